@@ -1,0 +1,295 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/Cli.h"
+
+#include "store/FileError.h"
+#include "store/FileIo.h"
+#include "store/MeetingFiles.h"
+#include "store/MeetingStore.h"
+#include "store/SettingsFile.h"
+
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <ostream>
+#include <set>
+
+namespace qul {
+
+namespace {
+
+struct UsageError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+struct DataError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+constexpr const char* kUsage =
+    "usage: quillory-cli COMMAND [ARGS] [--dir DIR] [--json]\n"
+    "commands:\n"
+    "  list                          every meeting: key, date-time, title\n"
+    "  show KEY                      a meeting and its lists\n"
+    "  add --title T --date DATETIME [--venue V]\n"
+    "  delete KEY\n"
+    "  day DATE | week DATE | month DATE   the calendar grids\n"
+    "dates are YYYY-MM-DD or YYYY-MM-DDTHH:MM:SS";
+
+// Options that take a value; everything else starting with "--" is a flag.
+const std::set<std::string> kValueOptions = {"--dir",  "--title", "--date",    "--venue",
+                                             "--scope", "--from", "--to",      "--key",
+                                             "--sections"};
+const std::set<std::string> kFlagOptions = {"--json"};
+
+struct Invocation {
+    std::string command;
+    std::vector<std::string> positional;
+    std::map<std::string, std::string> options;
+    std::set<std::string> flags;
+
+    bool Has(const std::string& option) const { return options.count(option) != 0; }
+    const std::string& Positional(size_t i, const char* what) const
+    {
+        if (i >= positional.size())
+            throw UsageError(command + ": missing " + what);
+        return positional[i];
+    }
+};
+
+Invocation Parse(const std::vector<std::string>& args)
+{
+    Invocation inv;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a.rfind("--", 0) == 0) {
+            if (kFlagOptions.count(a)) {
+                inv.flags.insert(a);
+            } else if (kValueOptions.count(a)) {
+                if (i + 1 >= args.size())
+                    throw UsageError("option " + a + " needs a value");
+                inv.options[a] = args[++i];
+            } else {
+                throw UsageError("unknown option " + a);
+            }
+        } else if (inv.command.empty()) {
+            inv.command = a;
+        } else {
+            inv.positional.push_back(a);
+        }
+    }
+    if (inv.command.empty())
+        throw UsageError("no command given");
+    return inv;
+}
+
+DateTime ParseDate(const std::string& text)
+{
+    const auto dt = DateTime::Parse(text);
+    if (!dt)
+        throw UsageError("not a date: \"" + text + "\" (use YYYY-MM-DD or YYYY-MM-DDTHH:MM:SS)");
+    return *dt;
+}
+
+std::string WorkingDirectory(const Invocation& inv)
+{
+    std::string dir;
+    if (inv.Has("--dir")) {
+        dir = inv.options.at("--dir");
+    } else {
+        const auto configured = ReadIniValue(SettingsFilePath(), "Directory", "Path");
+        if (!configured || configured->empty())
+            throw DataError("no working directory is configured; pass --dir DIR");
+        dir = *configured;
+    }
+    if (!IsDirectory(dir))
+        throw DataError("the working directory does not exist: " + dir);
+    return dir;
+}
+
+std::vector<const Meeting*> SortedMeetings(const MeetingStore& store)
+{
+    std::vector<const Meeting*> list;
+    list.reserve(store.Size());
+    for (const auto& [key, m] : store.Meetings())
+        list.push_back(&m);
+    std::sort(list.begin(), list.end(), [](const Meeting* a, const Meeting* b) {
+        const auto sa = a->dateTime.SerialSeconds();
+        const auto sb = b->dateTime.SerialSeconds();
+        return sa != sb ? sa < sb : a->key < b->key;
+    });
+    return list;
+}
+
+const Meeting& RequireMeeting(const MeetingStore& store, const std::string& key)
+{
+    const auto it = store.Meetings().find(TrimKey(key));
+    if (it == store.Meetings().end())
+        throw DataError("no meeting with the key " + key);
+    return it->second;
+}
+
+std::string TimeOfDay(const DateTime& dt)
+{
+    return dt.Iso().substr(11);
+}
+
+struct Context {
+    const Invocation& inv;
+    MeetingStore& store;
+    std::ostream& out;
+    bool json;
+};
+
+void CmdList(Context& c)
+{
+    const auto list = SortedMeetings(c.store);
+    if (c.json) {
+        nlohmann::json a = nlohmann::json::array();
+        for (const Meeting* m : list)
+            a.push_back({{"key", m->key}, {"dateTime", m->dateTime.Iso()}, {"title", m->title}});
+        c.out << a.dump(2) << '\n';
+        return;
+    }
+    for (const Meeting* m : list)
+        c.out << m->key << '\t' << m->dateTime.Iso() << '\t' << m->title << '\n';
+}
+
+void CmdShow(Context& c)
+{
+    const Meeting& m = RequireMeeting(c.store, c.inv.Positional(0, "KEY"));
+    const std::string& dir = c.store.WorkingDirectory();
+    const auto agenda = ReadAgenda(dir, m.key);
+    const auto attendees = ReadAttendees(dir, m.key);
+    const auto todos = ReadTodos(dir, m.key);
+    const auto minutes = ReadMinutes(dir, m.key);
+    const auto documents = ReadDocuments(dir, m.key);
+    if (c.json) {
+        nlohmann::json j = {{"key", m.key},         {"meetingId", m.meetingId},
+                            {"dateTime", m.dateTime.Iso()}, {"title", m.title},
+                            {"venue", m.venue},     {"presidedBy", m.presidedBy},
+                            {"notes", m.notes},     {"icon", m.icon}};
+        j["agenda"] = nlohmann::json::array();
+        for (const auto& a : agenda)
+            j["agenda"].push_back({{"time", TimeOfDay(a.time)}, {"text", a.text}});
+        j["attendees"] = attendees;
+        j["todos"] = nlohmann::json::array();
+        for (const auto& t : todos)
+            j["todos"].push_back({{"text", t.text}, {"priority", t.priority}, {"done", t.done}});
+        j["minutes"] = minutes;
+        j["documents"] = nlohmann::json::array();
+        for (const auto& d : documents)
+            j["documents"].push_back({{"name", d.name}, {"path", d.path}});
+        c.out << j.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+        return;
+    }
+    c.out << "key: " << m.key << '\n'
+          << "meeting id: " << m.meetingId << '\n'
+          << "date-time: " << m.dateTime.Iso() << '\n'
+          << "title: " << m.title << '\n'
+          << "venue: " << m.venue << '\n'
+          << "presided by: " << m.presidedBy << '\n'
+          << "notes: " << m.notes << '\n'
+          << "icon: " << m.icon << '\n';
+    for (const auto& a : agenda)
+        c.out << "agenda: " << TimeOfDay(a.time) << ' ' << a.text << '\n';
+    for (const auto& a : attendees)
+        c.out << "attendee: " << a << '\n';
+    for (const auto& t : todos)
+        c.out << "todo: " << t.priority << ' ' << t.done << ' ' << t.text << '\n';
+    for (const auto& mi : minutes)
+        c.out << "minute: " << mi << '\n';
+    for (const auto& d : documents)
+        c.out << "document: " << d.name << '\t' << d.path << '\n';
+}
+
+std::string TrimText(const std::string& s)
+{
+    const auto first = s.find_first_not_of(" \t\r\n");
+    if (first == std::string::npos)
+        return {};
+    const auto last = s.find_last_not_of(" \t\r\n");
+    return s.substr(first, last - first + 1);
+}
+
+void CmdAdd(Context& c)
+{
+    if (!c.inv.Has("--title"))
+        throw UsageError("add: missing --title");
+    if (!c.inv.Has("--date"))
+        throw UsageError("add: missing --date");
+    Meeting m;
+    m.dateTime = ParseDate(c.inv.options.at("--date"));
+    m.title = TrimText(c.inv.options.at("--title"));
+    if (m.title.empty())
+        m.title = "No Subject";
+    if (c.inv.Has("--venue"))
+        m.venue = c.inv.options.at("--venue");
+    c.out << c.store.CreateMeeting(m) << '\n';
+}
+
+void CmdDelete(Context& c)
+{
+    const Meeting& m = RequireMeeting(c.store, c.inv.Positional(0, "KEY"));
+    c.store.DeleteMeeting(std::string(m.key));
+}
+
+void CmdDay(Context& c)
+{
+    for (const auto& [code, e] : c.store.FillDayGrid(ParseDate(c.inv.Positional(0, "DATE"))))
+        c.out << code << '\t' << e.key << '\t' << e.title << '\n';
+}
+
+void CmdWeek(Context& c)
+{
+    for (const auto& [code, key] : c.store.FillWeekGrid(ParseDate(c.inv.Positional(0, "DATE"))))
+        c.out << code << '\t' << key << '\n';
+}
+
+void CmdMonth(Context& c)
+{
+    const MonthGrid g = c.store.FillMonthGrid(ParseDate(c.inv.Positional(0, "DATE")));
+    for (size_t i = 0; i < g.cells.size(); ++i)
+        c.out << i << '\t' << g.cells[i].date.Day() << '\t' << g.cells[i].count << '\n';
+}
+
+const std::map<std::string, std::function<void(Context&)>>& Commands()
+{
+    static const std::map<std::string, std::function<void(Context&)>> commands = {
+        {"list", CmdList}, {"show", CmdShow}, {"add", CmdAdd},     {"delete", CmdDelete},
+        {"day", CmdDay},   {"week", CmdWeek}, {"month", CmdMonth},
+    };
+    return commands;
+}
+
+} // namespace
+
+int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+           const Clock& clock)
+{
+    try {
+        if (!args.empty() && (args[0] == "--help" || args[0] == "-h" || args[0] == "help")) {
+            out << kUsage << '\n';
+            return CliOk;
+        }
+        const Invocation inv = Parse(args);
+        const auto it = Commands().find(inv.command);
+        if (it == Commands().end())
+            throw UsageError("unknown command \"" + inv.command + "\"");
+        MeetingStore store(WorkingDirectory(inv), clock);
+        store.LoadAll();
+        Context ctx{inv, store, out, inv.flags.count("--json") != 0};
+        it->second(ctx);
+        return CliOk;
+    } catch (const UsageError& e) {
+        err << "quillory-cli: " << e.what() << " (see quillory-cli --help)\n";
+        return CliUsageError;
+    } catch (const DataError& e) {
+        err << "quillory-cli: " << e.what() << '\n';
+        return CliDataError;
+    } catch (const FileError& e) {
+        err << "quillory-cli: " << e.what() << '\n';
+        return CliDataError;
+    }
+}
+
+} // namespace qul
