@@ -36,9 +36,8 @@ constexpr const char* kUsage =
     "dates are YYYY-MM-DD or YYYY-MM-DDTHH:MM:SS";
 
 // Options that take a value; everything else starting with "--" is a flag.
-const std::set<std::string> kValueOptions = {"--dir",  "--title", "--date",    "--venue",
-                                             "--scope", "--from", "--to",      "--key",
-                                             "--sections"};
+const std::set<std::string> kValueOptions = {"--dir",  "--title", "--date", "--venue",   "--scope",
+                                             "--from", "--to",    "--key",  "--sections"};
 const std::set<std::string> kFlagOptions = {"--json"};
 
 struct Invocation {
@@ -164,10 +163,14 @@ void CmdShow(Context& c)
     const auto minutes = ReadMinutes(dir, m.key);
     const auto documents = ReadDocuments(dir, m.key);
     if (c.json) {
-        nlohmann::json j = {{"key", m.key},         {"meetingId", m.meetingId},
-                            {"dateTime", m.dateTime.Iso()}, {"title", m.title},
-                            {"venue", m.venue},     {"presidedBy", m.presidedBy},
-                            {"notes", m.notes},     {"icon", m.icon}};
+        nlohmann::json j = {{"key", m.key},
+                            {"meetingId", m.meetingId},
+                            {"dateTime", m.dateTime.Iso()},
+                            {"title", m.title},
+                            {"venue", m.venue},
+                            {"presidedBy", m.presidedBy},
+                            {"notes", m.notes},
+                            {"icon", m.icon}};
         j["agenda"] = nlohmann::json::array();
         for (const auto& a : agenda)
             j["agenda"].push_back({{"time", TimeOfDay(a.time)}, {"text", a.text}});

@@ -53,7 +53,10 @@ public:
     int DayOfWeek() const;
 
     DateTime StartOfDay() const;
-    DateTime AddDays(int64_t days) const { return FromSerialSeconds(SerialSeconds() + days * 86400); }
+    DateTime AddDays(int64_t days) const
+    {
+        return FromSerialSeconds(SerialSeconds() + days * 86400);
+    }
     DateTime AddSeconds(int64_t s) const { return FromSerialSeconds(SerialSeconds() + s); }
     DateTime WithTime(int hour, int minute, int second) const;
     DateTime WithoutSeconds() const;

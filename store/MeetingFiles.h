@@ -25,7 +25,7 @@ inline constexpr FileKind kAttendeesFile{"Attendees", ".atn"};
 inline constexpr FileKind kTodoFile{"todo", ".tdo"};
 inline constexpr FileKind kMinutesFile{"qul", ".qul"};
 inline constexpr FileKind kDocumentsFile{"DocPath", ".ddp"};
-inline constexpr FileKind kAllFileKinds[] = {kMeetingFile, kAgendaFile, kAttendeesFile,
+inline constexpr FileKind kAllFileKinds[] = {kMeetingFile, kAgendaFile,  kAttendeesFile,
                                              kTodoFile,    kMinutesFile, kDocumentsFile};
 
 // Keys taken from a field or another record are trimmed before a name is built.
@@ -75,8 +75,7 @@ struct DocumentsFormat {
     static bool Read(ByteReader& r, Item& item);
 };
 
-template <class Format>
-Bytes EncodeItems(const std::vector<typename Format::Item>& items)
+template <class Format> Bytes EncodeItems(const std::vector<typename Format::Item>& items)
 {
     ByteWriter w;
     w.WriteInt32(static_cast<int32_t>(items.size()));

@@ -135,7 +135,8 @@ void MeetingStore::UpdateMeeting(const Meeting& m)
 void MeetingStore::DeleteMeeting(std::string_view rawKey)
 {
     const std::string key = TrimKey(rawKey);
-    for (const auto& kind : {kAgendaFile, kAttendeesFile, kTodoFile, kMinutesFile, kDocumentsFile}) {
+    for (const auto& kind :
+         {kAgendaFile, kAttendeesFile, kTodoFile, kMinutesFile, kDocumentsFile}) {
         try {
             m_sink.RemoveFile(FilePath(m_dir, kind, key));
         } catch (const FileError&) {

@@ -62,7 +62,8 @@ std::array<std::byte, SearchOptions::kSize> SearchOptions::ToBytes() const
     PutInt32(b, 8, from.Status());
     PutDouble(b, 12, to.Value());
     PutInt32(b, 20, to.Status());
-    const int32_t flags[] = {dateRange, details, agenda, attendees, todo, minutes, documents, notes};
+    const int32_t flags[] = {dateRange, details, agenda,    attendees,
+                             todo,      minutes, documents, notes};
     for (size_t i = 0; i < 8; ++i)
         PutInt32(b, 24 + 4 * i, flags[i]);
     return b;

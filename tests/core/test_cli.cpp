@@ -1,0 +1,126 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/Cli.h"
+#include "store/MeetingFiles.h"
+#include "tests/support/TestSupport.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+using namespace qul;
+
+namespace {
+
+class CliTest : public ::testing::Test {
+protected:
+    test::TempDir dir;
+    FixedClock clock = test::MakeFixedClock();
+    std::string out, err;
+
+    int Run(std::vector<std::string> args, bool withDir = true)
+    {
+        if (withDir) {
+            args.push_back("--dir");
+            args.push_back(dir.Path());
+        }
+        std::ostringstream o, e;
+        const int status = RunCli(args, o, e, clock);
+        out = o.str();
+        err = e.str();
+        return status;
+    }
+};
+
+TEST_F(CliTest, AddListShowDelete)
+{
+    ASSERT_EQ(
+        Run({"add", "--title", "  Board  ", "--date", "2006-04-03T09:45:00", "--venue", " Hall "}),
+        0);
+    const std::string key = out.substr(0, out.size() - 1);
+    EXPECT_EQ(key, "2006031514302500");
+    ASSERT_EQ(Run({"add", "--title", "   ", "--date", "2006-04-01"}), 0);
+    ASSERT_EQ(Run({"list"}), 0);
+    EXPECT_EQ(out, "2006031514302501\t2006-04-01T00:00:00\tNo Subject\n"
+                   "2006031514302500\t2006-04-03T09:45:00\tBoard\n");
+
+    WriteItemFile<AgendaFormat>(dir.Path(), key, {{DateTime::FromParts(2006, 4, 3, 9, 50), "Go"}});
+    WriteItemFile<TodoFormat>(dir.Path(), key, {{"Call", 2, 1}});
+    ASSERT_EQ(Run({"show", key, "--json"}), 0);
+    const auto j = nlohmann::json::parse(out);
+    EXPECT_EQ(j["title"], "Board");
+    EXPECT_EQ(j["venue"], " Hall ");
+    EXPECT_EQ(j["dateTime"], "2006-04-03T09:45:00");
+    EXPECT_EQ(j["agenda"][0]["time"], "09:50:00");
+    EXPECT_EQ(j["todos"][0]["priority"], 2);
+    EXPECT_EQ(j["todos"][0]["done"], 1);
+    EXPECT_TRUE(j["minutes"].empty());
+
+    ASSERT_EQ(Run({"list", "--json"}), 0);
+    EXPECT_EQ(nlohmann::json::parse(out).size(), 2u);
+
+    ASSERT_EQ(Run({"delete", key}), 0);
+    EXPECT_FALSE(std::filesystem::exists(dir.File("meeting" + key + ".mtg")));
+    EXPECT_FALSE(std::filesystem::exists(dir.File("agenda" + key + ".agd")));
+}
+
+TEST_F(CliTest, CalendarGrids)
+{
+    Run({"add", "--title", "Early", "--date", "2006-05-10T10:29:00"});
+    Run({"add", "--title", "Late", "--date", "2006-05-10T10:30:00"});
+    ASSERT_EQ(Run({"day", "2006-05-10"}), 0);
+    EXPECT_EQ(out, "1010\t2006031514302500\tEarly\n1060\t2006031514302501\tLate\n");
+    ASSERT_EQ(Run({"week", "2006-05-07"}), 0);
+    EXPECT_EQ(out, "1030\t2006031514302500\n1031\t2006031514302501\n");
+    ASSERT_EQ(Run({"month", "2006-05-10"}), 0);
+    std::istringstream lines(out);
+    std::string line;
+    int count = 0;
+    while (std::getline(lines, line)) {
+        if (line == "10\t10\t2") // 10 May 2006 is cell 10 of the May grid
+            count = 100;
+        ++count;
+    }
+    EXPECT_EQ(count, 100 + 42 - 10);
+}
+
+TEST_F(CliTest, ErrorsSayOneLineAndFail)
+{
+    struct Case {
+        std::vector<std::string> args;
+        int status;
+        const char* says;
+    };
+    const std::vector<Case> cases = {
+        {{"frobnicate"}, 1, "unknown command"},     {{"show"}, 1, "missing KEY"},
+        {{"day", "2006-02-30"}, 1, "not a date"},   {{"add", "--title", "x"}, 1, "missing --date"},
+        {{"show", "1234"}, 2, "no meeting"},        {{"delete", "1234"}, 2, "no meeting"},
+        {{"list", "--bogus"}, 1, "unknown option"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Run(c.args), c.status) << c.args[0];
+        EXPECT_NE(err.find(c.says), std::string::npos) << err;
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+        EXPECT_TRUE(out.empty());
+    }
+    EXPECT_EQ(Run({"list", "--dir", dir.File("missing")}, false), 2);
+    EXPECT_NE(err.find("does not exist"), std::string::npos);
+}
+
+TEST_F(CliTest, DefaultFolderComesFromTheSettings)
+{
+    test::TempDir config;
+    std::filesystem::create_directories(config.Path() + "/Tarvelin");
+    test::WriteBytes(config.Path() + "/Tarvelin/Quillory.ini",
+                     test::ToBytes("[Directory]\nPath=" + dir.Path() + "\n\n[VIEW]\nStyle=1\n"));
+    ::setenv("XDG_CONFIG_HOME", config.Path().c_str(), 1);
+    Run({"add", "--title", "Here", "--date", "2006-04-01"});
+    EXPECT_EQ(Run({"list"}, false), 0);
+    EXPECT_NE(out.find("Here"), std::string::npos);
+    ::setenv("XDG_CONFIG_HOME", dir.File("nowhere").c_str(), 1);
+    EXPECT_EQ(Run({"list"}, false), 2);
+    EXPECT_NE(err.find("--dir"), std::string::npos);
+}
+
+} // namespace

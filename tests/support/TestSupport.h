@@ -1,0 +1,45 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "store/ByteStream.h"
+#include "store/Clock.h"
+#include "store/FileIo.h"
+
+#include <initializer_list>
+#include <string>
+
+namespace qul::test {
+
+// A fresh folder under the system temporary folder, removed with everything in it.
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    const std::string& Path() const { return m_path; }
+    std::string File(const std::string& name) const { return m_path + "/" + name; }
+
+private:
+    std::string m_path;
+};
+
+// 15 March 2006 14:30:25, the day the examples of the file formats use.
+FixedClock MakeFixedClock();
+
+// Bytes of a checked-in fixture in tests/fixtures.
+Bytes Fixture(const std::string& name);
+std::string FixturePath(const std::string& name);
+Bytes ToBytes(std::initializer_list<int> values);
+Bytes ToBytes(const std::string& text);
+void WriteBytes(const std::string& path, const Bytes& bytes);
+
+// Refuses every write and removal, as a full disk or a read-only folder would.
+class FailingSink : public FileSink {
+public:
+    void WriteFile(const std::string& path, std::span<const std::byte> data) override;
+    void RemoveFile(const std::string& path) override;
+    int attempts = 0;
+};
+
+} // namespace qul::test
