@@ -1,0 +1,108 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "export/StringTable.h"
+
+#include <unordered_map>
+
+namespace qul {
+
+namespace {
+
+struct Entry {
+    int id;
+    int sameAs; // the id whose text this entry repeats; 0 when it has its own text
+    const char* text;
+};
+
+// clang-format off
+constexpr Entry kEntries[] = {
+    {61475, 0, R"T(<p><u><b>Attendees</b></u><ol>)T"},
+    {61476, 0, R"T(</ol>)T"},
+    {61477, 0, R"T(<li>)T"},
+    {61478, 0, R"T(</li>)T"},
+    {61479, 0, R"T(<p><u><b>Agenda</b></u><p><table border="0" cellpadding="0" cellspacing="0" width="100%">)T"},
+    {61480, 0, R"T(</table>)T"},
+    {61481, 0, R"T(<tr><td width="10%"><font face="Verdana" size="2"><b>)T"},
+    {61482, 0, R"T(</b></font></td><td width="90%"><font face="Verdana" size="2">)T"},
+    {61483, 0, R"T(</font></td></tr>)T"},
+    {61484, 0, R"T(<p align="left"><u><b><font face="Verdana" size="2">ToDo</font></b></u><p><ul>)T"},
+    {61485, 0, R"T(</ul>)T"},
+    {61486, 0, R"T(<li><font face="Verdana" size="2" color="%s">)T"},
+    {61487, 0, R"T(</font></li>)T"},
+    {61488, 0, R"T(<p align="left"><u><b><font face="Verdana" size="2">Quillory</b></u><ol>)T"},
+    {61489, 0, R"T(</font></ol>)T"},
+    {61490, 0, R"T(<li>)T"},
+    {61491, 0, R"T(</li>)T"},
+    {61536, 0, R"T(<p><u><b>Meeting Documents</b></u><p><table border="0" cellpadding="0" cellspacing="0" width="100%">)T"},
+    {61537, 0, R"T(<tr><td width="10%"><font face="Verdana" size="2"><b>)T"},
+    {61538, 0, R"T(</b></font></td><td width="90%"><font face="Verdana" size="2">)T"},
+    {61539, 0, R"T(</font></td></tr>)T"},
+    {61544, 0, R"T(</table>)T"},
+    {61502, 0, R"T(<tr><td width="663" height="9" bordercolor="#004000" bgcolor="#E7E6CB"><font face="Verdana" size="2"><b>&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp; </b></font><p align="center"><font face="Verdana" size="2"><b>&nbsp;&nbsp;<img border="0" src="html_imgs/agenda.gif"><br>Agenda </b></font></p><table border="0" cellpadding="0" cellspacing="0" style="border-collapse: collapse" bordercolor="#111111" width="100%" height="39">)T"},
+    {61504, 0, R"T(</table><p><font face="Verdana" size="2"><b>&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp; </b>&nbsp; <font color="#004000"><b>&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp; </b></font><i><font color="#004000"><b>&nbsp;</b></font></i></font></p></td></tr>)T"},
+    {61505, 0, R"T(<tr><td width="3%" height="20">&nbsp;</td><td width="17%" height="20"> <b><font face="Verdana" size="2" color="#004000">)T"},
+    {61506, 0, R"T(</font></b></td><td width="3%" height="20">&nbsp;</td><td width="117%" height="20"><b><font face="Verdana" size="2" color="#004000">)T"},
+    {61507, 0, R"T(</font></b></td></tr>)T"},
+    {61508, 0, R"T(<tr><td width="663" height="19" bordercolor="#004000" bgcolor="#E7E6CB"><b><font face="Verdana" size="2">&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp; </font></b><p><b><font face="Verdana" size="2">&nbsp;&nbsp;&nbsp;&nbsp;<img border="0" src="html_imgs/attendees.gif">&nbsp;&nbsp;&nbsp;&nbsp; Attendees</font></b></p><ul>)T"},
+    {61509, 0, R"T(</ul></td></tr>)T"},
+    {61510, 0, R"T(<li><font face="Verdana" size="2">)T"},
+    {61511, 0, R"T(</font></li>)T"},
+    {61512, 0, R"T(<tr><td width="663" height="19" bordercolor="#004000" bgcolor="#E7E6CB"><font face="Verdana" size="2">&nbsp;&nbsp;</font><p align="left"><font face="Verdana" size="2"><b>&nbsp;&nbsp;&nbsp;&nbsp; <img border="0" src="html_imgs/todo.gif"></b> <font color="#333300">&nbsp;&nbsp;&nbsp; <b>To-Do</b></font></font></p><ol>)T"},
+    {61513, 0, R"T(</ol></td></tr>)T"},
+    {61514, 0, R"T(<li><font face="Verdana" size="2" color="%s">)T"},
+    {61515, 0, R"T(</font></li>)T"},
+    {61516, 0, R"T(<tr><td width="663" height="1" bordercolor="#004000" bgcolor="#E7E6CB"><blockquote><font face="Verdana" size="2">&nbsp;&nbsp;<img border="0" src="html_imgs/minutes.gif" align="left">&nbsp;&nbsp; </font></blockquote><p>&nbsp;&nbsp;&nbsp;&nbsp;<font face="Verdana" size="2"><b>Quillory</b></font> </p><ul>)T"},
+    {61517, 0, R"T(</ul><p>&nbsp;</td></tr>)T"},
+    {61518, 0, R"T(<li><font face="Verdana" size="2">)T"},
+    {61519, 0, R"T(</font></li>)T"},
+    {61535, 0, R"T(<tr><td width="663" height="9" bordercolor="#004000" bgcolor="#E7E6CB"><font face="Verdana" size="2"><b>&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp; </b></font><p align="center"><font face="Verdana" size="2"><b>&nbsp;&nbsp;<img border="0" src="html_imgs/document.gif"><br>Meeting Documents</b></font></p><table border="0" cellpadding="0" cellspacing="0" style="border-collapse: collapse" bordercolor="#111111" width="100%" height="39">)T"},
+    {61540, 61505, nullptr},
+    {61541, 61506, nullptr},
+    {61542, 0, R"T(</font></b></td></tr>)T"},
+    {61543, 61504, nullptr},
+    {61467, 0, R"T(<html><head><title>Quillory :: )T"},
+    {61468, 0, R"T(</title></head><body><p><font face="Verdana" size="2"><p align="center"><b>)T"},
+    {61469, 0, R"T(</b><p><b>Meeting Id : </b>)T"},
+    {61470, 0, R"T(<p><b>Date : </b>)T"},
+    {61471, 0, R"T(<p><b>Venue : </b>)T"},
+    {61472, 0, R"T(<p><b>Presided by : </b>)T"},
+    {61473, 0, R"T(<p><u><b>Notes</b></u><p>)T"},
+    {61474, 0, R"T(</body></html>)T"},
+    {61493, 0, R"T(<html><head><title>Quillory :: )T"},
+    {61494, 0, R"T(</title></head><body topmargin=0 leftmargin = 0 rightmargin=0 bottommargin=0><p>&nbsp;</p><center><table border="1" cellpadding="0" cellspacing="0" style="border-collapse: collapse" bordercolor="#111111" width="665" height="61"><tr><td width="663" height="70" bgcolor="#004000"><p align="center"><b><font face="Times New Roman" size="5" color="#FFFFFF">)T"},
+    {61531, 0, R"T(</title></head><body leftmargin = 0  topmargin = 0 rightmargin = 0 bottommargin = 0><center><table border="1" cellpadding="0" cellspacing="0" style="border-collapse: collapse" bordercolor="#111111" width="665" height="61"><tr><td width="100%" height="70" bgcolor="#004000"><p align="center"><b><font face="Times New Roman" size="5" color="#FFFFFF">)T"},
+    {61495, 0, R"T(</font></b></td></tr><tr><td width="663" height="30" bordercolor="#004000" bgcolor="#E7E6CB"><p align="center"><font face="Verdana" size="2">&nbsp;&nbsp;&nbsp; <br><img border="0" src="html_imgs/detail.gif"></font></p><p><b><font face="Verdana" size="2"><blockquote>Meeting ID&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp; :&nbsp;&nbsp;&nbsp;&nbsp;</font></b><font face="Verdana" size="2">)T"},
+    {61496, 0, R"T(</font></p><p><font face="Verdana" size="2"><b>Date&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp; :&nbsp;&nbsp;&nbsp;&nbsp; </b>)T"},
+    {61497, 0, R"T(</font></p><p><font face="Verdana" size="2"><b>Venue&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp; :&nbsp;&nbsp;&nbsp;&nbsp; </b>)T"},
+    {61498, 0, R"T(</font></p><p><font face="Verdana" size="2"><b> Presided by&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp; :&nbsp;&nbsp;&nbsp;&nbsp; </b>)T"},
+    {61499, 0, R"T(</blockquote><p>&nbsp;</td></tr>)T"},
+    {61501, 0, R"T(<tr><td width="663" height="9" bordercolor="#004000" bgcolor="#E7E6CB"><p align="left"><b><font size="2" face="Verdana">&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp; </font></b><p align="left"><b><font face="Verdana" size="2">&nbsp;&nbsp;&nbsp;&nbsp;<img border="0" src="html_imgs/notes.gif">&nbsp;&nbsp;&nbsp;&nbsp; Notes&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp; </font></b><p align="left"><font id="LID1" style="font-style: italic; font-variant: normal; font-weight: normal; line-height: 11pt; font-family: Verdana; color: black" size="2">&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;<blockquote>)T"},
+    {61503, 0, R"T(</blockquote></font><p align="left">&nbsp;</td></tr>)T"},
+    {61500, 0, R"T(</table><p>&nbsp;</p></center></body></html>)T"},
+};
+// clang-format on
+
+const std::unordered_map<int, std::string>& Table()
+{
+    static const std::unordered_map<int, std::string> table = [] {
+        std::unordered_map<int, std::string> t;
+        for (const Entry& e : kEntries)
+            if (e.text)
+                t.emplace(e.id, e.text);
+        for (const Entry& e : kEntries)
+            if (!e.text)
+                t.emplace(e.id, t.at(e.sameAs));
+        return t;
+    }();
+    return table;
+}
+
+} // namespace
+
+const std::string& LoadString(int id)
+{
+    static const std::string empty;
+    const auto it = Table().find(id);
+    return it == Table().end() ? empty : it->second;
+}
+
+} // namespace qul
