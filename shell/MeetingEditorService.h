@@ -20,4 +20,6 @@ public:
     // The tabbed editor; true when it ended with OK.
     virtual bool RunModifyEditor(QWidget* parent, qul::MeetingStore& store,
                                  const std::string& key) = 0;
+    // The quick-add form; the key of the new meeting, nothing when cancelled.
+    virtual std::optional<std::string> RunQuickAdd(QWidget* parent, qul::MeetingStore& store) = 0;
 };

@@ -21,6 +21,8 @@ public:
     virtual void AddToQuickView(const std::string& key) = 0;
     // Refills the current calendar view for the date picker's date.
     virtual void RefreshCalendar() = 0;
+    // A click on a month cell: the day list of that day, the date picker set to it.
+    virtual void OpenDayView(const qul::DateTime& day) = 0;
     // Closes the main window as its close button does.
     virtual void RequestClose() = 0;
 };
