@@ -67,45 +67,28 @@ void BM_LoadAll(benchmark::State& state)
 
 const qul::DateTime kDay = qul::DateTime::FromParts(2023, 5, 17, 10, 0);
 
-void BM_FillMonthList(benchmark::State& state)
+// One calendar query of the loaded store, for the benchmark's meeting count.
+template <auto Query> void BM_Query(benchmark::State& state)
 {
     auto& store = LoadedStore(static_cast<int>(state.range(0)));
     for (auto _ : state)
-        benchmark::DoNotOptimize(store.FillMonthList(kDay));
-}
-void BM_FillDayGrid(benchmark::State& state)
-{
-    auto& store = LoadedStore(static_cast<int>(state.range(0)));
-    for (auto _ : state)
-        benchmark::DoNotOptimize(store.FillDayGrid(kDay));
-}
-void BM_FillWeekGrid(benchmark::State& state)
-{
-    auto& store = LoadedStore(static_cast<int>(state.range(0)));
-    for (auto _ : state)
-        benchmark::DoNotOptimize(store.FillWeekGrid(kDay));
-}
-void BM_FillMonthGrid(benchmark::State& state)
-{
-    auto& store = LoadedStore(static_cast<int>(state.range(0)));
-    for (auto _ : state)
-        benchmark::DoNotOptimize(store.FillMonthGrid(kDay));
-}
-void BM_GetDayTitles(benchmark::State& state)
-{
-    auto& store = LoadedStore(static_cast<int>(state.range(0)));
-    for (auto _ : state)
-        benchmark::DoNotOptimize(store.GetDayTitles(kDay));
+        benchmark::DoNotOptimize((store.*Query)(kDay));
 }
 
 } // namespace
 
 BENCHMARK(BM_ReadMeetingFilesRaw)->Arg(1000)->Arg(25000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadAll)->Arg(1000)->Arg(25000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FillMonthList)->Arg(1000)->Arg(25000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FillDayGrid)->Arg(1000)->Arg(25000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FillWeekGrid)->Arg(1000)->Arg(25000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FillMonthGrid)->Arg(1000)->Arg(25000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_GetDayTitles)->Arg(1000)->Arg(25000)->Unit(benchmark::kMillisecond);
+#define QUILLORY_QUERY_BENCHMARK(name)                                                             \
+    BENCHMARK(BM_Query<&qul::MeetingStore::name>)                                                  \
+        ->Name("BM_" #name)                                                                        \
+        ->Arg(1000)                                                                                \
+        ->Arg(25000)                                                                               \
+        ->Unit(benchmark::kMillisecond)
+QUILLORY_QUERY_BENCHMARK(FillMonthList);
+QUILLORY_QUERY_BENCHMARK(FillDayGrid);
+QUILLORY_QUERY_BENCHMARK(FillWeekGrid);
+QUILLORY_QUERY_BENCHMARK(FillMonthGrid);
+QUILLORY_QUERY_BENCHMARK(GetDayTitles);
 
 BENCHMARK_MAIN();
