@@ -499,8 +499,9 @@ def d_view(kind, S):
         body = (f'<rect x="{p}" y="{k + p}" width="{W - 1}" height="{S - k - 1}" rx="{k}" fill="url(#pg)" stroke="#888a85"/>'
                 f'<rect x="1" y="{k + 1}" width="{W - 2}" height="{top}" fill="url(#top)"/>'
                 f'<path d="M1 {k + top + 1.5}H{W - 1}" stroke="#204a87"/>')
-        if k == 2:
-            body += ('<rect x="8" y="0" width="2" height="6" fill="#555753"/><rect x="21" y="0" width="2" height="6" fill="#555753"/>')
+        if k >= 2:
+            for rx in (4 * k, S - 5 * k):
+                body += f'<rect x="{rx}" y="0" width="{k}" height="{3 * k}" fill="#555753"/>'
         y0 = k + top + 2          # first free row under the band
         y1 = S - 2                # last free row
         L, R = 2, S - 2
@@ -512,7 +513,8 @@ def d_view(kind, S):
                 y = y0 + 1 + i * step
                 sq = 2 * k
                 body += f'<rect x="{L + k - 1}" y="{y}" width="{sq}" height="{sq}" fill="{cols[i]}"/>'
-                body += f'<rect x="{L + k + sq}" y="{y + (sq - k) / 2:.1f}" width="{R - L - k - sq - 1}" height="{k}" fill="#888a85"/>'
+                body += (f'<rect x="{L + k + sq + 1}" y="{y + (sq - k) // 2}" width="{R - L - k - sq - 2}" '
+                         f'height="{k}" fill="#888a85"/>')
         elif kind == "day":
             step = 3 * k
             y = y0 + step - 1
@@ -563,7 +565,7 @@ DRAWINGS = {
 def view_pic(kind):
     """Callable picture source for the calendar view pictures."""
     def src(size):
-        S = 16 if size < 24 else 32
+        S = 16 if size < 24 else (32 if size <= 32 else 48)
         img = render_svg(d_view(kind, S)(), S, S)
         if size != S:
             img = img.convert("RGBa").resize((size, size), Image.LANCZOS).convert("RGBA")
@@ -685,14 +687,14 @@ def build():
     save(strip(fixed + cells30, 32, 30), "bitmap157.png")
 
     # 154: main toolbar, 16 x 15, transparent colour RGB(192,192,192).
-    tb = ["x-office-calendar", "appointment-new", "c:bolt", "accessories-text-editor", "edit-delete",
+    tb = ["x-office-calendar", "appointment-new", "c:bolt", "accessories-text-editor", "user-trash",
           "edit-find", "bookmark-new", "mail-send-receive", "view-refresh", "preferences-system",
           "help-browser", "c:info"]
     save(strip([fit(s, 16, 15, prefer=16) for s in tb], 16, 15, GREY), "bitmap154.png")
 
     # 184: caption bar, 16 x 16.
     cap = [view_pic("agenda"), view_pic("day"), view_pic("week"), view_pic("month"),
-           "document-print-preview", "appointment-new", "accessories-text-editor", "edit-delete",
+           "document-print-preview", "appointment-new", "accessories-text-editor", "user-trash",
            "view-refresh", "bookmark-new", "document-save-as", "document-print", "help-browser",
            "system-search", "edit-find-replace"]
     save(strip([fit(s, 16, 16, prefer=16) for s in cap], 16, 16), "bitmap184.png")
@@ -703,7 +705,7 @@ def build():
            "view-refresh", "document-save-as",
            lambda s: with_emblem("multimedia-player", "view-refresh", s),
            "preferences-system", "help-browser", "c:info", "system-log-out",
-           "c:style2003", "c:styleXP", "accessories-text-editor", "edit-delete", "document-print",
+           "c:style2003", "c:styleXP", "accessories-text-editor", "user-trash", "document-print",
            lambda s: with_emblem("x-office-calendar", "go-down", s),
            lambda s: with_emblem("x-office-calendar", "go-up", s),
            "x-office-address-book", "appointment-new"]
@@ -748,7 +750,7 @@ def build():
 
     # Section pictures of the rich meeting page (background #E7E6CB).
     page = (0xE7, 0xE6, 0xCB)
-    for name, src in (("detail", "document-properties"), ("agenda", view_pic("agenda")),
+    for name, src in (("detail", "x-office-calendar"), ("agenda", view_pic("agenda")),
                       ("notes", "c:note"), ("attendees", "system-users"), ("todo", "c:checklist"),
                       ("minutes", "accessories-text-editor"), ("document", "document-open")):
         img = fit(src, 40, 40, prefer=40)
@@ -820,7 +822,7 @@ def header_background():
 def empty_agenda():
     w, h = 350, 60
     img = Image.new("RGBA", (w, h), (0, 0, 0, 0))
-    icon = fit(lambda s: with_emblem("x-office-calendar", "dialog-information", s), 32, 32)
+    icon = fit("x-office-calendar", 32, 32)
     img = over(img, icon, ((w - 32) // 2, 2))
     out = flatten(img, WHITE)
     d = ImageDraw.Draw(out)
@@ -865,15 +867,19 @@ def watermark():
     img = _vgrad(w, h, (252, 252, 250), (232, 238, 246))
     band = _vgrad(150, h, (114, 159, 207), (32, 74, 135))
     img.paste(band, (0, 0))
-    mask = _hgrad(40, h, (255, 255, 255), (0, 0, 0)).convert("L")
-    img.paste(_vgrad(40, h, (114, 159, 207), (32, 74, 135)), (150, 0), mask)
+    edge = ImageDraw.Draw(img)
+    edge.line([(150, 0), (150, h)], fill=(32, 74, 135, 255))
+    edge.line([(151, 0), (151, h)], fill=(186, 205, 230, 255))
     img = over(img, custom("quill", 128), (11, 40))
     # faint calendar-grid motif on the band
-    d = ImageDraw.Draw(img, "RGBA")
+    grid = Image.new("RGBA", img.size, (0, 0, 0, 0))
+    d = ImageDraw.Draw(grid)
     for r in range(6):
         for c in range(4):
-            x, y = 22 + c * 28, 220 + r * 28
-            d.rounded_rectangle([x, y, x + 22, y + 22], 3, fill=(255, 255, 255, 40 if (r + c) % 3 else 70))
+            x, y = 22 + c * 28, 262 + r * 28
+            d.rounded_rectangle([x, y, x + 22, y + 22], 3,
+                                fill=(238, 238, 236, 60 if (r + c) % 3 else 110))
+    img = Image.alpha_composite(img, grid)
     out = img.convert("RGB")
     d = ImageDraw.Draw(out)
     f = font(22, bold=True)

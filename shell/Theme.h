@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QColor>
+#include <QString>
+
+class QWidget;
+
+// The two looks of the program. The chosen one is the application's "Style" value
+// (0 Style 2003, 1 Style XP); windows read the colours from CurrentTheme() when they paint.
+class Theme {
+public:
+    enum Style { Style2003 = 0, StyleXP = 1 };
+
+    Style style = Style2003;
+    QColor face;        // dialog and bar background
+    QColor caption;     // caption bars, lines of the calendar views, headers
+    QColor captionText; // text on the caption colour
+    QColor highlight;   // selection mark
+    QColor highlightText;
+    QColor border;
+    bool flatButtons = true;
+
+    static const Theme& ForStyle(int style); // anything but 0 is Style XP
+    // A style sheet giving buttons, bars and tabs the look of this theme.
+    QString StyleSheet() const;
+};
+
+// The theme of the running program (Style 2003 until SetCurrentStyle is called).
+const Theme& CurrentTheme();
+// Makes the style current, applies palette and style sheet to the application and
+// repaints every window.
+void SetCurrentStyle(int style);

@@ -1,0 +1,35 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+#include <QTemporaryDir>
+#include <functional>
+
+class QWidget;
+class QMessageBox;
+
+namespace qul::uitest {
+
+// Points XDG_CONFIG_HOME at a fresh folder for the life of the object, so that the
+// settings file is Tarvelin/Quillory.ini inside it.
+class SettingsSandbox {
+public:
+    SettingsSandbox();
+    ~SettingsSandbox();
+    QString IniPath() const;
+    QString ConfigDir() const { return m_dir.path(); }
+
+private:
+    QTemporaryDir m_dir;
+    QByteArray m_old;
+    bool m_hadOld = false;
+};
+
+// Runs the handler on the next modal window that opens (a message box, a dialog, a file
+// dialog) once it is shown; the handler answers it. Call before the action that opens it.
+void AnswerNextModal(std::function<void(QWidget*)> handler, int timeoutMs = 5000);
+// Answers the next message box with the button of the given standard role and keeps its
+// text; returns a pointer the caller may read after the box closed.
+std::shared_ptr<QString> AnswerNextMessageBox(int standardButton);
+
+} // namespace qul::uitest
