@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Load and calendar-query times at 1,000 and 25,000 meetings. The corpora are written once
 // into $QUILLORY_BENCH_DIR (default: a folder under /tmp) and kept for later runs.
-#include "bench/CorpusWriter.h"
+#include "bench/BenchCorpus.h"
 #include "store/Clock.h"
 #include "store/FileIo.h"
 #include "store/MeetingStore.h"
@@ -14,28 +14,10 @@
 
 namespace {
 
-std::string CorpusDir(int count)
-{
-    const char* base = std::getenv("QUILLORY_BENCH_DIR");
-    const std::string dir = std::string(base && *base ? base : "/tmp/quillory-bench") + "/corpus-" +
-                            std::to_string(count);
-    if (!qul::IsDirectory(dir))
-        qul::bench::WriteCorpus(dir, count);
-    return dir;
-}
+using qul::bench::CorpusDir;
+using qul::bench::LoadedStore;
 
 qul::SystemClock g_clock;
-
-qul::MeetingStore& LoadedStore(int count)
-{
-    static std::map<int, std::unique_ptr<qul::MeetingStore>> stores;
-    auto& s = stores[count];
-    if (!s) {
-        s = std::make_unique<qul::MeetingStore>(CorpusDir(count), g_clock);
-        s->LoadAll();
-    }
-    return *s;
-}
 
 // The floor for LoadAll: list the folder and read every .mtg file, as cat would.
 void BM_ReadMeetingFilesRaw(benchmark::State& state)
