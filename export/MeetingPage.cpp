@@ -2,12 +2,13 @@
 #include "export/MeetingPage.h"
 
 #include "export/SectionRenderers.h"
-#include "export/StringTable.h"
 #include "store/FileError.h"
 #include "store/MeetingStore.h"
+#include "store/StringTable.h"
 #include "store/TextForms.h"
 
 #include <filesystem>
+#include <initializer_list>
 
 namespace qul {
 
@@ -38,6 +39,15 @@ void AppendField(std::string& out, int id, std::string_view field)
     AppendHtmlEscaped(out, field);
 }
 
+using SectionRenderer = std::string (*)(const std::string&, std::string_view, int);
+
+void AppendSections(std::string& out, const Meeting& m, const std::string& dir, int style,
+                    std::initializer_list<SectionRenderer> renderers)
+{
+    for (const auto render : renderers)
+        out += render(dir, m.key, style);
+}
+
 std::string PlainPage(const Meeting& m, const std::string& dir)
 {
     std::string p;
@@ -48,11 +58,9 @@ std::string PlainPage(const Meeting& m, const std::string& dir)
     AppendField(p, 61471, m.venue);
     AppendField(p, 61472, m.presidedBy);
     AppendField(p, 61473, m.notes);
-    p += RenderAttendeesHtml(dir, m.key, kPlainStyle);
-    p += RenderAgendaHtml(dir, m.key, kPlainStyle);
-    p += RenderTodoHtml(dir, m.key, kPlainStyle);
-    p += RenderMinutesHtml(dir, m.key, kPlainStyle);
-    p += RenderDocumentsHtml(dir, m.key, kPlainStyle);
+    AppendSections(p, m, dir, kPlainStyle,
+                   {RenderAttendeesHtml, RenderAgendaHtml, RenderTodoHtml, RenderMinutesHtml,
+                    RenderDocumentsHtml});
     p += LoadString(61474);
     return p;
 }
@@ -67,13 +75,11 @@ std::string RichPage(const Meeting& m, const std::string& dir, int bannerId)
     AppendField(p, 61497, m.venue);
     AppendField(p, 61498, m.presidedBy);
     p += LoadString(61499);
-    p += RenderAgendaHtml(dir, m.key, kRichStyle);
+    AppendSections(p, m, dir, kRichStyle, {RenderAgendaHtml});
     AppendField(p, 61501, m.notes);
     p += LoadString(61503);
-    p += RenderAttendeesHtml(dir, m.key, kRichStyle);
-    p += RenderTodoHtml(dir, m.key, kRichStyle);
-    p += RenderMinutesHtml(dir, m.key, kRichStyle);
-    p += RenderDocumentsHtml(dir, m.key, kRichStyle);
+    AppendSections(p, m, dir, kRichStyle,
+                   {RenderAttendeesHtml, RenderTodoHtml, RenderMinutesHtml, RenderDocumentsHtml});
     p += LoadString(61500);
     return p;
 }

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "export/SectionRenderers.h"
 
-#include "export/StringTable.h"
 #include "store/MeetingFiles.h"
 #include "store/MeetingStore.h"
+#include "store/StringTable.h"
 #include "store/TextForms.h"
 
 namespace qul {
@@ -83,6 +83,15 @@ std::string NumberedText(const std::vector<std::string>& entries)
         out += e;
     }
     return out;
+}
+
+template <class Item, class MakeRow> auto ToRows(std::vector<Item> items, MakeRow makeRow)
+{
+    std::vector<decltype(makeRow(items.front()))> rows;
+    rows.reserve(items.size());
+    for (auto& item : items)
+        rows.push_back(makeRow(item));
+    return rows;
 }
 
 } // namespace
@@ -242,10 +251,9 @@ std::vector<std::string> ListAttendees(const std::string& dir, std::string_view 
 
 std::vector<AgendaRow> ListAgenda(const std::string& dir, std::string_view key)
 {
-    std::vector<AgendaRow> rows;
-    for (auto& a : ReadAgenda(dir, key))
-        rows.push_back({TimeText(a.time), std::move(a.text)});
-    return rows;
+    return ToRows(ReadAgenda(dir, key), [](AgendaItem& a) {
+        return AgendaRow{TimeText(a.time), std::move(a.text)};
+    });
 }
 
 std::vector<std::string> ListMinutes(const std::string& dir, std::string_view key)
@@ -255,22 +263,17 @@ std::vector<std::string> ListMinutes(const std::string& dir, std::string_view ke
 
 std::vector<DocumentRow> ListDocuments(const std::string& dir, std::string_view key)
 {
-    std::vector<DocumentRow> rows;
-    for (auto& d : ReadDocuments(dir, key))
-        rows.push_back({std::move(d.name), std::move(d.path)});
-    return rows;
+    return ReadDocuments(dir, key);
 }
 
 std::vector<TodoRow> ListTodos(const std::string& dir, std::string_view key)
 {
-    std::vector<TodoRow> rows;
-    for (auto& t : ReadTodos(dir, key)) {
+    return ToRows(ReadTodos(dir, key), [](TodoItem& t) {
         std::string code = t.done ? "done" : "active";
         for (char c : PriorityWord(t.priority))
             code += static_cast<char>(c | 0x20); // the words are plain ASCII letters
-        rows.push_back({std::move(code), std::move(t.text)});
-    }
-    return rows;
+        return TodoRow{std::move(code), std::move(t.text)};
+    });
 }
 
 } // namespace qul

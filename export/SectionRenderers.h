@@ -38,10 +38,7 @@ struct AgendaRow {
     std::string time; // time text
     std::string text;
 };
-struct DocumentRow {
-    std::string name;
-    std::string path;
-};
+using DocumentRow = MeetingDocument;
 struct TodoRow {
     // "done" or "active" directly followed by "low", "normal" or "high" (nothing for other
     // priorities): the office exports look for these words.
