@@ -46,6 +46,7 @@ constexpr int kDayFormat = 61456;
 constexpr int kMonthFormat = 2;
 constexpr int kDeleteQuestion = 61459;
 constexpr int kSplitterHandle = 5;
+constexpr int kSearchBarHeight = 130;
 const char* const kWebsite = "https://quillory.tarvelin.org/";
 const char* const kEditorMissing = "The meeting editor is not available in this build.";
 
@@ -94,6 +95,17 @@ const CommandInfo kCommands[] = {
 QString Text(int stringId)
 {
     return QString::fromStdString(qul::LoadString(stringId));
+}
+
+// 140 pixels, or wider when the longest month name of the locale would be cut in this font.
+int PickerWidth(const QDateEdit& picker)
+{
+    constexpr int kButtonAndFrame = 36;
+    int text = 0;
+    for (int month = 1; month <= 12; ++month)
+        text = std::max(text, picker.fontMetrics().horizontalAdvance(picker.locale().toString(
+                                  QDate(2000, month, 28), picker.displayFormat())));
+    return std::max(kPickerWidth, text + kButtonAndFrame);
 }
 
 QDate ToQDate(const qul::DateTime& d)
@@ -186,8 +198,8 @@ void CMainFrame::CreateToolBar()
     m_picker = new QDateEdit(m_toolBar);
     m_picker->setObjectName(QStringLiteral("datePicker"));
     m_picker->setCalendarPopup(true);
-    m_picker->setFixedWidth(kPickerWidth);
     m_picker->setDisplayFormat(Text(kDayFormat));
+    m_picker->setFixedWidth(PickerWidth(*m_picker));
     m_picker->setToolTip(tr("The date the calendar views show"));
     const qul::DateTime now = m_app.GetClock().Now();
     m_picker->setDate(ToQDate(now));
@@ -246,6 +258,7 @@ void CMainFrame::CreatePanes()
     m_searchResults->setObjectName(QStringLiteral("searchResults"));
     m_searchBar->setWidget(m_searchResults);
     addDockWidget(Qt::BottomDockWidgetArea, m_searchBar);
+    resizeDocks({m_searchBar}, {kSearchBarHeight}, Qt::Vertical);
     m_actions[cmd::SearchResultBar]->setChecked(true);
     connect(m_searchBar, &QDockWidget::visibilityChanged, m_actions[cmd::SearchResultBar],
             &QAction::setChecked);
@@ -634,13 +647,20 @@ void CMainFrame::resizeEvent(QResizeEvent* event)
     m_recorded = size();
 }
 
+void CMainFrame::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    // A size given before the first show reached the splitter before it was laid out.
+    if (m_layoutReady)
+        LayOutColumns();
+}
+
 void CMainFrame::LayOutColumns()
 {
     const std::array<int, 3> widths = PaneColumnWidths(m_first, m_second, width());
     const int handles = 2 * m_splitter->handleWidth();
     // The quick view pane takes what is left, as the last column of a splitter does.
-    const int last =
-        std::max(pane::kMinimumWidth, m_splitter->width() - widths[0] - widths[1] - handles);
+    const int last = std::max(pane::kMinimumWidth, width() - widths[0] - widths[1] - handles);
     m_splitter->setSizes({widths[0], widths[1], last});
 }
 

@@ -8,6 +8,9 @@
 #include "store/FileIo.h"
 #include "store/MeetingStore.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+
 namespace {
 constexpr int kMessageDirectoryGone = 61460;
 }
@@ -38,6 +41,9 @@ bool CQulApp::InitInstance()
 
     m_store = std::make_unique<qul::MeetingStore>(m_workingDirectory, m_clock);
     m_frame = std::make_unique<CMainFrame>(*this, *m_store, m_editor);
+    // Without a window manager to maximise it, the window still fills the screen.
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        m_frame->resize(screen->availableGeometry().size());
     m_frame->showMaximized();
     return true;
 }

@@ -14,9 +14,11 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
+#include <QTest>
 #include <QTemporaryDir>
 #include <memory>
 
@@ -33,8 +35,11 @@ inline void PickFolderInNextDialog(const QString& folder)
             w->close();
             return;
         }
+        // Typed as a full path, as a user may: nothing the folder model loads later changes it.
         picker->setDirectory(folder);
-        picker->selectFile(folder);
+        auto* name = picker->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        QVERIFY(name);
+        name->setText(folder);
         static_cast<QDialog*>(picker)->accept(); // the picker's own accept checks the folder
     });
 }

@@ -10,6 +10,18 @@
 
 using namespace qul::uitest;
 
+namespace {
+// A started program with one pinned meeting and a dragged navigation pane.
+std::string StartWithPinnedMeeting(StartedApp& s)
+{
+    const std::string key = s.AddMeeting("Budget");
+    settings::Open()->setValue("Size/First", 20);
+    if (s.Start())
+        s.Frame().AddToQuickView(key);
+    return key;
+}
+} // namespace
+
 class TestStartup : public QObject {
     Q_OBJECT
 private slots:
@@ -85,10 +97,8 @@ private slots:
     void preferenceCancelAfterPickChangesNothing()
     {
         StartedApp s;
-        const std::string key = s.AddMeeting("Budget");
-        settings::Open()->setValue("Size/First", 20);
-        QVERIFY(s.Start());
-        s.Frame().AddToQuickView(key);
+        const std::string key = StartWithPinnedMeeting(s);
+        QVERIFY(s.started);
         QTemporaryDir other;
         AnswerNextPreference(other.path(), QDialogButtonBox::Cancel);
         s.Frame().OnCommand(cmd::Preference);
@@ -103,10 +113,8 @@ private slots:
     void preferenceNewFolderResetsAndReloads()
     {
         StartedApp s;
-        const std::string key = s.AddMeeting("Budget");
-        settings::Open()->setValue("Size/First", 20);
-        QVERIFY(s.Start());
-        s.Frame().AddToQuickView(key);
+        const std::string key = StartWithPinnedMeeting(s);
+        QVERIFY(s.started);
         QTemporaryDir other;
         auto label = std::make_shared<QString>();
         AnswerNextPreference(other.path(), QDialogButtonBox::Ok, label);
