@@ -205,15 +205,6 @@ void CmdShow(Context& c)
         c.out << "document: " << d.name << '\t' << d.path << '\n';
 }
 
-std::string TrimText(const std::string& s)
-{
-    const auto first = s.find_first_not_of(" \t\r\n");
-    if (first == std::string::npos)
-        return {};
-    const auto last = s.find_last_not_of(" \t\r\n");
-    return s.substr(first, last - first + 1);
-}
-
 void CmdAdd(Context& c)
 {
     if (!c.inv.Has("--title"))
@@ -222,9 +213,7 @@ void CmdAdd(Context& c)
         throw UsageError("add: missing --date");
     Meeting m;
     m.dateTime = ParseDate(c.inv.options.at("--date"));
-    m.title = TrimText(c.inv.options.at("--title"));
-    if (m.title.empty())
-        m.title = "No Subject";
+    m.title = TitleOrNoSubject(c.inv.options.at("--title"));
     if (c.inv.Has("--venue"))
         m.venue = c.inv.options.at("--venue");
     c.out << c.store.CreateMeeting(m) << '\n';
