@@ -34,7 +34,8 @@ editor::RowLook AgendaLook()
 } // namespace
 
 CAgendaPage::CAgendaPage(const EditorContext& context, QWidget* parent)
-    : CItemPage(context, AgendaLook(), parent), m_picture(RowPicture(kAgendaBitmap, kPictureWidth))
+    : CFileItemPage(context, AgendaLook(), parent),
+      m_picture(RowPicture(kAgendaBitmap, kPictureWidth))
 {
     m_textBox = new QPlainTextEdit(this);
     m_textBox->setObjectName(QStringLiteral("agendaText"));
@@ -53,12 +54,6 @@ CAgendaPage::CAgendaPage(const EditorContext& context, QWidget* parent)
             &QPushButton::clicked, this, &CAgendaPage::OnDel);
 }
 
-void CAgendaPage::Load()
-{
-    m_items = ReadItems<qul::AgendaFormat>();
-    SortAndRefresh(-1);
-}
-
 editor::ListRow CAgendaPage::Row(int i) const
 {
     const qul::AgendaItem& item = m_items[size_t(i)];
@@ -75,21 +70,9 @@ void CAgendaPage::MarkChanged()
 
 void CAgendaPage::SortAndRefresh(int markedRow)
 {
-    // Sort a list of indices so that the marked point can be found again.
-    std::vector<size_t> order(m_items.size());
-    for (size_t i = 0; i < order.size(); ++i)
-        order[i] = i;
-    std::stable_sort(order.begin(), order.end(), [this](size_t a, size_t b) {
-        return MinuteOfDay(m_items[a]) < MinuteOfDay(m_items[b]);
+    const int newMark = SortKeepingMark(m_items, markedRow, [](const auto& x, const auto& y) {
+        return MinuteOfDay(x) < MinuteOfDay(y);
     });
-    qul::AgendaList sorted;
-    int newMark = -1;
-    for (size_t i = 0; i < order.size(); ++i) {
-        sorted.push_back(m_items[order[i]]);
-        if (int(order[i]) == markedRow)
-            newMark = int(i);
-    }
-    m_items = std::move(sorted);
     RefreshRows();
     SetMark(newMark);
 }

@@ -2,12 +2,12 @@
 #pragma once
 
 #include "editor/ItemPage.h"
-#include "store/Meeting.h"
+#include "store/MeetingFiles.h"
 
 class QPlainTextEdit;
 
 // The agenda: timed points always in time-of-day order, the marked point's full text below.
-class CAgendaPage : public CItemPage {
+class CAgendaPage : public CFileItemPage<qul::AgendaFormat> {
     Q_OBJECT
 public:
     CAgendaPage(const EditorContext& context, QWidget* parent);
@@ -17,16 +17,11 @@ public:
     {
         return QStringLiteral("Add Agendas for the current meeting");
     }
-    const qul::AgendaList& Items() const { return m_items; }
     QPlainTextEdit* TextBox() const { return m_textBox; }
 
 protected:
-    void Load() override;
-    void Save() override { WriteItems<qul::AgendaFormat>(m_items); }
-    int RowCount() const override { return int(m_items.size()); }
+    void Loaded() override { SortAndRefresh(-1); }
     editor::ListRow Row(int i) const override;
-    void SwapRows(int a, int b) override { Swap(m_items, a, b); }
-    void EraseRow(int i) override { Erase(m_items, i); }
     void MarkChanged() override;
 
 private:
@@ -37,7 +32,6 @@ private:
     // marked.
     void SortAndRefresh(int markedRow);
 
-    qul::AgendaList m_items;
     QPlainTextEdit* m_textBox = nullptr;
     QPixmap m_picture;
 };

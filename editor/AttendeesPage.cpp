@@ -5,6 +5,7 @@
 #include "editor/ImportListDlg.h"
 #include "import/NotesStore.h"
 
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
@@ -26,14 +27,15 @@ editor::RowLook AttendeesLook()
 } // namespace
 
 CAttendeesPage::CAttendeesPage(const EditorContext& context, QWidget* parent)
-    : CItemPage(context, AttendeesLook(), parent),
+    : CFileItemPage(context, AttendeesLook(), parent),
       m_picture(RowPicture(kAttendeeBitmap, kPictureWidth))
 {
     m_name = new QLineEdit(this);
     m_name->setObjectName(QStringLiteral("nameBox"));
     m_name->setPlaceholderText(QStringLiteral("Name of an attendee; Enter adds it"));
     SetBelowList(m_name);
-    connect(m_name, &QLineEdit::returnPressed, this, &CAttendeesPage::OnAdd);
+    // Enter in the entry box adds the name and does not press the sheet's default button.
+    m_name->installEventFilter(this);
     connect(AddButton(QStringLiteral("&Add"), QStringLiteral("addButton")), &QPushButton::clicked,
             this, &CAttendeesPage::OnAdd);
     connect(AddButton(QStringLiteral("&Mod"), QStringLiteral("modButton")), &QPushButton::clicked,
@@ -51,10 +53,16 @@ CAttendeesPage::CAttendeesPage(const EditorContext& context, QWidget* parent)
     List()->setEditTriggers(QAbstractItemView::EditKeyPressed);
 }
 
-void CAttendeesPage::Load()
+bool CAttendeesPage::eventFilter(QObject* watched, QEvent* event)
 {
-    m_items = ReadItems<qul::AttendeesFormat>();
-    RefreshRows();
+    if (watched == m_name && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            OnAdd();
+            return true;
+        }
+    }
+    return CItemPage::eventFilter(watched, event);
 }
 
 editor::ListRow CAttendeesPage::Row(int i) const

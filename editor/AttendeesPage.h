@@ -2,12 +2,12 @@
 #pragma once
 
 #include "editor/ItemPage.h"
-#include "store/Meeting.h"
+#include "store/MeetingFiles.h"
 
 class QLineEdit;
 
 // The attendees: names typed in the entry box, edited in place, kept in the order entered.
-class CAttendeesPage : public CItemPage {
+class CAttendeesPage : public CFileItemPage<qul::AttendeesFormat> {
     Q_OBJECT
 public:
     CAttendeesPage(const EditorContext& context, QWidget* parent);
@@ -17,16 +17,11 @@ public:
     {
         return QStringLiteral("Add attendees for the current meeting.");
     }
-    const qul::AttendeeList& Items() const { return m_items; }
     QLineEdit* NameBox() const { return m_name; }
 
 protected:
-    void Load() override;
-    void Save() override { WriteItems<qul::AttendeesFormat>(m_items); }
-    int RowCount() const override { return int(m_items.size()); }
+    bool eventFilter(QObject* watched, QEvent* event) override;
     editor::ListRow Row(int i) const override;
-    void SwapRows(int a, int b) override { Swap(m_items, a, b); }
-    void EraseRow(int i) override { Erase(m_items, i); }
 
 private:
     void OnAdd();
@@ -35,7 +30,6 @@ private:
     // The end of an in-place edit: a blank name keeps the old one.
     void OnEdited(int row, const QString& text);
 
-    qul::AttendeeList m_items;
     QLineEdit* m_name = nullptr;
     QPixmap m_picture;
 };

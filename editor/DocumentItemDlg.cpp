@@ -7,6 +7,7 @@
 #include <QFileDialog>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -37,7 +38,9 @@ CDocumentItemDlg::CDocumentItemDlg(const qul::MeetingDocument& document, QWidget
     pathRow->addWidget(m_path, 1);
     pathRow->addWidget(m_browse);
     form->addRow(QStringLiteral("&Name"), m_name);
-    form->addRow(QStringLiteral("File &Path"), pathRow);
+    auto* pathLabel = new QLabel(QStringLiteral("File &Path"), this);
+    pathLabel->setBuddy(m_path);
+    form->addRow(pathLabel, pathRow);
     layout->addLayout(form);
     layout->addStretch(1);
     layout->addLayout(editor::MakeOkCancelRow(

@@ -45,7 +45,7 @@ QPixmap FileTypePicture(const QString& path, int size)
 }
 
 CDocumentPage::CDocumentPage(const EditorContext& context, QWidget* parent)
-    : CItemPage(context, DocumentsLook(), parent)
+    : CFileItemPage(context, DocumentsLook(), parent)
 {
     using editor::StyleCaption;
     connect(AddButton(QStringLiteral("&Add"), QStringLiteral("addButton")), &QPushButton::clicked,
@@ -74,12 +74,6 @@ bool CDocumentPage::eventFilter(QObject* watched, QEvent* event)
     if (watched == List()->viewport() && event->type() == QEvent::MouseButtonDblClick)
         OnOpen();
     return CItemPage::eventFilter(watched, event);
-}
-
-void CDocumentPage::Load()
-{
-    m_items = ReadItems<qul::DocumentsFormat>();
-    RefreshRows();
 }
 
 editor::ListRow CDocumentPage::Row(int i) const

@@ -4,6 +4,7 @@
 #include "editor/ItemRowDelegate.h"
 #include "editor/SheetPage.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -45,12 +46,6 @@ protected:
     // Asks the question; on Yes the marked row goes. False when nothing was deleted.
     bool DeleteMarked(const QString& question);
 
-    template <class T> static void Swap(std::vector<T>& v, int a, int b)
-    {
-        std::swap(v[size_t(a)], v[size_t(b)]);
-    }
-    template <class T> static void Erase(std::vector<T>& v, int i) { v.erase(v.begin() + i); }
-
 private:
     QListView* m_list = nullptr;
     QStandardItemModel* m_model = nullptr;
@@ -59,5 +54,48 @@ private:
     QVBoxLayout* m_left = nullptr;
 };
 
+// An item page whose rows are the entries of one item file, in file order until changed.
+template <class Format> class CFileItemPage : public CItemPage {
+public:
+    using Items_t = std::vector<typename Format::Item>;
+    const Items_t& Items() const { return m_items; }
+
+protected:
+    using CItemPage::CItemPage;
+    void Load() override
+    {
+        m_items = ReadItems<Format>();
+        Loaded();
+    }
+    void Save() override { WriteItems<Format>(m_items); }
+    // After loading: show the rows (the agenda sorts them first).
+    virtual void Loaded() { RefreshRows(); }
+    int RowCount() const override { return int(m_items.size()); }
+    void SwapRows(int a, int b) override { std::swap(m_items[size_t(a)], m_items[size_t(b)]); }
+    void EraseRow(int i) override { m_items.erase(m_items.begin() + i); }
+
+    Items_t m_items;
+};
+
 // The picture of every row of a list: the first image of its strip.
 QPixmap RowPicture(int bitmapId, int width);
+
+// Stable-sorts the items and gives the row where the marked item ended up (-1 for none).
+template <class T, class Less> int SortKeepingMark(std::vector<T>& items, int mark, Less less)
+{
+    std::vector<size_t> order(items.size());
+    for (size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::stable_sort(order.begin(), order.end(),
+                     [&](size_t a, size_t b) { return less(items[a], items[b]); });
+    std::vector<T> sorted;
+    sorted.reserve(items.size());
+    int newMark = -1;
+    for (size_t i = 0; i < order.size(); ++i) {
+        sorted.push_back(std::move(items[order[i]]));
+        if (int(order[i]) == mark)
+            newMark = int(i);
+    }
+    items = std::move(sorted);
+    return newMark;
+}

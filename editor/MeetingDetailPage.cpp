@@ -11,6 +11,7 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -78,7 +79,9 @@ CMeetingDetailPage::CMeetingDetailPage(const EditorContext& context, QWidget* pa
     form->addRow(QStringLiteral("&Date"), m_date);
     form->addRow(QStringLiteral("&Venue"), m_venue);
     form->addRow(QStringLiteral("Presided &By"), m_presidedBy);
-    form->addRow(QStringLiteral("I&con"), iconRow);
+    auto* iconLabel = new QLabel(QStringLiteral("I&con"), this);
+    iconLabel->setBuddy(m_icon);
+    form->addRow(iconLabel, iconRow);
     form->addRow(QStringLiteral("N&otes"), m_notes);
 }
 
@@ -92,6 +95,9 @@ void CMeetingDetailPage::Load()
     m_venue->setText(editor::ToQString(m_record.venue));
     m_presidedBy->setText(editor::ToQString(m_record.presidedBy));
     m_notes->setPlainText(editor::StoredToEdit(m_record.notes));
+    // Long texts show their beginning.
+    for (QLineEdit* edit : {m_title, m_meetingId, m_venue, m_presidedBy})
+        edit->setCursorPosition(0);
     ShowIcon();
 }
 

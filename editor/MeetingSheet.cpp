@@ -19,6 +19,9 @@ constexpr int kWatermarkBitmap = 155;
 constexpr int kBannerBitmap = 156;
 // The blue band at the left of the watermark picture; the rest is the page's own white.
 constexpr int kWatermarkBandWidth = 151;
+// Room for every tab caption and for the long fields of the details page.
+constexpr int kSheetMinWidth = 640;
+constexpr int kSheetMinHeight = 560;
 
 // A wizard page around one sheet page: Next and Finish confirm it, Back leaves it alone.
 class SheetWizardPage : public QWizardPage {
@@ -80,6 +83,7 @@ void CMeetingSheet::BuildWizard(QWidget* parent)
     wizard->setWindowTitle(QString());
     wizard->setPixmap(QWizard::BannerPixmap, LoadBitmap(kBannerBitmap));
     wizard->setOption(QWizard::NoBackButtonOnStartPage, false);
+    wizard->setMinimumSize(kSheetMinWidth + kWatermarkBandWidth, kSheetMinHeight);
     m_pages = {new CMeetingDetailPage(m_context, nullptr), new CAgendaPage(m_context, nullptr),
                new CTodoPage(m_context, nullptr),          new CAttendeesPage(m_context, nullptr),
                new CQulPage(m_context, nullptr),           new CDocumentPage(m_context, nullptr)};
@@ -102,6 +106,7 @@ void CMeetingSheet::BuildTabs(QWidget* parent)
     auto* dialog = new SheetTabDialog([this] { return ConfirmOpenedPages(); }, parent);
     m_window = dialog;
     dialog->setWindowTitle(QStringLiteral("Modify Meeting"));
+    dialog->setMinimumSize(kSheetMinWidth, kSheetMinHeight);
     auto* layout = new QVBoxLayout(dialog);
     m_tabs = new QTabWidget(dialog);
     editor::StyleTabs(m_tabs);

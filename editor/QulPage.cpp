@@ -23,7 +23,8 @@ editor::RowLook MinutesLook()
 } // namespace
 
 CQulPage::CQulPage(const EditorContext& context, QWidget* parent)
-    : CItemPage(context, MinutesLook(), parent), m_picture(RowPicture(kMinuteBitmap, kPictureWidth))
+    : CFileItemPage(context, MinutesLook(), parent),
+      m_picture(RowPicture(kMinuteBitmap, kPictureWidth))
 {
     connect(AddButton(QStringLiteral("&Add"), QStringLiteral("addButton")), &QPushButton::clicked,
             this, &CQulPage::OnAdd);
@@ -35,12 +36,6 @@ CQulPage::CQulPage(const EditorContext& context, QWidget* parent)
             this, [this] { MoveMarked(-1); });
     connect(AddButton(QStringLiteral("&Down"), QStringLiteral("downButton")), &QPushButton::clicked,
             this, [this] { MoveMarked(+1); });
-}
-
-void CQulPage::Load()
-{
-    m_items = ReadItems<qul::MinutesFormat>();
-    RefreshRows();
 }
 
 editor::ListRow CQulPage::Row(int i) const

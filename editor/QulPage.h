@@ -2,10 +2,10 @@
 #pragma once
 
 #include "editor/ItemPage.h"
-#include "store/Meeting.h"
+#include "store/MeetingFiles.h"
 
 // The minutes, in the order entered.
-class CQulPage : public CItemPage {
+class CQulPage : public CFileItemPage<qul::MinutesFormat> {
     Q_OBJECT
 public:
     CQulPage(const EditorContext& context, QWidget* parent);
@@ -15,20 +15,13 @@ public:
     {
         return QStringLiteral("Add Minutes for the current meeting.");
     }
-    const qul::MinuteList& Items() const { return m_items; }
 
 protected:
-    void Load() override;
-    void Save() override { WriteItems<qul::MinutesFormat>(m_items); }
-    int RowCount() const override { return int(m_items.size()); }
     editor::ListRow Row(int i) const override;
-    void SwapRows(int a, int b) override { Swap(m_items, a, b); }
-    void EraseRow(int i) override { Erase(m_items, i); }
 
 private:
     void OnAdd();
     void OnMod();
 
-    qul::MinuteList m_items;
     QPixmap m_picture;
 };

@@ -6,7 +6,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFormLayout>
+#include <QGridLayout>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
@@ -19,7 +20,7 @@ CTodoItemDlg::CTodoItemDlg(const qul::TodoItem& item, QWidget* parent) : QDialog
 {
     setWindowTitle(QStringLiteral("Todo"));
     auto* layout = new QVBoxLayout(this);
-    auto* form = new QFormLayout;
+    auto* grid = new QGridLayout;
     m_text = new QPlainTextEdit(editor::StoredToEdit(item.text), this);
     m_text->setObjectName(QStringLiteral("textBox"));
     m_text->setTabChangesFocus(true);
@@ -33,10 +34,18 @@ CTodoItemDlg::CTodoItemDlg(const qul::TodoItem& item, QWidget* parent) : QDialog
     m_done->setObjectName(QStringLiteral("doneBox"));
     m_done->setLayoutDirection(Qt::RightToLeft); // the text left of the box
     m_done->setChecked(item.done != 0);
-    form->addRow(QStringLiteral("&Todo"), m_text);
-    form->addRow(QStringLiteral("&Priority"), m_priority);
-    form->addRow(QString(), m_done);
-    layout->addLayout(form, 1);
+    const auto label = [this](const QString& text, QWidget* buddy) {
+        auto* l = new QLabel(text, this);
+        l->setBuddy(buddy);
+        return l;
+    };
+    grid->addWidget(label(QStringLiteral("&Todo"), m_text), 0, 0, Qt::AlignTop);
+    grid->addWidget(m_text, 0, 1);
+    grid->addWidget(label(QStringLiteral("&Priority"), m_priority), 1, 0);
+    grid->addWidget(m_priority, 1, 1);
+    grid->addWidget(m_done, 2, 1, Qt::AlignRight);
+    grid->setRowStretch(0, 1);
+    layout->addLayout(grid, 1);
     layout->addLayout(editor::MakeOkCancelRow(this));
     resize(kDialogWidth, kDialogHeight);
     m_text->setFocus();

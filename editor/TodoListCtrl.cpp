@@ -2,6 +2,7 @@
 #include "editor/TodoListCtrl.h"
 
 #include "editor/EditorText.h"
+#include "editor/ItemPage.h"
 #include "editor/ItemRowDelegate.h"
 #include "shell/ImageStrip.h"
 
@@ -144,21 +145,8 @@ void CTodoListCtrl::SetMark(int row)
 void CTodoListCtrl::Sort(int mode)
 {
     m_sortMode = mode;
-    const int mark = Mark();
-    std::vector<size_t> order(m_items.size());
-    for (size_t i = 0; i < order.size(); ++i)
-        order[i] = i;
-    std::stable_sort(order.begin(), order.end(), [this, mode](size_t a, size_t b) {
-        return TodoBefore(m_items[a], m_items[b], mode);
-    });
-    qul::TodoList sorted;
-    int newMark = -1;
-    for (size_t i = 0; i < order.size(); ++i) {
-        sorted.push_back(m_items[order[i]]);
-        if (int(order[i]) == mark)
-            newMark = int(i);
-    }
-    m_items = std::move(sorted);
+    const int newMark = SortKeepingMark(
+        m_items, Mark(), [mode](const auto& a, const auto& b) { return TodoBefore(a, b, mode); });
     Refresh();
     SetMark(newMark);
     UpdateHeaderPictures();

@@ -439,10 +439,14 @@ private slots:
         auto sheet = OpenSheet(CMeetingSheet::ModifyMode, key);
         ShowTab(*sheet, CMeetingSheet::AttendeesPage);
         CAttendeesPage* page = sheet->Attendees();
-        for (const char* name : {"Anna", "", "Bert", "Carl"}) {
+        for (const char* name : {"Anna", "", "Bert"}) {
             page->NameBox()->setText(QString::fromLatin1(name));
             page->Button(QStringLiteral("addButton"))->click();
         }
+        // Enter in the entry box adds the name and leaves the sheet open.
+        QTest::keyClicks(page->NameBox(), QStringLiteral("Carl"));
+        QTest::keyClick(page->NameBox(), Qt::Key_Return);
+        QVERIFY(sheet->Window()->isVisible());
         QCOMPARE(page->Items(), (AttendeeList{"Anna", "Bert", "Carl"}));
         page->Button(QStringLiteral("upButton"))->click(); // no mark: nothing
         ClickCell(page->List(), 0);
