@@ -230,9 +230,7 @@ void CmdAdd(Context& c)
         throw UsageError("add: missing --date");
     Meeting m;
     m.dateTime = ParseDate(c.inv.options.at("--date"));
-    m.title = TrimText(c.inv.options.at("--title"));
-    if (m.title.empty())
-        m.title = "No Subject";
+    m.title = TitleOrNoSubject(c.inv.options.at("--title"));
     if (c.inv.Has("--venue"))
         m.venue = c.inv.options.at("--venue");
     c.out << c.store.CreateMeeting(m) << '\n';

@@ -22,6 +22,12 @@ std::string TrimKey(std::string_view key)
     return std::string(TrimKeyView(key));
 }
 
+std::string TitleOrNoSubject(std::string_view title)
+{
+    std::string trimmed = TrimKey(title);
+    return trimmed.empty() ? std::string("No Subject") : trimmed;
+}
+
 std::string FilePath(const std::string& dir, const FileKind& kind, std::string_view key)
 {
     std::string name;

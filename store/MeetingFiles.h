@@ -31,6 +31,8 @@ inline constexpr FileKind kAllFileKinds[] = {kMeetingFile, kAgendaFile,  kAttend
 // Keys taken from a field or another record are trimmed before a name is built.
 std::string TrimKey(std::string_view key);
 std::string_view TrimKeyView(std::string_view key);
+// A new meeting's title: trimmed, and "No Subject" when nothing is left.
+std::string TitleOrNoSubject(std::string_view title);
 std::string FilePath(const std::string& dir, const FileKind& kind, std::string_view key);
 // A key read from a file names files only when it is non-empty and cannot leave the folder.
 bool IsSafeKey(std::string_view key);

@@ -1,0 +1,61 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "editor/ImportListDlg.h"
+
+#include "editor/EditorText.h"
+#include "editor/SheetLook.h"
+#include "shell/ImageStrip.h"
+
+#include <QHeaderView>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int kNotesBitmap = 175;
+constexpr int kContactsBitmap = 177;
+constexpr int kColumnWidth = 350;
+constexpr int kDataRole = Qt::UserRole + 1;
+} // namespace
+
+CImportListDlg::CImportListDlg(Kind kind, QWidget* parent) : QDialog(parent)
+{
+    setWindowTitle(kind == Notes ? QStringLiteral("Import Notes from Outlook")
+                                 : QStringLiteral("Import Contacts from Outlook"));
+    m_picture = LoadBitmap(kind == Notes ? kNotesBitmap : kContactsBitmap);
+    auto* layout = new QVBoxLayout(this);
+    m_list = new QTreeWidget(this);
+    m_list->setObjectName(QStringLiteral("importList"));
+    m_list->setRootIsDecorated(false);
+    m_list->setHeaderLabels(
+        {kind == Notes ? QStringLiteral("    Notes") : QStringLiteral("    Contacts")});
+    m_list->header()->resizeSection(0, kColumnWidth);
+    m_list->setMinimumWidth(kColumnWidth + 30);
+    // A ticked row is drawn in bold.
+    connect(m_list, &QTreeWidget::itemChanged, this, [](QTreeWidgetItem* item, int) {
+        QFont font = item->font(0);
+        font.setBold(item->checkState(0) == Qt::Checked);
+        item->setFont(0, font);
+    });
+    layout->addWidget(m_list, 1);
+    layout->addLayout(editor::MakeOkCancelRow(this, QStringLiteral("&Import")));
+}
+
+void CImportListDlg::AddRow(const QString& text, const std::string& data)
+{
+    auto* item = new QTreeWidgetItem(m_list);
+    item->setText(0, editor::OneLine(editor::ToStd(text)));
+    item->setIcon(0, QIcon(m_picture));
+    item->setCheckState(0, Qt::Unchecked);
+    item->setData(0, kDataRole, qulonglong(m_data.size()));
+    m_data.push_back(data);
+}
+
+void CImportListDlg::accept()
+{
+    m_chosen.clear();
+    for (int i = 0; i < m_list->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* item = m_list->topLevelItem(i);
+        if (item->checkState(0) == Qt::Checked)
+            m_chosen.push_back(m_data[item->data(0, kDataRole).toULongLong()]);
+    }
+    QDialog::accept();
+}

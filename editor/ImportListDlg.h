@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QDialog>
+#include <string>
+#include <vector>
+
+class QTreeWidget;
+
+// The tick list of notes or contacts offered by the calendar store. Import returns the data
+// of the ticked rows in row order; an unavailable store gives an empty list.
+class CImportListDlg : public QDialog {
+    Q_OBJECT
+public:
+    enum Kind { Notes, Contacts };
+    CImportListDlg(Kind kind, QWidget* parent);
+    // A row showing the text on one line and carrying the data Import returns.
+    void AddRow(const QString& text, const std::string& data);
+    std::vector<std::string> Chosen() const { return m_chosen; }
+    QTreeWidget* List() const { return m_list; }
+    void accept() override;
+
+private:
+    QTreeWidget* m_list = nullptr;
+    QPixmap m_picture;
+    std::vector<std::string> m_data;
+    std::vector<std::string> m_chosen;
+};

@@ -1,0 +1,63 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "editor/SelectIconDlg.h"
+
+#include "editor/SheetLook.h"
+#include "shell/ImageStrip.h"
+
+#include <QListWidget>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int kIconBitmap = 141;
+constexpr int kIconWidth = 32;
+constexpr int kIconHeight = 45;
+constexpr int kGridWidth = 48;
+constexpr int kGridHeight = 54;
+constexpr int kColumnsShown = 9;
+constexpr int kRowsShown = 5;
+} // namespace
+
+const QList<QPixmap>& MeetingIcons()
+{
+    static const QList<QPixmap> icons = LoadImageStrip(kIconBitmap, kIconWidth);
+    return icons;
+}
+
+CSelectIconDlg::CSelectIconDlg(QWidget* parent) : QDialog(parent)
+{
+    setWindowTitle(QStringLiteral("Select Meeting Icon"));
+    auto* layout = new QVBoxLayout(this);
+    m_list = new QListWidget(this);
+    m_list->setObjectName(QStringLiteral("iconList"));
+    m_list->setViewMode(QListView::IconMode);
+    m_list->setMovement(QListView::Static);
+    m_list->setResizeMode(QListView::Adjust);
+    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_list->setIconSize(QSize(kIconWidth, kIconHeight));
+    m_list->setGridSize(QSize(kGridWidth, kGridHeight));
+    m_list->setMinimumSize(kGridWidth * kColumnsShown + 24, kGridHeight * kRowsShown + 4);
+    const QList<QPixmap>& icons = MeetingIcons();
+    for (int i = 0; i < icons.size(); ++i) {
+        auto* item = new QListWidgetItem(QIcon(icons[i]), QString(), m_list);
+        item->setToolTip(QStringLiteral("Icon %1").arg(i));
+    }
+    connect(m_list, &QListWidget::itemDoubleClicked, this, &CSelectIconDlg::accept);
+    layout->addWidget(m_list, 1);
+    layout->addLayout(editor::MakeOkCancelRow(this));
+}
+
+void CSelectIconDlg::SetSelectedIndex(int index)
+{
+    m_selected = index;
+    if (index >= 0 && index < m_list->count()) {
+        m_list->setCurrentRow(index);
+        m_list->scrollToItem(m_list->item(index));
+    }
+}
+
+void CSelectIconDlg::accept()
+{
+    if (m_list->currentRow() >= 0)
+        m_selected = m_list->currentRow();
+    QDialog::accept();
+}

@@ -1,0 +1,658 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "editor/AgendaItemDlg.h"
+#include "editor/AgendaPage.h"
+#include "editor/AttendeesPage.h"
+#include "editor/DocumentPage.h"
+#include "editor/ImportListDlg.h"
+#include "editor/MeetingDetailPage.h"
+#include "editor/MeetingEditor.h"
+#include "editor/MeetingSheet.h"
+#include "editor/QuickAddPage.h"
+#include "editor/QuickSheet.h"
+#include "editor/QulPage.h"
+#include "editor/TodoItemDlg.h"
+#include "editor/TodoListCtrl.h"
+#include "editor/TodoPage.h"
+#include "import/NotesStore.h"
+#include "store/MeetingFiles.h"
+#include "store/MeetingStore.h"
+#include "tests/ui/UiTestSupport.h"
+
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QListView>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTimeEdit>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QUrl>
+#include <QWizard>
+#include <QtTest>
+
+using namespace qul;
+using qul::uitest::AnswerNextMessageBox;
+using qul::uitest::AnswerNextModal;
+
+namespace {
+
+// A calendar store that is available and holds the given notes; records what is exported.
+class FakeNotes : public NotesStore {
+public:
+    explicit FakeNotes(std::vector<std::string> bodies)
+    {
+        for (auto& b : bodies)
+            m_notes.push_back({b});
+    }
+    bool Available() const override { return true; }
+    std::vector<Note> ListNotes() override { return m_notes; }
+    void ExportNote(const std::string& body) override { exported.push_back(body); }
+    std::vector<std::string> exported;
+
+private:
+    std::vector<Note> m_notes;
+};
+
+// Receives what the documents page hands to "open".
+class OpenRecorder : public QObject {
+    Q_OBJECT
+public slots:
+    void Open(const QUrl& url) { opened.append(url.toLocalFile()); }
+
+public:
+    QStringList opened;
+};
+
+QByteArray FileBytes(const std::string& path)
+{
+    QFile f(QString::fromStdString(path));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+const QByteArray kEmptyList("\0\0\0\0", 4);
+
+// Clicks the cell of a list's row and column as a user would.
+void ClickCell(QAbstractItemView* view, int row, int column = 0)
+{
+    const QRect r = view->visualRect(view->model()->index(row, column));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, r.center());
+}
+
+} // namespace
+
+class TestMeetingEditor : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<FixedClock> m_clock;
+    std::unique_ptr<MeetingStore> m_store;
+    UnavailableCalendarStore m_unavailable;
+
+    std::string Dir() const { return m_dir->path().toStdString(); }
+    std::string PathOf(const FileKind& kind, const std::string& key) const
+    {
+        return FilePath(Dir(), kind, key);
+    }
+    std::string NewMeeting(const std::string& title = "Budget review")
+    {
+        Meeting m;
+        m.title = title;
+        m.dateTime = DateTime::FromParts(2006, 3, 15, 10, 45, 25);
+        return m_store->CreateMeeting(m);
+    }
+    std::unique_ptr<CMeetingSheet> OpenSheet(CMeetingSheet::Mode mode, const std::string& key,
+                                             NotesStore* notes = nullptr)
+    {
+        EditorContext context{m_store.get(), key, mode == CMeetingSheet::AddMode,
+                              notes ? notes : &m_unavailable, &m_unavailable};
+        auto sheet = std::make_unique<CMeetingSheet>(mode, context, nullptr);
+        sheet->Window()->show();
+        return sheet;
+    }
+    static void ClickNext(CMeetingSheet& sheet, int times = 1)
+    {
+        for (int i = 0; i < times; ++i)
+            sheet.Wizard()->button(QWizard::NextButton)->click();
+    }
+    static void ClickOk(CMeetingSheet& sheet)
+    {
+        sheet.Window()->findChild<QPushButton*>(QStringLiteral("okButton"))->click();
+    }
+    static void ShowTab(CMeetingSheet& sheet, CMeetingSheet::PageIndex index)
+    {
+        sheet.Tabs()->setCurrentIndex(index);
+    }
+
+private slots:
+    void init()
+    {
+        m_dir = std::make_unique<QTemporaryDir>();
+        m_clock = std::make_unique<FixedClock>(DateTime::FromParts(2006, 3, 15, 14, 30, 25));
+        m_store = std::make_unique<MeetingStore>(Dir(), *m_clock);
+    }
+
+    void addModeFinishWithoutItemsWritesFiveEmptyLists()
+    {
+        const std::string key = NewMeeting("");
+        auto sheet = OpenSheet(CMeetingSheet::AddMode, key);
+        ClickNext(*sheet, 5);
+        QCOMPARE(sheet->Wizard()->currentId(), 5);
+        QVERIFY(!QFile::exists(QString::fromStdString(PathOf(kDocumentsFile, key))));
+        sheet->Wizard()->button(QWizard::FinishButton)->click();
+        QCOMPARE(sheet->Window()->result(), int(QDialog::Accepted));
+        for (const FileKind& kind :
+             {kAgendaFile, kTodoFile, kAttendeesFile, kMinutesFile, kDocumentsFile})
+            QCOMPARE(FileBytes(PathOf(kind, key)), kEmptyList);
+        QCOMPARE(m_store->GetMeeting(key).title, std::string("No Subject"));
+    }
+
+    void addModeCancelOnAttendeesLeavesNothingAfterRemoval()
+    {
+        const std::string key = NewMeeting();
+        auto sheet = OpenSheet(CMeetingSheet::AddMode, key);
+        ClickNext(*sheet, 3);
+        QCOMPARE(sheet->Wizard()->currentId(), int(CMeetingSheet::AttendeesPage));
+        QVERIFY(QFile::exists(QString::fromStdString(PathOf(kTodoFile, key))));
+        sheet->Attendees()->NameBox()->setText(QStringLiteral("Anna"));
+        sheet->Attendees()->Button(QStringLiteral("addButton"))->click();
+        sheet->Wizard()->button(QWizard::CancelButton)->click();
+        QCOMPARE(sheet->Window()->result(), int(QDialog::Rejected));
+        m_store->DeleteMeeting(key); // as the frame does after a cancelled wizard
+        const QStringList left =
+            QDir(m_dir->path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
+        QVERIFY2(left.filter(QString::fromStdString(key)).isEmpty(), qPrintable(left.join(' ')));
+    }
+
+    void addModeBackWritesNothing()
+    {
+        const std::string key = NewMeeting();
+        auto sheet = OpenSheet(CMeetingSheet::AddMode, key);
+        ClickNext(*sheet, 1);
+        sheet->Wizard()->button(QWizard::BackButton)->click();
+        QVERIFY(!QFile::exists(QString::fromStdString(PathOf(kAgendaFile, key))));
+    }
+
+    void modifyModeOnlyDetailsRewritesOnlyTheMeetingFile()
+    {
+        const std::string key = NewMeeting();
+        // Bytes past the list that a rewrite would drop.
+        const QByteArray tail("trailing", 8);
+        std::map<std::string, QByteArray> before;
+        WriteItemFile<AgendaFormat>(Dir(), key, {{DateTime::FromParts(2006, 3, 15, 9, 0), "Open"}});
+        WriteItemFile<AttendeesFormat>(Dir(), key, {"Anna"});
+        WriteItemFile<TodoFormat>(Dir(), key, {{"Call", 2, 0}});
+        WriteItemFile<MinutesFormat>(Dir(), key, {"Agreed"});
+        WriteItemFile<DocumentsFormat>(Dir(), key, {{"Plan", "/tmp/plan.odt"}});
+        for (const FileKind& kind :
+             {kAgendaFile, kTodoFile, kAttendeesFile, kMinutesFile, kDocumentsFile}) {
+            QFile f(QString::fromStdString(PathOf(kind, key)));
+            QVERIFY(f.open(QIODevice::Append));
+            f.write(tail);
+            f.close();
+            before[PathOf(kind, key)] = FileBytes(PathOf(kind, key));
+        }
+        const QByteArray meetingBefore = FileBytes(PathOf(kMeetingFile, key));
+
+        auto sheet = OpenSheet(CMeetingSheet::ModifyMode, key);
+        sheet->Details()->VenueBox()->setText(QStringLiteral("Room 4"));
+        ClickOk(*sheet);
+        QCOMPARE(sheet->Window()->result(), int(QDialog::Accepted));
+        for (const auto& [path, bytes] : before)
+            QCOMPARE(FileBytes(path), bytes);
+        QVERIFY(FileBytes(PathOf(kMeetingFile, key)) != meetingBefore);
+        QCOMPARE(m_store->GetMeeting(key).venue, std::string("Room 4"));
+    }
+
+    void modifyModeCancelWritesNothing()
+    {
+        const std::string key = NewMeeting();
+        WriteItemFile<AgendaFormat>(Dir(), key, {});
+        const QByteArray agenda = FileBytes(PathOf(kAgendaFile, key));
+        const QByteArray meeting = FileBytes(PathOf(kMeetingFile, key));
+        auto sheet = OpenSheet(CMeetingSheet::ModifyMode, key);
+        sheet->Details()->TitleBox()->setText(QStringLiteral("Changed"));
+        ShowTab(*sheet, CMeetingSheet::AgendaPage);
+        for (int i = 0; i < 3; ++i) {
+            AnswerNextModal([](QWidget* w) {
+                auto* dlg = qobject_cast<CAgendaItemDlg*>(w);
+                dlg->TextBox()->setPlainText(QStringLiteral("Point"));
+                dlg->accept();
+            });
+            sheet->Agenda()->Button(QStringLiteral("addButton"))->click();
+        }
+        QCOMPARE(sheet->Agenda()->Items().size(), size_t(3));
+        sheet->Window()->findChild<QPushButton*>(QStringLiteral("cancelButton"))->click();
+        QCOMPARE(FileBytes(PathOf(kAgendaFile, key)), agenda);
+        QCOMPARE(FileBytes(PathOf(kMeetingFile, key)), meeting);
+        QVERIFY(!QFile::exists(QString::fromStdString(PathOf(kTodoFile, key))));
+    }
+
+    void titleOnConfirm_data()
+    {
+        QTest::addColumn<bool>("addMode");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("add, empty") << true << ""
+                                    << "No Subject";
+        QTest::newRow("add, blanks") << true << "   "
+                                     << "No Subject";
+        QTest::newRow("add, padded") << true << "  Board  "
+                                     << "Board";
+        QTest::newRow("modify, empty") << false << ""
+                                       << "";
+        QTest::newRow("modify, padded") << false << "  Board "
+                                        << "  Board ";
+    }
+    void titleOnConfirm()
+    {
+        QFETCH(bool, addMode);
+        QFETCH(QString, typed);
+        QFETCH(QString, stored);
+        const std::string key = NewMeeting();
+        auto sheet = OpenSheet(addMode ? CMeetingSheet::AddMode : CMeetingSheet::ModifyMode, key);
+        sheet->Details()->TitleBox()->setText(typed);
+        if (addMode)
+            ClickNext(*sheet);
+        else
+            ClickOk(*sheet);
+        const Meeting m = m_store->GetMeeting(key);
+        QCOMPARE(QString::fromStdString(m.title), stored);
+        // The picker shows no seconds and none are stored.
+        QCOMPARE(m.dateTime.Iso(), std::string("2006-03-15T10:45:00"));
+    }
+
+    void pickerShowsTheDesignFormat()
+    {
+        const std::string key = NewMeeting();
+        auto sheet = OpenSheet(CMeetingSheet::ModifyMode, key);
+        QCOMPARE(sheet->Details()->DatePicker()->text(), QStringLiteral("15 Mar, 2006  10:45 AM"));
+    }
+
+    void notesImport_data()
+    {
+        QTest::addColumn<QList<int>>("ticked");
+        QTest::addColumn<std::string>("expected");
+        QTest::newRow("a and b") << QList<int>{0, 1} << std::string("x\r\na\r\nb\r\n");
+        QTest::newRow("nothing ticked") << QList<int>{} << std::string("x");
+        QTest::newRow("only empty notes") << QList<int>{2} << std::string("x");
+    }
+    void notesImport()
+    {
+        QFETCH(QList<int>, ticked);
+        QFETCH(std::string, expected);
+        const std::string key = NewMeeting();
+        FakeNotes notes({"a", "b", ""});
+        auto sheet = OpenSheet(CMeetingSheet::ModifyMode, key, &notes);
+        sheet->Details()->NotesBox()->setPlainText(QStringLiteral("x"));
+        AnswerNextModal([ticked](QWidget* w) {
+            auto* dlg = qobject_cast<CImportListDlg*>(w);
+            QCOMPARE(dlg->List()->topLevelItemCount(), 3);
+            for (int row : ticked)
+                dlg->List()->topLevelItem(row)->setCheckState(0, Qt::Checked);
+            dlg->accept();
+        });
+        sheet->Details()->ImportButton()->click();
+        ClickOk(*sheet);
+        QCOMPARE(m_store->GetMeeting(key).notes, expected);
+    }
+
+    void notesWithUnavailableStore()
+    {
+        const std::string key = NewMeeting();
+        auto sheet = OpenSheet(CMeetingSheet::ModifyMode, key);
+        sheet->Details()->NotesBox()->setPlainText(QStringLiteral("x"));
+        auto rows = std::make_shared<int>(-1);
+        AnswerNextModal([rows](QWidget* w) {
+            auto* dlg = qobject_cast<CImportListDlg*>(w);
+            *rows = dlg->List()->topLevelItemCount();
+            dlg->accept();
+        });
+        sheet->Details()->ImportButton()->click();
+        QCOMPARE(*rows, 0);
+        sheet->Details()->ExportButton()->click(); // does nothing and shows nothing
+        QCOMPARE(sheet->Details()->NotesBox()->toPlainText(), QStringLiteral("x"));
+    }
+
+    void notesExportHandsTheWholeText()
+    {
+        const std::string key = NewMeeting();
+        FakeNotes notes({});
+        auto sheet = OpenSheet(CMeetingSheet::ModifyMode, key, &notes);
+        sheet->Details()->NotesBox()->setPlainText(QStringLiteral("one\ntwo"));
+        sheet->Details()->ExportButton()->click();
+        QCOMPARE(notes.exported, std::vector<std::string>{"one\r\ntwo"});
+    }
+
+    void iconPicker()
+    {
+        const std::string key = NewMeeting();
+        auto sheet = OpenSheet(CMeetingSheet::ModifyMode, key);
+        // Confirmed without a click: the icon stays.
+        AnswerNextModal([](QWidget* w) { qobject_cast<QDialog*>(w)->accept(); });
+        sheet->Details()->IconButton()->click();
+        QCOMPARE(sheet->Details()->IconIndex(), 0);
+        AnswerNextModal([](QWidget* w) {
+            auto* list = w->findChild<QListView*>(QStringLiteral("iconList"));
+            QCOMPARE(list->model()->rowCount(), 72);
+            ClickCell(list, 40);
+            qobject_cast<QDialog*>(w)->reject();
+        });
+        sheet->Details()->IconButton()->click();
+        QCOMPARE(sheet->Details()->IconIndex(), 0);
+        AnswerNextModal([](QWidget* w) {
+            auto* list = w->findChild<QListView*>(QStringLiteral("iconList"));
+            list->scrollTo(list->model()->index(40, 0));
+            ClickCell(list, 40);
+            qobject_cast<QDialog*>(w)->accept();
+        });
+        sheet->Details()->IconButton()->click();
+        ClickOk(*sheet);
+        QCOMPARE(m_store->GetMeeting(key).icon, 40);
+    }
+
+    void agendaSortedByTimeOfDay()
+    {
+        const std::string key = NewMeeting();
+        WriteItemFile<AgendaFormat>(Dir(), key,
+                                    {{DateTime::FromParts(2006, 3, 1, 14, 5), "Budget"},
+                                     {DateTime::FromParts(2006, 3, 2, 9, 30, 59), "Plans"}});
+        auto sheet = OpenSheet(CMeetingSheet::ModifyMode, key);
+        ShowTab(*sheet, CMeetingSheet::AgendaPage);
+        AnswerNextModal([](QWidget* w) {
+            auto* dlg = qobject_cast<CAgendaItemDlg*>(w);
+            dlg->TimeEdit()->setTime(QTime(9, 10));
+            dlg->TextBox()->setPlainText(QStringLiteral("Welcome\nand coffee"));
+            dlg->accept();
+        });
+        sheet->Agenda()->Button(QStringLiteral("addButton"))->click();
+        ClickOk(*sheet);
+        const AgendaList saved = ReadAgenda(Dir(), key);
+        QCOMPARE(saved.size(), size_t(3));
+        QCOMPARE(saved[0].text, std::string("Welcome\r\nand coffee"));
+        QCOMPARE(saved[1].text, std::string("Plans"));
+        QCOMPARE(saved[2].text, std::string("Budget"));
+    }
+
+    void agendaRowsAndTextBox()
+    {
+        const std::string key = NewMeeting();
+        WriteItemFile<AgendaFormat>(Dir(), key,
+                                    {{DateTime::FromParts(2006, 3, 1, 9, 0), "a\r\nb"}});
+        auto sheet = OpenSheet(CMeetingSheet::ModifyMode, key);
+        ShowTab(*sheet, CMeetingSheet::AgendaPage);
+        QListView* list = sheet->Agenda()->List();
+        QCOMPARE(list->model()->index(0, 0).data().toString(), QStringLiteral("a b"));
+        QVERIFY(sheet->Agenda()->TextBox()->toPlainText().isEmpty());
+        ClickCell(list, 0);
+        QCOMPARE(sheet->Agenda()->TextBox()->toPlainText(), QStringLiteral("a\nb"));
+        // An empty text keeps the item dialog open.
+        AnswerNextModal([](QWidget* w) {
+            auto* dlg = qobject_cast<CAgendaItemDlg*>(w);
+            dlg->TextBox()->clear();
+            dlg->accept();
+            QVERIFY(dlg->isVisible());
+            dlg->reject();
+        });
+        sheet->Agenda()->Button(QStringLiteral("modButton"))->click();
+        QCOMPARE(sheet->Agenda()->Items()[0].text, std::string("a\r\nb"));
+    }
+
+    void attendeeInPlaceEdit_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<std::string>("stored");
+        QTest::newRow("blanks keep the old name") << "   " << std::string("Anna");
+        QTest::newRow("padded name kept as typed") << "  Bob  " << std::string("  Bob  ");
+    }
+    void attendeeInPlaceEdit()
+    {
+        QFETCH(QString, typed);
+        QFETCH(std::string, stored);
+        const std::string key = NewMeeting();
+        WriteItemFile<AttendeesFormat>(Dir(), key, {"Anna", "Carl"});
+        auto sheet = OpenSheet(CMeetingSheet::ModifyMode, key);
+        ShowTab(*sheet, CMeetingSheet::AttendeesPage);
+        CAttendeesPage* page = sheet->Attendees();
+        ClickCell(page->List(), 0);
+        page->Button(QStringLiteral("modButton"))->click();
+        auto* editor = page->List()->viewport()->findChild<QLineEdit*>();
+        QVERIFY(editor);
+        editor->setText(typed);
+        QTest::keyClick(editor, Qt::Key_Return);
+        QTRY_VERIFY(!editor->isVisible());
+        QCOMPARE(QString::fromStdString(page->Items()[0]), QString::fromStdString(stored));
+        ClickOk(*sheet);
+        QCOMPARE(ReadAttendees(Dir(), key), (AttendeeList{stored, "Carl"}));
+    }
+
+    void attendeesAddUpDownDelete()
+    {
+        const std::string key = NewMeeting();
+        auto sheet = OpenSheet(CMeetingSheet::ModifyMode, key);
+        ShowTab(*sheet, CMeetingSheet::AttendeesPage);
+        CAttendeesPage* page = sheet->Attendees();
+        for (const char* name : {"Anna", "", "Bert"}) {
+            page->NameBox()->setText(QString::fromLatin1(name));
+            page->Button(QStringLiteral("addButton"))->click();
+        }
+        // Enter in the entry box adds the name and leaves the sheet open.
+        QTest::keyClicks(page->NameBox(), QStringLiteral("Carl"));
+        QTest::keyClick(page->NameBox(), Qt::Key_Return);
+        QVERIFY(sheet->Window()->isVisible());
+        QCOMPARE(page->Items(), (AttendeeList{"Anna", "Bert", "Carl"}));
+        page->Button(QStringLiteral("upButton"))->click(); // no mark: nothing
+        ClickCell(page->List(), 0);
+        page->Button(QStringLiteral("upButton"))->click(); // first row: nothing
+        page->Button(QStringLiteral("downButton"))->click();
+        QCOMPARE(page->Items(), (AttendeeList{"Bert", "Anna", "Carl"}));
+        QCOMPARE(page->Mark(), 1);
+        AnswerNextMessageBox(QMessageBox::No);
+        page->Button(QStringLiteral("delButton"))->click();
+        QCOMPARE(page->Items().size(), size_t(3));
+        auto question = AnswerNextMessageBox(QMessageBox::Yes);
+        page->Button(QStringLiteral("delButton"))->click();
+        QCOMPARE(*question, QStringLiteral("Delete the selected Meeting Attendee?"));
+        QCOMPARE(page->Items(), (AttendeeList{"Bert", "Carl"}));
+    }
+
+    void minutesWrittenOnNextInAddMode()
+    {
+        const std::string key = NewMeeting();
+        auto sheet = OpenSheet(CMeetingSheet::AddMode, key);
+        ClickNext(*sheet, 4);
+        QCOMPARE(sheet->Wizard()->currentId(), int(CMeetingSheet::MinutesPage));
+        AnswerNextModal([](QWidget* w) {
+            auto* dlg = qobject_cast<CMinuteItemDlg*>(w);
+            dlg->TextBox()->setPlainText(QStringLiteral("R&D budget agreed"));
+            dlg->accept();
+        });
+        sheet->Minutes()->Button(QStringLiteral("addButton"))->click();
+        QCOMPARE(sheet->Minutes()->List()->model()->index(0, 0).data().toString(),
+                 QStringLiteral("R&D budget agreed"));
+        ClickNext(*sheet);
+        QCOMPARE(ReadMinutes(Dir(), key), (MinuteList{"R&D budget agreed"}));
+    }
+
+    void todoPriorityCyclesAndDoneToggles()
+    {
+        const std::string key = NewMeeting();
+        WriteItemFile<TodoFormat>(Dir(), key, {{"Book room", PriorityLow, 0}});
+        auto sheet = OpenSheet(CMeetingSheet::ModifyMode, key);
+        ShowTab(*sheet, CMeetingSheet::TodoPage);
+        CTodoListCtrl* list = sheet->Todo()->List();
+        QList<int> seen;
+        for (int i = 0; i < 3; ++i) {
+            ClickCell(list, 0, CTodoListCtrl::PriorityColumn);
+            seen.append(list->Items()[0].priority);
+        }
+        QCOMPARE(seen, (QList<int>{1, 2, 0}));
+        ClickCell(list, 0, CTodoListCtrl::DoneColumn);
+        QCOMPARE(list->Items()[0].done, 1);
+        ClickCell(list, 0, CTodoListCtrl::DoneColumn);
+        QCOMPARE(list->Items()[0].done, 0);
+    }
+
+    void todoHeaderSortOrders()
+    {
+        const std::string key = NewMeeting();
+        WriteItemFile<TodoFormat>(
+            Dir(), key, {{"b", PriorityLow, 1}, {"c", PriorityHigh, 0}, {"a", PriorityNormal, 1}});
+        auto sheet = OpenSheet(CMeetingSheet::ModifyMode, key);
+        ShowTab(*sheet, CMeetingSheet::TodoPage);
+        CTodoListCtrl* list = sheet->Todo()->List();
+        const auto texts = [list] {
+            QString s;
+            for (const TodoItem& t : list->Items())
+                s += QString::fromStdString(t.text);
+            return s;
+        };
+        QCOMPARE(texts(), QStringLiteral("abc")); // text order after loading
+        const auto clickHeader = [list](int column) {
+            QHeaderView* h = list->header();
+            const int x = h->sectionViewportPosition(column) + h->sectionSize(column) / 2;
+            QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, QPoint(x, h->height() / 2));
+        };
+        const QList<std::pair<int, QString>> steps = {
+            {0, "cab"}, {0, "bac"}, {1, "cba"}, {1, "bac"}, {2, "abc"}, {2, "cba"}, {2, "abc"}};
+        for (const auto& [column, order] : steps) {
+            clickHeader(column);
+            QCOMPARE(texts(), order);
+        }
+        ClickOk(*sheet);
+        QCOMPARE(QString::fromStdString(ReadTodos(Dir(), key)[0].text), QStringLiteral("a"));
+    }
+
+    void todoHeaderPictures()
+    {
+        QCOMPARE(TodoHeaderPicture(4, 0), 2);
+        QCOMPARE(TodoHeaderPicture(4, 1), 5);
+        QCOMPARE(TodoHeaderPicture(4, 2), 6);
+        QCOMPARE(TodoHeaderPicture(NextTodoSortMode(4, 0), 0), 0);
+        QCOMPARE(TodoHeaderPicture(NextTodoSortMode(0, 0), 0), 1);
+        QCOMPARE(TodoHeaderPicture(NextTodoSortMode(1, 1), 1), 3);
+    }
+
+    void todoWithUnknownPriority()
+    {
+        const std::string key = NewMeeting();
+        WriteItemFile<TodoFormat>(Dir(), key, {{"Odd", 7, 0}});
+        auto sheet = OpenSheet(CMeetingSheet::ModifyMode, key);
+        ShowTab(*sheet, CMeetingSheet::TodoPage);
+        CTodoListCtrl* list = sheet->Todo()->List();
+        QVERIFY(list->model()->index(0, 0).data(Qt::DecorationRole).value<QPixmap>().isNull());
+        ClickCell(list, 0, CTodoListCtrl::TextColumn);
+        AnswerNextModal([](QWidget* w) {
+            auto* dlg = qobject_cast<CTodoItemDlg*>(w);
+            QCOMPARE(dlg->PriorityBox()->currentIndex(), -1);
+            dlg->accept();
+            QVERIFY(dlg->isVisible()); // waits for a priority
+            dlg->PriorityBox()->setCurrentIndex(2);
+            dlg->TextBox()->clear();
+            dlg->accept();
+        });
+        sheet->Todo()->Button(QStringLiteral("modButton"))->click();
+        QCOMPARE(list->Items()[0].priority, 2);
+        QCOMPARE(list->Items()[0].text, std::string()); // modified to empty stays empty
+        AnswerNextModal([](QWidget* w) { qobject_cast<QDialog*>(w)->accept(); });
+        sheet->Todo()->Button(QStringLiteral("addButton"))->click();
+        QCOMPARE(list->Items().size(), size_t(2));
+        QCOMPARE(list->Items()[1].text, std::string("No Subject"));
+        QCOMPARE(list->Items()[1].priority, int(PriorityNormal));
+    }
+
+    void documentsOpenAndIcons()
+    {
+        const std::string key = NewMeeting();
+        WriteItemFile<DocumentsFormat>(Dir(), key,
+                                       {{"Plan", "/no/such/folder/plan.pdf"}, {"Empty", ""}});
+        OpenRecorder recorder;
+        QDesktopServices::setUrlHandler(QStringLiteral("file"), &recorder, "Open");
+        auto sheet = OpenSheet(CMeetingSheet::ModifyMode, key);
+        ShowTab(*sheet, CMeetingSheet::DocumentPage);
+        const auto unset = qScopeGuard([] { QDesktopServices::unsetUrlHandler("file"); });
+        QListView* list = sheet->Documents()->List();
+        QVERIFY(!list->model()->index(0, 0).data(Qt::DecorationRole).value<QPixmap>().isNull());
+        QVERIFY(list->model()->index(1, 0).data(Qt::DecorationRole).value<QPixmap>().isNull());
+        const QRect r = list->visualRect(list->model()->index(0, 0));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, r.center());
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, r.center());
+        ClickCell(list, 1);
+        sheet->Documents()->Button(QStringLiteral("openButton"))->click();
+        QCOMPARE(recorder.opened, QStringList{QStringLiteral("/no/such/folder/plan.pdf")});
+    }
+
+    void writeFailureKeepsTheEdits()
+    {
+        const std::string key = NewMeeting();
+        // A folder where the agenda file goes: the write fails as on a read-only folder.
+        QVERIFY(QDir().mkpath(QString::fromStdString(PathOf(kAgendaFile, key))));
+        auto sheet = OpenSheet(CMeetingSheet::ModifyMode, key);
+        ShowTab(*sheet, CMeetingSheet::AgendaPage);
+        AnswerNextModal([](QWidget* w) {
+            auto* dlg = qobject_cast<CAgendaItemDlg*>(w);
+            dlg->TextBox()->setPlainText(QStringLiteral("Keep me"));
+            dlg->accept();
+        });
+        sheet->Agenda()->Button(QStringLiteral("addButton"))->click();
+        ShowTab(*sheet, CMeetingSheet::DetailPage);
+        auto message = AnswerNextMessageBox(QMessageBox::Ok);
+        ClickOk(*sheet);
+        QVERIFY(message->contains(QString::fromStdString(PathOf(kAgendaFile, key))));
+        QVERIFY(sheet->Window()->isVisible());
+        QCOMPARE(sheet->Tabs()->currentIndex(), int(CMeetingSheet::AgendaPage));
+        QCOMPARE(sheet->Agenda()->Items().size(), size_t(1));
+        // Once the folder is gone the same OK writes what was typed.
+        QVERIFY(QDir(QString::fromStdString(PathOf(kAgendaFile, key))).removeRecursively());
+        ClickOk(*sheet);
+        QCOMPARE(sheet->Window()->result(), int(QDialog::Accepted));
+        QCOMPARE(ReadAgenda(Dir(), key)[0].text, std::string("Keep me"));
+    }
+
+    void addEditorServiceReturnsTrueOnFinish()
+    {
+        const std::string key = NewMeeting();
+        MeetingEditor editor;
+        AnswerNextModal([](QWidget* w) {
+            auto* wizard = qobject_cast<QWizard*>(w);
+            for (int i = 0; i < 5; ++i)
+                wizard->next();
+            wizard->button(QWizard::FinishButton)->click();
+        });
+        QVERIFY(editor.RunAddEditor(nullptr, *m_store, key));
+        AnswerNextModal([](QWidget* w) { qobject_cast<QDialog*>(w)->reject(); });
+        QVERIFY(!editor.RunModifyEditor(nullptr, *m_store, key));
+    }
+
+    void quickAdd()
+    {
+        MeetingEditor editor;
+        AnswerNextModal([](QWidget* w) {
+            auto* sheet = qobject_cast<CQuickSheet*>(w);
+            QCOMPARE(sheet->windowTitle(), QStringLiteral("Quickly Add a Meeting"));
+            sheet->Page()->TitleBox()->setText(QStringLiteral("  Board  "));
+            sheet->Page()->VenueBox()->setText(QStringLiteral(" Room 1 "));
+            sheet->accept();
+        });
+        const std::optional<std::string> key = editor.RunQuickAdd(nullptr, *m_store);
+        QVERIFY(key);
+        const Meeting m = m_store->GetMeeting(*key);
+        QCOMPARE(m.title, std::string("Board"));
+        QCOMPARE(m.venue, std::string(" Room 1 "));
+        QCOMPARE(m.dateTime, m_clock->Now());
+        QVERIFY(!QFile::exists(QString::fromStdString(PathOf(kAgendaFile, *key))));
+        AnswerNextModal([](QWidget* w) { qobject_cast<QDialog*>(w)->reject(); });
+        QVERIFY(!editor.RunQuickAdd(nullptr, *m_store));
+        QCOMPARE(m_store->Size(), size_t(1));
+    }
+};
+
+QTEST_MAIN(TestMeetingEditor)
+#include "tst_meetingeditor.moc"
