@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "editor/MeetingEditor.h"
+#include "import/NotesStore.h"
 #include "shell/QulApp.h"
 #include "store/Clock.h"
 
@@ -17,8 +19,10 @@ int main(int argc, char** argv)
 
     qul::SystemClock clock;
     CQulApp quillory(clock);
-    // The meeting editor is handed in here once it is part of the build.
-    quillory.SetEditorService(nullptr);
+    // No calendar store is connected yet: the notes buttons report it unavailable.
+    qul::UnavailableCalendarStore calendarStore;
+    MeetingEditor editor(&calendarStore, &calendarStore);
+    quillory.SetEditorService(&editor);
     if (!quillory.InitInstance())
         return 0;
     const int rc = app.exec();
