@@ -18,6 +18,7 @@ constexpr int kCaptionPixels = 13;
 CCalendarHeaderCtrl::CCalendarHeaderCtrl(QWidget* parent) : QHeaderView(Qt::Horizontal, parent)
 {
     setSectionResizeMode(QHeaderView::Fixed);
+    setMinimumSectionSize(1);
     setSectionsClickable(false);
     setSectionsMovable(false);
     setHighlightSections(false);

@@ -90,12 +90,12 @@ inline void ChooseFromNextMenu(int command)
         timer->deleteLater();
         for (QAction* action : menu->actions()) {
             if (command != 0 && action->data().toInt() == command) {
-                action->trigger();
-                menu->close();
+                menu->setActiveAction(action);
+                QTest::keyClick(menu, Qt::Key_Return);
                 return;
             }
         }
-        menu->close();
+        QTest::keyClick(menu, Qt::Key_Escape);
     });
     timer->start(10);
 }

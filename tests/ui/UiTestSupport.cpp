@@ -63,7 +63,8 @@ std::shared_ptr<QString> AnswerNextMessageBox(int standardButton)
             return;
         }
         *text = box->text();
-        if (QAbstractButton* b = box->button(static_cast<QMessageBox::StandardButton>(standardButton)))
+        if (QAbstractButton* b =
+                box->button(static_cast<QMessageBox::StandardButton>(standardButton)))
             b->click();
         else
             box->reject();
