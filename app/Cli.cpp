@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/Cli.h"
 
+#include "export/MeetingPage.h"
+#include "export/PdfExport.h"
+#include "export/ProgramFolders.h"
+#include "search/SearchEngine.h"
 #include "store/FileError.h"
 #include "store/FileIo.h"
 #include "store/MeetingFiles.h"
@@ -33,6 +37,10 @@ constexpr const char* kUsage =
     "  add --title T --date DATETIME [--venue V]\n"
     "  delete KEY\n"
     "  day DATE | week DATE | month DATE   the calendar grids\n"
+    "  search TEXT [--scope agenda|day|week|month|range|meeting] [--date D]\n"
+    "              [--from D --to D] [--key KEY] [--sections LIST]\n"
+    "                                LIST: details,agenda,attendees,todo,minutes,documents,notes\n"
+    "  export pdf|html|rich-html KEY FILE\n"
     "dates are YYYY-MM-DD or YYYY-MM-DDTHH:MM:SS";
 
 // Options that take a value; everything else starting with "--" is a flag.
@@ -255,11 +263,104 @@ void CmdMonth(Context& c)
         c.out << i << '\t' << g.cells[i].date.Day() << '\t' << g.cells[i].count << '\n';
 }
 
+SearchScope ParseScope(const std::string& name)
+{
+    static const std::map<std::string, SearchScope> scopes = {
+        {"agenda", SearchScope::Agenda},   {"day", SearchScope::Day},
+        {"week", SearchScope::Week},       {"month", SearchScope::Month},
+        {"range", SearchScope::DateRange}, {"meeting", SearchScope::Meeting}};
+    const auto it = scopes.find(name);
+    if (it == scopes.end())
+        throw UsageError("search: unknown scope \"" + name + "\"");
+    return it->second;
+}
+
+// Every section off, then the listed ones on.
+SearchOptions ParseSections(const std::string& list)
+{
+    SearchOptions o;
+    const std::map<std::string, int32_t SearchOptions::*> flags = {
+        {"details", &SearchOptions::details},     {"agenda", &SearchOptions::agenda},
+        {"attendees", &SearchOptions::attendees}, {"todo", &SearchOptions::todo},
+        {"minutes", &SearchOptions::minutes},     {"documents", &SearchOptions::documents},
+        {"notes", &SearchOptions::notes}};
+    for (const auto& [name, flag] : flags)
+        o.*flag = 0;
+    size_t start = 0;
+    while (start <= list.size()) {
+        const auto comma = std::min(list.find(',', start), list.size());
+        const std::string name = TrimText(list.substr(start, comma - start));
+        const auto it = flags.find(name);
+        if (it == flags.end())
+            throw UsageError("search: unknown section \"" + name + "\"");
+        o.*(it->second) = 1;
+        start = comma + 1;
+    }
+    return o;
+}
+
+void CmdSearch(Context& c)
+{
+    const std::string& text = c.inv.Positional(0, "TEXT");
+    if (text.empty())
+        throw UsageError("search: the text is empty");
+    const SearchScope scope =
+        c.inv.Has("--scope") ? ParseScope(c.inv.options.at("--scope")) : SearchScope::DateRange;
+    const bool restrict = c.inv.Has("--sections");
+    const SearchOptions options =
+        restrict ? ParseSections(c.inv.options.at("--sections")) : SearchOptions{};
+    SearchEngine engine(c.store, options);
+
+    SearchResults rows;
+    if (scope == SearchScope::Meeting) {
+        if (!c.inv.Has("--key"))
+            throw UsageError("search: --scope meeting needs --key KEY");
+        rows = engine.SearchOneMeeting(c.inv.options.at("--key"), text, restrict);
+    } else if (scope == SearchScope::DateRange) {
+        // Without bounds the range covers every date a meeting file can hold.
+        const DateTime from = c.inv.Has("--from") ? ParseDate(c.inv.options.at("--from"))
+                                                  : DateTime::FromParts(100, 1, 1);
+        const DateTime to = c.inv.Has("--to") ? ParseDate(c.inv.options.at("--to"))
+                                              : DateTime::FromParts(9999, 12, 31);
+        rows = engine.SearchMeetings(from, to, text, scope, restrict);
+    } else {
+        const DateTime date =
+            c.inv.Has("--date") ? ParseDate(c.inv.options.at("--date")) : c.store.GetClock().Now();
+        rows = engine.SearchMeetings(date, date, text, scope, restrict);
+    }
+
+    if (c.json) {
+        nlohmann::json a = nlohmann::json::array();
+        for (const auto& r : rows)
+            a.push_back({{"text", r.text}, {"key", r.key}});
+        c.out << a.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+        return;
+    }
+    for (const auto& r : rows)
+        c.out << r.text << '\n';
+}
+
+void CmdExport(Context& c)
+{
+    const std::string& format = c.inv.Positional(0, "FORMAT");
+    const Meeting& m = RequireMeeting(c.store, c.inv.Positional(1, "KEY"));
+    const std::string& file = c.inv.Positional(2, "FILE");
+    if (format == "pdf")
+        ExportMeetingPdf(c.store, m.key, file);
+    else if (format == "html")
+        ExportMeetingHtml(c.store, m.key, file, PageStyle::Plain, ProgramFolder());
+    else if (format == "rich-html")
+        ExportMeetingHtml(c.store, m.key, file, PageStyle::RichExport, ProgramFolder());
+    else
+        throw UsageError("export: unknown format \"" + format + "\" (pdf, html, rich-html)");
+}
+
 const std::map<std::string, std::function<void(Context&)>>& Commands()
 {
     static const std::map<std::string, std::function<void(Context&)>> commands = {
-        {"list", CmdList}, {"show", CmdShow}, {"add", CmdAdd},     {"delete", CmdDelete},
-        {"day", CmdDay},   {"week", CmdWeek}, {"month", CmdMonth},
+        {"list", CmdList},     {"show", CmdShow},     {"add", CmdAdd},
+        {"delete", CmdDelete}, {"day", CmdDay},       {"week", CmdWeek},
+        {"month", CmdMonth},   {"search", CmdSearch}, {"export", CmdExport},
     };
     return commands;
 }

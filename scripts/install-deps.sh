@@ -8,6 +8,7 @@ packages=(
   libgtest-dev libbenchmark-dev
   qpdf poppler-utils
   xvfb xauth fonts-dejavu-core
+  desktop-file-utils appstream
 )
 missing=()
 for p in "${packages[@]}"; do

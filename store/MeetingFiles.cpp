@@ -5,7 +5,7 @@
 
 namespace qul {
 
-std::string TrimKey(std::string_view key)
+std::string_view TrimKeyView(std::string_view key)
 {
     const auto isSpace = [](char c) {
         return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
@@ -14,7 +14,12 @@ std::string TrimKey(std::string_view key)
         key.remove_prefix(1);
     while (!key.empty() && isSpace(key.back()))
         key.remove_suffix(1);
-    return std::string(key);
+    return key;
+}
+
+std::string TrimKey(std::string_view key)
+{
+    return std::string(TrimKeyView(key));
 }
 
 std::string FilePath(const std::string& dir, const FileKind& kind, std::string_view key)

@@ -30,6 +30,7 @@ inline constexpr FileKind kAllFileKinds[] = {kMeetingFile, kAgendaFile,  kAttend
 
 // Keys taken from a field or another record are trimmed before a name is built.
 std::string TrimKey(std::string_view key);
+std::string_view TrimKeyView(std::string_view key);
 std::string FilePath(const std::string& dir, const FileKind& kind, std::string_view key);
 // A key read from a file names files only when it is non-empty and cannot leave the folder.
 bool IsSafeKey(std::string_view key);
@@ -86,31 +87,47 @@ template <class Format> Bytes EncodeItems(const std::vector<typename Format::Ite
 
 // A count of zero or less is an empty list. Entries are read while bytes remain, so a
 // count larger than the file allocates nothing and keeps the whole entries read.
+// Calls f with each whole entry in turn. The one item object is reused (f may move from it),
+// so that a caller that only looks at the entries keeps no copies.
+template <class Format, class F> void ForEachItem(std::span<const std::byte> data, F&& f)
+{
+    ByteReader r(data);
+    int32_t count = 0;
+    if (!r.ReadInt32(count))
+        return;
+    typename Format::Item item{};
+    for (int32_t i = 0; i < count; ++i) {
+        if (!Format::Read(r, item))
+            break;
+        f(item);
+    }
+}
+
 template <class Format>
 std::vector<typename Format::Item> DecodeItems(std::span<const std::byte> data)
 {
     std::vector<typename Format::Item> items;
-    ByteReader r(data);
-    int32_t count = 0;
-    if (!r.ReadInt32(count))
-        return items;
-    for (int32_t i = 0; i < count; ++i) {
-        typename Format::Item item{};
-        if (!Format::Read(r, item))
-            break;
-        items.push_back(std::move(item));
-    }
+    ForEachItem<Format>(data,
+                        [&](typename Format::Item& item) { items.push_back(std::move(item)); });
     return items;
+}
+
+// Nothing when the file cannot be read; renderers tell a missing file from an empty one.
+template <class Format>
+std::optional<std::vector<typename Format::Item>> ReadItemFileIfPresent(const std::string& dir,
+                                                                        std::string_view key)
+{
+    const auto bytes = ReadFileBytes(FilePath(dir, Format::kind, TrimKey(key)));
+    if (!bytes)
+        return std::nullopt;
+    return DecodeItems<Format>(*bytes);
 }
 
 // A missing or unreadable file is an empty list.
 template <class Format>
 std::vector<typename Format::Item> ReadItemFile(const std::string& dir, std::string_view key)
 {
-    const auto bytes = ReadFileBytes(FilePath(dir, Format::kind, TrimKey(key)));
-    if (!bytes)
-        return {};
-    return DecodeItems<Format>(*bytes);
+    return ReadItemFileIfPresent<Format>(dir, key).value_or(std::vector<typename Format::Item>{});
 }
 
 template <class Format>

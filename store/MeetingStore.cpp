@@ -51,6 +51,7 @@ MeetingStore::MeetingStore(std::string workingDirectory, const Clock& clock, Fil
 void MeetingStore::LoadAll()
 {
     m_meetings.clear();
+    m_indexStale = true;
     DIR* dir = ::opendir(m_dir.c_str());
     if (!dir)
         return;
@@ -123,6 +124,7 @@ std::string MeetingStore::CreateMeeting(Meeting m)
     WriteMeetingFile(m_dir, m, m_sink);
     std::string key = m.key;
     m_meetings.insert_or_assign(key, std::move(m));
+    m_indexStale = true;
     return key;
 }
 
@@ -130,6 +132,7 @@ void MeetingStore::UpdateMeeting(const Meeting& m)
 {
     WriteMeetingFile(m_dir, m, m_sink);
     m_meetings.insert_or_assign(m.key, m);
+    m_indexStale = true;
 }
 
 void MeetingStore::DeleteMeeting(std::string_view rawKey)
@@ -148,6 +151,7 @@ void MeetingStore::DeleteMeeting(std::string_view rawKey)
         m_meetings.erase(it);
     else if (auto jt = m_meetings.find(key); jt != m_meetings.end())
         m_meetings.erase(jt);
+    m_indexStale = true;
 }
 
 void MeetingStore::ForEachMeeting(
@@ -157,16 +161,41 @@ void MeetingStore::ForEachMeeting(
         f(key, m);
 }
 
+MeetingStore::IndexRange MeetingStore::MeetingsBetween(int64_t start, int64_t end) const
+{
+    if (m_indexStale) {
+        m_index.clear();
+        m_index.reserve(m_meetings.size());
+        for (const auto& [key, m] : m_meetings)
+            m_index.push_back({m.dateTime.SerialSeconds(), &m});
+        std::stable_sort(
+            m_index.begin(), m_index.end(),
+            [](const IndexEntry& a, const IndexEntry& b) { return a.seconds < b.seconds; });
+        m_indexStale = false;
+    }
+    const auto less = [](const IndexEntry& e, int64_t s) { return e.seconds < s; };
+    const auto first = std::lower_bound(m_index.cbegin(), m_index.cend(), start, less);
+    const auto last = std::lower_bound(first, m_index.cend(), end, less);
+    return {first, last};
+}
+
+namespace {
+int64_t DayStart(const DateTime& d)
+{
+    return DayNumber(d) * 86400;
+}
+} // namespace
+
 std::vector<MonthListRow> MeetingStore::FillMonthList(const DateTime& d) const
 {
     std::vector<MonthListRow> rows;
-    const int year = d.Year();
-    const int month = d.Month();
-    for (const auto& [key, m] : m_meetings) {
-        const CivilDateTime c = m.dateTime.Civil();
-        if (c.year != year || c.month != month)
-            continue;
-        rows.push_back({key, m.title, DateTimeText(m.dateTime), m.venue, m.dateTime, m.icon});
+    const int64_t start = DateTime::FromParts(d.Year(), d.Month(), 1).SerialSeconds();
+    const int64_t end = start + int64_t(DaysInMonth(d.Year(), d.Month())) * 86400;
+    DateTimeTextCache texts;
+    const auto [first, last] = MeetingsBetween(start, end);
+    for (auto it = first; it != last; ++it) {
+        const Meeting& m = *it->meeting;
+        rows.push_back({m.key, m.title, texts.Text(m.dateTime), m.venue, m.dateTime, m.icon});
     }
     return rows;
 }
@@ -177,22 +206,23 @@ DayGrid MeetingStore::FillDayGrid(const DateTime& d) const
     std::array<int, 24> firstHalf{};
     std::array<int, 24> secondHalf;
     secondHalf.fill(5);
-    const int64_t day = DayNumber(d);
-    for (const auto& [key, m] : m_meetings) {
-        if (DayNumber(m.dateTime) != day)
-            continue;
-        const CivilDateTime c = m.dateTime.Civil();
+    const int64_t start = DayStart(d);
+    const auto [first, last] = MeetingsBetween(start, start + 86400);
+    for (auto it = first; it != last; ++it) {
+        const Meeting& m = *it->meeting;
+        const int hour = static_cast<int>((it->seconds - start) / 3600);
+        const int minute = static_cast<int>((it->seconds - start) / 60 % 60);
         int row;
-        if (c.minute < 30) {
-            row = ++firstHalf[c.hour];
+        if (minute < 30) {
+            row = ++firstHalf[hour];
             if (row > 4)
                 continue; // a fifth meeting in a half hour is not shown
         } else {
-            row = ++secondHalf[c.hour];
+            row = ++secondHalf[hour];
             if (row > 9)
                 continue;
         }
-        grid.emplace(c.hour * 100 + row * 10, DayGridEntry{key, m.title});
+        grid.emplace(hour * 100 + row * 10, DayGridEntry{m.key, m.title});
     }
     return grid;
 }
@@ -201,14 +231,14 @@ WeekGrid MeetingStore::FillWeekGrid(const DateTime& d) const
 {
     WeekGrid grid;
     const int64_t start = StartOfWeek(d).SerialSeconds();
-    const int64_t end = start + 7 * 86400;
-    for (const auto& [key, m] : m_meetings) {
-        const int64_t s = m.dateTime.SerialSeconds();
-        if (s < start || s >= end)
-            continue;
-        const int base = m.dateTime.Hour() * 100 + (m.dateTime.DayOfWeek() - 1) * 10;
+    const auto [first, last] = MeetingsBetween(start, start + 7 * 86400);
+    for (auto it = first; it != last; ++it) {
+        const int64_t offset = it->seconds - start;
+        const int weekdayIndex = static_cast<int>(offset / 86400); // 0 Sunday
+        const int hour = static_cast<int>(offset % 86400 / 3600);
+        const int base = hour * 100 + weekdayIndex * 10;
         for (int n = 0; n < 8; ++n) {
-            if (grid.emplace(base + n, key).second)
+            if (grid.emplace(base + n, it->meeting->key).second)
                 break;
         }
     }
@@ -221,8 +251,7 @@ MonthGrid MeetingStore::FillMonthGrid(const DateTime& d) const
     const DateTime first = DateTime::FromParts(d.Year(), d.Month(), 1);
     const int nextMonth = d.Month() == 12 ? 1 : d.Month() + 1;
     g.start = MonthGridStart(d);
-    const int w = static_cast<int>(DayNumber(first) - DayNumber(g.start));
-    g.firstCell = first.DayOfWeek() == 1 ? 7 : w;
+    g.firstCell = static_cast<int>(DayNumber(first) - DayNumber(g.start));
     const int64_t today = DayNumber(m_clock.Now());
     for (int i = 0; i < 42; ++i) {
         MonthGridCell& cell = g.cells[static_cast<size_t>(i)];
@@ -233,15 +262,13 @@ MonthGrid MeetingStore::FillMonthGrid(const DateTime& d) const
         if (DayNumber(cell.date) == today)
             g.todayCell = i;
     }
+    // The grid ends at 23:59:59 of its last cell, exclusive.
     const int64_t start = g.start.SerialSeconds();
-    const int64_t end = start + 41 * 86400 + 86399; // 23:59:59 of the last cell, exclusive
-    for (const auto& [key, m] : m_meetings) {
-        const int64_t s = m.dateTime.SerialSeconds();
-        if (s < start || s >= end)
-            continue;
-        const int64_t days = (s - start) / 86400;
-        const int cell = static_cast<int>(days / 7) * 7 + m.dateTime.DayOfWeek() - 1;
-        ++g.cells[static_cast<size_t>(cell)].count;
+    const auto [begin, end] = MeetingsBetween(start, start + 41 * 86400 + 86399);
+    for (auto it = begin; it != end; ++it) {
+        // The grid starts on a Sunday, so whole days from it give row and weekday alike.
+        const int64_t days = (it->seconds - start) / 86400;
+        ++g.cells[static_cast<size_t>(days)].count;
     }
     return g;
 }
@@ -249,11 +276,10 @@ MonthGrid MeetingStore::FillMonthGrid(const DateTime& d) const
 std::string MeetingStore::GetDayTitles(const DateTime& d) const
 {
     std::string text;
-    const int64_t day = DayNumber(d);
-    for (const auto& [key, m] : m_meetings) {
-        if (DayNumber(m.dateTime) == day)
-            text += m.title + "\r\n";
-    }
+    const int64_t start = DayStart(d);
+    const auto [first, last] = MeetingsBetween(start, start + 86400);
+    for (auto it = first; it != last; ++it)
+        text += it->meeting->title + "\r\n";
     if (text.size() >= 2)
         text.resize(text.size() - 2);
     return text;

@@ -87,13 +87,26 @@ public:
     std::string GetDayTitles(const DateTime& d) const;
 
 private:
+    struct IndexEntry {
+        int64_t seconds; // DateTime::SerialSeconds of the meeting
+        const Meeting* meeting;
+    };
+    using IndexRange =
+        std::pair<std::vector<IndexEntry>::const_iterator, std::vector<IndexEntry>::const_iterator>;
+
     std::string NewKey() const;
     bool KeyTaken(const std::string& key) const;
+    // The meetings with start <= date-time < end, earliest first (then by key).
+    IndexRange MeetingsBetween(int64_t start, int64_t end) const;
 
     std::string m_dir;
     const Clock& m_clock;
     FileSink& m_sink;
     Map m_meetings;
+    // The records by date-time, rebuilt after a change: the calendar queries read a range of
+    // it instead of walking every record.
+    mutable std::vector<IndexEntry> m_index;
+    mutable bool m_indexStale = true;
 };
 
 // Calendar arithmetic shared by the store and the views.

@@ -107,6 +107,22 @@ std::string DateTimeText(const DateTime& dt)
     return DateText(dt) + " " + TimeText(dt);
 }
 
+DateTimeTextCache::DateTimeTextCache() : m_timeFormat(TimeFormatWithoutSeconds()) {}
+
+std::string DateTimeTextCache::Text(const DateTime& dt)
+{
+    const int64_t seconds = dt.SerialSeconds();
+    const int64_t day = seconds >= 0 ? seconds / 86400 : (seconds - 86399) / 86400;
+    const int minute = static_cast<int>((seconds - day * 86400) / 60);
+    auto date = m_dates.find(day);
+    if (date == m_dates.end())
+        date = m_dates.emplace(day, Format("%x", dt)).first;
+    auto time = m_times.find(minute);
+    if (time == m_times.end())
+        time = m_times.emplace(minute, Format(m_timeFormat, dt)).first;
+    return date->second + " " + time->second;
+}
+
 int DaysInMonth(int year, int month)
 {
     switch (month) {

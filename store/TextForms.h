@@ -3,7 +3,9 @@
 
 #include "store/DateTime.h"
 
+#include <cstdint>
 #include <string>
+#include <unordered_map>
 
 namespace qul {
 
@@ -15,6 +17,18 @@ std::string DateText(const DateTime& dt);
 std::string DateTimeText(const DateTime& dt);
 // The locale's time format without its seconds field, e.g. "%H:%M" or "%I:%M %p".
 std::string TimeFormatWithoutSeconds();
+// Date-time texts for many values at once: the locale is asked once, and the texts of a
+// day or a minute already formatted are reused.
+class DateTimeTextCache {
+public:
+    DateTimeTextCache();
+    std::string Text(const DateTime& dt);
+
+private:
+    std::string m_timeFormat;
+    std::unordered_map<int64_t, std::string> m_dates;
+    std::unordered_map<int, std::string> m_times;
+};
 
 int DaysInMonth(int year, int month);
 inline int DaysInMonth(const DateTime& dt)

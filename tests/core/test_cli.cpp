@@ -93,10 +93,17 @@ TEST_F(CliTest, ErrorsSayOneLineAndFail)
         const char* says;
     };
     const std::vector<Case> cases = {
-        {{"frobnicate"}, 1, "unknown command"},     {{"show"}, 1, "missing KEY"},
-        {{"day", "2006-02-30"}, 1, "not a date"},   {{"add", "--title", "x"}, 1, "missing --date"},
-        {{"show", "1234"}, 2, "no meeting"},        {{"delete", "1234"}, 2, "no meeting"},
+        {{"frobnicate"}, 1, "unknown command"},
+        {{"show"}, 1, "missing KEY"},
+        {{"day", "2006-02-30"}, 1, "not a date"},
+        {{"add", "--title", "x"}, 1, "missing --date"},
+        {{"show", "1234"}, 2, "no meeting"},
+        {{"delete", "1234"}, 2, "no meeting"},
         {{"list", "--bogus"}, 1, "unknown option"},
+        {{"search", "x", "--sections", "agenda,bogus"}, 1, "unknown section"},
+        {{"search", "x", "--scope", "year"}, 1, "unknown scope"},
+        {{"search", "x", "--scope", "meeting"}, 1, "needs --key"},
+        {{"export", "pdf", "1234", "f.pdf"}, 2, "no meeting"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Run(c.args), c.status) << c.args[0];
@@ -106,6 +113,41 @@ TEST_F(CliTest, ErrorsSayOneLineAndFail)
     }
     EXPECT_EQ(Run({"list", "--dir", dir.File("missing")}, false), 2);
     EXPECT_NE(err.find("does not exist"), std::string::npos);
+}
+
+TEST_F(CliTest, SearchPrintsTheResultRows)
+{
+    Run({"add", "--title", "Budget", "--date", "2006-05-10T10:00:00"});
+    Run({"add", "--title", "Other", "--date", "2006-05-11T00:00:00", "--venue", "budget room"});
+    ASSERT_EQ(Run({"search", "BUDGET"}), 0);
+    EXPECT_EQ(out, "Searching For the Text BUDGET\nBudget (1 Occurances)\n"
+                   "1 Occurance(s) found in the Title\nOther (1 Occurances)\n"
+                   "1 Occurance(s) found in the Venue\n");
+    ASSERT_EQ(Run({"search", "budget", "--scope", "day", "--date", "2006-05-11"}), 0);
+    EXPECT_EQ(out, "Searching For the Text budget\nOther (1 Occurances)\n"
+                   "1 Occurance(s) found in the Venue\n");
+    ASSERT_EQ(Run({"search", "budget", "--from", "2006-05-10", "--to", "2006-05-11", "--sections",
+                   "notes,agenda"}),
+              0);
+    EXPECT_EQ(out, "Searching For the Text budget\nNo Result Found\n");
+    ASSERT_EQ(Run({"search", "budget", "--scope", "meeting", "--key", "2006031514302500"}), 0);
+    EXPECT_EQ(out.substr(out.find('\n') + 1, 22), "Budget (1 Occurances)\n");
+}
+
+TEST_F(CliTest, ExportWritesTheFileOrSaysWhyNot)
+{
+    Run({"add", "--title", "Board", "--date", "2006-05-10T10:00:00"});
+    const std::string key = "2006031514302500";
+    for (const char* format : {"pdf", "html", "rich-html"}) {
+        const std::string file = dir.File(std::string("out.") + format);
+        ASSERT_EQ(Run({"export", format, key, file}), 0) << err;
+        EXPECT_TRUE(out.empty());
+        EXPECT_GT(std::filesystem::file_size(file), 100u) << format;
+        EXPECT_EQ(Run({"export", format, key, dir.File("no/such/folder/x")}), 2) << format;
+        EXPECT_NE(err.find("no/such/folder/x"), std::string::npos) << err;
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    }
+    EXPECT_EQ(Run({"export", "svg", key, dir.File("x.svg")}), 1);
 }
 
 TEST_F(CliTest, DefaultFolderComesFromTheSettings)

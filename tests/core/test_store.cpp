@@ -126,6 +126,7 @@ TEST_F(StoreTest, DayGridHalfHoursAndTheFifthMeeting)
     Add(day.WithTime(10, 30, 0), "b");
     for (int i = 0; i < 4; ++i)
         Add(day.WithTime(10, 0, 0), "early");
+    EXPECT_EQ(MeetingStore(dir.Path(), clock).FillDayGrid(day).size(), 0u); // not loaded
     Add(day.AddDays(1).WithTime(10, 0, 0), "next day");
     const DayGrid grid = store.FillDayGrid(day.WithTime(15, 0, 0));
     std::set<int> codes;
@@ -133,7 +134,9 @@ TEST_F(StoreTest, DayGridHalfHoursAndTheFifthMeeting)
         codes.insert(code);
     EXPECT_EQ(codes, (std::set<int>{1010, 1020, 1030, 1040, 1060}));
     EXPECT_EQ(grid.at(1060).title, "b");
-    EXPECT_EQ(grid.at(1010).title, "a"); // the 10:29 meeting was created first
+    // Earliest first: the four at 10:00 take the rows and 10:29 is the fifth, not shown.
+    for (int code : {1010, 1020, 1030, 1040})
+        EXPECT_EQ(grid.at(code).title, "early");
 }
 
 TEST_F(StoreTest, WeekRunsFromSundayToTheNextSundayExclusive)
@@ -200,6 +203,24 @@ TEST_F(StoreTest, MonthListAndDayTitles)
         EXPECT_EQ(r.dateTime.Month(), 3);
     EXPECT_EQ(store.GetDayTitles(DateTime::FromParts(2006, 3, 2)), "March one\r\nMarch two");
     EXPECT_EQ(store.GetDayTitles(DateTime::FromParts(2006, 3, 3)), "");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(StoreTest, QueriesFollowUpdatesAndDeletes)
+{
+    const DateTime monday = DateTime::FromParts(2006, 5, 8, 9, 0);
+    const std::string key = Add(monday, "moving");
+    EXPECT_EQ(store.GetDayTitles(monday), "moving");
+    Meeting m = store.GetMeeting(key);
+    m.dateTime = monday.AddDays(2);
+    store.UpdateMeeting(m);
+    EXPECT_EQ(store.GetDayTitles(monday), "");
+    EXPECT_EQ(store.GetDayTitles(monday.AddDays(2)), "moving");
+    store.DeleteMeeting(key);
+    EXPECT_TRUE(store.FillWeekGrid(monday).empty());
 }
 
 } // namespace

@@ -1,0 +1,21 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace qul {
+
+// UTF-8 to the bytes of the PDF MacRomanEncoding the font declares, one byte per character;
+// a character that encoding lacks becomes "?".
+std::string ToMacRoman(std::string_view utf8);
+
+// The advance of a MacRoman byte in Helvetica, in thousandths of the font size (the
+// standard Helvetica metrics).
+int HelveticaWidth(unsigned char macRomanByte);
+
+// Appends `bytes` as a PDF literal string, "(" ... ")", with backslash and both parentheses
+// escaped. Every string of the writer goes through here.
+void AppendPdfString(std::string& out, std::string_view bytes);
+
+} // namespace qul

@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace qul {
+
+// Simple Unicode case folding (one code point to one) for ASCII, Latin-1, Latin Extended-A,
+// Latin Extended Additional, Greek and Cyrillic, plus the few letters outside those blocks
+// that fold into them (Kelvin and Angstrom signs, Ohm sign, capital sharp s).
+char32_t FoldCase(char32_t cp);
+
+// Appends the folded form of UTF-8 text to `out`.
+void AppendFolded(std::string& out, std::string_view utf8);
+
+// Counts a pattern in texts, ignoring case; matches do not overlap ("aa" is twice in
+// "aaaa"). Keeps its folding buffer between calls so that counting allocates only when a
+// text is longer than any before.
+class OccurrenceCounter {
+public:
+    explicit OccurrenceCounter(std::string_view pattern);
+    int Count(std::string_view text);
+
+private:
+    std::string m_pattern;
+    std::string m_folded;
+};
+
+int CountOccurrences(std::string_view text, std::string_view pattern);
+
+} // namespace qul

@@ -1,0 +1,192 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "search/SearchEngine.h"
+#include "store/MeetingFiles.h"
+#include "store/MeetingStore.h"
+#include "tests/support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+using namespace qul;
+
+namespace {
+
+TEST(CountOccurrences, IgnoresCaseOfEveryTypedLetterWithoutOverlap)
+{
+    struct Case {
+        const char* text;
+        const char* pattern;
+        int count;
+    };
+    const Case cases[] = {
+        {"aaaa", "aa", 2},
+        {"AAAA", "aa", 2},
+        {"Meeting MEETING meeting", "meet", 3},
+        {"abc", "abcd", 0},
+        {"\xC3\x89"
+         "cole \xC3\xA9"
+         "cole",
+         "\xC3\xA9"
+         "COLE",
+         2}, // École école
+        {"\xC5\x81\xC3\x93"
+         "D\xC5\xB9",
+         "\xC5\x82\xC3\xB3"
+         "d\xC5\xBA",
+         1}, // ŁÓDŹ / łódź
+        {"\xCE\xA3\xCE\x9F\xCE\xA6\xCE\x8A\xCE\x91", "\xCF\x83\xCE\xBF\xCF\x86\xCE\xAF\xCE\xB1", 1},
+        {"\xCF\x82", "\xCE\xA3", 1}, // final sigma
+        {"\xD0\x9F\xD0\xA0\xD0\x98\xD0\x92\xD0\x95\xD0\xA2 \xD0\x81",
+         "\xD0\xBF\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82 \xD1\x91", 1}, // ПРИВЕТ Ё
+        {"\xE1\xBA\xA0"
+         "N",
+         "\xE1\xBA\xA1"
+         "n",
+         1},                         // Vietnamese Ạ
+        {"\xC3\xBF", "\xC5\xB8", 1}, // ÿ Ÿ
+        {"\xE2\x84\xAA", "K", 1},    // Kelvin sign
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CountOccurrences(c.text, c.pattern), c.count) << c.text << " / " << c.pattern;
+}
+
+TEST(SearchRange, ScopesCoverWholeDaysFromMidnight)
+{
+    struct Case {
+        SearchScope scope;
+        DateTime d1, d2;
+        const char* first;
+        const char* last;
+    };
+    const DateTime wed = DateTime::FromParts(2008, 2, 13, 15, 0);
+    const Case cases[] = {
+        {SearchScope::Agenda, wed, wed, "2008-02-01T00:00:00", "2008-02-29T23:59:59"},
+        {SearchScope::Month, DateTime::FromParts(2006, 12, 31), wed, "2006-12-01T00:00:00",
+         "2006-12-31T23:59:59"},
+        {SearchScope::Day, wed, wed, "2008-02-13T00:00:00", "2008-02-13T23:59:59"},
+        {SearchScope::Week, wed, wed, "2008-02-10T00:00:00", "2008-02-16T23:59:59"},
+        {SearchScope::Week, DateTime::FromParts(2008, 2, 10), wed, "2008-02-10T00:00:00",
+         "2008-02-16T23:59:59"},
+        {SearchScope::DateRange, wed, DateTime::FromParts(2008, 3, 1, 1), "2008-02-13T00:00:00",
+         "2008-03-01T23:59:59"},
+    };
+    for (const auto& c : cases) {
+        const SearchRange r = RangeOfScope(c.scope, c.d1, c.d2);
+        EXPECT_EQ(r.first.Iso(), c.first);
+        EXPECT_EQ(r.last.Iso(), c.last);
+    }
+}
+
+class SearchTest : public ::testing::Test {
+protected:
+    test::TempDir dir;
+    FixedClock clock = test::MakeFixedClock();
+    MeetingStore store{dir.Path(), clock};
+    SearchOptions options = SearchOptions::Initial(clock.Now());
+
+    std::string Add(const std::string& title, const DateTime& when, const std::string& notes = {})
+    {
+        Meeting m;
+        m.title = title;
+        m.dateTime = when;
+        m.notes = notes;
+        return store.CreateMeeting(m);
+    }
+    std::vector<std::string> Texts(const SearchResults& rows)
+    {
+        std::vector<std::string> texts;
+        for (const auto& r : rows)
+            texts.push_back(r.text);
+        return texts;
+    }
+    using Texts_ = std::vector<std::string>;
+};
+
+TEST_F(SearchTest, RowsPerSectionWithTheMeetingTotal)
+{
+    const std::string key = Add("aa and aa", DateTime::FromParts(2006, 5, 1, 9));
+    WriteItemFile<AgendaFormat>(dir.Path(), key, {{DateTime::FromParts(2006, 5, 1, 9), "AA"}});
+    SearchEngine engine(store, options);
+    const auto rows =
+        engine.SearchMeetings(DateTime::FromParts(2006, 5, 1), DateTime::FromParts(2006, 5, 1),
+                              "aa", SearchScope::Day, false);
+    EXPECT_EQ(Texts(rows),
+              (Texts_{"Searching For the Text aa", "aa and aa (3 Occurances)",
+                      "2 Occurance(s) found in the Title", "1 Occurance(s) Found in Agenda"}));
+    EXPECT_EQ(rows[0].kind, SearchRowKind::Info);
+    EXPECT_EQ(rows[1].kind, SearchRowKind::Meeting);
+    EXPECT_EQ(rows[2].kind, SearchRowKind::Section);
+    EXPECT_EQ(rows[2].key, key);
+}
+
+TEST_F(SearchTest, EverySectionInItsOrder)
+{
+    Meeting m;
+    m.title = "x";
+    m.meetingId = "x";
+    m.presidedBy = "x";
+    m.venue = "x";
+    m.notes = "x";
+    m.dateTime = DateTime::FromParts(2006, 5, 1, 9);
+    const std::string key = store.CreateMeeting(m);
+    WriteItemFile<AgendaFormat>(dir.Path(), key, {{m.dateTime, "x"}});
+    WriteItemFile<AttendeesFormat>(dir.Path(), key, {"x", "X"});
+    WriteItemFile<MinutesFormat>(dir.Path(), key, {"x"});
+    WriteItemFile<TodoFormat>(dir.Path(), key, {{"x", 0, 0}});
+    WriteItemFile<DocumentsFormat>(dir.Path(), key, {{"x", "/a"}, {"nothing", "/x/x"}});
+    SearchEngine engine(store, options);
+    EXPECT_EQ(Texts(engine.SearchOneMeeting(" " + key + " ", "X", false)),
+              (Texts_{"Searching For the Text X", "x (13 Occurances)",
+                      "1 Occurance(s) found in the Title", "1 Occurance(s) found in the Meeting Id",
+                      "1 Occurance(s) found in the Presided By",
+                      "1 Occurance(s) found in the Venue", "1 Occurance(s) Found in Agenda",
+                      "2 Occurance(s) Found in Attendees", "1 Occurance(s) Found in Quillory",
+                      "1 Occurance(s) Found in Todo", "1 Occurance(s) Found in Document Name",
+                      "2 Occurance(s) Found in Document Path", "1 Occurance(s) Found in Notes"}));
+}
+
+TEST_F(SearchTest, WeekEndsOnSaturdayNightAndStartsAtSundayMidnight)
+{
+    Add("before", DateTime::FromParts(2008, 2, 9, 23, 59, 59));
+    Add("sunday", DateTime::FromParts(2008, 2, 10, 0, 0, 0));
+    Add("saturday", DateTime::FromParts(2008, 2, 16, 23, 59, 59));
+    Add("next sunday", DateTime::FromParts(2008, 2, 17, 0, 0, 0));
+    SearchEngine engine(store, options);
+    const DateTime wed = DateTime::FromParts(2008, 2, 13);
+    EXPECT_EQ(Texts(engine.SearchMeetings(wed, wed, "day", SearchScope::Week, false)),
+              (Texts_{"Searching For the Text day", "sunday (1 Occurances)",
+                      "1 Occurance(s) found in the Title", "saturday (1 Occurances)",
+                      "1 Occurance(s) found in the Title"}));
+}
+
+TEST_F(SearchTest, RestrictSearchesOnlyTheChosenSections)
+{
+    const std::string key = Add("budget", DateTime::FromParts(2006, 5, 1, 9), "no match");
+    WriteItemFile<MinutesFormat>(dir.Path(), key, {"budget"});
+    options = SearchOptions{};
+    options.details = options.agenda = options.attendees = options.todo = options.minutes =
+        options.documents = 0;
+    options.notes = 1;
+    SearchEngine engine(store, options);
+    const DateTime d = DateTime::FromParts(2006, 5, 1);
+    EXPECT_EQ(Texts(engine.SearchMeetings(d, d, "budget", SearchScope::DateRange, true)),
+              (Texts_{"Searching For the Text budget", "No Result Found"}));
+    EXPECT_EQ(engine.SearchMeetings(d, d, "budget", SearchScope::DateRange, false).size(), 4u);
+    options.minutes = 1;
+    EXPECT_EQ(Texts(engine.SearchMeetings(d, d, "budget", SearchScope::DateRange, true)),
+              (Texts_{"Searching For the Text budget", "budget (1 Occurances)",
+                      "1 Occurance(s) Found in Quillory"}));
+}
+
+TEST_F(SearchTest, OneMeetingWithoutARecordOrWithoutAnyMeeting)
+{
+    SearchEngine engine(store, options);
+    EXPECT_EQ(Texts(engine.SearchOneMeeting("2001010100000000", "a", false)),
+              (Texts_{"Searching For the Text a", "No Result Found"}));
+    Add("other", DateTime::FromParts(2006, 5, 1, 9));
+    WriteItemFile<TodoFormat>(dir.Path(), "2001010100000000", {{"a", 1, 0}});
+    EXPECT_EQ(
+        Texts(engine.SearchOneMeeting("2001010100000000", "a", false)),
+        (Texts_{"Searching For the Text a", " (1 Occurances)", "1 Occurance(s) Found in Todo"}));
+}
+
+} // namespace
