@@ -41,17 +41,16 @@ public:
         painter->fillRect(QRect(left, top + 1, right - left, bottom - top - 2),
                           marked ? calpaint::MarkColour() : calpaint::HourColour(hour));
 
-        const QFont bold = calpaint::ListFont(list, 0, true);
         painter->setPen(text);
         calpaint::DrawHourLabel(*painter, QRect(left, top, kDayLabelWidth, bottom - top), hour,
-                                bold);
-        painter->setFont(bold);
+                                list);
+        painter->setFont(calpaint::LabelFont(list));
         const int halfWidth = kDayHalfLabelRight - kDayHalfLabelLeft;
         calpaint::DrawTextLine(*painter, QRect(left + kDayHalfLabelLeft, top, halfWidth, mid - top),
-                               Qt::AlignRight, QStringLiteral("00"));
+                               Qt::AlignRight, QStringLiteral("00"), false);
         calpaint::DrawTextLine(*painter,
                                QRect(left + kDayHalfLabelLeft, mid, halfWidth, bottom - mid),
-                               Qt::AlignRight, QStringLiteral("30"));
+                               Qt::AlignRight, QStringLiteral("30"), false);
 
         calpaint::DrawCaptionLine(*painter, {left, bottom - 1}, {right - 1, bottom - 1}, 2);
         calpaint::DrawCaptionLine(*painter, {left + kDayLabelWidth, mid}, {right - 1, mid}, 1);

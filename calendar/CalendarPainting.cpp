@@ -88,11 +88,12 @@ QColor MarkTextColour()
 }
 
 void DrawTextLine(QPainter& painter, const QRect& rect, int horizontalAlignment,
-                  const QString& text)
+                  const QString& text, bool elide)
 {
     if (rect.width() <= 0 || rect.height() <= 0)
         return;
-    const QString shown = painter.fontMetrics().elidedText(text, Qt::ElideRight, rect.width());
+    const QString shown =
+        elide ? painter.fontMetrics().elidedText(text, Qt::ElideRight, rect.width()) : text;
     painter.drawText(rect, horizontalAlignment | Qt::AlignVCenter | Qt::TextSingleLine, shown);
 }
 
@@ -117,11 +118,17 @@ void DrawCellEdges(QPainter& painter, const QRect& cell)
     DrawCaptionLine(painter, {right, cell.y()}, {right, bottom}, 2);
 }
 
-void DrawHourLabel(QPainter& painter, const QRect& rect, int hour, const QFont& font)
+QFont LabelFont(const QWidget* widget)
+{
+    return ListFont(widget, kLabelPixels, true);
+}
+
+void DrawHourLabel(QPainter& painter, const QRect& rect, int hour, const QWidget* widget)
 {
     painter.save();
-    painter.setFont(font);
-    DrawTextLine(painter, rect, Qt::AlignRight, QString::number(callayout::TwelveHour(hour)));
+    painter.setFont(LabelFont(widget));
+    DrawTextLine(painter, rect, Qt::AlignRight, QString::number(callayout::TwelveHour(hour)),
+                 false);
     painter.restore();
 }
 

@@ -37,6 +37,8 @@ inline constexpr QColor kCountColour{17, 89, 142};
 inline constexpr QColor kOffHoursColour{245, 245, 245};
 inline constexpr int kFirstTintedHour = 8;
 inline constexpr int kLastTintedHour = 16;
+// Pixel height of the hour and half-hour labels, small enough for their narrow columns.
+inline constexpr int kLabelPixels = 11;
 
 // Picture strips of the calendar lists.
 enum class Picture {
@@ -61,15 +63,17 @@ QColor CaptionColour();
 QColor MarkColour();
 QColor MarkTextColour();
 
-// One line of text, vertically centred, elided at the right when it does not fit; an
-// ampersand shows as itself.
+// One line of text, vertically centred, elided at the right when it does not fit (a label
+// is never elided: it may spill over); an ampersand shows as itself.
 void DrawTextLine(QPainter& painter, const QRect& rect, int horizontalAlignment,
-                  const QString& text);
+                  const QString& text, bool elide = true);
 // A line of the caption colour `width` pixels wide from a to b (both included).
 void DrawCaptionLine(QPainter& painter, QPoint a, QPoint b, int width);
 // The 2-pixel caption-colour lines along a cell's bottom edge and up its right edge.
 void DrawCellEdges(QPainter& painter, const QRect& cell);
-// The hour of a day or week row in 12-hour form, bold, right-aligned.
-void DrawHourLabel(QPainter& painter, const QRect& rect, int hour, const QFont& font);
+// The label font of the day and week rows.
+QFont LabelFont(const QWidget* widget);
+// The hour of a day or week row in 12-hour form, in the label font, right-aligned.
+void DrawHourLabel(QPainter& painter, const QRect& rect, int hour, const QWidget* widget);
 
 } // namespace calpaint

@@ -39,9 +39,8 @@ public:
             painter->fillRect(label.intersected(cell),
                               marked ? calpaint::MarkColour() : QColor(Qt::white));
             painter->setPen(marked ? calpaint::MarkTextColour() : QColor(Qt::black));
-            calpaint::DrawHourLabel(
-                *painter, label.intersected(cell).adjusted(0, 0, -1, 0), hour,
-                calpaint::ListFont(qobject_cast<const QWidget*>(parent()), 0, true));
+            calpaint::DrawHourLabel(*painter, label.intersected(cell).adjusted(0, 0, -1, 0), hour,
+                                    qobject_cast<const QWidget*>(parent()));
         } else {
             const QPixmap& marker = calpaint::Image(calpaint::Picture::WeekMarker);
             painter->setPen(calpaint::kBoxFrameColour);
