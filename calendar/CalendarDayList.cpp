@@ -82,21 +82,12 @@ public:
 } // namespace
 
 CCalendarDayList::CCalendarDayList(CalendarContext context, QWidget* parent)
-    : QTableWidget(kHoursPerDay, 1, parent), m_context(context), m_drag(this)
+    : CalendarGridList(context, kHoursPerDay, 1, parent)
 {
     horizontalHeader()->hide();
     horizontalHeader()->setStretchLastSection(true);
-    verticalHeader()->hide();
-    verticalHeader()->setMinimumSectionSize(1);
-    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setDefaultSectionSize(kDayRowHeight);
-    setShowGrid(false);
-    setSelectionMode(QAbstractItemView::SingleSelection);
-    setSelectionBehavior(QAbstractItemView::SelectRows);
-    setEditTriggers(QAbstractItemView::NoEditTriggers);
-    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setFrameShape(QFrame::StyledPanel);
     setItemDelegate(new DayRowDelegate(this));
     for (int hour = 0; hour < kHoursPerDay; ++hour) {
@@ -138,17 +129,6 @@ CCalendarDayList::Hit CCalendarDayList::HitTest(const QPoint& viewportPos) const
     return hit;
 }
 
-void CCalendarDayList::SetMark(int row)
-{
-    if (m_mark == row)
-        return;
-    if (m_mark >= 0)
-        item(m_mark, 0)->setData(calpaint::MarkedRole, false);
-    m_mark = row;
-    if (m_mark >= 0)
-        item(m_mark, 0)->setData(calpaint::MarkedRole, true);
-}
-
 void CCalendarDayList::AddAt(int hour, int minute)
 {
     m_context.operations.AddMeetingAt(m_date.WithTime(hour, minute, m_date.Second()));
@@ -162,10 +142,10 @@ void CCalendarDayList::mousePressEvent(QMouseEvent* event)
     if (event->button() == Qt::LeftButton) {
         m_selectedKey = hit.key;
         if (hit.onMarker) {
-            m_drag.Start(hit.key, event->globalPosition().toPoint());
+            StartDrag(hit.key, event->globalPosition().toPoint());
             return;
         }
-        QTableWidget::mousePressEvent(event);
+        CalendarGridList::mousePressEvent(event);
         if (hit.row >= 0)
             SetMark(hit.row);
         viewport()->update();
@@ -190,42 +170,11 @@ void CCalendarDayList::ShowMenu(const QPoint& globalPos)
     calcmd::RunKeyCommand(m_context.operations, command, m_selectedKey);
 }
 
-void CCalendarDayList::mouseMoveEvent(QMouseEvent* event)
+std::optional<qul::DateTime> CCalendarDayList::DropTime(const qul::DateTime& meeting, int row, int,
+                                                        const QPoint& viewportPos) const
 {
-    if (m_drag.Active()) {
-        m_drag.Move(event->globalPosition().toPoint());
-        return;
-    }
-    QTableWidget::mouseMoveEvent(event);
-}
-
-void CCalendarDayList::mouseReleaseEvent(QMouseEvent* event)
-{
-    if (m_drag.Active()) {
-        if (m_drag.Finish())
-            Drop(event->position().toPoint());
-        return;
-    }
-    QTableWidget::mouseReleaseEvent(event);
-}
-
-void CCalendarDayList::Drop(const QPoint& viewportPos)
-{
-    if (!viewport()->rect().contains(viewportPos))
-        return;
-    const int row = rowAt(viewportPos.y());
-    if (row < 0)
-        return;
-    qul::Meeting meeting = m_context.store.GetMeeting(m_drag.Key());
-    if (meeting.key.empty())
-        return; // removed meanwhile: nothing to move
     const QRect cell = visualRect(model()->index(row, 0));
-    const auto moved = DayDropTime(meeting.dateTime, row, DayDropMinute(cell, viewportPos.y()));
-    if (!moved)
-        return;
-    meeting.dateTime = *moved;
-    if (calcmd::SaveMovedMeeting(this, m_context.store, meeting))
-        Refill(m_date);
+    return DayDropTime(meeting, row, DayDropMinute(cell, viewportPos.y()));
 }
 
 void CCalendarDayList::mouseDoubleClickEvent(QMouseEvent* event)
@@ -249,11 +198,11 @@ void CCalendarDayList::mouseDoubleClickEvent(QMouseEvent* event)
 void CCalendarDayList::keyPressEvent(QKeyEvent* event)
 {
     // Enter adds a meeting at the marked hour, as a double-click on its empty first half does.
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && m_mark >= 0) {
-        AddAt(m_mark, 0);
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && SelectionMark() >= 0) {
+        AddAt(SelectionMark(), 0);
         return;
     }
-    QTableWidget::keyPressEvent(event);
+    CalendarGridList::keyPressEvent(event);
     if (currentRow() >= 0)
         SetMark(currentRow());
 }

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "calendar/CalendarMonthList.h"
 
-#include "calendar/CalendarCommands.h"
 #include "calendar/CalendarHeaderCtrl.h"
 #include "calendar/CalendarLayout.h"
 #include "calendar/CalendarPainting.h"
@@ -13,12 +12,10 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyledItemDelegate>
-#include <QToolTip>
 
 using namespace callayout;
 
 namespace {
-const char* const kDayLetters[kDaysPerWeek] = {"S", "M", "T", "W", "T", "F", "S"};
 constexpr int kDayNumberPixels = 12;
 constexpr int kDayNumberIndent = 4;
 
@@ -56,26 +53,14 @@ public:
 } // namespace
 
 CCalendarMonthList::CCalendarMonthList(CalendarContext context, QWidget* parent)
-    : QTableWidget(kMonthRows, kDaysPerWeek, parent), m_context(context),
+    : CalendarGridList(context, kMonthRows, kDaysPerWeek, parent),
       m_header(new CCalendarHeaderCtrl(this))
 {
     setHorizontalHeader(m_header);
-    verticalHeader()->hide();
-    verticalHeader()->setMinimumSectionSize(1);
-    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    setShowGrid(false);
-    setSelectionMode(QAbstractItemView::SingleSelection);
-    setSelectionBehavior(QAbstractItemView::SelectRows);
-    setEditTriggers(QAbstractItemView::NoEditTriggers);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setFrameShape(QFrame::NoFrame);
-    setMouseTracking(true);
     setItemDelegate(new MonthCellDelegate(this));
-    QStringList captions;
-    for (const char* letter : kDayLetters)
-        captions << QString::fromLatin1(letter);
-    setHorizontalHeaderLabels(captions);
+    setHorizontalHeaderLabels(DayLetters());
     for (int cell = 0; cell < kMonthCells; ++cell) {
         auto* day = new QTableWidgetItem();
         day->setFlags(Qt::ItemIsEnabled);
@@ -94,7 +79,7 @@ void CCalendarMonthList::FitCells()
 
 void CCalendarMonthList::resizeEvent(QResizeEvent* event)
 {
-    QTableWidget::resizeEvent(event);
+    CalendarGridList::resizeEvent(event);
     FitCells();
 }
 
@@ -121,18 +106,12 @@ int CCalendarMonthList::CellAt(const QPoint& viewportPos) const
 
 void CCalendarMonthList::mouseReleaseEvent(QMouseEvent* event)
 {
-    QTableWidget::mouseReleaseEvent(event);
+    CalendarGridList::mouseReleaseEvent(event);
     if (event->button() != Qt::LeftButton)
         return;
     const int cell = CellAt(event->position().toPoint());
     if (cell >= 0)
         m_context.operations.OpenDayView(MonthCellDate(m_grid, cell));
-}
-
-void CCalendarMonthList::mouseMoveEvent(QMouseEvent* event)
-{
-    UpdateToolTip(event->position().toPoint());
-    QTableWidget::mouseMoveEvent(event);
 }
 
 void CCalendarMonthList::UpdateToolTip(const QPoint& viewportPos)
@@ -142,22 +121,10 @@ void CCalendarMonthList::UpdateToolTip(const QPoint& viewportPos)
         return;
     m_toolTipCell = cell;
     // Only a day with meetings has titles to look up.
-    m_toolTip =
+    const QString titles =
         m_grid.cells[static_cast<size_t>(cell)].count == 0
             ? QString()
-            : QString::fromStdString(m_context.store.GetDayTitles(MonthCellDate(m_grid, cell)))
-                  .replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    if (QToolTip::isVisible())
-        calcmd::ShowListToolTip(viewport(), viewport()->mapToGlobal(viewportPos), m_toolTip);
-}
-
-bool CCalendarMonthList::viewportEvent(QEvent* event)
-{
-    if (event->type() == QEvent::ToolTip) {
-        auto* help = static_cast<QHelpEvent*>(event);
-        UpdateToolTip(help->pos());
-        calcmd::ShowListToolTip(viewport(), help->globalPos(), m_toolTip);
-        return true;
-    }
-    return QTableWidget::viewportEvent(event);
+            : QString::fromStdString(m_context.store.GetDayTitles(MonthCellDate(m_grid, cell)));
+    SetToolTipText(QString(titles).replace(QStringLiteral("\r\n"), QStringLiteral("\n")),
+                   viewportPos);
 }

@@ -8,16 +8,13 @@
 #include "shell/MeetingOperations.h"
 #include "store/TextForms.h"
 
-#include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyledItemDelegate>
-#include <QToolTip>
 
 using namespace callayout;
 
 namespace {
-const char* const kDayLetters[kDaysPerWeek] = {"S", "M", "T", "W", "T", "F", "S"};
 constexpr int kLabelBottomExtra = 3;
 
 // Paints one cell: hour label in column 0, meeting markers in the day columns.
@@ -58,27 +55,14 @@ public:
 } // namespace
 
 CCalendarWeekList::CCalendarWeekList(CalendarContext context, QWidget* parent)
-    : QTableWidget(kHoursPerDay, kDaysPerWeek + 1, parent), m_context(context),
-      m_header(new CCalendarHeaderCtrl(this)), m_drag(this)
+    : CalendarGridList(context, kHoursPerDay, kDaysPerWeek + 1, parent),
+      m_header(new CCalendarHeaderCtrl(this))
 {
     setHorizontalHeader(m_header);
-    verticalHeader()->hide();
-    verticalHeader()->setMinimumSectionSize(1);
-    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setDefaultSectionSize(kWeekRowHeight);
-    setShowGrid(false);
-    setSelectionMode(QAbstractItemView::SingleSelection);
-    setSelectionBehavior(QAbstractItemView::SelectRows);
-    setEditTriggers(QAbstractItemView::NoEditTriggers);
-    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setFrameShape(QFrame::StyledPanel);
-    setMouseTracking(true);
     setItemDelegate(new WeekCellDelegate(this));
-    QStringList captions{QStringLiteral(" ")};
-    for (const char* letter : kDayLetters)
-        captions << QString::fromLatin1(letter);
-    setHorizontalHeaderLabels(captions);
+    setHorizontalHeaderLabels(QStringList{QStringLiteral(" ")} + DayLetters());
     for (int hour = 0; hour < kHoursPerDay; ++hour) {
         for (int column = 0; column <= kDaysPerWeek; ++column) {
             auto* cell =
@@ -101,7 +85,7 @@ void CCalendarWeekList::FitColumns()
 
 void CCalendarWeekList::resizeEvent(QResizeEvent* event)
 {
-    QTableWidget::resizeEvent(event);
+    CalendarGridList::resizeEvent(event);
     FitColumns();
 }
 
@@ -133,17 +117,6 @@ CCalendarWeekList::Hit CCalendarWeekList::HitTest(const QPoint& viewportPos) con
     return hit;
 }
 
-void CCalendarWeekList::SetMark(int row)
-{
-    if (m_mark == row)
-        return;
-    if (m_mark >= 0)
-        item(m_mark, 0)->setData(calpaint::MarkedRole, false);
-    m_mark = row;
-    if (m_mark >= 0)
-        item(m_mark, 0)->setData(calpaint::MarkedRole, true);
-}
-
 void CCalendarWeekList::mousePressEvent(QMouseEvent* event)
 {
     const QPoint pos = event->position().toPoint();
@@ -152,10 +125,10 @@ void CCalendarWeekList::mousePressEvent(QMouseEvent* event)
         if (hit.row >= 0 && hit.column == 0)
             return; // the hour labels take no selection
         if (!hit.key.empty()) {
-            m_drag.Start(hit.key, event->globalPosition().toPoint());
+            StartDrag(hit.key, event->globalPosition().toPoint());
             return;
         }
-        QTableWidget::mousePressEvent(event);
+        CalendarGridList::mousePressEvent(event);
         if (hit.row >= 0)
             SetMark(hit.row);
         viewport()->update();
@@ -182,16 +155,6 @@ void CCalendarWeekList::mousePressEvent(QMouseEvent* event)
     calcmd::RunKeyCommand(m_context.operations, command, m_selectedKey);
 }
 
-void CCalendarWeekList::mouseMoveEvent(QMouseEvent* event)
-{
-    if (m_drag.Active()) {
-        m_drag.Move(event->globalPosition().toPoint());
-        return;
-    }
-    UpdateToolTip(event->position().toPoint());
-    QTableWidget::mouseMoveEvent(event);
-}
-
 void CCalendarWeekList::UpdateToolTip(const QPoint& viewportPos)
 {
     const Hit hit = HitTest(viewportPos);
@@ -203,51 +166,15 @@ void CCalendarWeekList::UpdateToolTip(const QPoint& viewportPos)
         text = QString::fromStdString(m.title + "\n" + qul::DateText(m.dateTime) + "\n" +
                                       qul::TimeText(m.dateTime));
     }
-    if (text == m_toolTip)
-        return;
-    m_toolTip = text;
-    if (QToolTip::isVisible())
-        calcmd::ShowListToolTip(viewport(), viewport()->mapToGlobal(viewportPos), m_toolTip);
+    SetToolTipText(text, viewportPos);
 }
 
-bool CCalendarWeekList::viewportEvent(QEvent* event)
+std::optional<qul::DateTime> CCalendarWeekList::DropTime(const qul::DateTime& meeting, int row,
+                                                         int column, const QPoint&) const
 {
-    if (event->type() == QEvent::ToolTip) {
-        auto* help = static_cast<QHelpEvent*>(event);
-        UpdateToolTip(help->pos());
-        calcmd::ShowListToolTip(viewport(), help->globalPos(), m_toolTip);
-        return true;
-    }
-    return QTableWidget::viewportEvent(event);
-}
-
-void CCalendarWeekList::mouseReleaseEvent(QMouseEvent* event)
-{
-    if (m_drag.Active()) {
-        if (m_drag.Finish())
-            Drop(event->position().toPoint());
-        return;
-    }
-    QTableWidget::mouseReleaseEvent(event);
-}
-
-void CCalendarWeekList::Drop(const QPoint& viewportPos)
-{
-    if (!viewport()->rect().contains(viewportPos))
-        return;
-    const int row = rowAt(viewportPos.y());
-    const int column = columnAt(viewportPos.x());
-    if (row < 0 || column < 1)
-        return;
-    qul::Meeting meeting = m_context.store.GetMeeting(m_drag.Key());
-    if (meeting.key.empty())
-        return; // removed meanwhile: nothing to move
-    const auto moved = WeekDropTime(meeting.dateTime, row, column);
-    if (!moved)
-        return;
-    meeting.dateTime = *moved;
-    if (calcmd::SaveMovedMeeting(this, m_context.store, meeting))
-        Refill(m_date);
+    if (column < 1)
+        return std::nullopt; // the hour labels are no day
+    return WeekDropTime(meeting, row, column);
 }
 
 void CCalendarWeekList::mouseDoubleClickEvent(QMouseEvent* event)

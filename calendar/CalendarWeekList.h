@@ -1,22 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "calendar/CalendarDrag.h"
-#include "calendar/CalendarView.h"
+#include "calendar/CalendarGridList.h"
 #include "store/MeetingStore.h"
-
-#include <QTableWidget>
 
 class CCalendarHeaderCtrl;
 
 // The week (Sunday to Saturday) of the selected date as 24 hour rows by 7 day columns; each
 // cell shows up to eight meeting markers that can be dragged to another day or hour.
-class CCalendarWeekList : public QTableWidget, public CalendarView {
+class CCalendarWeekList : public CalendarGridList {
     Q_OBJECT
 public:
     CCalendarWeekList(CalendarContext context, QWidget* parent = nullptr);
 
-    QWidget* Widget() override { return this; }
     void Refill(const qul::DateTime& date) override;
 
     struct Hit {
@@ -25,36 +21,24 @@ public:
         std::string key;
     };
     Hit HitTest(const QPoint& viewportPos) const;
-    // The text the pointer's tooltip shows: title, date text and time text of the meeting
-    // under the pointer, one per line.
-    const QString& ToolTipText() const { return m_toolTip; }
     const qul::WeekGrid& Grid() const { return m_grid; }
     const std::string& SelectedKey() const { return m_selectedKey; }
-    int SelectionMark() const { return m_mark; }
-    bool Dragging() const { return m_drag.Active(); }
     CCalendarHeaderCtrl* Header() const { return m_header; }
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    bool viewportEvent(QEvent* event) override;
+    std::optional<qul::DateTime> DropTime(const qul::DateTime& meeting, int row, int column,
+                                          const QPoint& viewportPos) const override;
+    // Title, date text and time text of the meeting under the pointer, one per line.
+    void UpdateToolTip(const QPoint& viewportPos) override;
 
 private:
-    void SetMark(int row);
-    void Drop(const QPoint& viewportPos);
-    void UpdateToolTip(const QPoint& viewportPos);
     void FitColumns();
 
-    CalendarContext m_context;
-    qul::DateTime m_date;
     qul::WeekGrid m_grid;
     CCalendarHeaderCtrl* m_header;
     std::string m_selectedKey;
     QPoint m_menuPoint;
-    QString m_toolTip;
-    int m_mark = -1;
-    CalendarDrag m_drag;
 };
