@@ -25,6 +25,7 @@ QList<QPixmap> LoadImageStrip(int bitmapId, int imageWidth, const QColor& transp
     }
     const int count = strip.width() / imageWidth;
     for (int i = 0; i < count; ++i)
-        images.append(QPixmap::fromImage(strip.copy(i * imageWidth, 0, imageWidth, strip.height())));
+        images.append(
+            QPixmap::fromImage(strip.copy(i * imageWidth, 0, imageWidth, strip.height())));
     return images;
 }

@@ -16,7 +16,8 @@ class MeetingEditorService {
 public:
     virtual ~MeetingEditorService() = default;
     // The wizard on a meeting just created; true when it ended with Finish.
-    virtual bool RunAddEditor(QWidget* parent, qul::MeetingStore& store, const std::string& key) = 0;
+    virtual bool RunAddEditor(QWidget* parent, qul::MeetingStore& store,
+                              const std::string& key) = 0;
     // The tabbed editor; true when it ended with OK.
     virtual bool RunModifyEditor(QWidget* parent, qul::MeetingStore& store,
                                  const std::string& key) = 0;

@@ -16,6 +16,7 @@ struct Entry {
 constexpr Entry kStrings[] = {
     {2, "MMMM,  yyyy"},
     {61456, "MMMM dd, yyyy"},
+    {61459, "Are you sure want to delete the selected Meeting?"},
     {61460, "The working directory is moved or deleted. Please select the working directory to "
             "continue."},
     {61462, "The directory you have selected does not exists or it is a write protected medium."},

@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "shell/QulApp.h"
+#include "store/Clock.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <clocale>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    // Date and time texts follow the C library's locale.
+    std::setlocale(LC_ALL, "");
+    QApplication::setOrganizationName(QStringLiteral("Tarvelin"));
+    QApplication::setApplicationName(QStringLiteral("Quillory"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/res/quillory.png")));
+
+    qul::SystemClock clock;
+    CQulApp quillory(clock);
+    // The meeting editor is handed in here once it is part of the build.
+    quillory.SetEditorService(nullptr);
+    if (!quillory.InitInstance())
+        return 0;
+    const int rc = app.exec();
+    quillory.ExitInstance();
+    return rc;
+}

@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QWidget>
+
+class QLineEdit;
+class QToolButton;
+
+// The bar above the panes: the current view's name on the left, the search box on the right.
+class CCaptionBar : public QWidget {
+    Q_OBJECT
+public:
+    explicit CCaptionBar(QWidget* parent = nullptr);
+
+    // Name, tooltip and icon (an image of bitmap 184) of the view button.
+    void SetView(const QString& name, int icon);
+    QString ViewName() const;
+    QString FindText() const;
+    QLineEdit* FindEdit() const { return m_find; }
+    QToolButton* GoButton() const { return m_go; }
+    QToolButton* AdvancedSearchButton() const { return m_advanced; }
+    // Takes the text colour of the current theme's caption.
+    void ApplyTheme();
+
+signals:
+    void goClicked();
+    void advancedSearchClicked();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QToolButton* m_view;
+    QLineEdit* m_find;
+    QToolButton* m_go;
+    QToolButton* m_advanced;
+};

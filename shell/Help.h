@@ -1,0 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+
+// The folder of the running program followed by the name.
+QString ProgramFolderFile(const QString& name);
+// Opens the program's help pages (help/index.html beside the program) with the desktop's
+// "open" action; a page that cannot be opened is not reported.
+void OpenHelp();

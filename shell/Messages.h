@@ -1,0 +1,22 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+
+class QWidget;
+namespace qul {
+class FileError;
+}
+
+// The message boxes the program shows, all titled "Quillory".
+namespace msg {
+// A fixed text of the string table with the warning icon.
+void Warning(QWidget* parent, int stringId);
+void Information(QWidget* parent, const QString& text);
+// Yes/No with the question icon; true on Yes.
+bool Ask(QWidget* parent, const QString& question);
+// A file that could not be written or removed, with its path and the reason.
+void FileFailure(QWidget* parent, const qul::FileError& error);
+// A command whose part of the program is not in this build yet.
+void NotAvailable(QWidget* parent, const QString& feature);
+} // namespace msg

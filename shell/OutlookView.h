@@ -1,0 +1,21 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QToolBox>
+
+class QToolButton;
+
+// The navigation bar: four folders of picture buttons, each sending a command id to the frame.
+class COutlookView : public QToolBox {
+    Q_OBJECT
+public:
+    explicit COutlookView(QWidget* parent = nullptr);
+
+    // Gives the folders and buttons the colours of the style (0 Style 2003, 1 Style XP).
+    void SetStyle(int style);
+    // The button with the caption, for keyboard access and tests.
+    QToolButton* Button(const QString& caption) const;
+
+signals:
+    void command(int id);
+};

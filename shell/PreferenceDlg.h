@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QDialog>
+#include <string>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// The working-directory dialog: at first start (mode 0) and from the Preference command
+// (mode 1). Browse picks a folder; the candidate working directory is its "Meeting Files".
+class CPreferenceDlg : public QDialog {
+    Q_OBJECT
+public:
+    enum Mode { FirstStart = 0, Change = 1 };
+
+    CPreferenceDlg(Mode mode, const std::string& currentDirectory, QWidget* parent = nullptr);
+
+    // The picked folder + "/Meeting Files"; empty until a pick passed the existence test.
+    const std::string& CandidateDirectory() const { return m_candidate; }
+    QString LabelText() const;
+    QString PathText() const;
+
+    void accept() override;
+
+private:
+    void Browse();
+
+    QLabel* m_label;
+    QLineEdit* m_path;
+    QPushButton* m_browse;
+    std::string m_candidate;
+};
+
+// The subfolder of a picked folder that becomes the working directory.
+std::string MeetingFilesFolder(const std::string& picked);

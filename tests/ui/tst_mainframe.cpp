@@ -1,0 +1,456 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The main frame: pane layout, date picker, command update rules and the meeting operations.
+
+#include "calendar/CalendarSheet.h"
+#include "export/DetailView.h"
+#include "shell/CaptionBar.h"
+#include "shell/MeetingEditorService.h"
+#include "shell/OutlookView.h"
+#include "shell/PaneLayout.h"
+#include "shell/RightListView.h"
+#include "tests/ui/ShellFixture.h"
+
+#include <QAction>
+#include <QDateEdit>
+#include <QDockWidget>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QToolButton>
+#include <QtTest>
+
+using namespace qul::uitest;
+
+namespace {
+// An editor that ends as told, remembering what it was asked.
+class ScriptedEditor : public MeetingEditorService {
+public:
+    bool finish = false;
+    std::string lastKey;
+    bool RunAddEditor(QWidget*, qul::MeetingStore&, const std::string& key) override
+    {
+        lastKey = key;
+        return finish;
+    }
+    bool RunModifyEditor(QWidget*, qul::MeetingStore& store, const std::string& key) override
+    {
+        lastKey = key;
+        if (finish) {
+            qul::Meeting m = store.GetMeeting(key);
+            m.title = "Renamed";
+            store.UpdateMeeting(m);
+        }
+        return finish;
+    }
+    std::optional<std::string> RunQuickAdd(QWidget*, qul::MeetingStore& store) override
+    {
+        if (!finish)
+            return std::nullopt;
+        qul::Meeting m;
+        m.title = "Quick";
+        m.dateTime = qul::DateTime::FromParts(2024, 7, 1, 14, 0);
+        return store.CreateMeeting(m);
+    }
+};
+} // namespace
+
+class TestMainFrame : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+
+    void columnWidths_data()
+    {
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("second");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QList<int>>("expected");
+        QTest::newRow("defaults at 1000") << 15 << 85 << 1000 << QList<int>{150, 700, 150};
+        QTest::newRow("dragged bars") << 20 << 70 << 1000 << QList<int>{200, 500, 150};
+        QTest::newRow("divisions truncate") << 15 << 85 << 999 << QList<int>{149, 699, 150};
+        QTest::newRow("minimum 50") << 2 << 5 << 1000 << QList<int>{50, 50, 150};
+    }
+    void columnWidths()
+    {
+        QFETCH(int, first);
+        QFETCH(int, second);
+        QFETCH(int, width);
+        QFETCH(QList<int>, expected);
+        const std::array<int, 3> w = PaneColumnWidths(first, second, width);
+        QCOMPARE((QList<int>{w[0], w[1], w[2]}), expected);
+    }
+
+    void resizeLaysOutThePanes()
+    {
+        StartedApp s;
+        QVERIFY(s.Start());
+        s.Frame().resize(1000, 700);
+        QTRY_COMPARE(s.Frame().Splitter()->width(), 1000);
+        const QList<int> sizes = s.Frame().Splitter()->sizes();
+        QCOMPARE(sizes[0], 150);
+        QCOMPARE(sizes[1], 700);
+        // The quick view pane takes the rest, as the last column of the splitter.
+        QCOMPARE(sizes[2], 1000 - 850 - 2 * s.Frame().Splitter()->handleWidth());
+        QCOMPARE(s.Frame().RecordedClientSize().width(), 1000);
+    }
+
+    void draggingABarKeepsItsPercentage()
+    {
+        StartedApp s;
+        QVERIFY(s.Start());
+        QSplitter* splitter = s.Frame().Splitter();
+        QTRY_COMPARE(splitter->width(), 1000);
+        QSplitterHandle* handle = splitter->handle(1);
+        QTest::mousePress(handle, Qt::LeftButton, {}, QPoint(2, 10));
+        QTest::mouseMove(handle, QPoint(52, 10));
+        QTest::mouseRelease(handle, Qt::LeftButton, {}, QPoint(52, 10));
+        QTRY_COMPARE(s.Frame().FirstSize(), 20);
+        s.Frame().resize(800, 700);
+        QTRY_COMPARE(splitter->sizes()[0], 160);
+    }
+
+    void pickerFormatFollowsTheView_data()
+    {
+        QTest::addColumn<int>("command");
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("agenda") << int(cmd::Agenda) << "MMMM,  yyyy"
+                                << "March,  2024"
+                                << "Agenda";
+        QTest::newRow("day") << int(cmd::DayList) << "MMMM dd, yyyy"
+                             << "March 05, 2024"
+                             << "Day View";
+        QTest::newRow("week") << int(cmd::Week) << "MMMM dd, yyyy"
+                              << "March 05, 2024"
+                              << "Week View";
+        QTest::newRow("month") << int(cmd::Month) << "MMMM,  yyyy"
+                               << "March,  2024"
+                               << "Month View";
+        QTest::newRow("detail") << 0 << "MMMM,  yyyy"
+                                << "March,  2024"
+                                << "Detail View";
+    }
+    void pickerFormatFollowsTheView()
+    {
+        QFETCH(int, command);
+        QFETCH(QString, format);
+        QFETCH(QString, text);
+        QFETCH(QString, caption);
+        StartedApp s;
+        const std::string key = s.AddMeeting("Board");
+        QVERIFY(s.Start());
+        QCOMPARE(s.Frame().PickerFormat(), QStringLiteral("MMMM dd, yyyy"));
+        QCOMPARE(s.Frame().Caption()->ViewName(), QStringLiteral("Day View "));
+        // Month first, so that every row changes the format or keeps it on purpose.
+        s.Frame().OnCommand(cmd::Month);
+        if (command)
+            s.Frame().OnCommand(command);
+        else
+            s.Frame().ShowMeetingDetail(key);
+        QCOMPARE(s.Frame().PickerFormat(), format);
+        QCOMPARE(s.Frame().Picker()->text(), text);
+        QCOMPARE(s.Frame().Caption()->ViewName(), caption);
+    }
+
+    void pickerKeepsItsTimeOfDay()
+    {
+        StartedApp s;
+        QVERIFY(s.Start());
+        s.Frame().Picker()->setDate(QDate(2024, 4, 10));
+        QCOMPARE(s.Frame().PickerValue(), qul::DateTime::FromParts(2024, 4, 10, 9, 30));
+        // Changing the date refills the calendar for it.
+        QCOMPARE(s.Page().SelectedDate(), qul::DateTime::FromParts(2024, 4, 10, 9, 30));
+    }
+
+    void updateRules_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("selection");
+        QTest::addColumn<bool>("modifyDelete");
+        QTest::addColumn<bool>("viewPin");
+        QTest::newRow("agenda with mark") << 0 << true << true << true;
+        QTest::newRow("agenda without mark") << 0 << false << false << false;
+        QTest::newRow("day") << 1 << true << false << false;
+        QTest::newRow("week") << 2 << true << false << false;
+        QTest::newRow("month") << 3 << true << false << false;
+        QTest::newRow("detail") << 4 << false << true << false;
+    }
+    void updateRules()
+    {
+        QFETCH(int, mode);
+        QFETCH(bool, selection);
+        QFETCH(bool, modifyDelete);
+        QFETCH(bool, viewPin);
+        const CommandState state{mode, selection};
+        QCOMPARE(CommandEnabled(cmd::Modify, state), modifyDelete);
+        QCOMPARE(CommandEnabled(cmd::Delete, state), modifyDelete);
+        QCOMPARE(CommandEnabled(cmd::ExportMeeting, state), modifyDelete);
+        QCOMPARE(CommandEnabled(cmd::View, state), viewPin);
+        QCOMPARE(CommandEnabled(cmd::AddToQuickView, state), viewPin);
+        QVERIFY(CommandEnabled(cmd::Add, state));
+    }
+
+    void updateRulesOnTheWindow_data()
+    {
+        QTest::addColumn<int>("command");
+        QTest::addColumn<bool>("enabled");
+        QTest::newRow("agenda, no mark") << int(cmd::Agenda) << false;
+        QTest::newRow("day") << int(cmd::DayList) << false;
+        QTest::newRow("week") << int(cmd::Week) << false;
+        QTest::newRow("month") << int(cmd::Month) << false;
+        QTest::newRow("detail") << 0 << true;
+    }
+    void updateRulesOnTheWindow()
+    {
+        QFETCH(int, command);
+        QFETCH(bool, enabled);
+        StartedApp s;
+        const std::string key = s.AddMeeting("Board");
+        QVERIFY(s.Start());
+        if (command)
+            s.Frame().OnCommand(command);
+        else
+            s.Frame().ShowMeetingDetail(key);
+        QCOMPARE(s.Frame().Action(cmd::Modify)->isEnabled(), enabled);
+        QCOMPARE(s.Frame().Action(cmd::Delete)->isEnabled(), enabled);
+        QVERIFY(s.Frame().Action(cmd::Add)->isEnabled());
+        // Delete in a view without a current meeting does nothing, not even ask.
+        if (!enabled) {
+            s.Frame().OnCommand(cmd::Delete);
+            QVERIFY(QFileInfo::exists(s.MeetingFile(key)));
+        }
+    }
+
+    void deleteFromDetailAsksThenGoesBackToTheAgenda_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("deleted");
+        QTest::newRow("yes") << int(QMessageBox::Yes) << true;
+        QTest::newRow("no") << int(QMessageBox::No) << false;
+    }
+    void deleteFromDetailAsksThenGoesBackToTheAgenda()
+    {
+        QFETCH(int, answer);
+        QFETCH(bool, deleted);
+        StartedApp s;
+        const std::string key = s.AddMeeting("Board");
+        QVERIFY(s.Start());
+        s.Frame().AddToQuickView(key);
+        s.Frame().ShowMeetingDetail(key);
+        auto question = AnswerNextMessageBox(answer);
+        s.Frame().OnCommand(cmd::Delete);
+        QCOMPARE(*question, QStringLiteral("Are you sure want to delete the selected Meeting?"));
+        QCOMPARE(!QFileInfo::exists(s.MeetingFile(key)), deleted);
+        QCOMPARE(s.Frame().QuickViewList().empty(), deleted);
+        QCOMPARE(s.Page().ViewMode(), deleted ? 0 : 4);
+        QCOMPARE(s.Frame().Detail()->CalendarShown(), deleted);
+    }
+
+    void deleteThatCannotRemoveReportsAndKeeps()
+    {
+        StartedApp s;
+        const std::string key = s.AddMeeting("Board");
+        QVERIFY(s.Start());
+        // A non-empty folder in place of the meeting file cannot be removed.
+        QFile::remove(s.MeetingFile(key));
+        QDir().mkpath(s.MeetingFile(key) + QStringLiteral("/inside"));
+        s.Frame().ShowMeetingDetail(key);
+        AnswerNextModal([](QWidget* w) {
+            auto* box = qobject_cast<QMessageBox*>(w);
+            QVERIFY(box);
+            AnswerNextMessageBox(QMessageBox::Ok);
+            box->button(QMessageBox::Yes)->click();
+        });
+        s.Frame().OnCommand(cmd::Delete);
+        QVERIFY(s.Store().Contains(key));
+        QCOMPARE(s.Page().ViewMode(), 4);
+    }
+
+    void addWithoutEditorTellsAndCreatesNothing()
+    {
+        StartedApp s;
+        QVERIFY(s.Start());
+        auto text = AnswerNextMessageBox(QMessageBox::Ok);
+        s.Frame().OnCommand(cmd::Add);
+        QCOMPARE(*text, QStringLiteral("The meeting editor is not available in this build."));
+        QCOMPARE(s.Store().Size(), size_t(0));
+        QVERIFY(QDir(s.work.path()).entryList(QDir::Files).isEmpty());
+    }
+
+    void addCancelledLeavesNoFile_data()
+    {
+        QTest::addColumn<bool>("finish");
+        QTest::newRow("cancel") << false;
+        QTest::newRow("finish") << true;
+    }
+    void addCancelledLeavesNoFile()
+    {
+        QFETCH(bool, finish);
+        ScriptedEditor editor;
+        editor.finish = finish;
+        StartedApp s(&editor);
+        const std::string shown = s.AddMeeting("Shown");
+        QVERIFY(s.Start());
+        s.Frame().ShowMeetingDetail(shown);
+        s.Frame().Picker()->setDate(QDate(2024, 6, 2));
+        s.Frame().OnCommand(cmd::Add);
+        QVERIFY(!editor.lastKey.empty());
+        QCOMPARE(QFileInfo::exists(s.MeetingFile(editor.lastKey)), finish);
+        QCOMPARE(s.Store().Contains(editor.lastKey), finish);
+        if (finish) {
+            QCOMPARE(s.Store().GetMeeting(editor.lastKey).dateTime,
+                     qul::DateTime::FromParts(2024, 6, 2, 9, 30));
+            // Back from the meeting page to the agenda of the new meeting's month.
+            QCOMPARE(s.Page().ViewMode(), 0);
+            QCOMPARE(s.Page().SelectedDate(), qul::DateTime::FromParts(2024, 6, 2, 9, 30));
+            QCOMPARE(s.Frame().Caption()->ViewName(), QStringLiteral("Agenda"));
+        } else {
+            QCOMPARE(s.Page().ViewMode(), 4);
+        }
+    }
+
+    void modifyRefreshesPinnedRecords()
+    {
+        ScriptedEditor editor;
+        editor.finish = true;
+        StartedApp s(&editor);
+        const std::string key = s.AddMeeting("Board");
+        QVERIFY(s.Start());
+        s.Frame().AddToQuickView(key);
+        s.Frame().ShowMeetingDetail(key);
+        s.Frame().OnCommand(cmd::Modify);
+        QCOMPARE(editor.lastKey, key);
+        QCOMPARE(s.Frame().QuickViewList().at(key).title, std::string("Renamed"));
+        QVERIFY(s.Frame().Detail()->toPlainText().contains(QStringLiteral("Renamed")));
+    }
+
+    void quickAddTakesTheNewMeetingsDate()
+    {
+        ScriptedEditor editor;
+        editor.finish = true;
+        StartedApp s(&editor);
+        QVERIFY(s.Start());
+        s.Frame().OnCommand(cmd::QuickAdd);
+        QCOMPARE(s.Page().SelectedDate(), qul::DateTime::FromParts(2024, 7, 1, 14, 0));
+        QCOMPARE(s.Page().ViewMode(), 1);
+    }
+
+    void detailPageEscapesTheMeeting()
+    {
+        StartedApp s;
+        const std::string key = s.AddMeeting("<b>Plan</b> & budget");
+        QVERIFY(s.Start());
+        s.Frame().ShowMeetingDetail(key);
+        QVERIFY(!s.Frame().Detail()->CalendarShown());
+        QVERIFY(s.Frame().Detail()->toPlainText().contains(QStringLiteral("<b>Plan</b> & budget")));
+        QVERIFY(MeetingSummaryHtml(QStringLiteral("<i>"), {}, {}, Qt::blue)
+                    .contains(QStringLiteral("&lt;i&gt;")));
+    }
+
+    void viewSwitchDropsTheExportRow()
+    {
+        StartedApp s;
+        const std::string key = s.AddMeeting("Board");
+        QVERIFY(s.Start());
+        s.Frame().ShowMeetingDetail(key);
+        QVERIFY(s.Frame().QuickView()->ExportRowShown());
+        QCOMPARE(s.Frame().QuickView()->item(3)->text(), QStringLiteral("Export Meeting"));
+        s.Frame().OnCommand(cmd::Week);
+        QVERIFY(!s.Frame().QuickView()->ExportRowShown());
+        QCOMPARE(s.Frame().QuickView()->count(), 3);
+        QCOMPARE(s.Page().ViewMode(), 2);
+        QVERIFY(s.Page().List(2)->Widget()->isVisible());
+        QVERIFY(!s.Page().List(1)->Widget()->isVisible());
+        QCOMPARE(s.Page().SelectedDate(), kStartTime);
+    }
+
+    void monthCellOpensTheDay()
+    {
+        StartedApp s;
+        QVERIFY(s.Start());
+        s.Frame().OnCommand(cmd::Month);
+        s.Frame().OpenDayView(qul::DateTime::FromParts(2024, 3, 20));
+        QCOMPARE(s.Page().ViewMode(), 1);
+        QCOMPARE(s.Page().SelectedDate(), qul::DateTime::FromParts(2024, 3, 20));
+        QCOMPARE(s.Frame().Picker()->date(), QDate(2024, 3, 20));
+        QCOMPARE(s.Frame().PickerFormat(), QStringLiteral("MMMM dd, yyyy"));
+    }
+
+    void navigationButtonsSendTheirCommands_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("mode");
+        QTest::newRow("Agenda") << "Agenda" << 0;
+        QTest::newRow("Week") << "Week" << 2;
+        QTest::newRow("Month") << "Month" << 3;
+    }
+    void navigationButtonsSendTheirCommands()
+    {
+        QFETCH(QString, button);
+        QFETCH(int, mode);
+        StartedApp s;
+        QVERIFY(s.Start());
+        QToolButton* b = s.Frame().Navigation()->Button(button);
+        QVERIFY(b);
+        b->click();
+        QCOMPARE(s.Page().ViewMode(), mode);
+        QCOMPARE(s.Frame().ViewMode(), mode);
+    }
+
+    void barsToggle()
+    {
+        StartedApp s;
+        QVERIFY(s.Start());
+        QVERIFY(s.Frame().SearchBar()->isVisible());
+        QCOMPARE(s.Frame().SearchBar()->windowTitle(), QStringLiteral("Search Results"));
+        s.Frame().OnCommand(cmd::SearchResultBar);
+        QVERIFY(!s.Frame().SearchBar()->isVisible());
+        QVERIFY(!s.Frame().Action(cmd::SearchResultBar)->isChecked());
+        s.Frame().OnCommand(cmd::SearchResultBar);
+        QVERIFY(s.Frame().SearchBar()->isVisible());
+        s.Frame().OnCommand(cmd::Toolbar);
+        QVERIFY(!s.Frame().ToolBar()->isVisible());
+        QVERIFY(!s.Frame().Action(cmd::Toolbar)->isChecked());
+        s.Frame().OnCommand(cmd::StatusBar);
+        QVERIFY(!s.Frame().statusBar()->isVisible());
+        QVERIFY(!s.Frame().Action(cmd::StatusBar)->isChecked());
+    }
+
+    void goWithEmptyTextDoesNothing()
+    {
+        StartedApp s;
+        QVERIFY(s.Start());
+        s.Frame().SearchResults()->addItem(QStringLiteral("old"));
+        s.Frame().Caption()->GoButton()->click();
+        QCOMPARE(s.Frame().SearchResults()->count(), 0);
+        QVERIFY(!QApplication::activeModalWidget());
+    }
+
+    void synchronizeWithoutProgramDoesNothing()
+    {
+        StartedApp s;
+        QVERIFY(s.Start());
+        s.Frame().OnCommand(cmd::Synchronize);
+        QVERIFY(!QApplication::activeModalWidget());
+    }
+
+    void aboutShowsItsPicture()
+    {
+        StartedApp s;
+        QVERIFY(s.Start());
+        auto seen = std::make_shared<bool>(false);
+        AnswerNextModal([seen](QWidget* w) {
+            auto* picture = w->findChild<QLabel*>(QStringLiteral("aboutPicture"));
+            *seen = picture && picture->pixmap().size() == QSize(150, 150);
+            static_cast<QDialog*>(w)->accept();
+        });
+        s.Frame().OnCommand(cmd::About);
+        QVERIFY(*seen);
+    }
+};
+
+QTEST_MAIN(TestMainFrame)
+#include "tst_mainframe.moc"

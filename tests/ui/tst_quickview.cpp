@@ -1,0 +1,209 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The quick view pane: row texts, hit testing, pinning, Remove and the fixed rows.
+
+#include "export/DetailView.h"
+#include "shell/RightListView.h"
+#include "tests/ui/ShellFixture.h"
+
+#include <QMenu>
+#include <QtTest>
+
+using namespace qul::uitest;
+
+namespace {
+// Picks the action with the text in the next pop-up menu that opens.
+void ChooseInNextPopup(const QString& text, std::shared_ptr<bool> shown)
+{
+    auto timer = new QTimer(qApp);
+    QObject::connect(timer, &QTimer::timeout, qApp, [timer, text, shown] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        timer->deleteLater();
+        timer->stop();
+        *shown = true;
+        for (QAction* a : menu->actions())
+            if (a->text() == text)
+                menu->setActiveAction(a);
+        QTest::keyClick(menu, Qt::Key_Return);
+    });
+    timer->start(10);
+    QTimer::singleShot(3000, timer, &QObject::deleteLater);
+}
+
+QStringList RowTexts(const CRightListView& pane)
+{
+    QStringList texts;
+    for (int i = 0; i < pane.count(); ++i)
+        texts << pane.item(i)->text();
+    return texts;
+}
+} // namespace
+
+class TestQuickView : public QObject {
+    Q_OBJECT
+private slots:
+    void rowText_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("25 characters") << "Quarterly budget planning"
+                                       << "Quarterly budg...";
+        QTest::newRow("exactly 15") << "Weekly standup!"
+                                    << "Weekly standup!";
+        QTest::newRow("ampersand doubled") << "R&D review"
+                                           << "R&&D review";
+        QTest::newRow("ampersand counts twice") << "Sales & Market"
+                                                << "Sales && Market";
+        QTest::newRow("ampersand pushes past 15") << "Sales & Markets"
+                                                  << "Sales && Marke...";
+        QTest::newRow("empty") << ""
+                               << "";
+    }
+    void rowText()
+    {
+        QFETCH(QString, title);
+        QFETCH(QString, shown);
+        QCOMPARE(QuickViewRowText(title), shown);
+    }
+
+    void rowAt_data()
+    {
+        QTest::addColumn<int>("y");
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("row");
+        QTest::newRow("top") << 0 << 0 << 3 << 0;
+        QTest::newRow("last pixel of row 0") << 89 << 0 << 3 << 0;
+        QTest::newRow("row 1") << 90 << 0 << 3 << 1;
+        QTest::newRow("scrolled") << 100 << 2 << 5 << 3;
+        QTest::newRow("below the last row") << 270 << 0 << 3 << -1;
+    }
+    void rowAt()
+    {
+        QFETCH(int, y);
+        QFETCH(int, first);
+        QFETCH(int, count);
+        QFETCH(int, row);
+        QCOMPARE(QuickViewRowAt(y, first, count), row);
+    }
+
+    void fixedRowsAndSavedShortcuts()
+    {
+        StartedApp s;
+        const std::string a = s.AddMeeting("Alpha", kStartTime, 5);
+        settings::Open()->setValue("Value/Item", QString::fromStdString(a));
+        QVERIFY(s.Start());
+        CRightListView& pane = *s.Frame().QuickView();
+        QCOMPARE(RowTexts(pane), (QStringList{"QuickAdd", "Help", "Exit", "Alpha"}));
+        QCOMPARE(pane.item(3)->data(CRightListView::PictureRole).toInt(), 4 + 5);
+        QCOMPARE(pane.visualItemRect(pane.item(1)).height(), 90);
+    }
+
+    void pinningTwiceKeepsOneShortcut()
+    {
+        StartedApp s;
+        const std::string a = s.AddMeeting("Alpha");
+        QVERIFY(s.Start());
+        s.Frame().AddToQuickView(a);
+        s.Frame().AddToQuickView(a);
+        QCOMPARE(s.Frame().QuickView()->count(), 4);
+        QCOMPARE(s.Frame().QuickViewList().size(), size_t(1));
+    }
+
+    void removeAsksThenRelists_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QStringList>("rows");
+        QTest::newRow("yes") << int(QMessageBox::Yes)
+                             << QStringList{"QuickAdd", "Help", "Exit", "A", "C"};
+        QTest::newRow("no") << int(QMessageBox::No)
+                            << QStringList{"QuickAdd", "Help", "Exit", "A", "B", "C"};
+    }
+    void removeAsksThenRelists()
+    {
+        QFETCH(int, answer);
+        QFETCH(QStringList, rows);
+        StartedApp s;
+        const std::string a = s.AddMeeting("A");
+        const std::string b = s.AddMeeting("B");
+        const std::string c = s.AddMeeting("C");
+        QVERIFY(s.Start());
+        // Pinned out of order; the pane lists them in the list's own (key) order.
+        s.Frame().AddToQuickView(c);
+        s.Frame().AddToQuickView(a);
+        s.Frame().AddToQuickView(b);
+        CRightListView& pane = *s.Frame().QuickView();
+        pane.RefillShortcuts();
+        const int rowB = 4;
+        QCOMPARE(pane.item(rowB)->text(), QStringLiteral("B"));
+
+        auto menuShown = std::make_shared<bool>(false);
+        ChooseInNextPopup(QStringLiteral("Remove"), menuShown);
+        auto question = AnswerNextMessageBox(answer);
+        QTest::mouseClick(pane.viewport(), Qt::RightButton, {},
+                          pane.visualItemRect(pane.item(rowB)).center());
+        QVERIFY(*menuShown);
+        QCOMPARE(*question, QStringLiteral("Remove the shortcut from Quick View Pane?"));
+        QCOMPARE(RowTexts(pane), rows);
+        QCOMPARE(s.Frame().QuickViewList().count(b), size_t(answer == QMessageBox::Yes ? 0 : 1));
+    }
+
+    void rightClickOnFixedRowsShowsNoMenu()
+    {
+        StartedApp s;
+        const std::string a = s.AddMeeting("A");
+        QVERIFY(s.Start());
+        s.Frame().AddToQuickView(a);
+        s.Frame().ShowMeetingDetail(a);
+        CRightListView& pane = *s.Frame().QuickView();
+        QCOMPARE(pane.item(3)->text(), QStringLiteral("Export Meeting"));
+        QCOMPARE(pane.KeyOfRow(4), a);
+        auto menuShown = std::make_shared<bool>(false);
+        ChooseInNextPopup(QStringLiteral("Remove"), menuShown);
+        for (int row : {0, 1, 2, 3})
+            QTest::mouseClick(pane.viewport(), Qt::RightButton, {},
+                              pane.visualItemRect(pane.item(row)).center());
+        QVERIFY(!*menuShown);
+        QCOMPARE(pane.count(), 5);
+    }
+
+    void clickingAShortcutShowsTheMeeting()
+    {
+        StartedApp s;
+        const std::string a = s.AddMeeting("Alpha");
+        QVERIFY(s.Start());
+        s.Frame().AddToQuickView(a);
+        CRightListView& pane = *s.Frame().QuickView();
+        QTest::mouseClick(pane.viewport(), Qt::LeftButton, {},
+                          pane.visualItemRect(pane.item(3)).center());
+        QCOMPARE(s.Page().ViewMode(), 4);
+        QCOMPARE(s.Frame().Detail()->ShownKey(), a);
+        // The export row now stands before the shortcut.
+        QCOMPARE(pane.KeyOfRow(4), a);
+    }
+
+    void exitAsksFirst_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("closed");
+        QTest::newRow("no") << int(QMessageBox::No) << false;
+        QTest::newRow("yes") << int(QMessageBox::Yes) << true;
+    }
+    void exitAsksFirst()
+    {
+        QFETCH(int, answer);
+        QFETCH(bool, closed);
+        StartedApp s;
+        QVERIFY(s.Start());
+        CRightListView& pane = *s.Frame().QuickView();
+        auto question = AnswerNextMessageBox(answer);
+        QTest::mouseClick(pane.viewport(), Qt::LeftButton, {},
+                          pane.visualItemRect(pane.item(2)).center());
+        QCOMPARE(*question, QStringLiteral("Are you sure want to close Quillory?"));
+        QCOMPARE(s.Frame().isVisible(), !closed);
+    }
+};
+
+QTEST_MAIN(TestQuickView)
+#include "tst_quickview.moc"

@@ -1,0 +1,217 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Start-up, the working-directory dialog, the Preference command and the settings written at exit.
+
+#include "shell/Theme.h"
+#include "store/FileIo.h"
+#include "tests/ui/ShellFixture.h"
+
+#include <QDir>
+#include <QtTest>
+
+using namespace qul::uitest;
+
+namespace {
+// A started program with one pinned meeting and a dragged navigation pane.
+std::string StartWithPinnedMeeting(StartedApp& s)
+{
+    const std::string key = s.AddMeeting("Budget");
+    settings::Open()->setValue("Size/First", 20);
+    if (s.Start())
+        s.Frame().AddToQuickView(key);
+    return key;
+}
+} // namespace
+
+class TestStartup : public QObject {
+    Q_OBJECT
+private slots:
+    void firstStartCreatesMeetingFiles()
+    {
+        StartedApp s(nullptr, false);
+        QTemporaryDir picked;
+        auto label = std::make_shared<QString>();
+        AnswerNextPreference(picked.path(), QDialogButtonBox::Ok, label);
+        QVERIFY(s.Start());
+        QCOMPARE(*label, QStringLiteral("Select Working Directory"));
+        const QString expected = picked.path() + QStringLiteral("/Meeting Files");
+        QCOMPARE(QString::fromStdString(s.app->WorkingDirectory()), expected);
+        QVERIFY(QFileInfo(expected).isDir());
+        QCOMPARE(QString::fromStdString(s.Store().WorkingDirectory()), expected);
+        // The path is written when the main window goes.
+        s.Frame().close();
+        QCOMPARE(StoredValue("Directory/Path").toString(), expected);
+    }
+
+    void firstStartCancelledEndsTheProgram_data()
+    {
+        QTest::addColumn<QString>("storedPath");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no settings") << QString() << QString();
+        QTest::newRow("stored folder deleted")
+            << QStringLiteral("/nonexistent/quillory/Meeting Files")
+            << QStringLiteral(
+                   "The working directory is moved or deleted. Please select the working "
+                   "directory to continue.");
+    }
+    void firstStartCancelledEndsTheProgram()
+    {
+        QFETCH(QString, storedPath);
+        QFETCH(QString, message);
+        StartedApp s(nullptr, false);
+        if (!storedPath.isEmpty())
+            settings::WriteWorkingDirectory(storedPath.toStdString());
+        auto shown = std::make_shared<QString>();
+        if (!message.isEmpty()) {
+            // The message first, then the dialog.
+            AnswerNextModal([shown](QWidget* w) {
+                auto* box = qobject_cast<QMessageBox*>(w);
+                QVERIFY(box);
+                *shown = box->text();
+                AnswerNextPreference({}, QDialogButtonBox::Cancel);
+                box->button(QMessageBox::Ok)->click();
+            });
+        } else {
+            AnswerNextPreference({}, QDialogButtonBox::Cancel);
+        }
+        QVERIFY(!s.Start());
+        QCOMPARE(*shown, message);
+        QVERIFY(!s.app->MainFrame());
+        QVERIFY(s.app->WorkingDirectory().empty());
+    }
+
+    void okWithoutPickIsCancel()
+    {
+        StartedApp s(nullptr, false);
+        AnswerNextPreference({}, QDialogButtonBox::Ok);
+        QVERIFY(!s.Start());
+    }
+
+    void storedFolderIsUsedWithoutAsking()
+    {
+        StartedApp s;
+        QVERIFY(s.Start());
+        QCOMPARE(QString::fromStdString(s.app->WorkingDirectory()), s.work.path());
+        QCOMPARE(s.Frame().windowTitle(), QStringLiteral("Quillory"));
+    }
+
+    void preferenceCancelAfterPickChangesNothing()
+    {
+        StartedApp s;
+        const std::string key = StartWithPinnedMeeting(s);
+        QVERIFY(s.started);
+        QTemporaryDir other;
+        AnswerNextPreference(other.path(), QDialogButtonBox::Cancel);
+        s.Frame().OnCommand(cmd::Preference);
+        QCOMPARE(QString::fromStdString(s.app->WorkingDirectory()), s.work.path());
+        QCOMPARE(StoredValue("Directory/Path").toString(), s.work.path());
+        QCOMPARE(StoredValue("Size/First").toInt(), 20);
+        QVERIFY(s.Store().Contains(key));
+        QCOMPARE(s.Frame().QuickViewList().size(), size_t(1));
+        QVERIFY(!QFileInfo::exists(other.path() + QStringLiteral("/Meeting Files")));
+    }
+
+    void preferenceNewFolderResetsAndReloads()
+    {
+        StartedApp s;
+        const std::string key = StartWithPinnedMeeting(s);
+        QVERIFY(s.started);
+        QTemporaryDir other;
+        auto label = std::make_shared<QString>();
+        AnswerNextPreference(other.path(), QDialogButtonBox::Ok, label);
+        s.Frame().OnCommand(cmd::Preference);
+        QCOMPARE(*label, QStringLiteral("Current Working Directory"));
+        const QString expected = other.path() + QStringLiteral("/Meeting Files");
+        QCOMPARE(QString::fromStdString(s.app->WorkingDirectory()), expected);
+        QVERIFY(QFileInfo(expected).isDir());
+        QCOMPARE(StoredValue("Directory/Path").toString(), expected);
+        QCOMPARE(StoredValue("Size/First").toInt(), 15);
+        QCOMPARE(StoredValue("Size/Second").toInt(), 85);
+        QCOMPARE(StoredValue("Value/Item").toString(), QString());
+        QVERIFY(!s.Store().Contains(key));
+        QVERIFY(s.Frame().QuickViewList().empty());
+    }
+
+    void preferenceSameParentChangesNothing()
+    {
+        StartedApp s(nullptr, false);
+        QTemporaryDir parent;
+        const QString current = parent.path() + QStringLiteral("/Meeting Files");
+        QDir().mkpath(current);
+        settings::WriteWorkingDirectory(current.toStdString());
+        settings::Open()->setValue("Size/First", 20);
+        QVERIFY(s.Start());
+        AnswerNextPreference(parent.path(), QDialogButtonBox::Ok);
+        s.Frame().OnCommand(cmd::Preference);
+        QCOMPARE(QString::fromStdString(s.app->WorkingDirectory()), current);
+        QCOMPARE(StoredValue("Size/First").toInt(), 20);
+    }
+
+    void styleChosenIsWrittenAtExit_data()
+    {
+        QTest::addColumn<int>("command");
+        QTest::addColumn<int>("style");
+        QTest::newRow("Style XP") << int(cmd::StyleXP) << 1;
+        QTest::newRow("Style 2003") << int(cmd::Style2003) << 0;
+    }
+    void styleChosenIsWrittenAtExit()
+    {
+        QFETCH(int, command);
+        QFETCH(int, style);
+        StartedApp s;
+        settings::WriteStyle(1 - style);
+        QVERIFY(s.Start());
+        QCOMPARE(int(CurrentTheme().style), 1 - style);
+        s.Frame().OnCommand(command);
+        QCOMPARE(int(CurrentTheme().style), style);
+        s.Frame().close();
+        s.app->ExitInstance();
+        QCOMPARE(StoredValue("VIEW/Style").toInt(), style);
+
+        CQulApp next(s.clock);
+        QVERIFY(next.InitInstance());
+        QCOMPARE(next.Style(), style);
+        QCOMPARE(int(CurrentTheme().style), style);
+    }
+
+    void shutDownWritesQuickViewAndSizes()
+    {
+        StartedApp s;
+        const std::string a = s.AddMeeting("A");
+        const std::string b = s.AddMeeting("B");
+        QVERIFY(s.Start());
+        s.Frame().AddToQuickView(b);
+        s.Frame().AddToQuickView(a);
+        s.Frame().close();
+        QCOMPARE(StoredValue("Value/Item").toString(), QString::fromStdString(a + "\r\n" + b));
+        QCOMPARE(StoredValue("Size/First").toInt(), 15);
+        QCOMPARE(StoredValue("Size/Second").toInt(), 85);
+        QCOMPARE(StoredValue("Directory/Path").toString(), s.work.path());
+
+        // The next start pins them again.
+        CQulApp next(s.clock);
+        QVERIFY(next.InitInstance());
+        QCOMPARE(next.MainFrame()->QuickViewList().size(), size_t(2));
+        QCOMPARE(next.MainFrame()->QuickViewList().at(a).title, std::string("A"));
+    }
+
+    void searchOptionsAreReadAndKept()
+    {
+        StartedApp s;
+        qul::SearchOptions stored =
+            qul::SearchOptions::Initial(qul::DateTime::FromParts(2023, 1, 2));
+        stored.dateRange = 1;
+        stored.minutes = 0;
+        settings::WriteSearchOptions(stored);
+        QVERIFY(s.Start());
+        QCOMPARE(s.app->SearchOptions(), stored);
+
+        // A damaged record gives the initial options.
+        StartedApp damaged;
+        settings::Open()->setValue("Structure/Adv.Search", QStringLiteral("00FF"));
+        QVERIFY(damaged.Start());
+        QCOMPARE(damaged.app->SearchOptions(), qul::SearchOptions::Initial(kStartTime));
+    }
+};
+
+QTEST_MAIN(TestStartup)
+#include "tst_startup.moc"
