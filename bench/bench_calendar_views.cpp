@@ -1,0 +1,96 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// One refill of each calendar list at 25,000 meetings, offscreen: the time a switch of view
+// or date costs before the list is painted, and with the paint. Each iteration shows another
+// month of the corpus, as a user stepping through the date picker would.
+#include "bench/BenchCorpus.h"
+#include "calendar/CalendarAgendaList.h"
+#include "calendar/CalendarDayList.h"
+#include "calendar/CalendarMonthList.h"
+#include "calendar/CalendarWeekList.h"
+#include "shell/MeetingOperations.h"
+
+#include <QApplication>
+#include <QTest>
+#include <benchmark/benchmark.h>
+#include <memory>
+
+namespace {
+
+constexpr int kMeetings = 25000;
+
+class NoOperations : public MeetingOperations {
+public:
+    void AddMeetingAt(const qul::DateTime&) override {}
+    void EditMeeting(const std::string&) override {}
+    void RemoveMeeting(const std::string&) override {}
+    void ShowMeetingDetail(const std::string&) override {}
+    void AddToQuickView(const std::string&) override {}
+    void RefreshCalendar() override {}
+    void OpenDayView(const qul::DateTime&) override {}
+    void RequestClose() override {}
+};
+
+// A date of the corpus's years (2019-2026) that moves on with every call.
+qul::DateTime NextDate()
+{
+    static int step = 0;
+    ++step;
+    return qul::DateTime::FromParts(2019 + step % 8, 1 + step % 12, 1 + step % 28, 10, 15);
+}
+
+template <class List> void BM_Refill(benchmark::State& state)
+{
+    NoOperations operations;
+    CalendarContext context{qul::bench::LoadedStore(kMeetings), operations};
+    List list(context);
+    list.resize(700, 600);
+    list.show();
+    const bool paint = state.range(0) != 0;
+    if (!QTest::qWaitForWindowExposed(&list))
+        state.SkipWithError("the list window was not exposed");
+    for (auto _ : state) {
+        list.Refill(NextDate());
+        if (paint)
+            list.viewport()->repaint();
+    }
+    state.counters["meetings"] = static_cast<double>(context.store.Size());
+}
+
+BENCHMARK(BM_Refill<CCalendarAgendaList>)
+    ->Name("Refill/agenda")
+    ->Arg(0)
+    ->Arg(1)
+    ->ArgName("paint")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Refill<CCalendarDayList>)
+    ->Name("Refill/day")
+    ->Arg(0)
+    ->Arg(1)
+    ->ArgName("paint")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Refill<CCalendarWeekList>)
+    ->Name("Refill/week")
+    ->Arg(0)
+    ->Arg(1)
+    ->ArgName("paint")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Refill<CCalendarMonthList>)
+    ->Name("Refill/month")
+    ->Arg(0)
+    ->Arg(1)
+    ->ArgName("paint")
+    ->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    qul::bench::LoadedStore(kMeetings); // write and load the corpus outside the timings
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,79 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "calendar/CalendarCommands.h"
+
+#include "shell/MeetingOperations.h"
+#include "store/FileError.h"
+#include "store/MeetingStore.h"
+
+#include <QMenu>
+#include <QMessageBox>
+#include <QToolTip>
+
+namespace calcmd {
+
+Command RunMeetingMenu(QWidget* parent, const QPoint& globalPos)
+{
+    QMenu menu(parent);
+    menu.setObjectName(QStringLiteral("meetingMenu"));
+    const struct {
+        const char* text;
+        Command command;
+    } entries[] = {
+        {"&Add", Add},
+        {"M&odify", Modify},
+        {"&Delete", Delete},
+        {"&View", View},
+        {"Add to Quick View", AddToQuickView},
+    };
+    for (const auto& entry : entries)
+        menu.addAction(QString::fromUtf8(entry.text))->setData(static_cast<int>(entry.command));
+    QAction* chosen = menu.exec(globalPos);
+    return chosen ? static_cast<Command>(chosen->data().toInt()) : None;
+}
+
+void RunKeyCommand(MeetingOperations& operations, Command command, const std::string& key)
+{
+    if (key.empty())
+        return;
+    switch (command) {
+    case Modify:
+        operations.EditMeeting(key);
+        break;
+    case Delete:
+        operations.RemoveMeeting(key);
+        break;
+    case View:
+        operations.ShowMeetingDetail(key);
+        break;
+    case AddToQuickView:
+        operations.AddToQuickView(key);
+        break;
+    case Add:
+    case None:
+        break;
+    }
+}
+
+bool SaveMovedMeeting(QWidget* parent, qul::MeetingStore& store, const qul::Meeting& meeting)
+{
+    try {
+        store.UpdateMeeting(meeting);
+        return true;
+    } catch (const qul::FileError& e) {
+        QMessageBox::critical(
+            parent, QStringLiteral("Quillory"),
+            QStringLiteral("The meeting could not be saved.\n\n%1\n%2")
+                .arg(QString::fromStdString(e.Path()), QString::fromStdString(e.Reason())));
+        return false;
+    }
+}
+
+void ShowListToolTip(QWidget* viewport, const QPoint& globalPos, const QString& text)
+{
+    if (text.isEmpty())
+        QToolTip::hideText();
+    else
+        QToolTip::showText(globalPos, text, viewport);
+}
+
+} // namespace calcmd

@@ -1,0 +1,79 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QPixmap>
+#include <QRect>
+#include <QString>
+#include <Qt>
+
+class QPainter;
+class QWidget;
+
+// What the four calendar lists paint with: fonts, the colours of the current style, the
+// caption-colour lines and the picture strips. Colours are read at paint time so that a
+// change of style shows at the next repaint.
+namespace calpaint {
+
+// Item data the list delegates read.
+enum Role {
+    MarkedRole = Qt::UserRole + 1, // bool: the row holds the selection mark
+    HourRole,                      // int: the hour of a day or week row
+    SlotMaskRole,                  // uint: which slots of a day row or week cell are taken
+    SlotTitlesRole,                // QStringList: the eight titles of a day row
+    KeyRole,                       // QString: meeting key of an agenda row
+    TitleRole,
+    DateTimeTextRole,
+    VenueRole,
+    IconRole,    // int: meeting icon index
+    InMonthRole, // bool: a month cell of the shown month
+    CountRole,   // int: meetings of a month cell
+};
+
+inline constexpr QColor kTitleColour{61, 110, 196};
+inline constexpr QColor kBoxFrameColour{39, 94, 148};
+inline constexpr QColor kCountColour{17, 89, 142};
+inline constexpr QColor kOffHoursColour{245, 245, 245};
+inline constexpr int kFirstTintedHour = 8;
+inline constexpr int kLastTintedHour = 16;
+// Pixel height of the hour and half-hour labels, small enough for their narrow columns.
+inline constexpr int kLabelPixels = 11;
+
+// Picture strips of the calendar lists.
+enum class Picture {
+    DayMarker,   // 131, 16 wide
+    DragImage,   // 132, 16 wide
+    WeekMarker,  // 139, 15 wide
+    MonthMarker, // 136, 30 wide
+    MeetingIcon, // 141, 32 wide (index = icon)
+    NoMeetings,  // 140, 350 wide
+    HeaderFace,  // 133
+};
+// The image of a strip, cut once and kept; a null pixmap for an index out of range.
+const QPixmap& Image(Picture picture, int index = 0);
+
+// The widget's font at the given pixel height (0 keeps the size) and weight.
+QFont ListFont(const QWidget* widget, int pixelSize, bool bold);
+
+// Hours 8 to 16 take the face colour of the current style, the others a light grey.
+QColor HourColour(int hour);
+QColor FaceColour();
+QColor CaptionColour();
+QColor MarkColour();
+QColor MarkTextColour();
+
+// One line of text, vertically centred, elided at the right when it does not fit (a label
+// is never elided: it may spill over); an ampersand shows as itself.
+void DrawTextLine(QPainter& painter, const QRect& rect, int horizontalAlignment,
+                  const QString& text, bool elide = true);
+// A line of the caption colour `width` pixels wide from a to b (both included).
+void DrawCaptionLine(QPainter& painter, QPoint a, QPoint b, int width);
+// The 2-pixel caption-colour lines along a cell's bottom edge and up its right edge.
+void DrawCellEdges(QPainter& painter, const QRect& cell);
+// The label font of the day and week rows.
+QFont LabelFont(const QWidget* widget);
+// The hour of a day or week row in 12-hour form, in the label font, right-aligned.
+void DrawHourLabel(QPainter& painter, const QRect& rect, int hour, const QWidget* widget);
+
+} // namespace calpaint

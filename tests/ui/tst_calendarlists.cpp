@@ -1,0 +1,459 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "calendar/CalendarAgendaList.h"
+#include "calendar/CalendarDayList.h"
+#include "calendar/CalendarHeaderCtrl.h"
+#include "calendar/CalendarLayout.h"
+#include "calendar/CalendarMonthList.h"
+#include "calendar/CalendarPainting.h"
+#include "calendar/CalendarWeekList.h"
+#include "store/TextForms.h"
+#include "tests/ui/CalendarTestSupport.h"
+#include "tests/ui/UiTestSupport.h"
+
+#include <QMessageBox>
+#include <QtTest>
+#include <filesystem>
+
+using namespace qul::uitest;
+using qul::DateTime;
+
+namespace {
+// The day list's cell of an hour, scrolled into view.
+QRect DayRow(CCalendarDayList& list, int hour)
+{
+    const QModelIndex index = list.model()->index(hour, 0);
+    list.scrollTo(index, QAbstractItemView::PositionAtCenter);
+    return list.visualRect(index);
+}
+
+QRect WeekCell(CCalendarWeekList& list, int hour, int column)
+{
+    const QModelIndex index = list.model()->index(hour, column);
+    list.scrollTo(index, QAbstractItemView::PositionAtCenter);
+    return list.visualRect(index);
+}
+
+QRect MonthCell(CCalendarMonthList& list, int cell)
+{
+    return list.visualRect(list.model()->index(cell / 7, cell % 7));
+}
+
+// A point of the day list relative to the top-left of an hour row.
+QPoint InDayRow(CCalendarDayList& list, int hour, int x, int y)
+{
+    return DayRow(list, hour).topLeft() + QPoint(x, y);
+}
+} // namespace
+
+class TestCalendarLists : public QObject {
+    Q_OBJECT
+private slots:
+    // ---- Day list ----
+
+    void dayDrop_data()
+    {
+        QTest::addColumn<QString>("meeting");
+        QTest::addColumn<QPoint>("press"); // x, y inside the meeting's row
+        QTest::addColumn<int>("toHour");
+        QTest::addColumn<int>("toY");       // y inside the target row
+        QTest::addColumn<QString>("saved"); // "unchanged" when nothing may be written
+        QTest::newRow("10:15 to the upper half of 10")
+            << "2006-03-15T10:15:00" << QPoint(45, 5) << 10 << 8 << "2006-03-15T10:00:00";
+        QTest::newRow("10:00 to the upper half of its row")
+            << "2006-03-15T10:00:00" << QPoint(45, 5) << 10 << 12 << "unchanged";
+        QTest::newRow("10:00 to the lower half of 14")
+            << "2006-03-15T10:00:00" << QPoint(45, 5) << 14 << 40 << "2006-03-15T14:30:00";
+        QTest::newRow("a press beside the marker starts no drag")
+            << "2006-03-15T10:15:00" << QPoint(200, 5) << 14 << 40 << "unchanged";
+        QTest::newRow("a click on the marker moves nothing")
+            << "2006-03-15T10:15:00" << QPoint(45, 5) << 10 << 5 << "unchanged";
+    }
+    void dayDrop()
+    {
+        QFETCH(QString, meeting);
+        QFETCH(QPoint, press);
+        QFETCH(int, toHour);
+        QFETCH(int, toY);
+        QFETCH(QString, saved);
+        CalendarWorld world;
+        const std::string key = world.Add(meeting.toLatin1(), "Budget");
+        const DateTime before = world.TimeOf(key);
+        auto list = ShowList<CCalendarDayList>(world, "2006-03-15T08:00:00");
+        const QPoint from = InDayRow(*list, before.Hour(), press.x(), press.y());
+        // Across the row to the right, so that a drag within one row travels far enough.
+        const int toX =
+            press.x() == 45 && toHour == before.Hour() && toY != press.y() ? 300 : press.x();
+        const QPoint to =
+            list->visualRect(list->model()->index(toHour, 0)).topLeft() + QPoint(toX, toY);
+        const int writes = world.sink.writes;
+        QTest::mousePress(list->viewport(), Qt::LeftButton, {}, from);
+        QCOMPARE(list->Dragging(), press.x() < 40 + 16);
+        QTest::mouseMove(list->viewport(), from + QPoint(0, 3));
+        QTest::mouseMove(list->viewport(), to);
+        QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, to);
+        QVERIFY(!list->Dragging());
+        if (saved == "unchanged") {
+            QCOMPARE(world.sink.writes, writes);
+            QCOMPARE(world.TimeOf(key), before);
+        } else {
+            QCOMPARE(QString::fromStdString(world.TimeOf(key).Iso()), saved);
+            // The list shows the meeting at its new place.
+            const DateTime now = world.TimeOf(key);
+            QCOMPARE(list->Grid().at(qul::HalfHourSlotCode(now.Hour(), now.Minute())).key, key);
+        }
+    }
+
+    void dayDropOutsideTheListChangesNothing()
+    {
+        CalendarWorld world;
+        const std::string key = world.Add("2006-03-15T10:00:00", "Budget");
+        auto list = ShowList<CCalendarDayList>(world, "2006-03-15");
+        const QPoint from = InDayRow(*list, 10, 45, 5);
+        const int writes = world.sink.writes;
+        DragWithLeft(list->viewport(), from, QPoint(list->viewport()->width() + 40, from.y()));
+        QCOMPARE(world.sink.writes, writes);
+    }
+
+    void dayDropThatCannotBeWrittenIsReported()
+    {
+        CalendarWorld world;
+        const std::string key = world.Add("2006-03-15T10:00:00", "Budget");
+        auto list = ShowList<CCalendarDayList>(world, "2006-03-15");
+        // A folder where the meeting file should be makes the write fail.
+        const std::string file = world.dir.File("meeting" + key + ".mtg");
+        std::filesystem::remove(file);
+        std::filesystem::create_directory(file);
+        auto text = AnswerNextMessageBox(QMessageBox::Ok);
+        const QPoint from = InDayRow(*list, 10, 45, 5);
+        DragWithLeft(list->viewport(), from, from + QPoint(0, 30));
+        QTRY_VERIFY(!text->isEmpty());
+        QVERIFY(text->contains(QString::fromStdString(file)));
+        QCOMPARE(world.TimeOf(key).Minute(), 0);
+    }
+
+    void dayDoubleClick_data()
+    {
+        QTest::addColumn<QPoint>("point"); // inside the 14 o'clock row
+        QTest::addColumn<QString>("call");
+        QTest::newRow("empty lower half") << QPoint(300, 40) << "add 2006-03-15T14:30:25";
+        QTest::newRow("empty upper half") << QPoint(300, 10) << "add 2006-03-15T14:00:25";
+        QTest::newRow("hour labels, lower half") << QPoint(10, 40) << "add 2006-03-15T14:30:25";
+        QTest::newRow("the meeting's box") << QPoint(300, 10) << "view";
+    }
+    void dayDoubleClick()
+    {
+        QFETCH(QPoint, point);
+        QFETCH(QString, call);
+        CalendarWorld world;
+        std::string key;
+        if (call == "view")
+            key = world.Add("2006-03-15T14:05:00", "Board");
+        auto list = ShowList<CCalendarDayList>(world, "2006-03-15T14:30:25");
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {},
+                           InDayRow(*list, 14, point.x(), point.y()));
+        const std::string expected = call == "view" ? "view " + key : call.toStdString();
+        QCOMPARE(world.operations.Last(), expected);
+    }
+
+    void dayFifthMeetingOfAHalfHourIsNotShown()
+    {
+        CalendarWorld world;
+        for (int i = 0; i < 5; ++i)
+            world.Add("2006-03-15T09:10:00", "M" + std::to_string(i));
+        auto list = ShowList<CCalendarDayList>(world, "2006-03-15");
+        QCOMPARE(callayout::DayRowMask(list->Grid(), 9), 0xFu);
+        // Four boxes fill the width; nothing lies right of them.
+        const QRect row = DayRow(*list, 9);
+        const int w = (row.width() - 40) / 4;
+        QCOMPARE(list->HitTest(row.topLeft() + QPoint(40 + 3 * w + 5, 5)).key.empty(), false);
+        QCOMPARE(list->HitTest(row.topLeft() + QPoint(40 + 4 * w + 1, 5)).key, std::string());
+    }
+
+    void dayPopupRunsTheMeetingCommands_data()
+    {
+        QTest::addColumn<int>("command");
+        QTest::addColumn<QString>("call");
+        QTest::newRow("modify") << 32772 << "edit";
+        QTest::newRow("delete") << 32773 << "remove";
+        QTest::newRow("view") << 32780 << "view";
+        QTest::newRow("quick view") << 32777 << "pin";
+        QTest::newRow("add at the hour") << 32771 << "add 2006-03-15T11:00:25";
+    }
+    void dayPopupRunsTheMeetingCommands()
+    {
+        QFETCH(int, command);
+        QFETCH(QString, call);
+        CalendarWorld world;
+        const std::string key = world.Add("2006-03-15T11:40:00", "Review");
+        auto list = ShowList<CCalendarDayList>(world, "2006-03-15T09:00:25");
+        ChooseFromNextMenu(command);
+        QTest::mousePress(list->viewport(), Qt::RightButton, {}, InDayRow(*list, 11, 100, 40));
+        const std::string expected =
+            call.startsWith("add") ? call.toStdString() : call.toStdString() + " " + key;
+        QTRY_COMPARE(world.operations.Last(), expected);
+        QCOMPARE(list->SelectionMark(), 11);
+    }
+
+    void dayRightClickOnEmptyTimeShowsNoMenu()
+    {
+        CalendarWorld world;
+        auto list = ShowList<CCalendarDayList>(world, "2006-03-15");
+        QTest::mousePress(list->viewport(), Qt::RightButton, {}, InDayRow(*list, 11, 100, 40));
+        QVERIFY(!QApplication::activePopupWidget());
+        QCOMPARE(list->SelectionMark(), 11);
+        QVERIFY(world.operations.calls.empty());
+    }
+
+    // ---- Week view ----
+
+    void weekDrop_data()
+    {
+        QTest::addColumn<int>("toHour");
+        QTest::addColumn<int>("toColumn");
+        QTest::addColumn<QString>("saved");
+        QTest::newRow("Monday 09:45 to Thursday 14") << 14 << 5 << "2006-03-16T14:45:00";
+        QTest::newRow("its own cell") << 9 << 2 << "unchanged";
+        QTest::newRow("the hour labels") << 14 << 0 << "unchanged";
+    }
+    void weekDrop()
+    {
+        QFETCH(int, toHour);
+        QFETCH(int, toColumn);
+        QFETCH(QString, saved);
+        CalendarWorld world;
+        const std::string key = world.Add("2006-03-13T09:45:00", "Standup");
+        auto list = ShowList<CCalendarWeekList>(world, "2006-03-15T08:00:00");
+        const QPoint from = WeekCell(*list, 9, 2).topLeft() + QPoint(5, 5);
+        const QPoint to =
+            list->visualRect(list->model()->index(toHour, toColumn)).topLeft() + QPoint(8, 10);
+        const int writes = world.sink.writes;
+        DragWithLeft(list->viewport(), from, to);
+        if (saved == "unchanged") {
+            QCOMPARE(world.sink.writes, writes);
+        } else {
+            QCOMPARE(QString::fromStdString(world.TimeOf(key).Iso()), saved);
+            QCOMPARE(list->Grid().at(callayout::WeekSlotCode(14, 5, 0)), key);
+        }
+    }
+
+    void weekNineMeetingsShowEightMarkers()
+    {
+        CalendarWorld world;
+        for (int i = 0; i < 9; ++i)
+            world.Add("2006-03-14T10:00:00", "T" + std::to_string(i));
+        auto list = ShowList<CCalendarWeekList>(world, "2006-03-15");
+        const unsigned mask = list->item(10, 3)->data(calpaint::SlotMaskRole).toUInt();
+        QCOMPARE(mask, 0xFFu);
+        const QRect cell = WeekCell(*list, 10, 3);
+        const auto markers = callayout::WeekMarkerPositions(mask, cell);
+        QCOMPARE(markers.size(), size_t(8));
+        // Painted: the frame colour stands at the corner of the eighth marker.
+        const QImage shot = list->viewport()->grab().toImage();
+        const QPoint corner = markers.back() - QPoint(1, 1);
+        QCOMPARE(QColor(shot.pixel(corner)), calpaint::kBoxFrameColour);
+    }
+
+    void weekDoubleClickOnAnEmptyCellAdds()
+    {
+        CalendarWorld world;
+        // The week of 29 March 2006 ends on Saturday 1 April.
+        auto list = ShowList<CCalendarWeekList>(world, "2006-03-29T10:11:12");
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, WeekCell(*list, 23, 7).center());
+        QCOMPARE(world.operations.Last(), std::string("add 2006-04-01T23:00:00"));
+    }
+
+    void weekDoubleClickOnAMeetingViews()
+    {
+        CalendarWorld world;
+        const std::string key = world.Add("2006-03-16T15:20:00", "Review");
+        auto list = ShowList<CCalendarWeekList>(world, "2006-03-15");
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {},
+                           WeekCell(*list, 15, 5).topLeft() + QPoint(6, 6));
+        QCOMPARE(world.operations.Last(), "view " + key);
+    }
+
+    void weekToolTipNamesTheMeeting()
+    {
+        CalendarWorld world;
+        const std::string key = world.Add("2006-03-16T15:20:00", "Review");
+        auto list = ShowList<CCalendarWeekList>(world, "2006-03-15");
+        const DateTime when = world.TimeOf(key);
+        const QString expected =
+            QString::fromStdString("Review\n" + qul::DateText(when) + "\n" + qul::TimeText(when));
+        Hover(list->viewport(), WeekCell(*list, 15, 5).topLeft() + QPoint(6, 6));
+        QCOMPARE(list->ToolTipText(), expected);
+        // The hour labels leave it as it is; an empty cell clears it.
+        Hover(list->viewport(), WeekCell(*list, 15, 0).center());
+        QCOMPARE(list->ToolTipText(), expected);
+        Hover(list->viewport(), WeekCell(*list, 15, 6).center());
+        QCOMPARE(list->ToolTipText(), QString());
+    }
+
+    void weekCaptionsShowTheDaysAfterTheFirstFill()
+    {
+        CalendarWorld world;
+        CCalendarWeekList list(world.Context());
+        auto captions = [&list] {
+            QStringList texts;
+            for (int c = 0; c < list.columnCount(); ++c)
+                texts << list.model()->headerData(c, Qt::Horizontal).toString();
+            return texts;
+        };
+        QCOMPARE(captions(), (QStringList{" ", "S", "M", "T", "W", "T", "F", "S"}));
+        list.Refill(*DateTime::Parse("2006-03-29"));
+        QCOMPARE(captions(), (QStringList{" ", "26", "27", "28", "29", "30", "31", "1"}));
+    }
+
+    void weekColumnsFollowTheWidth()
+    {
+        CalendarWorld world;
+        auto list = ShowList<CCalendarWeekList>(world, "2006-03-15");
+        list->resize(900, 500);
+        QTRY_COMPARE(list->columnWidth(3), (list->viewport()->width() - 20) / 7);
+        QCOMPARE(list->columnWidth(0), 20);
+        QCOMPARE(list->Header()->sectionResizeMode(1), QHeaderView::Fixed);
+    }
+
+    void weekPopupAddsAtTheClickedCell()
+    {
+        CalendarWorld world;
+        world.Add("2006-03-17T08:30:00", "Planning");
+        auto list = ShowList<CCalendarWeekList>(world, "2006-03-15T12:00:00");
+        ChooseFromNextMenu(32771);
+        QTest::mousePress(list->viewport(), Qt::RightButton, {},
+                          WeekCell(*list, 8, 6).topLeft() + QPoint(6, 6));
+        QTRY_COMPARE(world.operations.Last(), std::string("add 2006-03-17T08:00:00"));
+        QCOMPARE(list->SelectionMark(), 8);
+    }
+
+    // ---- Month view ----
+
+    void monthClickOpensTheDay_data()
+    {
+        QTest::addColumn<int>("cell");
+        QTest::addColumn<QString>("day");
+        // March 2006 starts on a Wednesday: cell 3; 1 April is cell 34.
+        QTest::newRow("the 3rd of the next month") << 36 << "2006-04-03T00:00:00";
+        QTest::newRow("a day of the month") << 17 << "2006-03-15T00:00:00";
+        QTest::newRow("the previous month") << 0 << "2006-02-26T00:00:00";
+    }
+    void monthClickOpensTheDay()
+    {
+        QFETCH(int, cell);
+        QFETCH(QString, day);
+        CalendarWorld world;
+        auto list = ShowList<CCalendarMonthList>(world, "2006-03-15T09:00:00");
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, MonthCell(*list, cell).center());
+        QCOMPARE(QString::fromStdString(world.operations.Last()), "day " + day);
+    }
+
+    void monthCellsShowCountsAndTitles()
+    {
+        CalendarWorld world;
+        world.Add("2006-03-15T09:00:00", "Budget");
+        world.Add("2006-03-15T16:00:00", "Hiring");
+        world.Add("2006-04-02T10:00:00", "Next month");
+        auto list = ShowList<CCalendarMonthList>(world, "2006-03-01");
+        QCOMPARE(list->item(2, 3)->data(calpaint::CountRole).toInt(), 2);
+        QCOMPARE(list->item(2, 3)->data(calpaint::InMonthRole).toBool(), true);
+        QCOMPARE(list->item(5, 0)->data(calpaint::CountRole).toInt(), 1);
+        QCOMPARE(list->item(5, 0)->data(calpaint::InMonthRole).toBool(), false);
+        QCOMPARE(list->item(0, 0)->text(), QStringLiteral(" 26"));
+        Hover(list->viewport(), MonthCell(*list, 17).center());
+        const QStringList titles = list->ToolTipText().split('\n');
+        QCOMPARE(QSet<QString>(titles.begin(), titles.end()), (QSet<QString>{"Budget", "Hiring"}));
+        Hover(list->viewport(), MonthCell(*list, 18).center());
+        QCOMPARE(list->ToolTipText(), QString());
+    }
+
+    void monthCellsFillTheList()
+    {
+        CalendarWorld world;
+        auto list = ShowList<CCalendarMonthList>(world, "2006-03-01");
+        list->resize(840, 640);
+        QTRY_COMPARE(list->columnWidth(6), list->viewport()->width() / 7);
+        QCOMPARE(list->rowHeight(5), list->viewport()->height() / 6);
+    }
+
+    // ---- Agenda list ----
+
+    void agendaListsTheMonthEarliestFirst()
+    {
+        CalendarWorld world;
+        world.Add("2006-03-20T09:00:00", "Third");
+        world.Add("2005-03-10T09:00:00", "Other year");
+        world.Add("2006-03-02T15:00:00", "Second");
+        world.Add("2006-04-01T00:00:00", "April");
+        world.Add("2006-03-02T08:00:00", "First");
+        world.Add("2006-02-28T23:59:00", "February");
+        auto list = ShowList<CCalendarAgendaList>(world, "2006-03-15");
+        QStringList titles;
+        for (const auto& row : list->Model().Rows())
+            titles << QString::fromStdString(row.title);
+        QCOMPARE(titles, (QStringList{"First", "Second", "Third"}));
+        QCOMPARE(list->model()->index(0, 0).data(calpaint::DateTimeTextRole).toString(),
+                 QString::fromStdString(qul::DateTimeText(*DateTime::Parse("2006-03-02T08:00"))));
+    }
+
+    void agendaClickMarksAndDoubleClickViews()
+    {
+        CalendarWorld world;
+        world.Add("2006-03-02T08:00:00", "First");
+        const std::string second = world.Add("2006-03-09T08:00:00", "Second");
+        auto list = ShowList<CCalendarAgendaList>(world, "2006-03-15");
+        QCOMPARE(list->SelectionKey(), std::string());
+        const QPoint row1 = list->visualRect(list->model()->index(1, 0)).center();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row1);
+        QCOMPARE(list->SelectionKey(), second);
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, row1);
+        QCOMPARE(world.operations.Last(), "view " + second);
+        QTest::keyClick(list->viewport(), Qt::Key_Return);
+        QCOMPARE(world.operations.calls.size(), size_t(2));
+    }
+
+    void agendaPopup_data()
+    {
+        QTest::addColumn<int>("command");
+        QTest::addColumn<QString>("call");
+        QTest::newRow("modify") << 32772 << "edit";
+        QTest::newRow("delete") << 32773 << "remove";
+        QTest::newRow("add at the picker's value") << 32771 << "add 2006-03-15T10:20:30";
+    }
+    void agendaPopup()
+    {
+        QFETCH(int, command);
+        QFETCH(QString, call);
+        CalendarWorld world;
+        const std::string key = world.Add("2006-03-02T08:00:00", "First");
+        auto list = ShowList<CCalendarAgendaList>(world, "2006-03-15T10:20:30");
+        ChooseFromNextMenu(command);
+        QTest::mousePress(list->viewport(), Qt::RightButton, {},
+                          list->visualRect(list->model()->index(0, 0)).center());
+        const std::string expected =
+            call.startsWith("add") ? call.toStdString() : call.toStdString() + " " + key;
+        QTRY_COMPARE(world.operations.Last(), expected);
+        QCOMPARE(list->SelectionKey(), key);
+    }
+
+    void agendaOfAnEmptyMonthShowsOnlyThePicture()
+    {
+        CalendarWorld world;
+        world.Add("2006-04-02T10:00:00", "April");
+        auto list = ShowList<CCalendarAgendaList>(world, "2006-03-15");
+        QCOMPARE(list->model()->rowCount(), 0);
+        const QImage shot = list->viewport()->grab().toImage();
+        const QPixmap& picture = calpaint::Image(calpaint::Picture::NoMeetings);
+        const QPoint origin((list->viewport()->width() - picture.width()) / 2, 60);
+        int differing = 0;
+        const QImage expected = picture.toImage();
+        for (int y = 0; y < picture.height(); y += 3)
+            for (int x = 0; x < picture.width(); x += 3)
+                differing += qAlpha(expected.pixel(x, y)) == 255 &&
+                             shot.pixel(origin + QPoint(x, y)) != expected.pixel(x, y);
+        QCOMPARE(differing, 0);
+        QCOMPARE(QColor(shot.pixel(5, 5)), QColor(Qt::white));
+    }
+};
+
+QTEST_MAIN(TestCalendarLists)
+#include "tst_calendarlists.moc"
