@@ -5,7 +5,6 @@
 #include "export/PdfExport.h"
 #include "export/ProgramFolders.h"
 #include "search/SearchEngine.h"
-#include "store/FileError.h"
 #include "store/FileIo.h"
 #include "store/MeetingFiles.h"
 #include "store/MeetingStore.h"
@@ -135,9 +134,49 @@ const Meeting& RequireMeeting(const MeetingStore& store, const std::string& key)
     return it->second;
 }
 
+// Texts typed on the command line may hold bytes that are not UTF-8.
+std::string DumpJson(const nlohmann::json& j)
+{
+    return j.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
 std::string TimeOfDay(const DateTime& dt)
 {
     return dt.Iso().substr(11);
+}
+
+// What each command takes: its positional arguments and the options beside --dir and --json.
+struct CommandShape {
+    size_t positional;
+    std::set<std::string> options;
+};
+
+const std::map<std::string, CommandShape>& Shapes()
+{
+    static const std::map<std::string, CommandShape> shapes = {
+        {"list", {0, {}}},
+        {"show", {1, {}}},
+        {"add", {0, {"--title", "--date", "--venue"}}},
+        {"delete", {1, {}}},
+        {"day", {1, {}}},
+        {"week", {1, {}}},
+        {"month", {1, {}}},
+        {"search", {1, {"--scope", "--date", "--from", "--to", "--key", "--sections"}}},
+        {"export", {3, {}}},
+    };
+    return shapes;
+}
+
+// A word too many or an option the command does not read is a mistake worth saying, not
+// something to pass over silently.
+void CheckShape(const Invocation& inv, const CommandShape& shape)
+{
+    if (inv.positional.size() > shape.positional)
+        throw UsageError(inv.command + ": unexpected argument \"" +
+                         inv.positional[shape.positional] + "\"");
+    for (const auto& [option, value] : inv.options)
+        if (option != "--dir" && !shape.options.count(option))
+            throw UsageError(inv.command + ": " + option + " does not apply here");
 }
 
 struct Context {
@@ -154,7 +193,7 @@ void CmdList(Context& c)
         nlohmann::json a = nlohmann::json::array();
         for (const Meeting* m : list)
             a.push_back({{"key", m->key}, {"dateTime", m->dateTime.Iso()}, {"title", m->title}});
-        c.out << a.dump(2) << '\n';
+        c.out << DumpJson(a) << '\n';
         return;
     }
     for (const Meeting* m : list)
@@ -190,7 +229,7 @@ void CmdShow(Context& c)
         j["documents"] = nlohmann::json::array();
         for (const auto& d : documents)
             j["documents"].push_back({{"name", d.name}, {"path", d.path}});
-        c.out << j.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+        c.out << DumpJson(j) << '\n';
         return;
     }
     c.out << "key: " << m.key << '\n'
@@ -309,11 +348,22 @@ void CmdSearch(Context& c)
         restrict ? ParseSections(c.inv.options.at("--sections")) : SearchOptions{};
     SearchEngine engine(c.store, options);
 
+    const auto onlyWith = [&](const char* option, bool applies, const char* scopes) {
+        if (c.inv.Has(option) && !applies)
+            throw UsageError(std::string("search: ") + option + " needs --scope " + scopes);
+    };
+    onlyWith("--key", scope == SearchScope::Meeting, "meeting");
+    onlyWith("--from", scope == SearchScope::DateRange, "range");
+    onlyWith("--to", scope == SearchScope::DateRange, "range");
+    onlyWith("--date", scope != SearchScope::Meeting && scope != SearchScope::DateRange,
+             "agenda, day, week or month");
+
     SearchResults rows;
     if (scope == SearchScope::Meeting) {
         if (!c.inv.Has("--key"))
             throw UsageError("search: --scope meeting needs --key KEY");
-        rows = engine.SearchOneMeeting(c.inv.options.at("--key"), text, restrict);
+        const Meeting& m = RequireMeeting(c.store, c.inv.options.at("--key"));
+        rows = engine.SearchOneMeeting(m.key, text, restrict);
     } else if (scope == SearchScope::DateRange) {
         // Without bounds the range covers every date a meeting file can hold.
         const DateTime from = c.inv.Has("--from") ? ParseDate(c.inv.options.at("--from"))
@@ -331,7 +381,7 @@ void CmdSearch(Context& c)
         nlohmann::json a = nlohmann::json::array();
         for (const auto& r : rows)
             a.push_back({{"text", r.text}, {"key", r.key}});
-        c.out << a.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+        c.out << DumpJson(a) << '\n';
         return;
     }
     for (const auto& r : rows)
@@ -340,17 +390,19 @@ void CmdSearch(Context& c)
 
 void CmdExport(Context& c)
 {
+    // The words are checked before the key is looked up, so a mistyped format is a usage error.
     const std::string& format = c.inv.Positional(0, "FORMAT");
-    const Meeting& m = RequireMeeting(c.store, c.inv.Positional(1, "KEY"));
+    if (format != "pdf" && format != "html" && format != "rich-html")
+        throw UsageError("export: unknown format \"" + format + "\" (pdf, html, rich-html)");
+    const std::string& key = c.inv.Positional(1, "KEY");
     const std::string& file = c.inv.Positional(2, "FILE");
+    const Meeting& m = RequireMeeting(c.store, key);
     if (format == "pdf")
         ExportMeetingPdf(c.store, m.key, file);
-    else if (format == "html")
-        ExportMeetingHtml(c.store, m.key, file, PageStyle::Plain, ProgramFolder());
-    else if (format == "rich-html")
-        ExportMeetingHtml(c.store, m.key, file, PageStyle::RichExport, ProgramFolder());
     else
-        throw UsageError("export: unknown format \"" + format + "\" (pdf, html, rich-html)");
+        ExportMeetingHtml(c.store, m.key, file,
+                          format == "html" ? PageStyle::Plain : PageStyle::RichExport,
+                          ProgramFolder());
 }
 
 const std::map<std::string, std::function<void(Context&)>>& Commands()
@@ -377,18 +429,20 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
         const auto it = Commands().find(inv.command);
         if (it == Commands().end())
             throw UsageError("unknown command \"" + inv.command + "\"");
+        CheckShape(inv, Shapes().at(inv.command));
         MeetingStore store(WorkingDirectory(inv), clock);
         store.LoadAll();
         Context ctx{inv, store, out, inv.flags.count("--json") != 0};
         it->second(ctx);
+        // Output lost to a full disk or a closed pipe is a failure, not a success.
+        if (!out.flush())
+            throw DataError("cannot write the output");
         return CliOk;
     } catch (const UsageError& e) {
         err << "quillory-cli: " << e.what() << " (see quillory-cli --help)\n";
         return CliUsageError;
-    } catch (const DataError& e) {
-        err << "quillory-cli: " << e.what() << '\n';
-        return CliDataError;
-    } catch (const FileError& e) {
+    } catch (const std::exception& e) {
+        // Data errors, files that cannot be written and anything unforeseen alike.
         err << "quillory-cli: " << e.what() << '\n';
         return CliDataError;
     }

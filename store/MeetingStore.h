@@ -57,6 +57,9 @@ public:
 
     MeetingStore(std::string workingDirectory, const Clock& clock,
                  FileSink& sink = DefaultFileSink());
+    // The date index points into the map: a copy would point into the original's.
+    MeetingStore(const MeetingStore&) = delete;
+    MeetingStore& operator=(const MeetingStore&) = delete;
 
     const std::string& WorkingDirectory() const { return m_dir; }
     // Takes effect for the next LoadAll; the records are left as they are.

@@ -104,6 +104,15 @@ TEST_F(CliTest, ErrorsSayOneLineAndFail)
         {{"search", "x", "--scope", "year"}, 1, "unknown scope"},
         {{"search", "x", "--scope", "meeting"}, 1, "needs --key"},
         {{"export", "pdf", "1234", "f.pdf"}, 2, "no meeting"},
+        {{"export", "svg", "1234", "f.svg"}, 1, "unknown format"},
+        {{"export", "pdf", "1234"}, 1, "missing FILE"},
+        {{"list", "extra"}, 1, "unexpected argument \"extra\""},
+        {{"show", "1234", "5678"}, 1, "unexpected argument \"5678\""},
+        {{"list", "--title", "x"}, 1, "--title does not apply"},
+        {{"search", "x", "--scope", "meeting", "--key", "1234"}, 2, "no meeting"},
+        {{"search", "x", "--key", "1234"}, 1, "--key needs --scope meeting"},
+        {{"search", "x", "--scope", "day", "--from", "2006-01-01"}, 1, "needs --scope range"},
+        {{"search", "x", "--date", "2006-01-01"}, 1, "--date needs --scope"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Run(c.args), c.status) << c.args[0];
@@ -113,6 +122,15 @@ TEST_F(CliTest, ErrorsSayOneLineAndFail)
     }
     EXPECT_EQ(Run({"list", "--dir", dir.File("missing")}, false), 2);
     EXPECT_NE(err.find("does not exist"), std::string::npos);
+}
+
+TEST_F(CliTest, OutputThatCannotBeWrittenIsAFailure)
+{
+    Run({"add", "--title", "Board", "--date", "2006-05-10T10:00:00"});
+    std::ostringstream lost, e;
+    lost.setstate(std::ios::badbit); // as a full disk or a closed pipe leaves standard output
+    EXPECT_EQ(RunCli({"list", "--dir", dir.Path()}, lost, e, clock), 2);
+    EXPECT_NE(e.str().find("cannot write the output"), std::string::npos) << e.str();
 }
 
 TEST_F(CliTest, SearchPrintsTheResultRows)
