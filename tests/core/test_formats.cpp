@@ -190,7 +190,8 @@ TEST(ItemFiles, MissingFileAndCountZeroReadTheSame)
     EXPECT_TRUE(ReadTodos(dir.Path(), "2006031514302500").empty());
     WriteItemFile<TodoFormat>(dir.Path(), "2006031514302500", {});
     EXPECT_EQ(*ReadFileBytes(dir.File("todo2006031514302500.tdo")), ToBytes({0, 0, 0, 0}));
-    EXPECT_TRUE(ReadTodos(dir.Path(), " 2006031514302500 ").empty()); // key trimmed by readers
+    WriteItemFile<TodoFormat>(dir.Path(), "2006031514302500", {{"Call", 1, 0}});
+    EXPECT_EQ(ReadTodos(dir.Path(), " 2006031514302500\t").size(), 1u); // key trimmed by readers
 }
 
 TEST(FileNames, PrefixesAndExtensions)
