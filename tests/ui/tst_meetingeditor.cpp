@@ -31,6 +31,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -387,6 +388,21 @@ private slots:
         sheet->Details()->IconButton()->click();
         ClickOk(*sheet);
         QCOMPARE(m_store->GetMeeting(key).icon, 40);
+    }
+
+    // The chosen icon is marked on screen, also while the list has no focus.
+    void iconPickerShowsTheChosenIcon()
+    {
+        CSelectIconDlg dlg(nullptr);
+        dlg.SetSelectedIndex(17);
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+        dlg.List()->clearFocus();
+        const QRect r = dlg.List()->visualItemRect(dlg.List()->item(17));
+        const QImage shot = dlg.List()->viewport()->grab().toImage();
+        QVERIFY(shot.pixelColor(r.left() + 3, r.top() + 3) != QColor(Qt::white));
+        const QRect other = dlg.List()->visualItemRect(dlg.List()->item(16));
+        QCOMPARE(shot.pixelColor(other.left() + 3, other.top() + 3), QColor(Qt::white));
     }
 
     void agendaSortedByTimeOfDay()
