@@ -454,19 +454,29 @@ private slots:
 
     void attendeeInPlaceEdit_data()
     {
+        QTest::addColumn<bool>("addMode");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<std::string>("stored");
-        QTest::newRow("blanks keep the old name") << "   " << std::string("Anna");
-        QTest::newRow("padded name kept as typed") << "  Bob  " << std::string("  Bob  ");
+        for (const bool addMode : {false, true}) {
+            const char* mode = addMode ? "wizard: " : "tabs: ";
+            QTest::addRow("%sblanks keep the old name", mode)
+                << addMode << "   " << std::string("Anna");
+            QTest::addRow("%spadded name kept as typed", mode)
+                << addMode << "  Bob  " << std::string("  Bob  ");
+        }
     }
     void attendeeInPlaceEdit()
     {
+        QFETCH(bool, addMode);
         QFETCH(QString, typed);
         QFETCH(std::string, stored);
         const std::string key = NewMeeting();
         WriteItemFile<AttendeesFormat>(Dir(), key, {"Anna", "Carl"});
-        auto sheet = OpenSheet(CMeetingSheet::ModifyMode, key);
-        ShowTab(*sheet, CMeetingSheet::AttendeesPage);
+        auto sheet = OpenSheet(addMode ? CMeetingSheet::AddMode : CMeetingSheet::ModifyMode, key);
+        if (addMode)
+            ClickNext(*sheet, 3);
+        else
+            ShowTab(*sheet, CMeetingSheet::AttendeesPage);
         CAttendeesPage* page = sheet->Attendees();
         ClickCell(page->List(), 0);
         page->Button(QStringLiteral("modButton"))->click();
@@ -475,10 +485,15 @@ private slots:
         editor->setText(typed);
         QTest::keyClick(editor, Qt::Key_Return);
         QTRY_VERIFY(!editor->isVisible());
-        // Enter ends the edit only; it does not also press the sheet's OK.
+        // Enter ends the edit only; it does not also press the sheet's OK or Next.
         QVERIFY(sheet->Window()->isVisible());
+        if (addMode)
+            QCOMPARE(sheet->Wizard()->currentId(), int(CMeetingSheet::AttendeesPage));
         QCOMPARE(QString::fromStdString(page->Items()[0]), QString::fromStdString(stored));
-        ClickOk(*sheet);
+        if (addMode)
+            ClickNext(*sheet);
+        else
+            ClickOk(*sheet);
         QCOMPARE(ReadAttendees(Dir(), key), (AttendeeList{stored, "Carl"}));
     }
 
