@@ -78,7 +78,7 @@ CMeetingDetailPage::CMeetingDetailPage(const EditorContext& context, QWidget* pa
     form->addRow(QStringLiteral("&Meeting Id"), m_meetingId);
     form->addRow(QStringLiteral("&Date"), m_date);
     form->addRow(QStringLiteral("&Venue"), m_venue);
-    form->addRow(QStringLiteral("Presided &By"), m_presidedBy);
+    form->addRow(QStringLiteral("&Presided By"), m_presidedBy);
     auto* iconLabel = new QLabel(QStringLiteral("I&con"), this);
     iconLabel->setBuddy(m_icon);
     form->addRow(iconLabel, iconRow);

@@ -3,6 +3,7 @@
 
 #include "editor/SheetLook.h"
 #include "shell/ImageStrip.h"
+#include "shell/Theme.h"
 
 #include <QListWidget>
 #include <QVBoxLayout>
@@ -36,6 +37,12 @@ CSelectIconDlg::CSelectIconDlg(QWidget* parent) : QDialog(parent)
     m_list->setIconSize(QSize(kIconWidth, kIconHeight));
     m_list->setGridSize(QSize(kGridWidth, kGridHeight));
     m_list->setMinimumSize(kGridWidth * kColumnsShown + 24, kGridHeight * kRowsShown + 4);
+    // Icons have no caption to highlight: the chosen one gets a framed background, shown
+    // whether or not the list has the focus.
+    const Theme& theme = CurrentTheme();
+    m_list->setStyleSheet(
+        QStringLiteral("QListView::item:selected { background: %1; border: 1px solid %2; }")
+            .arg(theme.highlight.name(), theme.border.name()));
     const QList<QPixmap>& icons = MeetingIcons();
     for (int i = 0; i < icons.size(); ++i) {
         auto* item = new QListWidgetItem(QIcon(icons[i]), QString(), m_list);

@@ -30,7 +30,7 @@ CTodoItemDlg::CTodoItemDlg(const qul::TodoItem& item, QWidget* parent) : QDialog
     m_priority->addItem(QStringLiteral("Medium"), int(qul::PriorityNormal));
     m_priority->addItem(QStringLiteral("High"), int(qul::PriorityHigh));
     m_priority->setCurrentIndex(item.priority >= 0 && item.priority <= 2 ? item.priority : -1);
-    m_done = new QCheckBox(QStringLiteral("D&one"), this);
+    m_done = new QCheckBox(QStringLiteral("&Done"), this);
     m_done->setObjectName(QStringLiteral("doneBox"));
     m_done->setLayoutDirection(Qt::RightToLeft); // the text left of the box
     m_done->setChecked(item.done != 0);

@@ -2,6 +2,7 @@
 #include "editor/AgendaItemDlg.h"
 #include "editor/AgendaPage.h"
 #include "editor/AttendeesPage.h"
+#include "editor/DocumentItemDlg.h"
 #include "editor/DocumentPage.h"
 #include "editor/ImportListDlg.h"
 #include "editor/MeetingDetailPage.h"
@@ -10,6 +11,8 @@
 #include "editor/QuickAddPage.h"
 #include "editor/QuickSheet.h"
 #include "editor/QulPage.h"
+#include "editor/SelectIconDlg.h"
+#include "editor/TextItemDlg.h"
 #include "editor/TodoItemDlg.h"
 #include "editor/TodoListCtrl.h"
 #include "editor/TodoPage.h"
@@ -23,9 +26,12 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QGroupBox>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -84,6 +90,32 @@ void ClickCell(QAbstractItemView* view, int row, int column = 0)
 {
     const QRect r = view->visualRect(view->model()->index(row, column));
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, r.center());
+}
+
+// The "&" letters of every caption of a window, lower case, in widget order.
+QStringList Mnemonics(const QWidget* window)
+{
+    QStringList letters;
+    const auto add = [&](const QString& text) {
+        for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+            if (text[i] != QLatin1Char('&'))
+                continue;
+            if (text[i + 1] != QLatin1Char('&'))
+                letters.append(text[i + 1].toLower());
+            ++i;
+        }
+    };
+    for (const QWidget* w : window->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(window))
+            continue;
+        if (auto* label = qobject_cast<const QLabel*>(w))
+            add(label->text());
+        else if (auto* button = qobject_cast<const QAbstractButton*>(w))
+            add(button->text());
+        else if (auto* group = qobject_cast<const QGroupBox*>(w))
+            add(group->title());
+    }
+    return letters;
 }
 
 } // namespace
@@ -358,6 +390,21 @@ private slots:
         QCOMPARE(m_store->GetMeeting(key).icon, 40);
     }
 
+    // The chosen icon is marked on screen, also while the list has no focus.
+    void iconPickerShowsTheChosenIcon()
+    {
+        CSelectIconDlg dlg(nullptr);
+        dlg.SetSelectedIndex(17);
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+        dlg.List()->clearFocus();
+        const QRect r = dlg.List()->visualItemRect(dlg.List()->item(17));
+        const QImage shot = dlg.List()->viewport()->grab().toImage();
+        QVERIFY(shot.pixelColor(r.left() + 3, r.top() + 3) != QColor(Qt::white));
+        const QRect other = dlg.List()->visualItemRect(dlg.List()->item(16));
+        QCOMPARE(shot.pixelColor(other.left() + 3, other.top() + 3), QColor(Qt::white));
+    }
+
     void agendaSortedByTimeOfDay()
     {
         const std::string key = NewMeeting();
@@ -407,19 +454,29 @@ private slots:
 
     void attendeeInPlaceEdit_data()
     {
+        QTest::addColumn<bool>("addMode");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<std::string>("stored");
-        QTest::newRow("blanks keep the old name") << "   " << std::string("Anna");
-        QTest::newRow("padded name kept as typed") << "  Bob  " << std::string("  Bob  ");
+        for (const bool addMode : {false, true}) {
+            const char* mode = addMode ? "wizard: " : "tabs: ";
+            QTest::addRow("%sblanks keep the old name", mode)
+                << addMode << "   " << std::string("Anna");
+            QTest::addRow("%spadded name kept as typed", mode)
+                << addMode << "  Bob  " << std::string("  Bob  ");
+        }
     }
     void attendeeInPlaceEdit()
     {
+        QFETCH(bool, addMode);
         QFETCH(QString, typed);
         QFETCH(std::string, stored);
         const std::string key = NewMeeting();
         WriteItemFile<AttendeesFormat>(Dir(), key, {"Anna", "Carl"});
-        auto sheet = OpenSheet(CMeetingSheet::ModifyMode, key);
-        ShowTab(*sheet, CMeetingSheet::AttendeesPage);
+        auto sheet = OpenSheet(addMode ? CMeetingSheet::AddMode : CMeetingSheet::ModifyMode, key);
+        if (addMode)
+            ClickNext(*sheet, 3);
+        else
+            ShowTab(*sheet, CMeetingSheet::AttendeesPage);
         CAttendeesPage* page = sheet->Attendees();
         ClickCell(page->List(), 0);
         page->Button(QStringLiteral("modButton"))->click();
@@ -428,8 +485,15 @@ private slots:
         editor->setText(typed);
         QTest::keyClick(editor, Qt::Key_Return);
         QTRY_VERIFY(!editor->isVisible());
+        // Enter ends the edit only; it does not also press the sheet's OK or Next.
+        QVERIFY(sheet->Window()->isVisible());
+        if (addMode)
+            QCOMPARE(sheet->Wizard()->currentId(), int(CMeetingSheet::AttendeesPage));
         QCOMPARE(QString::fromStdString(page->Items()[0]), QString::fromStdString(stored));
-        ClickOk(*sheet);
+        if (addMode)
+            ClickNext(*sheet);
+        else
+            ClickOk(*sheet);
         QCOMPARE(ReadAttendees(Dir(), key), (AttendeeList{stored, "Carl"}));
     }
 
@@ -629,6 +693,51 @@ private slots:
         QVERIFY(editor.RunAddEditor(nullptr, *m_store, key));
         AnswerNextModal([](QWidget* w) { qobject_cast<QDialog*>(w)->reject(); });
         QVERIFY(!editor.RunModifyEditor(nullptr, *m_store, key));
+    }
+
+    // Every "&" letter of a dialog reaches one control: Alt and the letter never stops at a
+    // second one.
+    void dialogMnemonicsAreUnique_data()
+    {
+        QTest::addColumn<std::function<QDialog*()>>("make");
+        QTest::newRow("agenda item") << std::function<QDialog*()>(
+            [] { return new CAgendaItemDlg("", DateTime::FromParts(2006, 3, 15, 9, 0), nullptr); });
+        QTest::newRow("minute item")
+            << std::function<QDialog*()>([] { return new CMinuteItemDlg("", nullptr); });
+        QTest::newRow("todo item")
+            << std::function<QDialog*()>([] { return new CTodoItemDlg(TodoItem{}, nullptr); });
+        QTest::newRow("document item") << std::function<QDialog*()>(
+            [] { return new CDocumentItemDlg(MeetingDocument{}, nullptr); });
+        QTest::newRow("icon picker")
+            << std::function<QDialog*()>([] { return new CSelectIconDlg(nullptr); });
+        QTest::newRow("notes import") << std::function<QDialog*()>(
+            [] { return new CImportListDlg(CImportListDlg::Notes, nullptr); });
+        QTest::newRow("quick add")
+            << std::function<QDialog*()>([this] { return new CQuickSheet(*m_store, nullptr); });
+    }
+    void dialogMnemonicsAreUnique()
+    {
+        QFETCH(std::function<QDialog*()>, make);
+        std::unique_ptr<QDialog> dlg(make());
+        const QStringList letters = Mnemonics(dlg.get());
+        QVERIFY(!letters.isEmpty());
+        QVERIFY2(QSet<QString>(letters.begin(), letters.end()).size() == letters.size(),
+                 qPrintable(letters.join(' ')));
+    }
+
+    void detailsPageMnemonicsAreUnique_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::newRow("wizard") << int(CMeetingSheet::AddMode);
+        QTest::newRow("tabs") << int(CMeetingSheet::ModifyMode);
+    }
+    void detailsPageMnemonicsAreUnique()
+    {
+        QFETCH(int, mode);
+        auto sheet = OpenSheet(CMeetingSheet::Mode(mode), NewMeeting());
+        const QStringList letters = Mnemonics(sheet->Window());
+        QVERIFY2(QSet<QString>(letters.begin(), letters.end()).size() == letters.size(),
+                 qPrintable(letters.join(' ')));
     }
 
     void quickAdd()
