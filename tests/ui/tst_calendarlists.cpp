@@ -6,6 +6,7 @@
 #include "calendar/CalendarMonthList.h"
 #include "calendar/CalendarPainting.h"
 #include "calendar/CalendarWeekList.h"
+#include "shell/Theme.h"
 #include "store/TextForms.h"
 #include "tests/ui/CalendarTestSupport.h"
 #include "tests/ui/UiTestSupport.h"
@@ -324,6 +325,24 @@ private slots:
                           WeekCell(*list, 8, 6).topLeft() + QPoint(6, 6));
         QTRY_COMPARE(world.operations.Last(), std::string("add 2006-03-17T08:00:00"));
         QCOMPARE(list->SelectionMark(), 8);
+    }
+
+    void headerFaceIsTheNoThemeGradientInBothStyles()
+    {
+        // Without a desktop theme the header runs to the Style XP face in either style.
+        CalendarWorld world;
+        auto list = ShowList<CCalendarWeekList>(world, "2006-03-15");
+        const QPoint probe(list->Header()->sectionViewportPosition(4) + 5,
+                           CCalendarHeaderCtrl::kHeight - 4);
+        QList<QColor> faces;
+        for (int style : {0, 1}) {
+            SetCurrentStyle(style);
+            faces << QColor(list->Header()->viewport()->grab().toImage().pixel(probe));
+        }
+        SetCurrentStyle(0);
+        QCOMPARE(faces[0], faces[1]);
+        // Beige like the XP face, not the blue of Style 2003.
+        QVERIFY(faces[0].blue() < faces[0].red());
     }
 
     // ---- Month view ----
