@@ -16,6 +16,7 @@ using namespace callayout;
 
 namespace {
 constexpr int kLabelBottomExtra = 3;
+constexpr int kEdgeLine = 2;
 
 // Paints one cell: hour label in column 0, meeting markers in the day columns.
 class WeekCellDelegate : public QStyledItemDelegate {
@@ -31,12 +32,15 @@ public:
         painter->fillRect(cell, calpaint::HourColour(hour));
         if (index.column() == 0) {
             const bool marked = index.data(calpaint::MarkedRole).toBool();
+            // The label is centred in a band reaching 3 pixels below the cell, which sets it
+            // a little low; the cell clips what lies outside.
             const QRect label(cell.x(), cell.y() + 1, kWeekLabelWidth,
                               cell.height() - 1 + kLabelBottomExtra);
-            painter->fillRect(label.intersected(cell),
-                              marked ? calpaint::MarkColour() : QColor(Qt::white));
+            painter->setClipRect(cell);
+            painter->fillRect(label, marked ? calpaint::MarkColour() : QColor(Qt::white));
             painter->setPen(marked ? calpaint::MarkTextColour() : QColor(Qt::black));
-            calpaint::DrawHourLabel(*painter, label.intersected(cell).adjusted(0, 0, -1, 0), hour,
+            // The digits end left of the 2-pixel edge line so that none is hidden under it.
+            calpaint::DrawHourLabel(*painter, label.adjusted(0, 0, -kEdgeLine, 0), hour,
                                     qobject_cast<const QWidget*>(parent()));
         } else {
             const QPixmap& marker = calpaint::Image(calpaint::Picture::WeekMarker);
