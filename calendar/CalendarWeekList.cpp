@@ -8,6 +8,7 @@
 #include "shell/MeetingOperations.h"
 #include "store/TextForms.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyledItemDelegate>
@@ -43,6 +44,7 @@ public:
             calpaint::DrawHourLabel(*painter, label.adjusted(0, 0, -kEdgeLine, 0), hour,
                                     qobject_cast<const QWidget*>(parent()));
         } else {
+            calpaint::DrawFocusFrame(*painter, option); // under the markers
             const QPixmap& marker = calpaint::Image(calpaint::Picture::WeekMarker);
             painter->setPen(calpaint::kBoxFrameColour);
             for (const QPoint& p :
@@ -188,8 +190,25 @@ void CCalendarWeekList::mouseDoubleClickEvent(QMouseEvent* event)
     const Hit hit = HitTest(event->position().toPoint());
     if (hit.row < 0 || hit.column < 1)
         return;
-    if (!hit.key.empty())
-        m_context.operations.ShowMeetingDetail(hit.key);
+    OpenCell(hit.row, hit.column, hit.key);
+}
+
+void CCalendarWeekList::OpenCell(int row, int column, const std::string& key)
+{
+    if (!key.empty())
+        m_context.operations.ShowMeetingDetail(key);
     else
-        m_context.operations.AddMeetingAt(WeekCellTime(m_date, hit.row, hit.column));
+        m_context.operations.AddMeetingAt(WeekCellTime(m_date, row, column));
+}
+
+void CCalendarWeekList::keyPressEvent(QKeyEvent* event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (!enter || Dragging() || currentColumn() < 1) {
+        CalendarGridList::keyPressEvent(event);
+        return;
+    }
+    // The cell's first meeting, as a click anywhere in a cell with meetings finds it.
+    const auto first = m_grid.find(WeekSlotCode(currentRow(), currentColumn(), 0));
+    OpenCell(currentRow(), currentColumn(), first == m_grid.end() ? std::string() : first->second);
 }
