@@ -5,6 +5,7 @@
 #include "store/FileError.h"
 #include "store/MeetingStore.h"
 
+#include <QFontMetrics>
 #include <QMenu>
 #include <QMessageBox>
 #include <QToolTip>
@@ -68,12 +69,35 @@ bool SaveMovedMeeting(QWidget* parent, qul::MeetingStore& store, const qul::Meet
     }
 }
 
+QString WrapToWidth(const QString& text, const QFontMetrics& metrics, int width)
+{
+    QStringList lines;
+    for (const QString& line : text.split(QLatin1Char('\n'))) {
+        QString current;
+        bool started = false;
+        for (const QString& word : line.split(QLatin1Char(' '))) {
+            const QString longer = started ? current + QLatin1Char(' ') + word : word;
+            if (started && !word.isEmpty() && metrics.horizontalAdvance(longer) > width) {
+                lines << current;
+                current = word;
+            } else {
+                current = longer;
+            }
+            started = true;
+        }
+        lines << current;
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
 void ShowListToolTip(QWidget* viewport, const QPoint& globalPos, const QString& text)
 {
     if (text.isEmpty())
         QToolTip::hideText();
     else
-        QToolTip::showText(globalPos, text, viewport);
+        QToolTip::showText(globalPos,
+                           WrapToWidth(text, QFontMetrics(QToolTip::font()), kToolTipMaxWidth),
+                           viewport);
 }
 
 } // namespace calcmd

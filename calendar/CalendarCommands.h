@@ -5,6 +5,7 @@
 #include <string>
 
 class MeetingOperations;
+class QFontMetrics;
 class QString;
 class QWidget;
 namespace qul {
@@ -33,7 +34,13 @@ void RunKeyCommand(MeetingOperations& operations, Command command, const std::st
 // leaves the store as it was. Returns whether it was saved.
 bool SaveMovedMeeting(QWidget* parent, qul::MeetingStore& store, const qul::Meeting& meeting);
 
-// The tooltip of a week or month list at the pointer; an empty text hides it.
+// The widest line of a week or month tooltip, in pixels.
+constexpr int kToolTipMaxWidth = 100;
+// The text with each line broken at blanks so that no line is wider than `width`; a word
+// wider than that stands alone on its line, whole.
+QString WrapToWidth(const QString& text, const QFontMetrics& metrics, int width);
+// The tooltip of a week or month list at the pointer, wrapped to the tooltip width; an empty
+// text hides it.
 void ShowListToolTip(QWidget* viewport, const QPoint& globalPos, const QString& text);
 
 } // namespace calcmd

@@ -203,6 +203,4 @@ void CCalendarDayList::keyPressEvent(QKeyEvent* event)
         return;
     }
     CalendarGridList::keyPressEvent(event);
-    if (currentRow() >= 0)
-        SetMark(currentRow());
 }

@@ -7,6 +7,7 @@
 
 #include <QHeaderView>
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QToolTip>
 
@@ -82,6 +83,18 @@ void CalendarGridList::mouseReleaseEvent(QMouseEvent* event)
         return;
     }
     QTableWidget::mouseReleaseEvent(event);
+}
+
+void CalendarGridList::keyPressEvent(QKeyEvent* event)
+{
+    if (m_drag.Active()) {
+        if (event->key() == Qt::Key_Escape)
+            m_drag.Finish();
+        return;
+    }
+    QTableWidget::keyPressEvent(event);
+    if (currentRow() >= 0)
+        SetMark(currentRow());
 }
 
 void CalendarGridList::Drop(const QPoint& viewportPos)

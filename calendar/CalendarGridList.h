@@ -37,6 +37,8 @@ protected:
     void SetMark(int row);
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    // Escape drops a drag where it began; moving the current row moves the selection mark.
+    void keyPressEvent(QKeyEvent* event) override;
     bool viewportEvent(QEvent* event) override;
 
     CalendarContext m_context;

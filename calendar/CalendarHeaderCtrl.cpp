@@ -30,9 +30,9 @@ CCalendarHeaderCtrl::CCalendarHeaderCtrl(QWidget* parent) : QHeaderView(Qt::Hori
     setFont(captionFont);
 }
 
-std::pair<QColor, QColor> CCalendarHeaderCtrl::Gradient(const Theme& theme)
+std::pair<QColor, QColor> CCalendarHeaderCtrl::Gradient()
 {
-    const QColor& face = theme.face;
+    const QColor& face = Theme::ForStyle(Theme::StyleXP).face;
     const QColor bottom(std::max(0, face.red() - kGradientDarken),
                         std::max(0, face.green() - kGradientDarken),
                         std::max(0, face.blue() - kGradientDarken));
@@ -45,7 +45,7 @@ void CCalendarHeaderCtrl::paintSection(QPainter* painter, const QRect& rect, int
     if (logicalIndex == m_hot) {
         painter->drawPixmap(rect, calpaint::Image(calpaint::Picture::HeaderFace));
     } else {
-        const auto [top, bottom] = Gradient(CurrentTheme());
+        const auto [top, bottom] = Gradient();
         QLinearGradient gradient(rect.topLeft(), rect.bottomLeft());
         gradient.setColorAt(0, top);
         gradient.setColorAt(1, bottom);

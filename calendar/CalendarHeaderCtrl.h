@@ -4,8 +4,6 @@
 #include <QHeaderView>
 #include <utility>
 
-class Theme;
-
 // The column header of the week and month views: gradient face, bold captions, a hot item
 // under the pointer; columns cannot be resized and clicks do nothing.
 class CCalendarHeaderCtrl : public QHeaderView {
@@ -14,9 +12,9 @@ public:
     explicit CCalendarHeaderCtrl(QWidget* parent = nullptr);
 
     int HotItem() const { return m_hot; }
-    // Top and bottom colours of the header face: from RGB(250, 250, 249) to the style's face
-    // colour darkened by 30 in each part (the rule when no desktop theme is active).
-    static std::pair<QColor, QColor> Gradient(const Theme& theme);
+    // Top and bottom colours of the header face: from RGB(250, 250, 249) to the Style XP face
+    // colour darkened by 30 in each part. With no desktop theme this rule holds in both styles.
+    static std::pair<QColor, QColor> Gradient();
 
     static constexpr int kHeight = 24;
 

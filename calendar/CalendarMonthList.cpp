@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyledItemDelegate>
@@ -47,6 +48,7 @@ public:
                                    QString::number(count));
         }
         calpaint::DrawCellEdges(*painter, cell);
+        calpaint::DrawFocusFrame(*painter, option);
         painter->restore();
     }
 };
@@ -112,6 +114,17 @@ void CCalendarMonthList::mouseReleaseEvent(QMouseEvent* event)
     const int cell = CellAt(event->position().toPoint());
     if (cell >= 0)
         m_context.operations.OpenDayView(MonthCellDate(m_grid, cell));
+}
+
+void CCalendarMonthList::keyPressEvent(QKeyEvent* event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && currentRow() >= 0 && currentColumn() >= 0) {
+        m_context.operations.OpenDayView(
+            MonthCellDate(m_grid, currentRow() * kDaysPerWeek + currentColumn()));
+        return;
+    }
+    CalendarGridList::keyPressEvent(event);
 }
 
 void CCalendarMonthList::UpdateToolTip(const QPoint& viewportPos)

@@ -22,6 +22,8 @@ public:
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
+    // Enter on the current cell opens its day, as a click does.
+    void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     // The titles of the day under the pointer, one per line.
     void UpdateToolTip(const QPoint& viewportPos) override;

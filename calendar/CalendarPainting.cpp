@@ -8,11 +8,14 @@
 #include <QFontMetrics>
 #include <QHash>
 #include <QPainter>
+#include <QStyleOptionViewItem>
 #include <QWidget>
 
 namespace calpaint {
 
 namespace {
+constexpr int kFocusInset = 3; // inside the 2-pixel edge lines
+
 struct StripSpec {
     int bitmapId;
     int width;
@@ -116,6 +119,18 @@ void DrawCellEdges(QPainter& painter, const QRect& cell)
     const int bottom = cell.y() + cell.height() - 1;
     DrawCaptionLine(painter, {cell.x(), bottom}, {right, bottom}, 2);
     DrawCaptionLine(painter, {right, cell.y()}, {right, bottom}, 2);
+}
+
+void DrawFocusFrame(QPainter& painter, const QStyleOptionViewItem& option)
+{
+    if (!(option.state & QStyle::State_HasFocus))
+        return;
+    painter.save();
+    painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(
+        option.rect.adjusted(kFocusInset, kFocusInset, -kFocusInset - 1, -kFocusInset - 1));
+    painter.restore();
 }
 
 QFont LabelFont(const QWidget* widget)

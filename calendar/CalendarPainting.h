@@ -9,6 +9,7 @@
 #include <Qt>
 
 class QPainter;
+class QStyleOptionViewItem;
 class QWidget;
 
 // What the four calendar lists paint with: fonts, the colours of the current style, the
@@ -71,6 +72,8 @@ void DrawTextLine(QPainter& painter, const QRect& rect, int horizontalAlignment,
 void DrawCaptionLine(QPainter& painter, QPoint a, QPoint b, int width);
 // The 2-pixel caption-colour lines along a cell's bottom edge and up its right edge.
 void DrawCellEdges(QPainter& painter, const QRect& cell);
+// A dotted frame inside the cell that has the keyboard focus, so that Enter's target shows.
+void DrawFocusFrame(QPainter& painter, const QStyleOptionViewItem& option);
 // The label font of the day and week rows.
 QFont LabelFont(const QWidget* widget);
 // The hour of a day or week row in 12-hour form, in the label font, right-aligned.

@@ -8,6 +8,7 @@
 #include "shell/MeetingOperations.h"
 #include "store/TextForms.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyledItemDelegate>
@@ -16,6 +17,7 @@ using namespace callayout;
 
 namespace {
 constexpr int kLabelBottomExtra = 3;
+constexpr int kEdgeLine = 2;
 
 // Paints one cell: hour label in column 0, meeting markers in the day columns.
 class WeekCellDelegate : public QStyledItemDelegate {
@@ -31,14 +33,18 @@ public:
         painter->fillRect(cell, calpaint::HourColour(hour));
         if (index.column() == 0) {
             const bool marked = index.data(calpaint::MarkedRole).toBool();
+            // The label is centred in a band reaching 3 pixels below the cell, which sets it
+            // a little low; the cell clips what lies outside.
             const QRect label(cell.x(), cell.y() + 1, kWeekLabelWidth,
                               cell.height() - 1 + kLabelBottomExtra);
-            painter->fillRect(label.intersected(cell),
-                              marked ? calpaint::MarkColour() : QColor(Qt::white));
+            painter->setClipRect(cell);
+            painter->fillRect(label, marked ? calpaint::MarkColour() : QColor(Qt::white));
             painter->setPen(marked ? calpaint::MarkTextColour() : QColor(Qt::black));
-            calpaint::DrawHourLabel(*painter, label.intersected(cell).adjusted(0, 0, -1, 0), hour,
+            // The digits end left of the 2-pixel edge line so that none is hidden under it.
+            calpaint::DrawHourLabel(*painter, label.adjusted(0, 0, -kEdgeLine, 0), hour,
                                     qobject_cast<const QWidget*>(parent()));
         } else {
+            calpaint::DrawFocusFrame(*painter, option); // under the markers
             const QPixmap& marker = calpaint::Image(calpaint::Picture::WeekMarker);
             painter->setPen(calpaint::kBoxFrameColour);
             for (const QPoint& p :
@@ -184,8 +190,25 @@ void CCalendarWeekList::mouseDoubleClickEvent(QMouseEvent* event)
     const Hit hit = HitTest(event->position().toPoint());
     if (hit.row < 0 || hit.column < 1)
         return;
-    if (!hit.key.empty())
-        m_context.operations.ShowMeetingDetail(hit.key);
+    OpenCell(hit.row, hit.column, hit.key);
+}
+
+void CCalendarWeekList::OpenCell(int row, int column, const std::string& key)
+{
+    if (!key.empty())
+        m_context.operations.ShowMeetingDetail(key);
     else
-        m_context.operations.AddMeetingAt(WeekCellTime(m_date, hit.row, hit.column));
+        m_context.operations.AddMeetingAt(WeekCellTime(m_date, row, column));
+}
+
+void CCalendarWeekList::keyPressEvent(QKeyEvent* event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (!enter || Dragging() || currentColumn() < 1) {
+        CalendarGridList::keyPressEvent(event);
+        return;
+    }
+    // The cell's first meeting, as a click anywhere in a cell with meetings finds it.
+    const auto first = m_grid.find(WeekSlotCode(currentRow(), currentColumn(), 0));
+    OpenCell(currentRow(), currentColumn(), first == m_grid.end() ? std::string() : first->second);
 }

@@ -28,6 +28,8 @@ public:
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    // Enter on the current day cell does what a double-click on it does.
+    void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     std::optional<qul::DateTime> DropTime(const qul::DateTime& meeting, int row, int column,
                                           const QPoint& viewportPos) const override;
@@ -36,6 +38,8 @@ protected:
 
 private:
     void FitColumns();
+    // View the meeting, or with none add one at the cell's day and hour.
+    void OpenCell(int row, int column, const std::string& key);
 
     qul::WeekGrid m_grid;
     CCalendarHeaderCtrl* m_header;

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "calendar/CalendarCommands.h"
 #include "calendar/CalendarLayout.h"
 #include "tests/ui/CalendarTestSupport.h"
 
+#include <QFontMetrics>
 #include <QtTest>
 
 using namespace callayout;
@@ -210,6 +212,34 @@ private slots:
         QVERIFY(MonthCellInMonth(grid, grid.nextMonthCell - 1));
         QVERIFY(!MonthCellInMonth(grid, grid.nextMonthCell));
         QCOMPARE(MonthCellDate(grid, grid.nextMonthCell).Day(), 1);
+    }
+
+    void toolTipLinesWrapAtBlanks_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("widest"); // lines that must just fit
+        QTest::addColumn<QString>("wrapped");
+        QTest::newRow("fits") << "Budget\n03/15/06\n10:00" << QStringList{"Budget"}
+                              << "Budget\n03/15/06\n10:00";
+        QTest::newRow("broken at a blank")
+            << "Supplier call: Norkett & Sons" << QStringList{"Supplier call:", "Norkett & Sons"}
+            << "Supplier call:\nNorkett & Sons";
+        QTest::newRow("a long word stays whole")
+            << "Extraordinarily long" << QStringList{"long"} << "Extraordinarily\nlong";
+        QTest::newRow("each line on its own")
+            << "Weekly kickoff\nHiring panel" << QStringList{"Weekly", "kickoff", "Hiring", "panel"}
+            << "Weekly\nkickoff\nHiring\npanel";
+    }
+    void toolTipLinesWrapAtBlanks()
+    {
+        QFETCH(QString, text);
+        QFETCH(QStringList, widest);
+        QFETCH(QString, wrapped);
+        const QFontMetrics metrics(QApplication::font());
+        int width = 0;
+        for (const QString& line : widest)
+            width = std::max(width, metrics.horizontalAdvance(line));
+        QCOMPARE(calcmd::WrapToWidth(text, metrics, width), wrapped);
     }
 
     void hourLabels()

@@ -6,6 +6,7 @@
 #include "calendar/CalendarMonthList.h"
 #include "calendar/CalendarPainting.h"
 #include "calendar/CalendarWeekList.h"
+#include "shell/Theme.h"
 #include "store/TextForms.h"
 #include "tests/ui/CalendarTestSupport.h"
 #include "tests/ui/UiTestSupport.h"
@@ -204,6 +205,25 @@ private slots:
         QVERIFY(world.operations.calls.empty());
     }
 
+    void dayEscapeEndsADragWithoutAMove()
+    {
+        CalendarWorld world;
+        const std::string key = world.Add("2006-03-15T10:00:00", "Budget");
+        auto list = ShowList<CCalendarDayList>(world, "2006-03-15");
+        const QPoint from = InDayRow(*list, 10, 45, 5);
+        const QPoint to = list->visualRect(list->model()->index(11, 0)).topLeft() + QPoint(45, 40);
+        const int writes = world.sink.writes;
+        QTest::mousePress(list->viewport(), Qt::LeftButton, {}, from);
+        QVERIFY(list->Dragging());
+        QTest::mouseMove(list->viewport(), from + QPoint(0, 20));
+        QTest::mouseMove(list->viewport(), to);
+        QTest::keyClick(list.get(), Qt::Key_Escape);
+        QVERIFY(!list->Dragging());
+        QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, to);
+        QCOMPARE(world.sink.writes, writes);
+        QCOMPARE(world.TimeOf(key).Hour(), 10);
+    }
+
     // ---- Week view ----
 
     void weekDrop_data()
@@ -326,6 +346,49 @@ private slots:
         QCOMPARE(list->SelectionMark(), 8);
     }
 
+    void headerFaceIsTheNoThemeGradientInBothStyles()
+    {
+        // Without a desktop theme the header runs to the Style XP face in either style.
+        CalendarWorld world;
+        auto list = ShowList<CCalendarWeekList>(world, "2006-03-15");
+        const QPoint probe(list->Header()->sectionViewportPosition(4) + 5,
+                           CCalendarHeaderCtrl::kHeight - 4);
+        QList<QColor> faces;
+        for (int style : {0, 1}) {
+            SetCurrentStyle(style);
+            faces << QColor(list->Header()->viewport()->grab().toImage().pixel(probe));
+        }
+        SetCurrentStyle(0);
+        QCOMPARE(faces[0], faces[1]);
+        // Beige like the XP face, not the blue of Style 2003.
+        QVERIFY(faces[0].blue() < faces[0].red());
+    }
+
+    void weekEnterOpensTheCurrentCell_data()
+    {
+        QTest::addColumn<int>("hour");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("call");
+        QTest::newRow("a cell with a meeting") << 15 << 5 << "view";
+        QTest::newRow("an empty cell") << 9 << 7 << "add 2006-03-18T09:00:00";
+    }
+    void weekEnterOpensTheCurrentCell()
+    {
+        QFETCH(int, hour);
+        QFETCH(int, column);
+        QFETCH(QString, call);
+        CalendarWorld world;
+        const std::string key = world.Add("2006-03-16T15:20:00", "Review");
+        auto list = ShowList<CCalendarWeekList>(world, "2006-03-15T12:00:00");
+        list->setFocus();
+        list->setCurrentCell(hour, column);
+        QTest::keyClick(list.get(), Qt::Key_Return);
+        QCOMPARE(world.operations.Last(), call == "view" ? "view " + key : call.toStdString());
+        // The arrow keys carry the selection mark.
+        QTest::keyClick(list.get(), Qt::Key_Down);
+        QCOMPARE(list->SelectionMark(), hour + 1);
+    }
+
     // ---- Month view ----
 
     void monthClickOpensTheDay_data()
@@ -373,6 +436,16 @@ private slots:
         list->resize(840, 640);
         QTRY_COMPARE(list->columnWidth(6), list->viewport()->width() / 7);
         QCOMPARE(list->rowHeight(5), list->viewport()->height() / 6);
+    }
+
+    void monthEnterOpensTheCurrentDay()
+    {
+        CalendarWorld world;
+        auto list = ShowList<CCalendarMonthList>(world, "2006-03-15T09:00:00");
+        list->setFocus();
+        list->setCurrentCell(5, 1); // 3 April
+        QTest::keyClick(list.get(), Qt::Key_Enter);
+        QCOMPARE(world.operations.Last(), std::string("day 2006-04-03T00:00:00"));
     }
 
     // ---- Agenda list ----

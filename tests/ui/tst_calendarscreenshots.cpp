@@ -125,8 +125,16 @@ private slots:
             *qul::DateTime::Parse(view == 4 ? "2006-05-15T09:00:00" : "2006-03-15T09:00:00"));
         if (auto* day = dynamic_cast<CCalendarDayList*>(list.get()))
             day->scrollToItem(day->item(8, 0), QAbstractItemView::PositionAtTop);
-        if (auto* week = dynamic_cast<CCalendarWeekList*>(list.get()))
+        if (auto* week = dynamic_cast<CCalendarWeekList*>(list.get())) {
             week->scrollToItem(week->item(8, 0), QAbstractItemView::PositionAtTop);
+            week->setCurrentCell(10, 4); // the keyboard's cell shows its focus frame
+        }
+        if (auto* month = dynamic_cast<CCalendarMonthList*>(list.get()))
+            month->setCurrentCell(2, 3);
+        window.activateWindow();
+        if (!QTest::qWaitForWindowActive(&window))
+            qWarning("window not active: no focus frame");
+        list->Widget()->setFocus();
         QTest::qWait(50);
         const QString path =
             QStringLiteral("%1/calendar-%2-style%3.png").arg(folder, names[view]).arg(style);
