@@ -55,11 +55,11 @@ CCaptionBar::CCaptionBar(QWidget* parent) : QWidget(parent)
     m_view->setFont(bold);
     m_view->setFocusPolicy(Qt::NoFocus);
 
-    auto* findLabel = new QLabel(tr("&Find:"), this);
+    m_findLabel = new QLabel(tr("&Find:"), this);
     m_find = new QLineEdit(this);
     m_find->setObjectName(QStringLiteral("find"));
     m_find->setFixedWidth(kFindWidth);
-    findLabel->setBuddy(m_find);
+    m_findLabel->setBuddy(m_find);
     m_go = MakeButton(this, QStringLiteral("Go   "), QStringLiteral("Click to begin Search   "),
                       kGoIcon, "go");
     m_advanced = MakeButton(this, QStringLiteral("Adv Search"), QStringLiteral("Advance Search   "),
@@ -72,7 +72,7 @@ CCaptionBar::CCaptionBar(QWidget* parent) : QWidget(parent)
     row->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
     row->addWidget(m_view);
     row->addStretch(1);
-    row->addWidget(findLabel);
+    row->addWidget(m_findLabel);
     row->addWidget(m_find);
     row->addWidget(m_go);
     row->addWidget(m_advanced);

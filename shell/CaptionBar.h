@@ -3,6 +3,7 @@
 
 #include <QWidget>
 
+class QLabel;
 class QLineEdit;
 class QToolButton;
 
@@ -17,6 +18,7 @@ public:
     QString ViewName() const;
     QString FindText() const;
     QLineEdit* FindEdit() const { return m_find; }
+    QLabel* FindLabel() const { return m_findLabel; }
     QToolButton* GoButton() const { return m_go; }
     QToolButton* AdvancedSearchButton() const { return m_advanced; }
     // Takes the text colour of the current theme's caption.
@@ -31,6 +33,7 @@ protected:
 
 private:
     QToolButton* m_view;
+    QLabel* m_findLabel;
     QLineEdit* m_find;
     QToolButton* m_go;
     QToolButton* m_advanced;

@@ -28,9 +28,11 @@
 #include <QDesktopServices>
 #include <QDockWidget>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QProcess>
+#include <QShortcut>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QToolBar>
@@ -179,15 +181,17 @@ void CMainFrame::CreateMenus()
         }
         connect(menu, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommandUi);
     };
-    add(menuBar()->addMenu(tr("&File")),
-        {cmd::ImportFromOutlook, cmd::ExportMeeting, 0, cmd::Preference, 0, cmd::Exit});
-    add(menuBar()->addMenu(tr("&Meeting")), {cmd::Add, cmd::QuickAdd, cmd::Modify, cmd::Delete, 0,
-                                             cmd::View, cmd::AddToQuickView, 0, cmd::Refresh});
+    m_fileMenu = menuBar()->addMenu(tr("&File"));
+    add(m_fileMenu, {cmd::ImportFromOutlook, cmd::ExportMeeting, 0, cmd::Preference, 0, cmd::Exit});
+    add(menuBar()->addMenu(tr("&Meeting")),
+        {cmd::Add, cmd::Modify, cmd::Delete, 0, cmd::View, cmd::AddToQuickView, 0, cmd::Refresh});
     add(menuBar()->addMenu(tr("&View")),
         {cmd::Agenda, cmd::DayList, cmd::Week, cmd::Month, 0, cmd::Toolbar, cmd::StatusBar,
          cmd::SearchResultBar, 0, cmd::Style2003, cmd::StyleXP});
     add(menuBar()->addMenu(tr("&Tools")), {cmd::Synchronize});
     add(menuBar()->addMenu(tr("&Help")), {cmd::Help, cmd::Website, 0, cmd::About});
+    // Quick Add is a toolbar button only; its key works while the toolbar is hidden too.
+    addAction(m_actions[cmd::QuickAdd]);
 }
 
 void CMainFrame::CreateToolBar()
@@ -236,6 +240,11 @@ void CMainFrame::CreateStatusBar()
 {
     statusBar()->setObjectName(QStringLiteral("statusBar"));
     statusBar()->showMessage(tr("Ready"));
+    // The message pane goes back to "Ready" when a menu's empty status tip clears it.
+    connect(statusBar(), &QStatusBar::messageChanged, this, [this](const QString& message) {
+        if (message.isEmpty())
+            statusBar()->showMessage(tr("Ready"));
+    });
     for (const char* indicator : {"CAP", "NUM", "SCRL"}) {
         auto* label = new QLabel(QString::fromLatin1(indicator), statusBar());
         label->setObjectName(QString::fromLatin1(indicator));
@@ -269,6 +278,10 @@ void CMainFrame::CreatePanes()
     column->setSpacing(0);
     m_caption = new CCaptionBar(central);
     connect(m_caption, &CCaptionBar::goClicked, this, &CMainFrame::Go);
+    connect(new QShortcut(QKeySequence::Find, this), &QShortcut::activated, this, [this] {
+        m_caption->FindEdit()->setFocus(Qt::ShortcutFocusReason);
+        m_caption->FindEdit()->selectAll();
+    });
     connect(m_caption, &CCaptionBar::advancedSearchClicked, this,
             [this] { msg::NotAvailable(this, tr("The advanced search")); });
     column->addWidget(m_caption);
@@ -427,6 +440,14 @@ void CMainFrame::QueueCommandUiUpdate()
 // the buttons follow the agenda list's selection mark.
 bool CMainFrame::eventFilter(QObject* watched, QEvent* event)
 {
+    // Alt+F is the key of both the File menu and the "&Find:" label. The label's key moves to
+    // the find box only from within the caption bar; everywhere else it opens the File menu
+    // (Ctrl+F reaches the find box from anywhere).
+    if (event->type() == QEvent::Shortcut && m_caption && watched == m_caption->FindLabel() &&
+        !m_caption->isAncestorOf(QApplication::focusWidget())) {
+        menuBar()->setActiveAction(m_fileMenu->menuAction());
+        return true;
+    }
     if (event->type() == QEvent::MouseButtonRelease || event->type() == QEvent::KeyRelease)
         QueueCommandUiUpdate();
     return QMainWindow::eventFilter(watched, event);

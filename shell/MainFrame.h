@@ -24,6 +24,7 @@ class QDateEdit;
 class QDockWidget;
 class QLabel;
 class QListWidget;
+class QMenu;
 class QSplitter;
 class QToolBar;
 namespace qul {
@@ -127,6 +128,7 @@ private:
     QTime m_pickerTime;
 
     QHash<int, QAction*> m_actions;
+    QMenu* m_fileMenu = nullptr;
     QToolBar* m_toolBar = nullptr;
     QDateEdit* m_picker = nullptr;
     CCaptionBar* m_caption = nullptr;

@@ -6,6 +6,7 @@
 #include "shell/MainFrame.h"
 #include "shell/Messages.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
@@ -23,6 +24,7 @@ constexpr int kTextBottom = 85;
 constexpr int kMaxTextLength = 15;
 constexpr int kCutTextLength = 14;
 constexpr int kFirstMeetingPicture = 4;
+constexpr int kFocusInset = 2;
 const QString kExportRowText = QStringLiteral("Export Meeting");
 
 const QList<QPixmap>& Pictures()
@@ -58,6 +60,17 @@ public:
         const QRect text(row.left(), row.top() + kTextTop, row.width(), kTextBottom - kTextTop);
         p->drawText(text, Qt::AlignCenter | Qt::TextSingleLine | Qt::TextShowMnemonic,
                     QuickViewRowText(index.data(Qt::DisplayRole).toString()));
+        // No selection highlight; a keyboard user still sees which row Enter acts on.
+        const QStyle::State keyboardFocus =
+            QStyle::State_HasFocus | QStyle::State_KeyboardFocusChange;
+        if ((option.state & keyboardFocus) == keyboardFocus) {
+            QStyleOptionFocusRect focus;
+            focus.QStyleOption::operator=(option);
+            focus.rect = row.adjusted(kFocusInset, kFocusInset, -kFocusInset, -kFocusInset - 1);
+            focus.backgroundColor = Qt::white;
+            const QStyle* style = option.widget ? option.widget->style() : QApplication::style();
+            style->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, p, option.widget);
+        }
         p->restore();
     }
 };

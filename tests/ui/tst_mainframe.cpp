@@ -15,6 +15,8 @@
 #include <QDockWidget>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QToolBar>
@@ -435,6 +437,108 @@ private slots:
         QVERIFY(s.Start());
         s.Frame().OnCommand(cmd::Synchronize);
         QVERIFY(!QApplication::activeModalWidget());
+    }
+
+    void commandsOfTheMenusAndToolbar_data()
+    {
+        QTest::addColumn<int>("id");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("inMenu");
+        const struct {
+            int id;
+            const char* text;
+            bool inMenu;
+        } rows[] = {
+            {32771, "&Add", true},
+            {32772, "M&odify", true},
+            {32773, "&Delete", true},
+            {32780, "&View", true},
+            {32777, "Add to Quick View", true},
+            {32785, "Import Meetings From Outlook", true},
+            {32789, "Export Meeting", true},
+            {32774, "&Refresh", true},
+            {32776, "&Synchronize", true},
+            {32779, "&Preference", true},
+            {32786, "Agenda", true},
+            {32787, "Day List", true},
+            {32788, "Week", true},
+            {32790, "Month", true},
+            {32796, "Search Result Bar", true},
+            {32794, "Style 2003", true},
+            {32795, "Style XP", true},
+            {59392, "&Toolbar", true},
+            {59393, "&Status Bar", true},
+            {57670, "Help", true},
+            {32793, "Quillory Website", true},
+            {57664, "&About Quillory...", true},
+            {57665, "E&xit", true},
+            {32784, "&Quick Add", false}, // a toolbar button only
+        };
+        for (const auto& r : rows)
+            QTest::newRow(r.text) << r.id << QString::fromLatin1(r.text) << r.inMenu;
+    }
+    void commandsOfTheMenusAndToolbar()
+    {
+        QFETCH(int, id);
+        QFETCH(QString, text);
+        QFETCH(bool, inMenu);
+        StartedApp s;
+        QVERIFY(s.Start());
+        QAction* action = s.Frame().Action(id);
+        QVERIFY(action);
+        QCOMPARE(action->text(), text);
+        bool found = false;
+        for (QAction* top : s.Frame().menuBar()->actions())
+            found = found || top->menu()->actions().contains(action);
+        QCOMPARE(found, inMenu);
+    }
+
+    void toolbarButtonsInOrder()
+    {
+        StartedApp s;
+        QVERIFY(s.Start());
+        QStringList order;
+        for (QAction* a : s.Frame().ToolBar()->actions())
+            order << (a->isSeparator()      ? QStringLiteral("|")
+                      : a->data().isValid() ? QString::number(a->data().toInt())
+                                            : QStringLiteral("picker"));
+        QCOMPARE(order, (QStringList{"picker", "|", "32771", "32784", "32772", "32773", "32780",
+                                     "|", "32777", "|", "32776", "|", "32774", "32779", "|",
+                                     "57670", "57664"}));
+        QVERIFY(s.Frame().Picker()->width() >= 140);
+    }
+
+    void keysOfTheFileMenuAndTheFindBox()
+    {
+        StartedApp s;
+        QVERIFY(s.Start());
+        s.Frame().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&s.Frame()));
+        // Alt+F outside the caption bar opens the File menu, not the find box.
+        s.Page().List(ModeDay)->Widget()->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F, Qt::AltModifier);
+        QTRY_VERIFY(QApplication::activePopupWidget());
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        QVERIFY(menu->actions().contains(s.Frame().Action(cmd::Preference)));
+        menu->close();
+        QTRY_VERIFY(!QApplication::activePopupWidget());
+        // Ctrl+F reaches the find box from anywhere; inside the caption bar Alt+F does too.
+        s.Page().List(ModeDay)->Widget()->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F, Qt::ControlModifier);
+        QTRY_COMPARE(QApplication::focusWidget(), s.Frame().Caption()->FindEdit());
+        s.Frame().Caption()->GoButton()->setFocus();
+        QTest::keyClick(s.Frame().Caption()->GoButton(), Qt::Key_F, Qt::AltModifier);
+        QTRY_COMPARE(QApplication::focusWidget(), s.Frame().Caption()->FindEdit());
+        QVERIFY(!QApplication::activePopupWidget());
+    }
+
+    void statusMessageReturnsToReady()
+    {
+        StartedApp s;
+        QVERIFY(s.Start());
+        s.Frame().statusBar()->clearMessage();
+        QCOMPARE(s.Frame().statusBar()->currentMessage(), QStringLiteral("Ready"));
     }
 
     void aboutShowsItsPicture()
