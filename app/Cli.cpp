@@ -2,6 +2,8 @@
 #include "app/Cli.h"
 
 #include "export/MeetingPage.h"
+#include "export/MeetingRequest.h"
+#include "export/OfficeExport.h"
 #include "export/PdfExport.h"
 #include "export/ProgramFolders.h"
 #include "search/SearchEngine.h"
@@ -39,7 +41,7 @@ constexpr const char* kUsage =
     "  search TEXT [--scope agenda|day|week|month|range|meeting] [--date D]\n"
     "              [--from D --to D] [--key KEY] [--sections LIST]\n"
     "                                LIST: details,agenda,attendees,todo,minutes,documents,notes\n"
-    "  export pdf|html|rich-html KEY FILE\n"
+    "  export pdf|html|rich-html|docx|xlsx|ics KEY FILE\n"
     "dates are YYYY-MM-DD or YYYY-MM-DDTHH:MM:SS";
 
 // Options that take a value; everything else starting with "--" is a flag.
@@ -390,19 +392,29 @@ void CmdSearch(Context& c)
 
 void CmdExport(Context& c)
 {
+    using Export = std::function<void(const MeetingStore&, const std::string&, const std::string&)>;
+    static const std::map<std::string, Export> exports = {
+        {"pdf", [](auto& s, auto& k, auto& f) { ExportMeetingPdf(s, k, f); }},
+        {"html", [](auto& s, auto& k,
+                    auto& f) { ExportMeetingHtml(s, k, f, PageStyle::Plain, ProgramFolder()); }},
+        {"rich-html",
+         [](auto& s, auto& k, auto& f) {
+             ExportMeetingHtml(s, k, f, PageStyle::RichExport, ProgramFolder());
+         }},
+        {"docx", [](auto& s, auto& k, auto& f) { ExportMeetingDocx(s, k, f); }},
+        {"xlsx", [](auto& s, auto& k, auto& f) { ExportMeetingXlsx(s, k, f); }},
+        {"ics", [](auto& s, auto& k, auto& f) { ExportMeetingRequest(s, k, f); }},
+    };
     // The words are checked before the key is looked up, so a mistyped format is a usage error.
     const std::string& format = c.inv.Positional(0, "FORMAT");
-    if (format != "pdf" && format != "html" && format != "rich-html")
-        throw UsageError("export: unknown format \"" + format + "\" (pdf, html, rich-html)");
+    const auto it = exports.find(format);
+    if (it == exports.end())
+        throw UsageError("export: unknown format \"" + format +
+                         "\" (pdf, html, rich-html, docx, xlsx, ics)");
     const std::string& key = c.inv.Positional(1, "KEY");
     const std::string& file = c.inv.Positional(2, "FILE");
     const Meeting& m = RequireMeeting(c.store, key);
-    if (format == "pdf")
-        ExportMeetingPdf(c.store, m.key, file);
-    else
-        ExportMeetingHtml(c.store, m.key, file,
-                          format == "html" ? PageStyle::Plain : PageStyle::RichExport,
-                          ProgramFolder());
+    it->second(c.store, m.key, file);
 }
 
 const std::map<std::string, std::function<void(Context&)>>& Commands()

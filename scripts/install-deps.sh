@@ -6,7 +6,7 @@ packages=(
   qt6-base-dev libgl-dev
   nlohmann-json3-dev libical-dev libxlsxwriter-dev libzip-dev
   libgtest-dev libbenchmark-dev
-  qpdf poppler-utils
+  qpdf poppler-utils unzip
   xvfb xauth fonts-dejavu-core
   desktop-file-utils appstream
 )

@@ -156,7 +156,7 @@ TEST_F(CliTest, ExportWritesTheFileOrSaysWhyNot)
 {
     Run({"add", "--title", "Board", "--date", "2006-05-10T10:00:00"});
     const std::string key = "2006031514302500";
-    for (const char* format : {"pdf", "html", "rich-html"}) {
+    for (const char* format : {"pdf", "html", "rich-html", "docx", "xlsx", "ics"}) {
         const std::string file = dir.File(std::string("out.") + format);
         ASSERT_EQ(Run({"export", format, key, file}), 0) << err;
         EXPECT_TRUE(out.empty());
@@ -164,6 +164,12 @@ TEST_F(CliTest, ExportWritesTheFileOrSaysWhyNot)
         EXPECT_EQ(Run({"export", format, key, dir.File("no/such/folder/x")}), 2) << format;
         EXPECT_NE(err.find("no/such/folder/x"), std::string::npos) << err;
         EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+        // A folder standing where the file goes.
+        const std::string taken = dir.File(std::string("taken.") + format);
+        std::filesystem::create_directory(taken);
+        EXPECT_EQ(Run({"export", format, key, taken}), 2) << format;
+        EXPECT_NE(err.find(taken), std::string::npos) << err;
+        EXPECT_TRUE(std::filesystem::is_directory(taken));
     }
     EXPECT_EQ(Run({"export", "svg", key, dir.File("x.svg")}), 1);
 }

@@ -1,0 +1,56 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace qul {
+
+// The font of the text typed next, as a word processor's selection carries it.
+struct DocxFont {
+    int points = 12;
+    bool bold = false;
+    bool strike = false;
+    uint32_t colour = 0; // 0xRRGGBB
+};
+
+// A WordprocessingML document typed front to back: CR LF (or a lone LF) starts a new
+// paragraph, a tab stays a tab, and every run keeps the font current when it was typed.
+class CDocxWriter {
+public:
+    CDocxWriter();
+    void SetFont(const DocxFont& font) { m_font = font; }
+    const DocxFont& Font() const { return m_font; }
+    void Type(std::string_view text);
+    // Draws a rule under the paragraph being typed (the heading blocks).
+    void RuleUnderParagraph();
+
+    // word/document.xml of what was typed.
+    std::string DocumentXml() const;
+    // The whole .docx package (a zip archive).
+    std::string Package() const;
+
+private:
+    struct Run {
+        DocxFont font;
+        std::string text;
+    };
+    struct Paragraph {
+        bool rule = false;
+        std::vector<Run> runs;
+    };
+    std::vector<Paragraph> m_paragraphs;
+    DocxFont m_font;
+};
+
+// Text for an XML element: & < > " escaped; control characters a document cannot hold
+// (everything below 0x20 but tab, LF and CR) are left out.
+std::string XmlEscape(std::string_view text);
+
+// A zip archive in memory of the named parts, in the order given.
+std::string ZipParts(const std::vector<std::pair<std::string, std::string>>& parts);
+
+} // namespace qul

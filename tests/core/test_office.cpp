@@ -1,0 +1,307 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "export/DocxWriter.h"
+#include "export/MeetingRequest.h"
+#include "export/OfficeExport.h"
+#include "store/FileError.h"
+#include "tests/core/SmallMeeting.h"
+
+#include <filesystem>
+#include <memory>
+#include <regex>
+#include <zip.h>
+
+using namespace qul;
+
+namespace {
+
+// The named entries of a zip archive held in memory; fails the test when it is no archive.
+std::map<std::string, std::string> Unzip(const std::string& archive)
+{
+    std::map<std::string, std::string> entries;
+    zip_error_t error;
+    zip_error_init(&error);
+    zip_source_t* src = zip_source_buffer_create(archive.data(), archive.size(), 0, &error);
+    zip_t* z = zip_open_from_source(src, ZIP_CHECKCONS | ZIP_RDONLY, &error);
+    if (!z) {
+        zip_source_free(src);
+        ADD_FAILURE() << "not a zip archive: " << zip_error_strerror(&error);
+        return entries;
+    }
+    for (zip_int64_t i = 0; i < zip_get_num_entries(z, 0); ++i) {
+        zip_stat_t st;
+        zip_stat_index(z, i, 0, &st);
+        std::string data(st.size, '\0');
+        zip_file_t* f = zip_fopen_index(z, i, 0);
+        EXPECT_EQ(zip_fread(f, data.data(), st.size), static_cast<zip_int64_t>(st.size));
+        zip_fclose(f);
+        entries[st.name] = data;
+    }
+    zip_close(z);
+    return entries;
+}
+
+// Each of `parts` found in `text` after the one before it.
+void ExpectInOrder(const std::string& text, const std::vector<std::string>& parts)
+{
+    size_t at = 0;
+    for (const std::string& part : parts) {
+        const size_t found = text.find(part, at);
+        ASSERT_NE(found, std::string::npos) << "\"" << part << "\" missing or out of order";
+        at = found + part.size();
+    }
+}
+
+// The texts of the <w:t> or <t> elements of an XML part, in document order.
+std::vector<std::string> ElementTexts(const std::string& xml, const std::string& tag)
+{
+    std::vector<std::string> texts;
+    const std::regex element("<" + tag + "(?: [^>]*)?>([^<]*)</" + tag + ">");
+    for (auto it = std::sregex_iterator(xml.begin(), xml.end(), element);
+         it != std::sregex_iterator(); ++it)
+        texts.push_back((*it)[1]);
+    return texts;
+}
+
+std::string Joined(const std::vector<std::string>& texts)
+{
+    std::string all;
+    for (const auto& t : texts)
+        all += t + "|";
+    return all;
+}
+
+class OfficeExportTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        setlocale(LC_ALL, "C");
+        store.LoadAll();
+        key = store.CreateMeeting(test::SmallMeetingRecord());
+        test::WriteSmallMeetingItems(dir.Path(), key);
+        meeting = store.GetMeeting(key);
+    }
+    test::TempDir dir;
+    FixedClock clock = test::MakeFixedClock();
+    MeetingStore store{dir.Path(), clock};
+    std::string key;
+    Meeting meeting;
+};
+
+TEST_F(OfficeExportTest, DocxHoldsTheSectionsInOrderEscaped)
+{
+    const auto parts = Unzip(BuildMeetingDocx(meeting, dir.Path()));
+    ASSERT_TRUE(parts.count("[Content_Types].xml"));
+    ASSERT_TRUE(parts.count("_rels/.rels"));
+    ASSERT_TRUE(parts.count("word/document.xml"));
+    const std::string xml = parts.at("word/document.xml");
+    // Escaped field texts, never raw markup.
+    EXPECT_EQ(xml.find("<plan>"), std::string::npos);
+    EXPECT_NE(xml.find("Budget (Q2) &amp; &lt;plan&gt;"), std::string::npos);
+    EXPECT_NE(xml.find("Room &quot;4&quot; \\ East"), std::string::npos);
+    ExpectInOrder(Joined(ElementTexts(xml, "w:t")), {"Budget (Q2) &amp; &lt;plan&gt;|",
+                                                     "Room &quot;4&quot; \\ East|",
+                                                     "Meeting Details|",
+                                                     "Meeting Id|",
+                                                     "M-7|",
+                                                     "Date     |",
+                                                     "Venue   |",
+                                                     "Presided by|",
+                                                     "Ann Lee|",
+                                                     "Notes|",
+                                                     "First line|",
+                                                     "Second line|",
+                                                     "Meeting Agenda|",
+                                                     "Welcome|",
+                                                     "Figures|",
+                                                     "and costs|",
+                                                     "Attendees|",
+                                                     "1. Ann Lee|",
+                                                     "2. Bo Chen|",
+                                                     "To-Do|",
+                                                     "Send minutes|",
+                                                     "Book room|",
+                                                     "Odd one|",
+                                                     "Quillory|",
+                                                     "1. Agreed budget|",
+                                                     "2. Caf\xC3\xA9 closes at 5|",
+                                                     "Meeting Documents|",
+                                                     "Plan|",
+                                                     "/home/ann/plan (v2).odt|"});
+    // Nine blank paragraphs before the title; three tabs between a label and its value.
+    EXPECT_EQ(xml.find("<w:p></w:p><w:p></w:p><w:p></w:p><w:p></w:p><w:p></w:p><w:p></w:p>"
+                       "<w:p></w:p><w:p></w:p><w:p></w:p><w:p><w:r>"),
+              xml.find("<w:body>") + 8);
+    EXPECT_NE(xml.find("<w:tab/><w:tab/><w:tab/><w:t xml:space=\"preserve\">M-7"),
+              std::string::npos);
+}
+
+TEST_F(OfficeExportTest, DocxTodoRunsCarryTheirOwnLook)
+{
+    const std::string xml = Unzip(BuildMeetingDocx(meeting, dir.Path())).at("word/document.xml");
+    // Done high: struck, red. Open low: grey. Priority 5 ("active" alone): red, not struck.
+    const auto run = [&](const std::string& text) {
+        const size_t t = xml.find(">" + text + "</w:t>");
+        EXPECT_NE(t, std::string::npos) << text;
+        const size_t start = xml.rfind("<w:r>", t);
+        return xml.substr(start, t - start);
+    };
+    EXPECT_NE(run("Send minutes").find("<w:strike/><w:color w:val=\"FF0000\"/>"),
+              std::string::npos);
+    EXPECT_NE(run("Book room").find("<w:rPr><w:color w:val=\"787878\"/>"), std::string::npos);
+    EXPECT_NE(run("Odd one").find("<w:rPr><w:color w:val=\"FF0000\"/>"), std::string::npos);
+    EXPECT_NE(run("Budget (Q2) &amp; &lt;plan&gt;").find("<w:sz w:val=\"40\"/>"),
+              std::string::npos);
+}
+
+TEST(DocxWriter, LeavesOutCharactersXmlCannotHold)
+{
+    EXPECT_EQ(XmlEscape("a\x01"
+                        "b\x1F<&>\"\tc"),
+              "ab&lt;&amp;&gt;&quot;\tc");
+    CDocxWriter w;
+    w.Type("one\r\ntwo\nthree");
+    const std::string xml = w.DocumentXml();
+    EXPECT_EQ(ElementTexts(xml, "w:t"), (std::vector<std::string>{"one", "two", "three"}));
+    EXPECT_EQ(xml.find('\r'), std::string::npos);
+}
+
+TEST_F(OfficeExportTest, XlsxHoldsTheSheetsAndTextsInOrder)
+{
+    const auto parts = Unzip(BuildMeetingXlsx(meeting, dir.Path(), dir.Path()));
+    ASSERT_TRUE(parts.count("xl/workbook.xml"));
+    ExpectInOrder(parts.at("xl/workbook.xml"),
+                  {"name=\"QUL\"", "name=\"ToDo\"", "name=\"Attendees\"", "name=\"Agenda\"",
+                   "name=\"Meeting Documents\"", "name=\"Notes\"", "name=\"Details\""});
+    ASSERT_TRUE(parts.count("xl/sharedStrings.xml"));
+    // The multi-line agenda text stays one cell with a line feed in it.
+    ExpectInOrder(Joined(ElementTexts(parts.at("xl/sharedStrings.xml"), "t")),
+                  {"Quillory|",
+                   "1|",
+                   "Agreed budget|",
+                   "2|",
+                   "Caf\xC3\xA9 closes at 5|",
+                   "To-Do|",
+                   "Send minutes|",
+                   "Book room|",
+                   "Odd one|",
+                   "Attendees|",
+                   "Ann Lee|",
+                   "Bo Chen|",
+                   "Agenda|",
+                   "Welcome|",
+                   "Figures\nand costs|",
+                   "Meeting Documents|",
+                   "Plan|",
+                   "/home/ann/plan (v2).odt|",
+                   "Notes|",
+                   "First line\nSecond line|",
+                   "Meeting Id|",
+                   "M-7|",
+                   "Date|",
+                   "Venue|",
+                   "Room \"4\" \\ East|",
+                   "Presided by|"});
+    // Title in B6, items from row 8.
+    const std::string qul = parts.at("xl/worksheets/sheet1.xml");
+    EXPECT_NE(qul.find("<c r=\"B6\""), std::string::npos);
+    EXPECT_NE(qul.find("<c r=\"A8\""), std::string::npos);
+    EXPECT_NE(qul.find("<c r=\"B9\""), std::string::npos);
+    EXPECT_NE(parts.at("xl/worksheets/sheet6.xml").find("<c r=\"B4\""), std::string::npos);
+    // No scratch file stays behind.
+    for (const auto& entry : std::filesystem::directory_iterator(dir.Path()))
+        EXPECT_EQ(entry.path().filename().string().find(".quillory-xlsx"), std::string::npos);
+}
+
+TEST_F(OfficeExportTest, XlsxTodoCellsCarryTheirLook)
+{
+    const std::string styles =
+        Unzip(BuildMeetingXlsx(meeting, dir.Path(), dir.Path())).at("xl/styles.xml");
+    EXPECT_NE(styles.find("<strike/>"), std::string::npos);
+    EXPECT_NE(styles.find("FF787878"), std::string::npos);
+    EXPECT_NE(styles.find("FFFF0000"), std::string::npos);
+}
+
+TEST(MeetingRequestText, EscapesAndFolds)
+{
+    EXPECT_EQ(IcalText("a,b;c\\d\r\ne\nf\rg"), "a\\,b\\;c\\\\d\\ne\\nf\\ng");
+    EXPECT_EQ(IcalFold("SHORT"), "SHORT\r\n");
+    const std::string line = "DESCRIPTION:" + std::string(200, 'x');
+    const std::string folded = IcalFold(line);
+    std::string unfolded;
+    size_t from = 0;
+    while (from < folded.size()) {
+        const size_t end = folded.find("\r\n", from);
+        const std::string piece = folded.substr(from, end - from);
+        EXPECT_LE(piece.size(), 75u);
+        if (from != 0) {
+            EXPECT_EQ(piece[0], ' ');
+        }
+        unfolded += from == 0 ? piece : piece.substr(1);
+        from = end + 2;
+    }
+    EXPECT_EQ(unfolded, line);
+    // Two-byte characters are never cut in half.
+    const std::string wide = "SUMMARY:" + [] {
+        std::string s;
+        for (int i = 0; i < 80; ++i)
+            s += "\xC3\xA9";
+        return s;
+    }();
+    const std::string wideFolded = IcalFold(wide);
+    for (size_t start = 0, end; (end = wideFolded.find("\r\n", start)) != std::string::npos;
+         start = end + 2) {
+        EXPECT_LE(end - start, 75u);
+        EXPECT_NE(static_cast<unsigned char>(wideFolded[end - 1]), 0xC3u);
+    }
+}
+
+TEST_F(OfficeExportTest, MeetingRequestHasTheEventAndItsAttendees)
+{
+    WriteItemFile<AttendeesFormat>(dir.Path(), key,
+                                   {"Ann Lee", "", "bo@example.org", "Smith, \"J\"; Jr"});
+    const std::string path = dir.File("request.ics");
+    ExportMeetingRequest(store, key, path);
+    const std::string folded = test::ReadText(path);
+    for (size_t from = 0, end; (end = folded.find("\r\n", from)) != std::string::npos;
+         from = end + 2)
+        EXPECT_LE(end - from, 75u) << folded.substr(from, end - from);
+    const std::string ics = std::regex_replace(folded, std::regex("\r\n "), "");
+    ExpectInOrder(ics, {"BEGIN:VCALENDAR\r\n", "VERSION:2.0\r\n", "METHOD:REQUEST\r\n",
+                        "BEGIN:VEVENT\r\n", "UID:" + key + "@quillory\r\n", "DTSTAMP:2006",
+                        "DTSTART:20060403T094530\r\n", "DURATION:PT60M\r\n",
+                        "SUMMARY:Budget (Q2) & <plan>\r\n", "LOCATION:Room \"4\" \\\\ East\r\n",
+                        "DESCRIPTION:First line\\nSecond line\r\n", "ATTENDEE;CN=\"Ann Lee\";",
+                        ":invalid:nomail\r\n", "ATTENDEE;CN=\"bo@example.org\";",
+                        ":mailto:bo@example.org\r\n", "ATTENDEE;CN=\"Smith, 'J'; Jr\";",
+                        "END:VEVENT\r\n", "END:VCALENDAR\r\n"});
+    size_t attendees = 0;
+    for (size_t at = ics.find("\r\nATTENDEE"); at != std::string::npos;
+         at = ics.find("\r\nATTENDEE", at + 1))
+        ++attendees;
+    EXPECT_EQ(attendees, 3u); // the empty name is no recipient
+    EXPECT_TRUE(std::regex_search(ics, std::regex("\r\nDTSTAMP:\\d{8}T\\d{6}Z\r\n")));
+}
+
+TEST_F(OfficeExportTest, AFailedWriteIsAFileError)
+{
+    const std::string taken = dir.File("taken");
+    std::filesystem::create_directory(taken);
+    using Export = void (*)(const MeetingStore&, std::string_view, const std::string&, FileSink&);
+    for (Export e :
+         {Export(ExportMeetingDocx), Export(ExportMeetingXlsx), Export(ExportMeetingRequest)}) {
+        EXPECT_THROW(e(store, key, taken, DefaultFileSink()), FileError);
+        test::FailingSink failing;
+        EXPECT_THROW(e(store, key, dir.File("out"), failing), FileError);
+        EXPECT_EQ(failing.attempts, 1);
+        try {
+            e(store, key, dir.File("no/such/x"), DefaultFileSink());
+            ADD_FAILURE() << "wrote into a missing folder";
+        } catch (const FileError& error) {
+            EXPECT_EQ(error.Path(), dir.File("no/such/x"));
+        }
+    }
+    EXPECT_TRUE(std::filesystem::is_directory(taken));
+    EXPECT_FALSE(std::filesystem::exists(dir.File("out")));
+}
+
+} // namespace
