@@ -4,6 +4,7 @@
 #include "calendar/CalendarPage.h"
 #include "calendar/CalendarSheet.h"
 #include "export/DetailView.h"
+#include "export/MeetingExport.h"
 #include "shell/AboutDlg.h"
 #include "shell/CaptionBar.h"
 #include "shell/Help.h"
@@ -354,7 +355,7 @@ void CMainFrame::OnCommand(int id)
         break;
     case cmd::ExportMeeting:
         if (CommandEnabled(id, State()))
-            msg::NotAvailable(this, tr("Exporting a meeting"));
+            exporting::RunExportMeeting(this, m_store, CurrentMeetingKey());
         break;
     case cmd::Refresh:
         m_store.LoadAll();

@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+#include <string>
+
+class QWidget;
+namespace qul {
+class MeetingStore;
+}
+
+namespace exporting {
+
+// The Export Meeting command: shows the dialog and runs the export chosen for the meeting
+// `key`; an empty key (no current meeting) runs none.
+void RunExportMeeting(QWidget* parent, const qul::MeetingStore& store, const std::string& key);
+
+// One export by its code (CExportMeetingDlg::ExportCode): asks for the file name, writes the
+// file and opens it. A file that cannot be written is shown in an error box. Returns the path
+// written, or an empty string when nothing was written.
+QString ExportMeetingAs(QWidget* parent, const qul::MeetingStore& store, const std::string& key,
+                        int code);
+
+} // namespace exporting

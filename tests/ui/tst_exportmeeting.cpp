@@ -1,0 +1,220 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The Export Meeting dialog and its dispatch: the file asked for, written and opened.
+
+#include "export/ExportMeetingDlg.h"
+#include "export/MeetingExport.h"
+#include "shell/Theme.h"
+#include "store/MeetingFiles.h"
+#include "store/MeetingStore.h"
+#include "tests/ui/UiTestSupport.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace qul::uitest;
+
+namespace {
+
+// Types the path into the next save dialog and accepts it.
+void SaveAsInNextDialog(const QString& path, std::function<void()> then = {})
+{
+    AnswerNextModal([path, then](QWidget* w) {
+        auto* dialog = qobject_cast<QFileDialog*>(w);
+        if (!dialog) {
+            w->close();
+            return;
+        }
+        dialog->setDirectory(QFileInfo(path).absolutePath());
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        QVERIFY(name);
+        name->setText(QFileInfo(path).fileName());
+        static_cast<QDialog*>(dialog)->accept();
+        if (then)
+            then(); // registered once the dialog is gone, so that it answers what follows
+    });
+}
+
+// Presses a button of the next Export Meeting dialog.
+void PressInNextExportDialog(int controlId, std::shared_ptr<bool> shown = {})
+{
+    AnswerNextModal([controlId, shown](QWidget* w) {
+        auto* dlg = qobject_cast<CExportMeetingDlg*>(w);
+        if (!dlg) {
+            w->close();
+            return;
+        }
+        if (shown)
+            *shown = true;
+        dlg->Button(controlId)->click();
+    });
+}
+
+} // namespace
+
+// Stands in for the user's default applications.
+class Opener : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public slots:
+    void open(const QUrl& url) { opened << url; }
+};
+
+class TestExportMeeting : public QObject {
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        m_dir = std::make_unique<QTemporaryDir>();
+        m_store = std::make_unique<qul::MeetingStore>(m_dir->path().toStdString(), m_clock);
+        qul::Meeting m;
+        m.title = "Board & <review>";
+        m.venue = "Hall 2";
+        m.dateTime = qul::DateTime::FromParts(2024, 3, 5, 10, 0);
+        m_key = m_store->CreateMeeting(m);
+        qul::WriteItemFile<qul::AttendeesFormat>(m_store->WorkingDirectory(), m_key,
+                                                 {"Ann Lee", "Bo Chen"});
+        m_opener.opened.clear();
+        QDesktopServices::setUrlHandler(QStringLiteral("file"), &m_opener, "open");
+    }
+    void cleanup() { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
+
+    void buttonsCarryTheirCaptionsInEitherStyle_data()
+    {
+        QTest::addColumn<int>("style");
+        QTest::newRow("Style 2003") << int(Theme::Style2003);
+        QTest::newRow("Style XP") << int(Theme::StyleXP);
+    }
+    void buttonsCarryTheirCaptionsInEitherStyle()
+    {
+        QFETCH(int, style);
+        SetCurrentStyle(style);
+        const std::pair<int, const char*> captions[] = {
+            {CExportMeetingDlg::IdWord, "MS &Word"},
+            {CExportMeetingDlg::IdExcel, "MS &Excel"},
+            {CExportMeetingDlg::IdOutlook, "MS &Outlook"},
+            {CExportMeetingDlg::IdPdf, "Generate &PDF"},
+            {CExportMeetingDlg::IdPlain, "&Plain Format"},
+            {CExportMeetingDlg::IdRich, "&Rich Format"},
+            {CExportMeetingDlg::IdCancel, "&Cancel"},
+        };
+        for (const auto& [id, caption] : captions) {
+            CExportMeetingDlg dlg;
+            QCOMPARE(dlg.windowTitle(), QStringLiteral("Export Meeting"));
+            QPushButton* button = dlg.Button(id);
+            QVERIFY(button);
+            QCOMPARE(button->text(), QString::fromUtf8(caption));
+            // Flat bordered buttons in Style 2003, plain push buttons in Style XP.
+            QCOMPARE(button->styleSheet().isEmpty(), style == Theme::StyleXP);
+            button->click();
+            const bool cancel = id == CExportMeetingDlg::IdCancel;
+            QCOMPARE(dlg.result(), cancel ? int(QDialog::Rejected) : int(QDialog::Accepted));
+            QCOMPARE(dlg.ExportCodeChosen() == CExportMeetingDlg::None, cancel);
+        }
+        SetCurrentStyle(Theme::Style2003);
+    }
+
+    void eachButtonWritesAndOpensItsFile_data()
+    {
+        QTest::addColumn<int>("controlId");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("start");
+        QTest::newRow("Word") << int(CExportMeetingDlg::IdWord) << "m.docx" << QByteArray("PK");
+        QTest::newRow("Excel") << int(CExportMeetingDlg::IdExcel) << "m.xlsx" << QByteArray("PK");
+        QTest::newRow("Outlook") << int(CExportMeetingDlg::IdOutlook) << "m.ics"
+                                 << QByteArray("BEGIN:VCALENDAR\r\n");
+        QTest::newRow("PDF") << int(CExportMeetingDlg::IdPdf) << "m.pdf" << QByteArray("%PDF-1.4");
+        QTest::newRow("plain HTML")
+            << int(CExportMeetingDlg::IdPlain) << "m.html" << QByteArray("\xEF\xBB\xBF");
+        QTest::newRow("rich HTML")
+            << int(CExportMeetingDlg::IdRich) << "m.html" << QByteArray("\xEF\xBB\xBF");
+    }
+    void eachButtonWritesAndOpensItsFile()
+    {
+        QFETCH(int, controlId);
+        QFETCH(QString, name);
+        QFETCH(QByteArray, start);
+        QTemporaryDir out;
+        const QString path = out.filePath(name);
+        auto shown = std::make_shared<bool>(false);
+        PressInNextExportDialog(controlId, shown);
+        SaveAsInNextDialog(path);
+        exporting::RunExportMeeting(nullptr, *m_store, m_key);
+        QVERIFY(*shown);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.readAll().startsWith(start));
+        QCOMPARE(m_opener.opened, QList<QUrl>{QUrl::fromLocalFile(path)});
+    }
+
+    void theRequestNamesEveryAttendee()
+    {
+        QTemporaryDir out;
+        const QString path = out.filePath(QStringLiteral("request")); // the suffix is added
+        SaveAsInNextDialog(path);
+        exporting::ExportMeetingAs(nullptr, *m_store, m_key, CExportMeetingDlg::Outlook);
+        QFile file(path + ".ics");
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray ics = file.readAll();
+        QVERIFY(ics.contains("METHOD:REQUEST\r\n"));
+        QVERIFY(ics.contains("DTSTART:20240305T100000\r\n"));
+        QCOMPARE(ics.count("\r\nATTENDEE;"), 2);
+    }
+
+    void cancelOrNoMeetingWritesNothing()
+    {
+        auto shown = std::make_shared<bool>(false);
+        PressInNextExportDialog(CExportMeetingDlg::IdCancel, shown);
+        exporting::RunExportMeeting(nullptr, *m_store, m_key);
+        QVERIFY(*shown);
+        // No current meeting: the button closes the dialog and no save dialog follows.
+        PressInNextExportDialog(CExportMeetingDlg::IdWord);
+        exporting::RunExportMeeting(nullptr, *m_store, std::string());
+        QVERIFY(!QApplication::activeModalWidget());
+        // Cancel in the save dialog.
+        AnswerNextModal([](QWidget* w) { w->close(); });
+        QVERIFY(exporting::ExportMeetingAs(nullptr, *m_store, m_key, CExportMeetingDlg::Word)
+                    .isEmpty());
+        QVERIFY(m_opener.opened.isEmpty());
+    }
+
+    void aFileThatCannotBeWrittenIsShown_data()
+    {
+        QTest::addColumn<int>("code");
+        for (int code = CExportMeetingDlg::Word; code <= CExportMeetingDlg::RichHtml; ++code)
+            QTest::newRow(qPrintable(QString::number(code))) << code;
+    }
+    void aFileThatCannotBeWrittenIsShown()
+    {
+        QFETCH(int, code);
+        QTemporaryDir out;
+        const QString path = out.filePath(QStringLiteral("taken.x"));
+        auto text = std::make_shared<std::shared_ptr<QString>>();
+        // A folder comes to stand where the file goes once the name is chosen.
+        SaveAsInNextDialog(path, [path, text] {
+            QDir().mkpath(path);
+            *text = AnswerNextMessageBox(QMessageBox::Ok);
+        });
+        QVERIFY(exporting::ExportMeetingAs(nullptr, *m_store, m_key, code).isEmpty());
+        QTRY_VERIFY(*text && !(*text)->isEmpty());
+        QVERIFY2((*text)->contains(path), qPrintable(**text));
+        QVERIFY(m_opener.opened.isEmpty());
+        QVERIFY(QFileInfo(path).isDir());
+    }
+
+private:
+    qul::FixedClock m_clock{qul::DateTime::FromParts(2024, 3, 5, 9, 30)};
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<qul::MeetingStore> m_store;
+    std::string m_key;
+    Opener m_opener;
+};
+
+QTEST_MAIN(TestExportMeeting)
+#include "tst_exportmeeting.moc"
