@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "export/DocxWriter.h"
 
+#include "export/SectionRenderers.h"
+
 #include <cstdio>
 #include <memory>
 #include <stdexcept>
@@ -64,28 +66,13 @@ struct ZipCloser {
 
 std::string XmlEscape(std::string_view text)
 {
-    std::string out;
-    out.reserve(text.size());
-    for (char c : text) {
-        switch (c) {
-        case '&':
-            out += "&amp;";
-            break;
-        case '<':
-            out += "&lt;";
-            break;
-        case '>':
-            out += "&gt;";
-            break;
-        case '"':
-            out += "&quot;";
-            break;
-        default:
-            if (static_cast<unsigned char>(c) >= 0x20 || c == '\t' || c == '\n' || c == '\r')
-                out += c;
-        }
-    }
-    return out;
+    // The entities are those of the pages; only the control characters are dropped first.
+    std::string kept;
+    kept.reserve(text.size());
+    for (char c : text)
+        if (static_cast<unsigned char>(c) >= 0x20 || c == '\t' || c == '\n' || c == '\r')
+            kept += c;
+    return HtmlEscape(kept);
 }
 
 CDocxWriter::CDocxWriter() : m_paragraphs(1) {}
