@@ -3,8 +3,8 @@
 
 #include "export/SectionRenderers.h"
 #include "store/MeetingStore.h"
+#include "store/TextForms.h"
 
-#include <cstdio>
 #include <ctime>
 
 namespace qul {
@@ -13,33 +13,26 @@ namespace {
 
 constexpr size_t kLineOctets = 75;
 
+std::string Stamp(const char* format, const std::tm& tm)
+{
+    char text[32];
+    std::strftime(text, sizeof text, format, &tm);
+    return text;
+}
+
 std::string LocalStamp(const DateTime& t)
 {
-    const CivilDateTime c = t.Civil();
-    char text[32];
-    std::snprintf(text, sizeof text, "%04d%02d%02dT%02d%02d%02d", c.year, c.month, c.day, c.hour,
-                  c.minute, c.second);
-    return text;
+    return Stamp("%Y%m%dT%H%M%S", ToTm(t));
 }
 
 // DTSTAMP must be UTC; the clock gives local time.
 std::string UtcStamp(const DateTime& local)
 {
-    const CivilDateTime c = local.Civil();
-    std::tm tm{};
-    tm.tm_year = c.year - 1900;
-    tm.tm_mon = c.month - 1;
-    tm.tm_mday = c.day;
-    tm.tm_hour = c.hour;
-    tm.tm_min = c.minute;
-    tm.tm_sec = c.second;
-    tm.tm_isdst = -1;
+    std::tm tm = ToTm(local);
     const std::time_t t = std::mktime(&tm);
     std::tm utc{};
     gmtime_r(&t, &utc);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &utc);
-    return text;
+    return Stamp("%Y%m%dT%H%M%SZ", utc);
 }
 
 // A parameter value in quotes: a quote cannot be inside one, nor a control character.

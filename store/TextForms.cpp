@@ -6,7 +6,6 @@
 
 namespace qul {
 
-namespace {
 std::tm ToTm(const DateTime& dt)
 {
     const CivilDateTime c = dt.Civil();
@@ -21,6 +20,8 @@ std::tm ToTm(const DateTime& dt)
     tm.tm_isdst = -1;
     return tm;
 }
+
+namespace {
 
 std::string Format(const std::string& format, const DateTime& dt)
 {

@@ -4,11 +4,14 @@
 #include "store/DateTime.h"
 
 #include <cstdint>
+#include <ctime>
 #include <string>
 #include <unordered_map>
 
 namespace qul {
 
+// The C library's broken-down form of a local date-time (daylight saving left to mktime).
+std::tm ToTm(const DateTime& dt);
 // The time in the C library locale's time format with the seconds removed.
 std::string TimeText(const DateTime& dt);
 // The date in the C library locale's short date format (%x).

@@ -3,9 +3,12 @@
 
 #include "export/ExportMeetingDlg.h"
 #include "export/MeetingExport.h"
+#include "shell/Commands.h"
+#include "shell/RightListView.h"
 #include "shell/Theme.h"
 #include "store/MeetingFiles.h"
 #include "store/MeetingStore.h"
+#include "tests/ui/ShellFixture.h"
 #include "tests/ui/UiTestSupport.h"
 
 #include <QDesktopServices>
@@ -206,6 +209,60 @@ private slots:
         QVERIFY2((*text)->contains(path), qPrintable(**text));
         QVERIFY(m_opener.opened.isEmpty());
         QVERIFY(QFileInfo(path).isDir());
+    }
+
+    // The File menu's command and the quick view pane's row export the meeting shown.
+    void theFrameExportsTheCurrentMeeting_data()
+    {
+        QTest::addColumn<bool>("fromPane");
+        QTest::newRow("command 32789") << false;
+        QTest::newRow("quick view row") << true;
+    }
+    void theFrameExportsTheCurrentMeeting()
+    {
+        QFETCH(bool, fromPane);
+        StartedApp s;
+        const std::string key = s.AddMeeting("Frame & export");
+        QVERIFY(s.Start());
+        s.Frame().ShowMeetingDetail(key);
+        QTemporaryDir out;
+        const QString path = out.filePath(QStringLiteral("frame.ics"));
+        AnswerNextModal([path](QWidget* w) {
+            auto* dlg = qobject_cast<CExportMeetingDlg*>(w);
+            if (!dlg) {
+                w->close();
+                return;
+            }
+            dlg->Button(CExportMeetingDlg::IdOutlook)->click();
+            SaveAsInNextDialog(path);
+        });
+        if (fromPane)
+            s.Frame().QuickView()->ClickRow(CRightListView::RowExport);
+        else
+            s.Frame().OnCommand(cmd::ExportMeeting);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.readAll().contains("SUMMARY:Frame & export\r\n"));
+        QCOMPARE(m_opener.opened, QList<QUrl>{QUrl::fromLocalFile(path)});
+    }
+
+    // Pictures of the dialog in both styles, written only when QUILLORY_SCREENSHOTS names a
+    // folder.
+    void screenshots()
+    {
+        const QString folder = qEnvironmentVariable("QUILLORY_SCREENSHOTS");
+        if (folder.isEmpty())
+            QSKIP("QUILLORY_SCREENSHOTS is not set");
+        QDir().mkpath(folder);
+        for (int style : {int(Theme::Style2003), int(Theme::StyleXP)}) {
+            SetCurrentStyle(style);
+            CExportMeetingDlg dlg;
+            dlg.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+            QVERIFY(dlg.grab().save(
+                folder + QStringLiteral("/export-meeting-%1.png").arg(style == 0 ? "2003" : "xp")));
+        }
+        SetCurrentStyle(Theme::Style2003);
     }
 
 private:
