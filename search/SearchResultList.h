@@ -1,0 +1,55 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "search/SearchEngine.h"
+
+#include <QListWidget>
+#include <string>
+
+namespace search_layout {
+constexpr int kInitialColumnWidth = 350;
+constexpr int kColumnMargin = 15; // the column is the list's width less this
+constexpr int kIconSize = 16;
+constexpr int kRowHeight = 20;
+constexpr int kIconIndent = 4;     // meeting rows: icon, then the title
+constexpr int kSectionIndent = 20; // section rows sit under their meeting
+constexpr int kTextGap = 4;
+
+// The one column's width for a list of the given viewport width.
+int ColumnWidth(int listWidth);
+// Whether x (in row coordinates) lies on the advanced-search icon at the right end of a
+// column of the given width.
+bool OnAdvancedIcon(int x, int columnWidth);
+} // namespace search_layout
+
+// The "Search Results" list: one row per engine row, the header carrying the advanced-search
+// icon at its right end; a double-click on a meeting's row opens the meeting.
+class CSearchResultList : public QListWidget {
+    Q_OBJECT
+public:
+    enum Role { KindRole = Qt::UserRole + 1, KeyRole };
+
+    explicit CSearchResultList(QWidget* parent = nullptr);
+
+    void ClearResults();
+    void SetResults(const qul::SearchResults& rows);
+    int ColumnWidth() const { return m_columnWidth; }
+    qul::SearchRowKind RowKind(int row) const;
+    // The meeting a row belongs to; empty for the header and "No Result Found".
+    std::string RowKey(int row) const;
+    // Opens the meeting of the row, as a double-click does.
+    void OpenRow(int row);
+
+signals:
+    void openMeeting(const std::string& key);
+    void advancedSearchRequested();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    int m_columnWidth = search_layout::kInitialColumnWidth;
+};
