@@ -12,9 +12,9 @@
 
 namespace search_layout {
 
-int ColumnWidth(int listWidth)
+int ColumnWidth(int listWidth, int viewportWidth)
 {
-    return std::max(0, listWidth - kColumnMargin);
+    return std::max(0, std::min(listWidth - kColumnMargin, viewportWidth));
 }
 
 bool OnAdvancedIcon(int x, int columnWidth)
@@ -132,6 +132,7 @@ CSearchResultList::CSearchResultList(QWidget* parent) : QListWidget(parent)
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     setUniformItemSizes(true);
+    setResizeMode(QListView::Adjust); // rows follow the column on every resize
     QPalette p = palette();
     p.setColor(QPalette::Base, Qt::white);
     setPalette(p);
@@ -176,11 +177,9 @@ void CSearchResultList::OpenRow(int row)
         emit openMeeting(key);
 }
 
-void CSearchResultList::resizeEvent(QResizeEvent* event)
+int CSearchResultList::ColumnWidth() const
 {
-    QListWidget::resizeEvent(event);
-    m_columnWidth = search_layout::ColumnWidth(width());
-    scheduleDelayedItemsLayout();
+    return search_layout::ColumnWidth(width(), viewport()->width());
 }
 
 void CSearchResultList::mousePressEvent(QMouseEvent* event)
@@ -192,7 +191,7 @@ void CSearchResultList::mousePressEvent(QMouseEvent* event)
     if (!index.isValid() || index.row() != 0 || RowKind(0) != qul::SearchRowKind::Info)
         return;
     const int x = event->position().toPoint().x() - visualRect(index).left();
-    if (search_layout::OnAdvancedIcon(x, m_columnWidth))
+    if (search_layout::OnAdvancedIcon(x, ColumnWidth()))
         // Queued: the dialog opens after the click is over, not inside it.
         QMetaObject::invokeMethod(this, &CSearchResultList::advancedSearchRequested,
                                   Qt::QueuedConnection);

@@ -7,7 +7,6 @@
 #include <string>
 
 namespace search_layout {
-constexpr int kInitialColumnWidth = 350;
 constexpr int kColumnMargin = 15; // the column is the list's width less this
 constexpr int kIconSize = 16;
 constexpr int kRowHeight = 20;
@@ -15,8 +14,9 @@ constexpr int kIconIndent = 4;     // meeting rows: icon, then the title
 constexpr int kSectionIndent = 20; // section rows sit under their meeting
 constexpr int kTextGap = 4;
 
-// The one column's width for a list of the given viewport width.
-int ColumnWidth(int listWidth);
+// The one column: the list's width less the margin kept for the vertical scroll bar, but
+// never wider than the viewport, so that no horizontal scroll bar appears for nothing.
+int ColumnWidth(int listWidth, int viewportWidth);
 // Whether x (in row coordinates) lies on the advanced-search icon at the right end of a
 // column of the given width.
 bool OnAdvancedIcon(int x, int columnWidth);
@@ -33,7 +33,7 @@ public:
 
     void ClearResults();
     void SetResults(const qul::SearchResults& rows);
-    int ColumnWidth() const { return m_columnWidth; }
+    int ColumnWidth() const;
     qul::SearchRowKind RowKind(int row) const;
     // The meeting a row belongs to; empty for the header and "No Result Found".
     std::string RowKey(int row) const;
@@ -45,11 +45,7 @@ signals:
     void advancedSearchRequested();
 
 protected:
-    void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-
-private:
-    int m_columnWidth = search_layout::kInitialColumnWidth;
 };

@@ -137,7 +137,8 @@ private slots:
     {
         QFETCH(int, x);
         QFETCH(bool, onIcon);
-        QCOMPARE(search_layout::ColumnWidth(315), 300);
+        QCOMPARE(search_layout::ColumnWidth(315, 313), 300);
+        QCOMPARE(search_layout::ColumnWidth(315, 296), 296); // a vertical scroll bar is shown
         QCOMPARE(search_layout::OnAdvancedIcon(x, 300), onIcon);
     }
 
