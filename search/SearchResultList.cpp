@@ -34,6 +34,7 @@ constexpr int kMeetingIcon = 1;
 constexpr int kSectionIcon = 2;
 constexpr int kBoldPixels = 14;
 constexpr int kPlainPixels = 13;
+constexpr int kReadableLightness = 150;
 
 // Paints a row as the results list shows it: the header centred in the highlight colour with
 // the advanced-search icon at its right end, a meeting's row bold and underlined, and the
@@ -70,7 +71,9 @@ public:
         if (index.row() == 0 && kind == qul::SearchRowKind::Info) {
             font.setPixelSize(kBoldPixels);
             font.setWeight(QFont::Bold);
-            colour = theme.caption;
+            // The caption colour, darkened where it is too pale to read on white.
+            colour = theme.caption.lightness() > kReadableLightness ? theme.caption.darker(150)
+                                                                    : theme.caption;
             textRect.setRight(row.right() - kIconSize - kTextGap);
         } else if (kind == qul::SearchRowKind::Meeting) {
             font.setPixelSize(kBoldPixels);
@@ -132,7 +135,6 @@ CSearchResultList::CSearchResultList(QWidget* parent) : QListWidget(parent)
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     setUniformItemSizes(true);
-    setResizeMode(QListView::Adjust); // rows follow the column on every resize
     QPalette p = palette();
     p.setColor(QPalette::Base, Qt::white);
     setPalette(p);
@@ -180,6 +182,15 @@ void CSearchResultList::OpenRow(int row)
 int CSearchResultList::ColumnWidth() const
 {
     return search_layout::ColumnWidth(width(), viewport()->width());
+}
+
+bool CSearchResultList::viewportEvent(QEvent* event)
+{
+    // A vertical scroll bar coming or going narrows the viewport without resizing the list:
+    // the rows follow the column then too.
+    if (event->type() == QEvent::Resize)
+        scheduleDelayedItemsLayout();
+    return QListWidget::viewportEvent(event);
 }
 
 void CSearchResultList::mousePressEvent(QMouseEvent* event)
