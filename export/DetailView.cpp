@@ -50,7 +50,7 @@ QString MeetingSummaryHtml(const QString& title, const QString& when, const QStr
 
 QString DisplayableMeetingPage(QString html)
 {
-    // The page's markup is what the saved pages have always held; three of its habits defeat
+    // The page's markup is what the saved pages have always held; four of its habits defeat
     // Qt's rich-text engine, so they are mended here, for the screen only.
     // 1. Qt takes a table's height="61" as the fixed height of its frame and leaves the cell
     //    text laid out below it unpainted; browsers take it as a least height. Dropped.
@@ -70,6 +70,11 @@ QString DisplayableMeetingPage(QString html)
         QStringLiteral(R"(border-collapse\s*:\s*collapse\s*;?)"),
         QRegularExpression::CaseInsensitiveOption);
     html.remove(collapse);
+    // 4. A list that ends a cell gets no space below in Qt, so its last item sits on the
+    //    border; an empty paragraph stands in for the browsers' margin below a list.
+    static const QRegularExpression listEnd(QStringLiteral(R"((</(?:ul|ol)>)(</td>))"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    html.replace(listEnd, QStringLiteral("\\1<p></p>\\2"));
     return html;
 }
 
