@@ -16,12 +16,12 @@ namespace calpaint {
 namespace {
 constexpr int kFocusInset = 3; // inside the 2-pixel edge lines
 
-struct StripSpec {
+struct StripSource {
     int bitmapId;
     int width;
 };
 
-StripSpec SpecOf(Picture picture)
+StripSource SourceOf(Picture picture)
 {
     switch (picture) {
     case Picture::DayMarker:
@@ -47,10 +47,10 @@ const QPixmap& Image(Picture picture, int index)
 {
     static QHash<int, QList<QPixmap>> strips;
     static const QPixmap none;
-    const StripSpec spec = SpecOf(picture);
-    auto it = strips.find(spec.bitmapId);
+    const StripSource source = SourceOf(picture);
+    auto it = strips.find(source.bitmapId);
     if (it == strips.end())
-        it = strips.insert(spec.bitmapId, LoadImageStrip(spec.bitmapId, spec.width));
+        it = strips.insert(source.bitmapId, LoadImageStrip(source.bitmapId, source.width));
     if (index < 0 || index >= it->size())
         return none;
     return (*it)[index];

@@ -5,6 +5,10 @@
 #include "calendar/CalendarSheet.h"
 #include "export/DetailView.h"
 #include "export/MeetingExport.h"
+#include "search/AdvanceSearchDlg.h"
+#include "search/SearchRequest.h"
+#include "search/SearchResultBar.h"
+#include "search/SearchResultList.h"
 #include "shell/AboutDlg.h"
 #include "shell/CaptionBar.h"
 #include "shell/Help.h"
@@ -30,9 +34,9 @@
 #include <QDockWidget>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMenuBar>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QShortcut>
 #include <QSplitter>
 #include <QStatusBar>
@@ -262,11 +266,11 @@ void CMainFrame::CreateStatusBar()
 
 void CMainFrame::CreatePanes()
 {
-    m_searchBar = new QDockWidget(tr("Search Results"), this);
-    m_searchBar->setObjectName(QStringLiteral("searchResultsBar"));
-    m_searchResults = new QListWidget(m_searchBar);
-    m_searchResults->setObjectName(QStringLiteral("searchResults"));
-    m_searchBar->setWidget(m_searchResults);
+    m_searchBar = new CSearchResultBar(this);
+    m_searchResults = m_searchBar->List();
+    connect(m_searchResults, &CSearchResultList::openMeeting, this, &CMainFrame::ShowMeetingDetail);
+    connect(m_searchResults, &CSearchResultList::advancedSearchRequested, this,
+            &CMainFrame::AdvancedSearch);
     addDockWidget(Qt::BottomDockWidgetArea, m_searchBar);
     resizeDocks({m_searchBar}, {kSearchBarHeight}, Qt::Vertical);
     m_actions[cmd::SearchResultBar]->setChecked(true);
@@ -283,8 +287,7 @@ void CMainFrame::CreatePanes()
         m_caption->FindEdit()->setFocus(Qt::ShortcutFocusReason);
         m_caption->FindEdit()->selectAll();
     });
-    connect(m_caption, &CCaptionBar::advancedSearchClicked, this,
-            [this] { msg::NotAvailable(this, tr("The advanced search")); });
+    connect(m_caption, &CCaptionBar::advancedSearchClicked, this, &CMainFrame::AdvancedSearch);
     column->addWidget(m_caption);
 
     m_store.LoadAll();
@@ -731,15 +734,44 @@ void CMainFrame::RunPreference()
 
 void CMainFrame::Go()
 {
-    m_searchResults->clear();
+    m_searchResults->ClearResults();
     if (m_caption->FindText().isEmpty())
         return;
-    msg::NotAvailable(this, tr("The search"));
+    RunSearch(false);
+}
+
+void CMainFrame::AdvancedSearch()
+{
+    if (m_caption->FindText().isEmpty())
+        return;
+    CAdvanceSearchDlg dlg(m_app.SearchOptions(), m_caption->FindText(), this);
+    if (dlg.exec() != QDialog::Accepted)
+        return;
+    m_app.SetSearchOptions(dlg.Options());
+    if (dlg.Text().isEmpty())
+        return;
+    m_searchResults->ClearResults();
+    m_caption->FindEdit()->setText(dlg.Text());
+    RunSearch(true);
+}
+
+void CMainFrame::RunSearch(bool advanced)
+{
+    qul::SearchRequest request;
+    request.pattern = m_caption->FindText().toStdString();
+    request.viewMode = m_viewMode;
+    request.pickerValue = PickerValue();
+    request.shownKey = m_detail->ShownKey();
+    request.advanced = advanced;
+    // Fast enough to run here; the cursor tells the user while it reads the files.
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const auto restore = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
+    m_searchResults->SetResults(qul::RunSearch(m_store, m_app.SearchOptions(), request));
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event)
 {
-    m_searchResults->clear();
+    m_searchResults->ClearResults();
     SaveQuickViewList();
     event->accept();
 }

@@ -18,12 +18,13 @@ class CDetailView;
 class COutlookView;
 class CQulApp;
 class CRightListView;
+class CSearchResultBar;
+class CSearchResultList;
 class MeetingEditorService;
 class QAction;
 class QDateEdit;
 class QDockWidget;
 class QLabel;
-class QListWidget;
 class QMenu;
 class QSplitter;
 class QToolBar;
@@ -86,8 +87,8 @@ public:
     CCalendarPage* Page() const;
     QDateEdit* Picker() const { return m_picker; }
     QSplitter* Splitter() const { return m_splitter; }
-    QDockWidget* SearchBar() const { return m_searchBar; }
-    QListWidget* SearchResults() const { return m_searchResults; }
+    CSearchResultBar* SearchBar() const { return m_searchBar; }
+    CSearchResultList* SearchResults() const { return m_searchResults; }
     QToolBar* ToolBar() const { return m_toolBar; }
 
 protected:
@@ -111,6 +112,9 @@ private:
     void Synchronize();
     void RunPreference();
     void Go();
+    void AdvancedSearch();
+    // Fills the results list for the find box's text over what the current view shows.
+    void RunSearch(bool advanced);
     void QueueCommandUiUpdate();
 
     CQulApp& m_app;
@@ -136,6 +140,6 @@ private:
     COutlookView* m_navigation = nullptr;
     CDetailView* m_detail = nullptr;
     CRightListView* m_quick = nullptr;
-    QDockWidget* m_searchBar = nullptr;
-    QListWidget* m_searchResults = nullptr;
+    CSearchResultBar* m_searchBar = nullptr;
+    CSearchResultList* m_searchResults = nullptr;
 };

@@ -3,6 +3,8 @@
 
 #include "calendar/CalendarSheet.h"
 #include "export/DetailView.h"
+#include "search/SearchResultBar.h"
+#include "search/SearchResultList.h"
 #include "shell/CaptionBar.h"
 #include "shell/MeetingEditorService.h"
 #include "shell/OutlookView.h"

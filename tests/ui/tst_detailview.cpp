@@ -1,0 +1,214 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The detail view: the meeting's page written to Output.html and shown from that file.
+
+#include "export/DetailView.h"
+#include "export/MeetingPage.h"
+#include "store/MeetingFiles.h"
+#include "store/TextForms.h"
+#include "tests/ui/CalendarTestSupport.h"
+#include "tests/ui/ShellFixture.h"
+
+#include <QDir>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
+#include <QtTest>
+
+using namespace qul;
+using namespace qul::uitest;
+
+namespace {
+
+// A program folder with the html_imgs pictures (small PNG files under their .gif names; the
+// browser reads them by their content).
+void MakeProgramFolder(const QString& folder)
+{
+    QDir(folder).mkpath(QStringLiteral("html_imgs"));
+    QImage picture(8, 8, QImage::Format_RGB32);
+    picture.fill(Qt::darkGreen);
+    for (const auto name : kSectionImages) {
+        const QString path = folder + QStringLiteral("/html_imgs/") +
+                             QString::fromLatin1(name.data(), qsizetype(name.size()));
+        QVERIFY(picture.save(path, "PNG"));
+    }
+}
+
+// Puts a folder where the file Output.html would go, so that writing it fails.
+void BlockPageFile(const QString& folder)
+{
+    QVERIFY(QDir(folder).mkpath(QStringLiteral("Output.html")));
+}
+
+// A meeting with every field and one entry in each of its five lists.
+std::string AddFullMeeting(CalendarWorld& world, const std::string& title)
+{
+    Meeting m;
+    m.dateTime = *DateTime::Parse("2006-03-15T09:30:00");
+    m.title = title;
+    m.meetingId = "MT-042";
+    m.venue = "Room Seven";
+    m.presidedBy = "Ada Moreau";
+    m.notes = "First note line\r\nSecond note line";
+    const std::string key = world.store.CreateMeeting(m);
+    const std::string& dir = world.store.WorkingDirectory();
+    WriteItemFile<AgendaFormat>(dir, key, {{m.dateTime, "Budget figures"}});
+    WriteItemFile<AttendeesFormat>(dir, key, {"Bruno Keller"});
+    WriteItemFile<TodoFormat>(dir, key, {{"Send the report", PriorityHigh, 0}});
+    WriteItemFile<MinutesFormat>(dir, key, {"Budget approved"});
+    WriteItemFile<DocumentsFormat>(dir, key, {{"Plan.odt", "/home/ada/Plan.odt"}});
+    return key;
+}
+
+struct DetailWorld {
+    CalendarWorld world;
+    QTemporaryDir program;
+    QTemporaryDir cache;
+    std::unique_ptr<CDetailView> view;
+
+    DetailWorld()
+    {
+        MakeProgramFolder(program.path());
+        view = std::make_unique<CDetailView>(world.Context(), world.clock.Now());
+        view->resize(900, 700);
+        view->SetPageFolders(program.path().toStdString() + "/", cache.path().toStdString() + "/");
+    }
+    QString Text() const { return view->document()->toPlainText(); }
+    bool ImageResolves(const char* name) const
+    {
+        const QVariant data = view->loadResource(
+            QTextDocument::ImageResource, QUrl(QStringLiteral("html_imgs/") + QLatin1String(name)));
+        return !data.toByteArray().isEmpty();
+    }
+};
+
+// The text of the block that holds `text`.
+QString BlockWith(const QTextDocument& doc, const QString& text)
+{
+    return doc.find(text).block().text();
+}
+
+} // namespace
+
+class TestDetailView : public QObject {
+    Q_OBJECT
+private slots:
+    void showsTheRichPageFromOutputHtml()
+    {
+        DetailWorld w;
+        const std::string key = AddFullMeeting(w.world, "Quarterly review");
+        w.view->ShowMeeting(key);
+
+        const QString page = w.program.filePath(QStringLiteral("Output.html"));
+        QCOMPARE(w.view->ShownFile(), page);
+        QVERIFY(QFileInfo(page).isFile());
+        const QString text = w.Text();
+        const QString dateLine =
+            QString::fromStdString(DateTimeText(w.world.store.GetMeeting(key).dateTime));
+        for (const QString& expected :
+             {QStringLiteral("Quarterly review"), dateLine, QStringLiteral("Room Seven"),
+              QStringLiteral("Ada Moreau"), QStringLiteral("Second note line"),
+              QStringLiteral("Budget figures"), QStringLiteral("Bruno Keller"),
+              QStringLiteral("Send the report"), QStringLiteral("Budget approved"),
+              QStringLiteral("Plan.odt")})
+            QVERIFY2(text.contains(expected), qPrintable(expected));
+        QVERIFY(w.ImageResolves("detail.gif"));
+        QVERIFY(w.ImageResolves("document.gif"));
+    }
+
+    // The legacy markup is mended for the screen: every label keeps its value on its line,
+    // and no table is given a fixed height (which left the cells' text unpainted).
+    void pageLaysOutInQtsRichText()
+    {
+        DetailWorld w;
+        w.view->ShowMeeting(AddFullMeeting(w.world, "Layout"));
+        const QTextDocument& doc = *w.view->document();
+        QVERIFY(BlockWith(doc, QStringLiteral("Meeting ID")).contains(QStringLiteral("MT-042")));
+        QVERIFY(BlockWith(doc, QStringLiteral("Venue")).contains(QStringLiteral("Room Seven")));
+        int tables = 0;
+        for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+            for (QTextFrame* f = QTextCursor(b).currentFrame(); f; f = f->parentFrame()) {
+                if (auto* table = qobject_cast<QTextTable*>(f)) {
+                    ++tables;
+                    QCOMPARE(table->format().height().type(), QTextLength::VariableLength);
+                }
+            }
+        }
+        QVERIFY(tables > 0);
+        // The blockquote of the details indents all four of its lines alike.
+        const auto indent = [&](const char* label) {
+            return doc.find(QLatin1String(label)).block().blockFormat().leftMargin();
+        };
+        QVERIFY(indent("Meeting ID") > 0);
+        QCOMPARE(indent("Presided by"), indent("Meeting ID"));
+    }
+
+    void displayFixLeavesTheFileAlone()
+    {
+        DetailWorld w;
+        const std::string key = AddFullMeeting(w.world, "Bytes");
+        w.view->ShowMeeting(key);
+        QFile file(w.view->ShownFile());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const std::string expected =
+            "\xEF\xBB\xBF" + BuildMeetingPage(w.world.store.GetMeeting(key),
+                                              w.world.store.WorkingDirectory(),
+                                              PageStyle::RichDetail);
+        QCOMPARE(file.readAll().toStdString(), expected);
+    }
+
+    void markupInFieldsShowsAsText()
+    {
+        DetailWorld w;
+        w.view->ShowMeeting(AddFullMeeting(w.world, "<b>R&D</b> <i>plan</i>"));
+        QVERIFY(w.Text().contains(QStringLiteral("<b>R&D</b> <i>plan</i>")));
+    }
+
+    void readOnlyProgramFolderFallsBackToTheCache()
+    {
+        DetailWorld w;
+        QTemporaryDir xdg;
+        const QByteArray old = qgetenv("XDG_CACHE_HOME");
+        qputenv("XDG_CACHE_HOME", xdg.path().toLocal8Bit());
+        BlockPageFile(w.program.path());
+        w.view->SetPageFolders(w.program.path().toStdString() + "/", {}); // the default cache
+        w.view->ShowMeeting(AddFullMeeting(w.world, "Fallback"));
+        qputenv("XDG_CACHE_HOME", old);
+
+        QCOMPARE(w.view->ShownFile(), xdg.path() + QStringLiteral("/quillory/Output.html"));
+        QVERIFY(w.Text().contains(QStringLiteral("Budget approved")));
+        QVERIFY(w.ImageResolves("minutes.gif")); // copied beside the page
+    }
+
+    void noWritableFolderShowsTheSummary()
+    {
+        DetailWorld w;
+        BlockPageFile(w.program.path());
+        BlockPageFile(w.cache.path());
+        w.view->ShowMeeting(AddFullMeeting(w.world, "Summary <only>"));
+        QVERIFY(w.view->ShownFile().isEmpty());
+        QVERIFY(w.Text().contains(QStringLiteral("Summary <only>")));
+        QVERIFY(w.Text().contains(QStringLiteral("Room Seven")));
+    }
+
+    void styleChangeRendersThePageAgain()
+    {
+        StartedApp s;
+        const std::string key = s.AddMeeting("Board");
+        QVERIFY(s.Start());
+        QTemporaryDir program;
+        s.Frame().Detail()->SetPageFolders(program.path().toStdString() + "/",
+                                           program.path().toStdString() + "/cache/");
+        s.Frame().ShowMeetingDetail(key);
+        const QString page = program.filePath(QStringLiteral("Output.html"));
+        QVERIFY(QFile::remove(page));
+        s.Frame().OnCommand(cmd::StyleXP);
+        QVERIFY(QFileInfo(page).isFile());
+        QVERIFY(s.Frame().Detail()->toPlainText().contains(QStringLiteral("Board")));
+    }
+};
+
+QTEST_MAIN(TestDetailView)
+#include "tst_detailview.moc"

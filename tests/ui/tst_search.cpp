@@ -1,0 +1,398 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The find box, the Advance Search dialog and the results bar on a started program. With
+// QUILLORY_SCREENSHOTS=<folder> the last case also writes pictures of the bar and the dialog.
+
+#include "export/DetailView.h"
+#include "search/AdvanceSearchDlg.h"
+#include "search/SearchResultBar.h"
+#include "search/SearchResultList.h"
+#include "shell/CaptionBar.h"
+#include "shell/Commands.h"
+#include "shell/Theme.h"
+#include "store/MeetingFiles.h"
+#include "tests/ui/ShellFixture.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QDir>
+#include <QPushButton>
+#include <QToolButton>
+#include <QtTest>
+
+using namespace qul;
+using namespace qul::uitest;
+
+namespace {
+
+// Tuesday 5 March 2024 is the start; a meeting that day, one the next day, one in April.
+struct Corpus {
+    std::string budget; // "Budget review budget", with an agenda line holding "budget"
+    std::string sync;   // "Team sync" in the "Budget room"
+    std::string april;  // "Budget planning", agenda "Budget sheet"
+
+    explicit Corpus(StartedApp& s)
+    {
+        budget = s.AddMeeting("Budget review budget", DateTime::FromParts(2024, 3, 5, 10, 0));
+        Meeting m;
+        m.title = "Team sync";
+        m.venue = "Budget room";
+        m.dateTime = DateTime::FromParts(2024, 3, 6, 14, 0);
+        sync = s.AddMeeting("Team sync", m.dateTime);
+        m.key = sync;
+        s.Store().UpdateMeeting(m);
+        april = s.AddMeeting("Budget planning", DateTime::FromParts(2024, 4, 10, 9, 0));
+        const std::string dir = s.work.path().toStdString();
+        WriteItemFile<AgendaFormat>(dir, budget,
+                                    {{DateTime::FromParts(2024, 3, 5, 10, 0), "Budget lines"}});
+        WriteItemFile<AgendaFormat>(dir, april,
+                                    {{DateTime::FromParts(2024, 4, 10, 9, 0), "Budget sheet"}});
+    }
+};
+
+QStringList Rows(CSearchResultList* list)
+{
+    QStringList rows;
+    for (int i = 0; i < list->count(); ++i)
+        rows << list->item(i)->text();
+    return rows;
+}
+
+void Find(StartedApp& s, const QString& text)
+{
+    s.Frame().Caption()->FindEdit()->setText(text);
+}
+
+// Answers the next Advance Search dialog: the handler sets its controls, then Search or
+// Cancel is clicked. The flag tells whether the dialog came.
+std::shared_ptr<bool> AnswerNextSearchDlg(std::function<void(CAdvanceSearchDlg*)> set, bool search)
+{
+    auto came = std::make_shared<bool>(false);
+    AnswerNextModal([set, search, came](QWidget* w) {
+        auto* dlg = qobject_cast<CAdvanceSearchDlg*>(w);
+        if (!dlg) {
+            w->close();
+            return;
+        }
+        *came = true;
+        if (set)
+            set(dlg);
+        dlg->findChild<QPushButton*>(search ? QStringLiteral("searchButton")
+                                            : QStringLiteral("cancelButton"))
+            ->click();
+    });
+    return came;
+}
+
+QCheckBox* Check(CAdvanceSearchDlg* dlg, const char* name)
+{
+    return dlg->findChild<QCheckBox*>(QString::fromLatin1(name));
+}
+
+void TickOnly(CAdvanceSearchDlg* dlg, const QStringList& names)
+{
+    for (const char* name :
+         {"details", "agenda", "attendees", "todo", "minutes", "documents", "notes"})
+        Check(dlg, name)->setChecked(names.contains(QString::fromLatin1(name)));
+}
+
+// Runs the action and tells whether it opened a modal window (closed again at once). Nothing
+// is left waiting for a later window.
+bool OpensModal(const std::function<void()>& action)
+{
+    bool came = false;
+    QTimer poll; // lives only as long as this call
+    QObject::connect(&poll, &QTimer::timeout, [&came] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            came = true;
+            modal->close();
+        }
+    });
+    poll.start(10);
+    action();
+    QApplication::processEvents(); // a request queued by the action runs here
+    return came;
+}
+
+void DoubleClickRow(CSearchResultList* list, int row)
+{
+    const QRect r = list->visualItemRect(list->item(row));
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, r.center());
+}
+
+} // namespace
+
+class TestSearch : public QObject {
+    Q_OBJECT
+private slots:
+    void columnLayout_data()
+    {
+        QTest::addColumn<int>("x");
+        QTest::addColumn<bool>("onIcon");
+        QTest::newRow("left of the icon") << 283 << false;
+        QTest::newRow("icon's left edge") << 284 << true;
+        QTest::newRow("icon's right edge") << 300 << true;
+        QTest::newRow("past the column") << 301 << false;
+    }
+    void columnLayout()
+    {
+        QFETCH(int, x);
+        QFETCH(bool, onIcon);
+        QCOMPARE(search_layout::ColumnWidth(315, 313), 300);
+        QCOMPARE(search_layout::ColumnWidth(315, 296), 296); // a vertical scroll bar is shown
+        QCOMPARE(search_layout::OnAdvancedIcon(x, 300), onIcon);
+    }
+
+    void goSearchesWhatTheViewShows_data()
+    {
+        QTest::addColumn<int>("view");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("rows");
+        QTest::newRow("day view, every section")
+            << int(cmd::DayList) << "budget"
+            << QStringList{"Searching For the Text budget", "Budget review budget (3 Occurances)",
+                           "2 Occurance(s) found in the Title", "1 Occurance(s) Found in Agenda"};
+        QTest::newRow("week view adds the next day's venue")
+            << int(cmd::Week) << "BUDGET"
+            << QStringList{
+                   "Searching For the Text BUDGET",     "Budget review budget (3 Occurances)",
+                   "2 Occurance(s) found in the Title", "1 Occurance(s) Found in Agenda",
+                   "Team sync (1 Occurances)",          "1 Occurance(s) found in the Venue"};
+        QTest::newRow("a miss") << int(cmd::Month) << "zebra"
+                                << QStringList{"Searching For the Text zebra", "No Result Found"};
+    }
+    void goSearchesWhatTheViewShows()
+    {
+        QFETCH(int, view);
+        QFETCH(QString, text);
+        QFETCH(QStringList, rows);
+        StartedApp s;
+        QVERIFY(s.Start());
+        Corpus c(s);
+        s.Frame().OnCommand(view);
+        Find(s, text);
+        s.Frame().Caption()->GoButton()->click();
+        QCOMPARE(Rows(s.Frame().SearchResults()), rows);
+        QVERIFY(!QApplication::overrideCursor());
+        // Enter in the find box runs the same search.
+        s.Frame().SearchResults()->ClearResults();
+        QTest::keyClick(s.Frame().Caption()->FindEdit(), Qt::Key_Return);
+        QCOMPARE(Rows(s.Frame().SearchResults()), rows);
+    }
+
+    void goInTheDetailViewSearchesTheMeetingShown()
+    {
+        StartedApp s;
+        QVERIFY(s.Start());
+        Corpus c(s);
+        s.Frame().ShowMeetingDetail(c.sync);
+        Find(s, "budget");
+        s.Frame().Caption()->GoButton()->click();
+        QCOMPARE(Rows(s.Frame().SearchResults()),
+                 (QStringList{"Searching For the Text budget", "Team sync (1 Occurances)",
+                              "1 Occurance(s) found in the Venue"}));
+    }
+
+    void emptyFindBoxStartsNothing()
+    {
+        StartedApp s;
+        QVERIFY(s.Start());
+        Corpus c(s);
+        Find(s, "budget");
+        s.Frame().Caption()->GoButton()->click();
+        QVERIFY(s.Frame().SearchResults()->count() > 0);
+        Find(s, "");
+        QVERIFY(!OpensModal([&] { s.Frame().Caption()->AdvancedSearchButton()->click(); }));
+        QVERIFY(s.Frame().SearchResults()->count() > 0); // Adv Search left the list alone
+        s.Frame().Caption()->GoButton()->click();
+        QCOMPARE(s.Frame().SearchResults()->count(), 0);
+    }
+
+    void advancedSearchWithRangeAndSomeSections()
+    {
+        StartedApp s;
+        QVERIFY(s.Start());
+        Corpus c(s);
+        Find(s, "budget");
+        auto came = AnswerNextSearchDlg(
+            [](CAdvanceSearchDlg* dlg) {
+                QCOMPARE(dlg->windowTitle(), QStringLiteral("Advance Search"));
+                QCOMPARE(dlg->Text(), QStringLiteral("budget"));
+                auto* range = Check(dlg, "dateRange");
+                QVERIFY(!range->isChecked());
+                QVERIFY(dlg->findChild<QDateEdit*>(QStringLiteral("fromDate"))->isHidden());
+                range->click();
+                QVERIFY(!dlg->findChild<QDateEdit*>(QStringLiteral("fromDate"))->isHidden());
+                QVERIFY(!dlg->findChild<QDateEdit*>(QStringLiteral("toDate"))->isHidden());
+                dlg->findChild<QDateEdit*>(QStringLiteral("fromDate"))->setDate(QDate(2024, 3, 6));
+                dlg->findChild<QDateEdit*>(QStringLiteral("toDate"))->setDate(QDate(2024, 4, 30));
+                TickOnly(dlg, {"agenda", "notes"});
+                dlg->findChild<QLineEdit*>(QStringLiteral("searchText"))
+                    ->setText(QStringLiteral("Budget"));
+            },
+            true);
+        s.Frame().Caption()->AdvancedSearchButton()->click();
+        QVERIFY(*came);
+        // 6 March to 30 April: the venue match of the 6th is not searched, the April agenda is.
+        QCOMPARE(Rows(s.Frame().SearchResults()),
+                 (QStringList{"Searching For the Text Budget", "Budget planning (1 Occurances)",
+                              "1 Occurance(s) Found in Agenda"}));
+        QCOMPARE(s.Frame().Caption()->FindText(), QStringLiteral("Budget"));
+
+        const SearchOptions stored = SearchOptions::FromProfileString(
+            StoredValue("Structure/Adv.Search").toString().toStdString(), kStartTime);
+        QCOMPARE(stored, s.app->SearchOptions());
+        QCOMPARE(stored.dateRange, 1);
+        QCOMPARE(stored.from.IsoDate(), std::string("2024-03-06"));
+        QCOMPARE(stored.to.IsoDate(), std::string("2024-04-30"));
+        QCOMPARE((std::vector<int>{stored.details, stored.agenda, stored.attendees, stored.todo,
+                                   stored.minutes, stored.documents, stored.notes}),
+                 (std::vector<int>{0, 1, 0, 0, 0, 0, 1}));
+
+        // The dialog opens again on the stored values, the pickers shown.
+        auto again = AnswerNextSearchDlg(
+            [](CAdvanceSearchDlg* dlg) {
+                QVERIFY(Check(dlg, "dateRange")->isChecked());
+                QVERIFY(!Check(dlg, "details")->isChecked());
+                QVERIFY(Check(dlg, "notes")->isChecked());
+                QCOMPARE(dlg->findChild<QDateEdit*>(QStringLiteral("fromDate"))->date(),
+                         QDate(2024, 3, 6));
+                QVERIFY(!dlg->findChild<QDateEdit*>(QStringLiteral("toDate"))->isHidden());
+            },
+            false);
+        s.Frame().Caption()->AdvancedSearchButton()->click();
+        QVERIFY(*again);
+    }
+
+    void advancedSearchWithoutRangeSearchesTheView()
+    {
+        StartedApp s;
+        QVERIFY(s.Start());
+        Corpus c(s);
+        s.Frame().OnCommand(cmd::Week);
+        Find(s, "budget");
+        auto came =
+            AnswerNextSearchDlg([](CAdvanceSearchDlg* dlg) { TickOnly(dlg, {"details"}); }, true);
+        s.Frame().Caption()->AdvancedSearchButton()->click();
+        QVERIFY(*came);
+        QCOMPARE(
+            Rows(s.Frame().SearchResults()),
+            (QStringList{"Searching For the Text budget", "Budget review budget (2 Occurances)",
+                         "2 Occurance(s) found in the Title", "Team sync (1 Occurances)",
+                         "1 Occurance(s) found in the Venue"}));
+
+        // No section ticked: nothing can be found.
+        auto none = AnswerNextSearchDlg([](CAdvanceSearchDlg* dlg) { TickOnly(dlg, {}); }, true);
+        s.Frame().Caption()->AdvancedSearchButton()->click();
+        QVERIFY(*none);
+        QCOMPARE(Rows(s.Frame().SearchResults()),
+                 (QStringList{"Searching For the Text budget", "No Result Found"}));
+    }
+
+    void cancelChangesNothing()
+    {
+        StartedApp s;
+        QVERIFY(s.Start());
+        Corpus c(s);
+        Find(s, "budget");
+        s.Frame().Caption()->GoButton()->click();
+        const QStringList before = Rows(s.Frame().SearchResults());
+        const SearchOptions options = s.app->SearchOptions();
+        auto came = AnswerNextSearchDlg(
+            [](CAdvanceSearchDlg* dlg) {
+                Check(dlg, "dateRange")->click();
+                TickOnly(dlg, {"todo"});
+                dlg->findChild<QLineEdit*>(QStringLiteral("searchText"))
+                    ->setText(QStringLiteral("other"));
+            },
+            false);
+        s.Frame().Caption()->AdvancedSearchButton()->click();
+        QVERIFY(*came);
+        QCOMPARE(Rows(s.Frame().SearchResults()), before);
+        QCOMPARE(s.Frame().Caption()->FindText(), QStringLiteral("budget"));
+        QVERIFY(s.app->SearchOptions() == options);
+        QVERIFY(!StoredValue("Structure/Adv.Search").isValid());
+    }
+
+    void headerIconOpensTheAdvancedSearch()
+    {
+        StartedApp s;
+        QVERIFY(s.Start());
+        Corpus c(s);
+        Find(s, "budget");
+        s.Frame().Caption()->GoButton()->click();
+        CSearchResultList* list = s.Frame().SearchResults();
+        const QRect header = list->visualItemRect(list->item(0));
+        QVERIFY(!OpensModal(
+            [&] { QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, header.center()); }));
+        auto onIcon = AnswerNextSearchDlg({}, false);
+        const QPoint icon(header.left() + list->ColumnWidth() - search_layout::kIconSize / 2,
+                          header.center().y());
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, icon);
+        QTRY_VERIFY(*onIcon);
+    }
+
+    void doubleClickOpensTheMeeting_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("meeting row") << "sync" << 1 << true;
+        QTest::newRow("section row") << "sync" << 2 << true;
+        QTest::newRow("header") << "sync" << 0 << false;
+        QTest::newRow("no result") << "zebra" << 1 << false;
+    }
+    void doubleClickOpensTheMeeting()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, row);
+        QFETCH(bool, opens);
+        StartedApp s;
+        QVERIFY(s.Start());
+        Corpus c(s);
+        s.Frame().OnCommand(cmd::Week);
+        Find(s, text);
+        s.Frame().Caption()->GoButton()->click();
+        DoubleClickRow(s.Frame().SearchResults(), row);
+        if (opens) {
+            QCOMPARE(s.Frame().ViewMode(), 4);
+            QCOMPARE(s.Frame().Detail()->ShownKey(), c.sync);
+        } else {
+            QCOMPARE(s.Frame().ViewMode(), 2);
+        }
+    }
+
+    void screenshots()
+    {
+        const QString folder = qEnvironmentVariable("QUILLORY_SCREENSHOTS");
+        if (folder.isEmpty())
+            QSKIP("QUILLORY_SCREENSHOTS is not set");
+        QDir().mkpath(folder);
+        StartedApp s;
+        QVERIFY(s.Start());
+        Corpus c(s);
+        s.Frame().OnCommand(cmd::Month);
+        Find(s, "budget");
+        for (int style : {0, 1}) {
+            s.Frame().OnCommand(style == 0 ? cmd::Style2003 : cmd::StyleXP);
+            s.Frame().Caption()->GoButton()->click();
+            QVERIFY(s.Frame().SearchBar()->grab().save(
+                folder + QStringLiteral("/search-results-%1.png").arg(style)));
+            QVERIFY(
+                s.Frame().grab().save(folder + QStringLiteral("/search-frame-%1.png").arg(style)));
+            auto came = AnswerNextSearchDlg(
+                [folder, style](CAdvanceSearchDlg* dlg) {
+                    QVERIFY(dlg->grab().save(folder +
+                                             QStringLiteral("/advance-search-%1.png").arg(style)));
+                    Check(dlg, "dateRange")->click();
+                    QVERIFY(dlg->grab().save(
+                        folder + QStringLiteral("/advance-search-range-%1.png").arg(style)));
+                },
+                false);
+            s.Frame().Caption()->AdvancedSearchButton()->click();
+            QVERIFY(*came);
+        }
+    }
+};
+
+QTEST_MAIN(TestSearch)
+#include "tst_search.moc"
