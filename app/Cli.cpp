@@ -6,6 +6,7 @@
 #include "export/OfficeExport.h"
 #include "export/PdfExport.h"
 #include "export/ProgramFolders.h"
+#include "import/CalendarItems.h"
 #include "search/SearchEngine.h"
 #include "store/FileIo.h"
 #include "store/MeetingFiles.h"
@@ -42,6 +43,7 @@ constexpr const char* kUsage =
     "              [--from D --to D] [--key KEY] [--sections LIST]\n"
     "                                LIST: details,agenda,attendees,todo,minutes,documents,notes\n"
     "  export pdf|html|rich-html|docx|xlsx|ics KEY FILE\n"
+    "  import FILE.ics               one meeting per event; prints the new keys\n"
     "dates are YYYY-MM-DD or YYYY-MM-DDTHH:MM:SS";
 
 // Options that take a value; everything else starting with "--" is a flag.
@@ -165,6 +167,7 @@ const std::map<std::string, CommandShape>& Shapes()
         {"month", {1, {}}},
         {"search", {1, {"--scope", "--date", "--from", "--to", "--key", "--sections"}}},
         {"export", {3, {}}},
+        {"import", {1, {}}},
     };
     return shapes;
 }
@@ -417,12 +420,31 @@ void CmdExport(Context& c)
     it->second(c.store, m.key, file);
 }
 
+void CmdImport(Context& c)
+{
+    const std::string& file = c.inv.Positional(0, "FILE.ics");
+    const auto bytes = ReadFileBytes(file);
+    if (!bytes)
+        throw DataError("cannot read " + file);
+    const std::string text(reinterpret_cast<const char*>(bytes->data()), bytes->size());
+    nlohmann::json keys = nlohmann::json::array();
+    for (const ImportedAppointment& a : ReadAppointments(text)) {
+        const std::string key = ImportAppointment(c.store, a);
+        if (c.json)
+            keys.push_back(key);
+        else
+            c.out << key << '\n';
+    }
+    if (c.json)
+        c.out << DumpJson(keys) << '\n';
+}
+
 const std::map<std::string, std::function<void(Context&)>>& Commands()
 {
     static const std::map<std::string, std::function<void(Context&)>> commands = {
-        {"list", CmdList},     {"show", CmdShow},     {"add", CmdAdd},
-        {"delete", CmdDelete}, {"day", CmdDay},       {"week", CmdWeek},
-        {"month", CmdMonth},   {"search", CmdSearch}, {"export", CmdExport},
+        {"list", CmdList},     {"show", CmdShow},     {"add", CmdAdd},     {"delete", CmdDelete},
+        {"day", CmdDay},       {"week", CmdWeek},     {"month", CmdMonth}, {"search", CmdSearch},
+        {"export", CmdExport}, {"import", CmdImport},
     };
     return commands;
 }

@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/MeetingEditor.h"
-#include "import/NotesStore.h"
 #include "shell/QulApp.h"
 #include "store/Clock.h"
 
@@ -19,9 +18,7 @@ int main(int argc, char** argv)
 
     qul::SystemClock clock;
     CQulApp quillory(clock);
-    // No calendar store is connected yet: the notes buttons report it unavailable.
-    qul::UnavailableCalendarStore calendarStore;
-    MeetingEditor editor(&calendarStore, &calendarStore);
+    MeetingEditor editor(&quillory.Calendar(), &quillory.Calendar());
     quillory.SetEditorService(&editor);
     if (!quillory.InitInstance())
         return 0;

@@ -12,28 +12,43 @@
 namespace {
 constexpr int kNotesBitmap = 175;
 constexpr int kContactsBitmap = 177;
+constexpr int kMeetingsBitmap = 180;
 constexpr int kColumnWidth = 350;
+constexpr int kMeetingsWidth = 250;
+constexpr int kDateWidth = 200;
 constexpr int kDataRole = Qt::UserRole + 1;
 } // namespace
 
 CImportListDlg::CImportListDlg(Kind kind, QWidget* parent) : QDialog(parent)
 {
-    setWindowTitle(kind == Notes ? QStringLiteral("Import Notes from Outlook")
-                                 : QStringLiteral("Import Contacts from Outlook"));
-    m_picture = LoadBitmap(kind == Notes ? kNotesBitmap : kContactsBitmap);
+    static const QString kTitles[] = {QStringLiteral("Import Notes from Outlook"),
+                                      QStringLiteral("Import Contacts from Outlook"),
+                                      QStringLiteral("Import Meetings from Outlook")};
+    static const int kBitmaps[] = {kNotesBitmap, kContactsBitmap, kMeetingsBitmap};
+    setWindowTitle(kTitles[kind]);
+    m_picture = LoadBitmap(kBitmaps[kind]);
     auto* layout = new QVBoxLayout(this);
     m_list = new QTreeWidget(this);
     m_list->setObjectName(QStringLiteral("importList"));
     m_list->setRootIsDecorated(false);
-    m_list->setHeaderLabels(
-        {kind == Notes ? QStringLiteral("    Notes") : QStringLiteral("    Contacts")});
-    m_list->header()->resizeSection(0, kColumnWidth);
-    m_list->setMinimumWidth(kColumnWidth + 30);
+    if (kind == Meetings) {
+        m_list->setHeaderLabels({QStringLiteral("Meetings"), QStringLiteral("Date")});
+        m_list->header()->resizeSection(0, kMeetingsWidth);
+        m_list->header()->resizeSection(1, kDateWidth);
+        m_list->setMinimumWidth(kMeetingsWidth + kDateWidth + 30);
+    } else {
+        m_list->setHeaderLabels(
+            {kind == Notes ? QStringLiteral("    Notes") : QStringLiteral("    Contacts")});
+        m_list->header()->resizeSection(0, kColumnWidth);
+        m_list->setMinimumWidth(kColumnWidth + 30);
+    }
     // A ticked row is drawn in bold.
     connect(m_list, &QTreeWidget::itemChanged, this, [](QTreeWidgetItem* item, int) {
-        QFont font = item->font(0);
-        font.setBold(item->checkState(0) == Qt::Checked);
-        item->setFont(0, font);
+        for (int c = 0; c < item->columnCount(); ++c) {
+            QFont font = item->font(c);
+            font.setBold(item->checkState(0) == Qt::Checked);
+            item->setFont(c, font);
+        }
     });
     layout->addWidget(m_list, 1);
     layout->addLayout(editor::MakeOkCancelRow(this, QStringLiteral("&Import")));
@@ -49,13 +64,23 @@ void CImportListDlg::AddRow(const QString& text, const std::string& data)
     m_data.push_back(data);
 }
 
+void CImportListDlg::AddRow(const QString& text, const QString& date)
+{
+    AddRow(text, std::string());
+    m_list->topLevelItem(m_list->topLevelItemCount() - 1)->setText(1, date);
+}
+
 void CImportListDlg::accept()
 {
     m_chosen.clear();
+    m_chosenRows.clear();
     for (int i = 0; i < m_list->topLevelItemCount(); ++i) {
         const QTreeWidgetItem* item = m_list->topLevelItem(i);
-        if (item->checkState(0) == Qt::Checked)
-            m_chosen.push_back(m_data[item->data(0, kDataRole).toULongLong()]);
+        if (item->checkState(0) == Qt::Checked) {
+            const auto index = item->data(0, kDataRole).toULongLong();
+            m_chosen.push_back(m_data[index]);
+            m_chosenRows.push_back(int(index));
+        }
     }
     QDialog::accept();
 }

@@ -12,10 +12,14 @@ class QTreeWidget;
 class CImportListDlg : public QDialog {
     Q_OBJECT
 public:
-    enum Kind { Notes, Contacts };
+    enum Kind { Notes, Contacts, Meetings };
     CImportListDlg(Kind kind, QWidget* parent);
     // A row showing the text on one line and carrying the data Import returns.
     void AddRow(const QString& text, const std::string& data);
+    // A meeting row: its text and date column; Import reports its index among the rows.
+    void AddRow(const QString& text, const QString& date);
+    // The indexes of the ticked rows in row order, as of Import.
+    const std::vector<int>& ChosenRows() const { return m_chosenRows; }
     std::vector<std::string> Chosen() const { return m_chosen; }
     QTreeWidget* List() const { return m_list; }
     void accept() override;
@@ -25,4 +29,5 @@ private:
     QPixmap m_picture;
     std::vector<std::string> m_data;
     std::vector<std::string> m_chosen;
+    std::vector<int> m_chosenRows;
 };

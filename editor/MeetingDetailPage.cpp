@@ -157,5 +157,6 @@ void CMeetingDetailPage::OnExport()
 {
     qul::NotesStore* notes = Context().notes;
     if (notes && notes->Available())
-        notes->ExportNote(editor::EditToStored(m_notes->toPlainText()));
+        editor::TryWrite(this,
+                         [&] { notes->ExportNote(editor::EditToStored(m_notes->toPlainText())); });
 }

@@ -59,6 +59,11 @@ std::string CalAddress(std::string_view name)
 
 } // namespace
 
+std::string IcalUtcStamp(const DateTime& local)
+{
+    return UtcStamp(local);
+}
+
 std::string IcalText(std::string_view text)
 {
     std::string out;

@@ -26,6 +26,8 @@ void ExportMeetingRequest(const MeetingStore& store, std::string_view key, const
 
 // iCalendar text value: backslash, semicolon and comma escaped, line breaks as "\n".
 std::string IcalText(std::string_view text);
+// DTSTAMP form of a local time: the UTC time as YYYYMMDDTHHMMSSZ.
+std::string IcalUtcStamp(const DateTime& local);
 // A content line folded at 75 octets (never inside a UTF-8 character), ending in CR LF.
 std::string IcalFold(std::string_view line);
 

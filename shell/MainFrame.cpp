@@ -5,6 +5,7 @@
 #include "calendar/CalendarSheet.h"
 #include "export/DetailView.h"
 #include "export/MeetingExport.h"
+#include "import/ImportMeetings.h"
 #include "search/AdvanceSearchDlg.h"
 #include "search/SearchRequest.h"
 #include "search/SearchResultBar.h"
@@ -354,7 +355,8 @@ void CMainFrame::OnCommand(int id)
         QuickAdd();
         break;
     case cmd::ImportFromOutlook:
-        msg::NotAvailable(this, tr("Importing meetings from Outlook"));
+        importing::RunImportMeetings(this, m_app.Calendar(), m_store);
+        RefreshCalendar();
         break;
     case cmd::ExportMeeting:
         if (CommandEnabled(id, State()))

@@ -17,6 +17,14 @@ void Warning(QWidget* parent, int stringId)
     QMessageBox::warning(parent, kTitle, QString::fromStdString(qul::LoadString(stringId)));
 }
 
+void CalendarStoreFailure(QWidget* parent, const std::string& root)
+{
+    constexpr int kStoreFailure = 61492;
+    QString text = QString::fromStdString(qul::LoadString(kStoreFailure));
+    text.replace(QStringLiteral("%s"), QString::fromStdString(root));
+    QMessageBox::critical(parent, kTitle, text);
+}
+
 void Information(QWidget* parent, const QString& text)
 {
     QMessageBox::information(parent, kTitle, text);
@@ -34,11 +42,6 @@ void FileFailure(QWidget* parent, const qul::FileError& error)
         parent, kTitle,
         QStringLiteral("The file could not be written or removed:\n%1\n\n%2")
             .arg(QString::fromStdString(error.Path()), QString::fromStdString(error.Reason())));
-}
-
-void NotAvailable(QWidget* parent, const QString& feature)
-{
-    Information(parent, QStringLiteral("%1 is not available yet in this build.").arg(feature));
 }
 
 } // namespace msg

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <string>
 
 class QWidget;
 namespace qul {
@@ -13,10 +14,10 @@ namespace msg {
 // A fixed text of the string table with the warning icon.
 void Warning(QWidget* parent, int stringId);
 void Information(QWidget* parent, const QString& text);
+// The calendar store at `root` could not be opened (error icon).
+void CalendarStoreFailure(QWidget* parent, const std::string& root);
 // Yes/No with the question icon; true on Yes.
 bool Ask(QWidget* parent, const QString& question);
 // A file that could not be written or removed, with its path and the reason.
 void FileFailure(QWidget* parent, const qul::FileError& error);
-// A command whose part of the program is not in this build yet.
-void NotAvailable(QWidget* parent, const QString& feature);
 } // namespace msg

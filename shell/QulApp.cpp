@@ -8,15 +8,20 @@
 #include "store/FileIo.h"
 #include "store/MeetingStore.h"
 
+#include <QDesktopServices>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QUrl>
 
 namespace {
 constexpr int kMessageDirectoryGone = 61460;
 }
 
 CQulApp::CQulApp(const qul::Clock& clock)
-    : m_clock(clock), m_searchOptions(qul::SearchOptions::Initial(clock.Now()))
+    : m_clock(clock), m_searchOptions(qul::SearchOptions::Initial(clock.Now())),
+      m_calendar(clock, [](const std::string& path) {
+          QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path)));
+      })
 {
 }
 
@@ -38,6 +43,10 @@ bool CQulApp::InitInstance()
     }
     if (!haveDirectory && !FirstStartSelection())
         return false;
+
+    // Without the store the program goes on; the import lists stay empty.
+    if (const std::string root = settings::ReadCalendarStore(); !m_calendar.Open(root))
+        msg::CalendarStoreFailure(nullptr, root.empty() ? m_calendar.Root() : root);
 
     m_store = std::make_unique<qul::MeetingStore>(m_workingDirectory, m_clock);
     m_frame = std::make_unique<CMainFrame>(*this, *m_store, m_editor);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "import/CalendarStore.h"
 #include "store/Clock.h"
 #include "store/SearchOptions.h"
 
@@ -44,6 +45,8 @@ public:
     CMainFrame* MainFrame() const { return m_frame.get(); }
     qul::MeetingStore& Store() { return *m_store; }
     const qul::Clock& GetClock() const { return m_clock; }
+    // The mail-and-calendar store, opened by InitInstance; unavailable before.
+    qul::CalendarStore& Calendar() { return m_calendar; }
 
 private:
     bool FirstStartSelection();
@@ -53,6 +56,7 @@ private:
     int m_style = 0;
     std::string m_workingDirectory;
     qul::SearchOptions m_searchOptions;
+    qul::CalendarStore m_calendar;
     std::unique_ptr<qul::MeetingStore> m_store;
     std::unique_ptr<CMainFrame> m_frame;
 };

@@ -16,6 +16,7 @@ const char* const kFirst = "Size/First";
 const char* const kSecond = "Size/Second";
 const char* const kSearchOptions = "Structure/Adv.Search";
 const char* const kSynchronize = "Synchronize/Program";
+const char* const kCalendarStore = "Outlook/Store";
 const QString kKeySeparator = QStringLiteral("\r\n");
 
 QString Q(const std::string& s)
@@ -97,6 +98,11 @@ void WriteQuickView(const QuickViewSettings& quickView, const std::string& worki
 std::string ReadSynchronizeProgram()
 {
     return Open()->value(kSynchronize).toString().toStdString();
+}
+
+std::string ReadCalendarStore()
+{
+    return Open()->value(kCalendarStore).toString().toStdString();
 }
 
 } // namespace settings

@@ -39,4 +39,7 @@ void WriteQuickView(const QuickViewSettings& quickView, const std::string& worki
 // The program the Synchronize command starts; empty when none is configured.
 std::string ReadSynchronizeProgram();
 
+// The root folder of the calendar store; empty for the default one.
+std::string ReadCalendarStore();
+
 } // namespace settings

@@ -45,6 +45,7 @@ constexpr Entry kStrings[] = {
     {61489, R"T(</font></ol>)T"},
     {61490, R"T(<li>)T"},
     {61491, R"T(</li>)T"},
+    {61492, "Unable to open the calendar store.\nThe folder %s could not be opened.\nPlease make sure the calendar store is set up correctly in this PC.\n\nYou can continue using the Quillory without Outlook Import/Export functionalities in this PC till you set up the calendar store.\n\nPlease contact support@quillory.tarvelin.org for further queries."},
     {61493, R"T(<html><head><title>Quillory :: )T"},
     {61494, R"T(</title></head><body topmargin=0 leftmargin = 0 rightmargin=0 bottommargin=0><p>&nbsp;</p><center><table border="1" cellpadding="0" cellspacing="0" style="border-collapse: collapse" bordercolor="#111111" width="665" height="61"><tr><td width="663" height="70" bgcolor="#004000"><p align="center"><b><font face="Times New Roman" size="5" color="#FFFFFF">)T"},
     {61495, R"T(</font></b></td></tr><tr><td width="663" height="30" bordercolor="#004000" bgcolor="#E7E6CB"><p align="center"><font face="Verdana" size="2">&nbsp;&nbsp;&nbsp; <br><img border="0" src="html_imgs/detail.gif"></font></p><p><b><font face="Verdana" size="2"><blockquote>Meeting ID&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp; :&nbsp;&nbsp;&nbsp;&nbsp;</font></b><font face="Verdana" size="2">)T"},

@@ -12,19 +12,29 @@
 
 namespace qul::uitest {
 
+namespace {
+// The settings file and the default calendar store both live in the sandbox.
+const char* const kSandboxed[] = {"XDG_CONFIG_HOME", "XDG_DATA_HOME"};
+} // namespace
+
 SettingsSandbox::SettingsSandbox()
 {
-    m_hadOld = qEnvironmentVariableIsSet("XDG_CONFIG_HOME");
-    m_old = qgetenv("XDG_CONFIG_HOME");
+    for (int i = 0; i < 2; ++i) {
+        m_hadOld[i] = qEnvironmentVariableIsSet(kSandboxed[i]);
+        m_old[i] = qgetenv(kSandboxed[i]);
+    }
     qputenv("XDG_CONFIG_HOME", m_dir.path().toUtf8());
+    qputenv("XDG_DATA_HOME", DataDir().toUtf8());
 }
 
 SettingsSandbox::~SettingsSandbox()
 {
-    if (m_hadOld)
-        qputenv("XDG_CONFIG_HOME", m_old);
-    else
-        qunsetenv("XDG_CONFIG_HOME");
+    for (int i = 0; i < 2; ++i) {
+        if (m_hadOld[i])
+            qputenv(kSandboxed[i], m_old[i]);
+        else
+            qunsetenv(kSandboxed[i]);
+    }
 }
 
 QString SettingsSandbox::IniPath() const

@@ -18,11 +18,12 @@ public:
     ~SettingsSandbox();
     QString IniPath() const;
     QString ConfigDir() const { return m_dir.path(); }
+    QString DataDir() const { return m_dir.path() + QStringLiteral("/data"); }
 
 private:
     QTemporaryDir m_dir;
-    QByteArray m_old;
-    bool m_hadOld = false;
+    QByteArray m_old[2];
+    bool m_hadOld[2] = {false, false};
 };
 
 // Runs the handler on the next modal window that opens (a message box, a dialog, a file

@@ -1,0 +1,15 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+class QWidget;
+namespace qul {
+class CalendarStore;
+class MeetingStore;
+} // namespace qul
+
+namespace importing {
+// Lists the calendar store's events with check boxes and makes a meeting, with its attendees
+// file, of every ticked one. A file that cannot be written is shown and the next event is
+// still imported. The caller refreshes the calendar afterwards, also after Cancel.
+void RunImportMeetings(QWidget* parent, qul::CalendarStore& calendar, qul::MeetingStore& store);
+} // namespace importing

@@ -1,0 +1,109 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "editor/ImportListDlg.h"
+#include "import/CalendarStore.h"
+#include "store/MeetingFiles.h"
+#include "tests/support/TestSupport.h"
+#include "tests/ui/ShellFixture.h"
+
+#include <QTreeWidget>
+
+using namespace qul;
+using namespace qul::uitest;
+
+class TestImport : public QObject {
+    Q_OBJECT
+private slots:
+    void missingStoreIsReportedOnceAndListsNothing();
+    void tickedEventBecomesAMeeting();
+};
+
+namespace {
+void UseStore(const std::string& root)
+{
+    settings::Open()->setValue(QStringLiteral("Outlook/Store"), QString::fromStdString(root));
+}
+
+// Answers the next Import Meetings dialog: hands it to `check`, then Import or Cancel.
+void AnswerImportDialog(std::function<void(CImportListDlg&)> check, bool import,
+                        std::shared_ptr<bool> seen)
+{
+    AnswerNextModal([check, import, seen](QWidget* w) {
+        auto* dlg = qobject_cast<CImportListDlg*>(w);
+        if (!dlg) {
+            w->close();
+            return;
+        }
+        *seen = true;
+        check(*dlg);
+        if (import)
+            dlg->accept();
+        else
+            dlg->reject();
+    });
+}
+} // namespace
+
+void TestImport::missingStoreIsReportedOnceAndListsNothing()
+{
+    StartedApp s;
+    const std::string missing = s.work.path().toStdString() + "/no-store";
+    UseStore(missing);
+    const auto text = AnswerNextMessageBox(QMessageBox::Ok);
+    QVERIFY(s.Start());
+    QVERIFY(text->contains(QStringLiteral("Unable to open the calendar store")));
+    QVERIFY(text->contains(QString::fromStdString(missing)));
+    QVERIFY(!s.app->Calendar().Available());
+
+    // The next modal window is the dialog itself: no second message comes first.
+    auto seen = std::make_shared<bool>(false);
+    AnswerImportDialog([](CImportListDlg& dlg) { QCOMPARE(dlg.List()->topLevelItemCount(), 0); },
+                       true, seen);
+    s.Frame().OnCommand(cmd::ImportFromOutlook);
+    QVERIFY(*seen);
+    QCOMPARE(s.Store().Size(), size_t(0));
+}
+
+void TestImport::tickedEventBecomesAMeeting()
+{
+    StartedApp s;
+    UseStore(test::FixturePath("calendar-store"));
+    QVERIFY(s.Start());
+    QVERIFY(s.app->Calendar().Available());
+
+    auto seen = std::make_shared<bool>(false);
+    AnswerImportDialog(
+        [](CImportListDlg& dlg) {
+            QTreeWidget* list = dlg.List();
+            QCOMPARE(dlg.windowTitle(), QStringLiteral("Import Meetings from Outlook"));
+            QCOMPARE(list->headerItem()->text(0), QStringLiteral("Meetings"));
+            QCOMPARE(list->headerItem()->text(1), QStringLiteral("Date"));
+            QCOMPARE(list->topLevelItemCount(), 2);
+            QCOMPARE(list->topLevelItem(0)->text(0), QStringLiteral("Board review - Room 4"));
+            QCOMPARE(list->topLevelItem(1)->text(0), QStringLiteral("Founders day"));
+            QVERIFY(!list->topLevelItem(0)->text(1).isEmpty());
+            list->topLevelItem(0)->setCheckState(0, Qt::Checked);
+            QVERIFY(list->topLevelItem(0)->font(1).bold());
+        },
+        true, seen);
+    s.Frame().OnCommand(cmd::ImportFromOutlook);
+    QVERIFY(*seen);
+
+    QCOMPARE(s.Store().Size(), size_t(1));
+    const Meeting m = s.Store().Meetings().begin()->second;
+    QCOMPARE(m.title, std::string("Board review"));
+    QCOMPARE(m.venue, std::string("Room 4"));
+    QCOMPARE(m.dateTime.Iso(), std::string("2026-03-15T09:30:00"));
+    QCOMPARE(ReadAttendees(s.work.path().toStdString(), m.key),
+             (AttendeeList{"Ada Lund", "Bo Sten", "Cy Marr"}));
+    QVERIFY(QFile::exists(s.MeetingFile(m.key)));
+
+    // Cancel imports nothing.
+    AnswerImportDialog(
+        [](CImportListDlg& dlg) { dlg.List()->topLevelItem(1)->setCheckState(0, Qt::Checked); },
+        false, seen);
+    s.Frame().OnCommand(cmd::ImportFromOutlook);
+    QCOMPARE(s.Store().Size(), size_t(1));
+}
+
+QTEST_MAIN(TestImport)
+#include "tst_import.moc"
