@@ -57,7 +57,9 @@ CImportListDlg::CImportListDlg(Kind kind, QWidget* parent) : QDialog(parent)
 void CImportListDlg::AddRow(const QString& text, const std::string& data)
 {
     auto* item = new QTreeWidgetItem(m_list);
-    item->setText(0, editor::OneLine(editor::ToStd(text)));
+    // A tab would open a gap in the one-line row as wide as a column.
+    item->setText(
+        0, editor::OneLine(editor::ToStd(text)).replace(QLatin1Char('\t'), QLatin1Char(' ')));
     item->setIcon(0, QIcon(m_picture));
     item->setCheckState(0, Qt::Unchecked);
     item->setData(0, kDataRole, qulonglong(m_data.size()));

@@ -15,6 +15,8 @@ class TestImport : public QObject {
 private slots:
     void missingStoreIsReportedOnceAndListsNothing();
     void tickedEventBecomesAMeeting();
+    void aNoteIsListedOnOneLine_data();
+    void aNoteIsListedOnOneLine();
 };
 
 namespace {
@@ -103,6 +105,31 @@ void TestImport::tickedEventBecomesAMeeting()
         false, seen);
     s.Frame().OnCommand(cmd::ImportFromOutlook);
     QCOMPARE(s.Store().Size(), size_t(1));
+}
+
+void TestImport::aNoteIsListedOnOneLine_data()
+{
+    QTest::addColumn<QString>("body");
+    QTest::addColumn<QString>("row");
+    QTest::newRow("CR LF") << "one\r\ntwo\r\nthree"
+                           << "one two three";
+    QTest::newRow("lone breaks") << "one\ntwo\rthree"
+                                 << "one two three";
+    QTest::newRow("tabs") << "one\ttwo\t\tthree"
+                          << "one two  three";
+}
+
+void TestImport::aNoteIsListedOnOneLine()
+{
+    QFETCH(QString, body);
+    QFETCH(QString, row);
+    CImportListDlg dlg(CImportListDlg::Notes, nullptr);
+    dlg.AddRow(body, body.toStdString());
+    QCOMPARE(dlg.List()->topLevelItem(0)->text(0), row);
+    // The whole body comes back, line breaks and all.
+    dlg.List()->topLevelItem(0)->setCheckState(0, Qt::Checked);
+    dlg.accept();
+    QCOMPARE(dlg.Chosen(), std::vector<std::string>{body.toStdString()});
 }
 
 QTEST_MAIN(TestImport)
