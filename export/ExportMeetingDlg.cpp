@@ -52,6 +52,8 @@ QPushButton* CExportMeetingDlg::AddButton(int controlId, const QString& caption,
 {
     QPushButton* button = editor::MakeButton(caption, this);
     button->setMinimumWidth(kButtonMinWidth);
+    // Enter presses the focused button, as in any dialog of push buttons without a default.
+    button->setAutoDefault(true);
     m_buttons[controlId] = button;
     connect(button, &QPushButton::clicked, this, [this, code] {
         m_code = code;

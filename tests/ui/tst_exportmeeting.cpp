@@ -123,6 +123,19 @@ private slots:
         SetCurrentStyle(Theme::Style2003);
     }
 
+    // Enter presses the button that has the focus, as Space does.
+    void enterPressesTheFocusedButton()
+    {
+        CExportMeetingDlg dlg;
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+        QPushButton* excel = dlg.Button(CExportMeetingDlg::IdExcel);
+        excel->setFocus();
+        QTRY_VERIFY(excel->hasFocus());
+        QTest::keyClick(excel, Qt::Key_Return);
+        QCOMPARE(dlg.result(), int(QDialog::Accepted));
+        QCOMPARE(dlg.ExportCodeChosen(), int(CExportMeetingDlg::Excel));
+    }
     void eachButtonWritesAndOpensItsFile_data()
     {
         QTest::addColumn<int>("controlId");
