@@ -74,10 +74,12 @@ QString AskFileName(QWidget* parent, const Format& f)
 } // namespace
 
 QString ExportMeetingAs(QWidget* parent, const qul::MeetingStore& store, const std::string& key,
-                        int code)
+                        int code, bool calendarAvailable)
 {
     const Format* f = FormatOf(code);
     if (!f || key.empty())
+        return {};
+    if (code == CExportMeetingDlg::Outlook && !calendarAvailable)
         return {};
     const QString path = AskFileName(parent, *f);
     if (path.isEmpty())
@@ -102,13 +104,14 @@ QString ExportMeetingAs(QWidget* parent, const qul::MeetingStore& store, const s
     return path;
 }
 
-void RunExportMeeting(QWidget* parent, const qul::MeetingStore& store, const std::string& key)
+void RunExportMeeting(QWidget* parent, const qul::MeetingStore& store, const std::string& key,
+                      bool calendarAvailable)
 {
     CExportMeetingDlg dialog(parent);
     if (dialog.exec() != QDialog::Accepted)
         return;
     // Each export determines for itself whether there is a meeting to export.
-    ExportMeetingAs(parent, store, key, dialog.ExportCodeChosen());
+    ExportMeetingAs(parent, store, key, dialog.ExportCodeChosen(), calendarAvailable);
 }
 
 } // namespace exporting

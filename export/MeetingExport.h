@@ -13,12 +13,15 @@ namespace exporting {
 
 // The Export Meeting command: shows the dialog and runs the export chosen for the meeting
 // `key`; an empty key (no current meeting) runs none.
-void RunExportMeeting(QWidget* parent, const qul::MeetingStore& store, const std::string& key);
+// The meeting request goes to the calendar store's application: with no store available
+// (`calendarAvailable` false) that export does nothing.
+void RunExportMeeting(QWidget* parent, const qul::MeetingStore& store, const std::string& key,
+                      bool calendarAvailable = true);
 
 // One export by its code (CExportMeetingDlg::ExportCode): asks for the file name, writes the
 // file and opens it. A file that cannot be written is shown in an error box. Returns the path
 // written, or an empty string when nothing was written.
 QString ExportMeetingAs(QWidget* parent, const qul::MeetingStore& store, const std::string& key,
-                        int code);
+                        int code, bool calendarAvailable = true);
 
 } // namespace exporting

@@ -360,7 +360,8 @@ void CMainFrame::OnCommand(int id)
         break;
     case cmd::ExportMeeting:
         if (CommandEnabled(id, State()))
-            exporting::RunExportMeeting(this, m_store, CurrentMeetingKey());
+            exporting::RunExportMeeting(this, m_store, CurrentMeetingKey(),
+                                        m_app.Calendar().Available());
         break;
     case cmd::Refresh:
         m_store.LoadAll();

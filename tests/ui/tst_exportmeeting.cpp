@@ -183,6 +183,23 @@ private slots:
         QCOMPARE(ics.count("\r\nATTENDEE;"), 2);
     }
 
+    void theRequestNeedsTheCalendarStore()
+    {
+        // With no store to hand it to, the request is not even asked for a name.
+        auto asked = std::make_shared<bool>(false);
+        AnswerNextModal(
+            [asked](QWidget* w) {
+                *asked = true;
+                w->close();
+            },
+            300);
+        QVERIFY(
+            exporting::ExportMeetingAs(nullptr, *m_store, m_key, CExportMeetingDlg::Outlook, false)
+                .isEmpty());
+        QTest::qWait(400);
+        QVERIFY(!*asked);
+    }
+
     void cancelOrNoMeetingWritesNothing()
     {
         auto shown = std::make_shared<bool>(false);
