@@ -18,19 +18,23 @@ CDetailView::CDetailView(CalendarContext context, const qul::DateTime& now, QWid
 {
     setObjectName(QStringLiteral("detailView"));
     setOpenLinks(false);
+    m_pageFocus = focusPolicy();
     m_sheet = new CCalendarSheet(context, now, this);
-    m_sheet->setGeometry(contentsRect());
+    ShowCalendar();
 }
 
 void CDetailView::ShowCalendar()
 {
     m_sheet->setGeometry(contentsRect());
     m_sheet->show();
+    // The covered page takes no focus, so Tab goes straight into the calendar.
+    setFocusPolicy(Qt::NoFocus);
 }
 
 void CDetailView::HideCalendar()
 {
     m_sheet->hide();
+    setFocusPolicy(m_pageFocus);
 }
 
 bool CDetailView::CalendarShown() const

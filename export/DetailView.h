@@ -43,6 +43,7 @@ private:
     std::string m_programFolder;
     std::string m_cacheFolder;
     QString m_file;
+    Qt::FocusPolicy m_pageFocus = Qt::StrongFocus; // the page's own, while it is shown
 };
 
 // The page shown for a meeting: its title, date-time text and venue, escaped.

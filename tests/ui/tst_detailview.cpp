@@ -10,11 +10,13 @@
 
 #include <QDir>
 #include <QImage>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextTable>
+#include <QVBoxLayout>
 #include <QtTest>
 
 using namespace qul;
@@ -191,6 +193,31 @@ private slots:
         QVERIFY(w.view->ShownFile().isEmpty());
         QVERIFY(w.Text().contains(QStringLiteral("Summary <only>")));
         QVERIFY(w.Text().contains(QStringLiteral("Room Seven")));
+    }
+
+    // Tab reaches the page only while it is shown, never while the calendar covers it.
+    void tabSkipsTheCoveredPage()
+    {
+        QWidget window; // declared first: the world deletes its view before the window goes
+        DetailWorld w;
+        const std::string key = AddFullMeeting(w.world, "Focus");
+        auto* before = new QLineEdit(&window);
+        auto* column = new QVBoxLayout(&window);
+        column->addWidget(before);
+        column->addWidget(w.view.get());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        const auto tabFrom = [&] {
+            before->setFocus();
+            QTest::keyClick(before, Qt::Key_Tab);
+            return QApplication::focusWidget();
+        };
+        QVERIFY(tabFrom() != w.view.get());
+        w.view->ShowMeeting(key);
+        w.view->HideCalendar();
+        QCOMPARE(tabFrom(), w.view.get());
+        w.view->ShowCalendar();
+        QVERIFY(tabFrom() != w.view.get());
     }
 
     void styleChangeRendersThePageAgain()
