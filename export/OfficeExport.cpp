@@ -255,11 +255,18 @@ void WriteString(FileSink& sink, const std::string& path, const std::string& dat
 
 std::string CellText(std::string_view text)
 {
+    // A spreadsheet cell holds at most 32,767 characters; a longer text would be refused
+    // whole, so it is cut there (between characters, never inside one).
+    constexpr size_t kCellLimit = 32767;
     std::string out;
     out.reserve(text.size());
+    size_t characters = 0;
     for (size_t i = 0; i < text.size(); ++i) {
         if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
             continue;
+        const bool startsCharacter = (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80;
+        if (startsCharacter && ++characters > kCellLimit)
+            break;
         out += text[i];
     }
     return out;

@@ -212,6 +212,19 @@ TEST_F(OfficeExportTest, XlsxHoldsTheSheetsAndTextsInOrder)
         EXPECT_EQ(entry.path().filename().string().find(".quillory-xlsx"), std::string::npos);
 }
 
+TEST(XlsxCellText, LongTextIsCutToWhatACellHolds)
+{
+    // Joined line breaks, then at most 32,767 characters, never half of one.
+    EXPECT_EQ(CellText("a\r\nb"), "a\nb");
+    EXPECT_EQ(CellText(std::string(40000, 'x')).size(), 32767u);
+    std::string greek;
+    for (int i = 0; i < 20000; ++i)
+        greek += "\xCE\xB1"; // two bytes each
+    const std::string cut = CellText(greek + greek);
+    EXPECT_EQ(cut.size(), 2u * 32767u);
+    EXPECT_EQ(cut.substr(cut.size() - 2), "\xCE\xB1");
+}
+
 TEST_F(OfficeExportTest, XlsxTodoCellsCarryTheirLook)
 {
     const std::string styles =
