@@ -18,8 +18,6 @@
 #include <QToolButton>
 
 namespace {
-constexpr int kIconWidth = 32;
-constexpr int kIconHeight = 45;
 constexpr int kIconButtonMargin = 8;
 constexpr int kNotesMinHeight = 90;
 constexpr int kFieldMinWidth = 300;
@@ -45,8 +43,9 @@ CMeetingDetailPage::CMeetingDetailPage(const EditorContext& context, QWidget* pa
 
     m_icon = new QToolButton(this);
     m_icon->setObjectName(QStringLiteral("iconButton"));
-    m_icon->setIconSize(QSize(kIconWidth, kIconHeight));
-    m_icon->setFixedSize(kIconWidth + kIconButtonMargin, kIconHeight + kIconButtonMargin);
+    m_icon->setIconSize(QSize(kMeetingIconWidth, kMeetingIconHeight));
+    m_icon->setFixedSize(kMeetingIconWidth + kIconButtonMargin,
+                         kMeetingIconHeight + kIconButtonMargin);
     m_icon->setToolTip(QStringLiteral("Choose the meeting icon"));
     connect(m_icon, &QToolButton::clicked, this, &CMeetingDetailPage::OnIcon);
 

@@ -10,8 +10,6 @@
 
 namespace {
 constexpr int kIconBitmap = 141;
-constexpr int kIconWidth = 32;
-constexpr int kIconHeight = 45;
 constexpr int kGridWidth = 48;
 constexpr int kGridHeight = 54;
 constexpr int kColumnsShown = 9;
@@ -20,7 +18,7 @@ constexpr int kRowsShown = 5;
 
 const QList<QPixmap>& MeetingIcons()
 {
-    static const QList<QPixmap> icons = LoadImageStrip(kIconBitmap, kIconWidth);
+    static const QList<QPixmap> icons = LoadImageStrip(kIconBitmap, kMeetingIconWidth);
     return icons;
 }
 
@@ -34,7 +32,7 @@ CSelectIconDlg::CSelectIconDlg(QWidget* parent) : QDialog(parent)
     m_list->setMovement(QListView::Static);
     m_list->setResizeMode(QListView::Adjust);
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_list->setIconSize(QSize(kIconWidth, kIconHeight));
+    m_list->setIconSize(QSize(kMeetingIconWidth, kMeetingIconHeight));
     m_list->setGridSize(QSize(kGridWidth, kGridHeight));
     m_list->setMinimumSize(kGridWidth * kColumnsShown + 24, kGridHeight * kRowsShown + 4);
     // Icons have no caption to highlight: the chosen one gets a framed background, shown

@@ -23,3 +23,5 @@ private:
 
 // The meeting icons of bitmap 141: 72 pictures 32 wide and 45 high.
 const QList<QPixmap>& MeetingIcons();
+inline constexpr int kMeetingIconWidth = 32;
+inline constexpr int kMeetingIconHeight = 45;
