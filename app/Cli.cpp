@@ -1,17 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/Cli.h"
 
-#include "export/MeetingPage.h"
-#include "export/MeetingRequest.h"
-#include "export/OfficeExport.h"
-#include "export/PdfExport.h"
-#include "export/ProgramFolders.h"
-#include "import/CalendarItems.h"
-#include "search/SearchEngine.h"
-#include "store/FileIo.h"
-#include "store/MeetingFiles.h"
-#include "store/MeetingStore.h"
-#include "store/SettingsFile.h"
+#include "core/export/MeetingPage.h"
+#include "core/export/MeetingRequest.h"
+#include "core/export/OfficeExport.h"
+#include "core/export/PdfExport.h"
+#include "core/export/ProgramFolders.h"
+#include "core/import/CalendarItems.h"
+#include "core/search/SearchEngine.h"
+#include "core/store/FileIo.h"
+#include "core/store/MeetingFiles.h"
+#include "core/store/MeetingStore.h"
+#include "core/store/SettingsFile.h"
 
 #include <algorithm>
 #include <functional>

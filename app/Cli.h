@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "store/Clock.h"
+#include "core/store/Clock.h"
 
 #include <iosfwd>
 #include <string>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "editor/MeetingEditor.h"
-#include "shell/QulApp.h"
-#include "store/Clock.h"
+#include "core/store/Clock.h"
+#include "ui/editor/MeetingEditor.h"
+#include "ui/shell/QulApp.h"
 
 #include <QApplication>
 #include <QIcon>

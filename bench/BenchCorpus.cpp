@@ -2,8 +2,8 @@
 #include "bench/BenchCorpus.h"
 
 #include "bench/CorpusWriter.h"
-#include "store/Clock.h"
-#include "store/FileIo.h"
+#include "core/store/Clock.h"
+#include "core/store/FileIo.h"
 
 #include <cstdlib>
 #include <map>

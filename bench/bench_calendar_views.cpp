@@ -3,11 +3,11 @@
 // or date costs before the list is painted, and with the paint. Each iteration shows another
 // month of the corpus, as a user stepping through the date picker would.
 #include "bench/BenchCorpus.h"
-#include "calendar/CalendarAgendaList.h"
-#include "calendar/CalendarDayList.h"
-#include "calendar/CalendarMonthList.h"
-#include "calendar/CalendarWeekList.h"
-#include "shell/MeetingOperations.h"
+#include "ui/calendar/CalendarAgendaList.h"
+#include "ui/calendar/CalendarDayList.h"
+#include "ui/calendar/CalendarMonthList.h"
+#include "ui/calendar/CalendarWeekList.h"
+#include "ui/common/MeetingOperations.h"
 
 #include <QApplication>
 #include <QTest>

@@ -2,7 +2,7 @@
 // The advanced search over every section of every meeting, as the search dialog runs it with
 // a date range over all time. compare-grep.sh times grep -c -i -r of the same text beside it.
 #include "bench/BenchCorpus.h"
-#include "search/SearchEngine.h"
+#include "core/search/SearchEngine.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdlib>

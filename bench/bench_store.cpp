@@ -2,9 +2,9 @@
 // Load and calendar-query times at 1,000 and 25,000 meetings. The corpora are written once
 // into $QUILLORY_BENCH_DIR (default: a folder under /tmp) and kept for later runs.
 #include "bench/BenchCorpus.h"
-#include "store/Clock.h"
-#include "store/FileIo.h"
-#include "store/MeetingStore.h"
+#include "core/store/Clock.h"
+#include "core/store/FileIo.h"
+#include "core/store/MeetingStore.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdlib>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "store/MeetingFiles.h"
-#include "store/MeetingStore.h"
+#include "core/store/MeetingFiles.h"
+#include "core/store/MeetingStore.h"
 #include "tests/support/TestSupport.h"
 
 #include <fstream>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/Cli.h"
-#include "store/MeetingFiles.h"
+#include "core/store/MeetingFiles.h"
 #include "tests/support/TestSupport.h"
 
 #include <cstdlib>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "store/DateTime.h"
-#include "store/SearchOptions.h"
-#include "store/TextForms.h"
+#include "core/store/DateTime.h"
+#include "core/store/SearchOptions.h"
+#include "core/store/TextForms.h"
 
 #include <clocale>
 #include <gtest/gtest.h>

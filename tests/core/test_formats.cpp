@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "store/MeetingFiles.h"
+#include "core/store/MeetingFiles.h"
 #include "tests/support/TestSupport.h"
 
-#include "store/FileError.h"
+#include "core/store/FileError.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>

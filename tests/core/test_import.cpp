@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/Cli.h"
-#include "import/CalendarItems.h"
-#include "import/CalendarStore.h"
-#include "store/MeetingFiles.h"
-#include "store/MeetingStore.h"
+#include "core/import/CalendarItems.h"
+#include "core/import/CalendarStore.h"
+#include "core/store/MeetingFiles.h"
+#include "core/store/MeetingStore.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>

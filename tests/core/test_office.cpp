@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "export/DocxWriter.h"
-#include "export/MeetingRequest.h"
-#include "export/OfficeExport.h"
-#include "store/FileError.h"
+#include "core/export/DocxWriter.h"
+#include "core/export/MeetingRequest.h"
+#include "core/export/OfficeExport.h"
+#include "core/import/IcalText.h"
+#include "core/store/FileError.h"
 #include "tests/core/SmallMeeting.h"
 
 #include <filesystem>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "export/PdfExport.h"
-#include "export/PdfText.h"
-#include "export/PdfWriter.h"
+#include "core/export/PdfExport.h"
+#include "core/export/PdfText.h"
+#include "core/export/PdfWriter.h"
 #include "tests/core/SmallMeeting.h"
 
 #include <clocale>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "export/MeetingPage.h"
-#include "export/SectionRenderers.h"
-#include "store/FileError.h"
+#include "core/export/MeetingPage.h"
+#include "core/export/SectionRenderers.h"
+#include "core/store/FileError.h"
 #include "tests/core/SmallMeeting.h"
 
 #include <clocale>

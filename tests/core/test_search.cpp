@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "search/SearchEngine.h"
-#include "store/MeetingFiles.h"
-#include "store/MeetingStore.h"
+#include "core/search/SearchEngine.h"
+#include "core/store/MeetingFiles.h"
+#include "core/store/MeetingStore.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "store/FileError.h"
-#include "store/MeetingFiles.h"
-#include "store/MeetingStore.h"
+#include "core/store/FileError.h"
+#include "core/store/MeetingFiles.h"
+#include "core/store/MeetingStore.h"
 #include "tests/support/TestSupport.h"
 
 #include <filesystem>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/support/TestSupport.h"
 
-#include "store/FileError.h"
+#include "core/store/FileError.h"
 
 #include <cstdlib>
 #include <filesystem>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "store/ByteStream.h"
-#include "store/Clock.h"
-#include "store/FileIo.h"
+#include "core/store/ByteStream.h"
+#include "core/store/Clock.h"
+#include "core/store/FileIo.h"
 
 #include <initializer_list>
 #include <string>

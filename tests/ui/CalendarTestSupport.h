@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "calendar/CalendarView.h"
-#include "shell/MeetingOperations.h"
-#include "store/MeetingStore.h"
+#include "core/store/MeetingStore.h"
 #include "tests/support/TestSupport.h"
+#include "ui/calendar/CalendarView.h"
+#include "ui/common/MeetingOperations.h"
 
 #include <QApplication>
 #include <QMenu>

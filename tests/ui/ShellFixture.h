@@ -3,13 +3,13 @@
 
 // A started program on a temporary working folder and settings file, for the shell's tests.
 
-#include "calendar/CalendarPage.h"
-#include "shell/MainFrame.h"
-#include "shell/PreferenceDlg.h"
-#include "shell/QulApp.h"
-#include "shell/Settings.h"
-#include "store/MeetingStore.h"
+#include "core/store/MeetingStore.h"
 #include "tests/ui/UiTestSupport.h"
+#include "ui/calendar/CalendarPage.h"
+#include "ui/shell/MainFrame.h"
+#include "ui/shell/PreferenceDlg.h"
+#include "ui/shell/QulApp.h"
+#include "ui/shell/Settings.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -18,8 +18,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
-#include <QTest>
 #include <QTemporaryDir>
+#include <QTest>
 #include <memory>
 
 namespace qul::uitest {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "calendar/CalendarCommands.h"
-#include "calendar/CalendarLayout.h"
 #include "tests/ui/CalendarTestSupport.h"
+#include "ui/calendar/CalendarCommands.h"
+#include "ui/calendar/CalendarLayout.h"
 
 #include <QFontMetrics>
 #include <QtTest>

@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "calendar/CalendarAgendaList.h"
-#include "calendar/CalendarDayList.h"
-#include "calendar/CalendarHeaderCtrl.h"
-#include "calendar/CalendarLayout.h"
-#include "calendar/CalendarMonthList.h"
-#include "calendar/CalendarPainting.h"
-#include "calendar/CalendarWeekList.h"
-#include "shell/Theme.h"
-#include "store/TextForms.h"
+#include "core/store/TextForms.h"
 #include "tests/ui/CalendarTestSupport.h"
 #include "tests/ui/UiTestSupport.h"
+#include "ui/calendar/CalendarAgendaList.h"
+#include "ui/calendar/CalendarDayList.h"
+#include "ui/calendar/CalendarHeaderCtrl.h"
+#include "ui/calendar/CalendarLayout.h"
+#include "ui/calendar/CalendarMonthList.h"
+#include "ui/calendar/CalendarPainting.h"
+#include "ui/calendar/CalendarWeekList.h"
+#include "ui/common/Theme.h"
 
 #include <QMessageBox>
 #include <QtTest>

@@ -3,12 +3,12 @@
 // look at. Runs only when QUILLORY_SCREENSHOTS names the folder to write them to, e.g.
 //   QUILLORY_SCREENSHOTS=/tmp/shots QT_QPA_PLATFORM=xcb
 //   xvfb-run -a -s "-screen 0 1280x900x24" build/bin/tst_calendarscreenshots
-#include "calendar/CalendarAgendaList.h"
-#include "calendar/CalendarDayList.h"
-#include "calendar/CalendarMonthList.h"
-#include "calendar/CalendarWeekList.h"
-#include "shell/Theme.h"
 #include "tests/ui/CalendarTestSupport.h"
+#include "ui/calendar/CalendarAgendaList.h"
+#include "ui/calendar/CalendarDayList.h"
+#include "ui/calendar/CalendarMonthList.h"
+#include "ui/calendar/CalendarWeekList.h"
+#include "ui/common/Theme.h"
 
 #include <QDir>
 #include <QVBoxLayout>

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The detail view: the meeting's page written to Output.html and shown from that file.
 
-#include "export/DetailView.h"
-#include "export/MeetingPage.h"
-#include "store/MeetingFiles.h"
-#include "store/TextForms.h"
+#include "core/export/MeetingPage.h"
+#include "core/store/MeetingFiles.h"
+#include "core/store/TextForms.h"
 #include "tests/ui/CalendarTestSupport.h"
 #include "tests/ui/ShellFixture.h"
+#include "ui/export/DetailView.h"
 
 #include <QDir>
 #include <QImage>

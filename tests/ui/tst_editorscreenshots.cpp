@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "editor/AgendaItemDlg.h"
-#include "editor/DocumentItemDlg.h"
-#include "editor/MeetingSheet.h"
-#include "editor/QuickSheet.h"
-#include "editor/SelectIconDlg.h"
-#include "editor/TodoItemDlg.h"
-#include "import/NotesStore.h"
-#include "shell/Theme.h"
-#include "store/MeetingFiles.h"
-#include "store/MeetingStore.h"
+#include "core/import/NotesStore.h"
+#include "core/store/MeetingFiles.h"
+#include "core/store/MeetingStore.h"
+#include "ui/common/Theme.h"
+#include "ui/editor/AgendaItemDlg.h"
+#include "ui/editor/DocumentItemDlg.h"
+#include "ui/editor/MeetingSheet.h"
+#include "ui/editor/QuickSheet.h"
+#include "ui/editor/SelectIconDlg.h"
+#include "ui/editor/TodoItemDlg.h"
 
 #include <QAbstractItemView>
 #include <QDir>

@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The Export Meeting dialog and its dispatch: the file asked for, written and opened.
 
-#include "export/ExportMeetingDlg.h"
-#include "export/MeetingExport.h"
-#include "shell/Commands.h"
-#include "shell/RightListView.h"
-#include "shell/Theme.h"
-#include "store/MeetingFiles.h"
-#include "store/MeetingStore.h"
+#include "core/store/MeetingFiles.h"
+#include "core/store/MeetingStore.h"
 #include "tests/ui/ShellFixture.h"
 #include "tests/ui/UiTestSupport.h"
+#include "ui/common/Theme.h"
+#include "ui/export/ExportMeetingDlg.h"
+#include "ui/export/MeetingExport.h"
+#include "ui/shell/Commands.h"
+#include "ui/shell/RightListView.h"
 
 #include <QDesktopServices>
 #include <QDir>

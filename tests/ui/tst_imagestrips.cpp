@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shell/ImageStrip.h"
+#include "ui/common/ImageStrip.h"
 
 #include <QtTest>
 

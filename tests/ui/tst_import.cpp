@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "editor/ImportListDlg.h"
-#include "import/CalendarStore.h"
-#include "store/MeetingFiles.h"
+#include "core/import/CalendarStore.h"
+#include "core/store/MeetingFiles.h"
 #include "tests/support/TestSupport.h"
 #include "tests/ui/ShellFixture.h"
+#include "ui/common/ImportListDlg.h"
 
 #include <QTreeWidget>
 

@@ -1,16 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main frame: pane layout, date picker, command update rules and the meeting operations.
 
-#include "calendar/CalendarSheet.h"
-#include "export/DetailView.h"
-#include "search/SearchResultBar.h"
-#include "search/SearchResultList.h"
-#include "shell/CaptionBar.h"
-#include "shell/MeetingEditorService.h"
-#include "shell/OutlookView.h"
-#include "shell/PaneLayout.h"
-#include "shell/RightListView.h"
 #include "tests/ui/ShellFixture.h"
+#include "ui/calendar/CalendarSheet.h"
+#include "ui/common/MeetingEditorService.h"
+#include "ui/export/DetailView.h"
+#include "ui/search/SearchResultBar.h"
+#include "ui/search/SearchResultList.h"
+#include "ui/shell/CaptionBar.h"
+#include "ui/shell/OutlookView.h"
+#include "ui/shell/PaneLayout.h"
+#include "ui/shell/RightListView.h"
 
 #include <QAction>
 #include <QDateEdit>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window with the real meeting editor: what a user's Add leaves in the folder.
-#include "editor/MeetingEditor.h"
-#include "import/NotesStore.h"
-#include "store/MeetingFiles.h"
+#include "core/import/NotesStore.h"
+#include "core/store/MeetingFiles.h"
 #include "tests/ui/ShellFixture.h"
+#include "ui/editor/MeetingEditor.h"
 
 #include <QDir>
 #include <QWizard>

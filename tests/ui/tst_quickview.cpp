@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The quick view pane: row texts, hit testing, pinning, Remove and the fixed rows.
 
-#include "export/DetailView.h"
-#include "shell/RightListView.h"
 #include "tests/ui/ShellFixture.h"
+#include "ui/export/DetailView.h"
+#include "ui/shell/RightListView.h"
 
 #include <QMenu>
 #include <QtTest>

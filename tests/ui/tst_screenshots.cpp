@@ -3,10 +3,10 @@
 // at: run with QUILLORY_SCREENSHOTS=<folder> (under xvfb-run with QT_QPA_PLATFORM=xcb for real
 // fonts and window decorations). Without the variable nothing is written.
 
-#include "export/DetailView.h"
-#include "shell/OutlookView.h"
-#include "store/MeetingFiles.h"
+#include "core/store/MeetingFiles.h"
 #include "tests/ui/ShellFixture.h"
+#include "ui/export/DetailView.h"
+#include "ui/shell/OutlookView.h"
 
 #include <QDateEdit>
 #include <QDir>

@@ -2,15 +2,15 @@
 // The find box, the Advance Search dialog and the results bar on a started program. With
 // QUILLORY_SCREENSHOTS=<folder> the last case also writes pictures of the bar and the dialog.
 
-#include "export/DetailView.h"
-#include "search/AdvanceSearchDlg.h"
-#include "search/SearchResultBar.h"
-#include "search/SearchResultList.h"
-#include "shell/CaptionBar.h"
-#include "shell/Commands.h"
-#include "shell/Theme.h"
-#include "store/MeetingFiles.h"
+#include "core/store/MeetingFiles.h"
 #include "tests/ui/ShellFixture.h"
+#include "ui/common/Theme.h"
+#include "ui/export/DetailView.h"
+#include "ui/search/AdvanceSearchDlg.h"
+#include "ui/search/SearchResultBar.h"
+#include "ui/search/SearchResultList.h"
+#include "ui/shell/CaptionBar.h"
+#include "ui/shell/Commands.h"
 
 #include <QCheckBox>
 #include <QDateEdit>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up, the working-directory dialog, the Preference command and the settings written at exit.
 
-#include "shell/Theme.h"
-#include "store/FileIo.h"
+#include "core/store/FileIo.h"
 #include "tests/ui/ShellFixture.h"
+#include "ui/common/Theme.h"
 
 #include <QDir>
 #include <QtTest>

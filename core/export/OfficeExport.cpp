@@ -1,0 +1,362 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/export/OfficeExport.h"
+
+#include "core/export/DocxWriter.h"
+#include "core/export/MeetingPage.h"
+#include "core/export/SectionRenderers.h"
+#include "core/store/FileError.h"
+#include "core/store/MeetingStore.h"
+#include "core/store/TextForms.h"
+
+#include <cerrno>
+#include <cstring>
+#include <map>
+#include <unistd.h>
+#include <xlsxwriter.h>
+
+namespace qul {
+
+namespace {
+
+constexpr int kTitlePoints = 20;
+constexpr int kVenuePoints = 14;
+constexpr int kHeadingPoints = 16;
+constexpr int kBodyPoints = 12;
+constexpr int kTitleBlankLines = 9;
+constexpr uint32_t kGrey = 0x787878; // RGB(120, 120, 120)
+constexpr uint32_t kRed = 0xFF0000;  // the value 255 as a Windows colour
+
+// The look of a to-do item from its code: struck through when done, coloured by priority;
+// a code with no priority word gets the high-priority red.
+struct TodoLook {
+    bool strike;
+    uint32_t colour;
+};
+TodoLook LookOf(const std::string& code)
+{
+    const bool strike = code.find("done") != std::string::npos;
+    if (code.find("low") != std::string::npos)
+        return {strike, kGrey};
+    if (code.find("normal") != std::string::npos)
+        return {strike, 0};
+    return {strike, kRed};
+}
+
+std::string Numbered(size_t n, const std::string& text)
+{
+    return std::to_string(n) + ". " + text;
+}
+
+class WordDocument {
+public:
+    explicit WordDocument(const Meeting& m) : m_meeting(m) {}
+
+    void TitleBlock()
+    {
+        std::string blank;
+        for (int i = 0; i < kTitleBlankLines; ++i)
+            blank += "\r\n";
+        Type(blank, kBodyPoints);
+        Type(m_meeting.title + "\r\n", kTitlePoints);
+        Type(m_meeting.venue + "\r\n", kVenuePoints);
+    }
+    void Heading(const std::string& heading)
+    {
+        Type(heading + "\r\n", kHeadingPoints);
+        Type(m_meeting.title, kBodyPoints);
+        m_doc.RuleUnderParagraph();
+        Type("\r\n\r\n", kBodyPoints);
+    }
+    // A bold label, three tabs and the value on one line.
+    void Pair(const std::string& label, const std::string& value)
+    {
+        Type(label, kBodyPoints, true);
+        Type("\t\t\t" + value + "\r\n", kBodyPoints);
+    }
+    void Type(const std::string& text, int points, bool bold = false)
+    {
+        DocxFont f = m_doc.Font();
+        f.points = points;
+        f.bold = bold;
+        m_doc.SetFont(f);
+        m_doc.Type(text);
+    }
+    void TypeTodo(const TodoRow& row)
+    {
+        const TodoLook look = LookOf(row.code);
+        m_doc.SetFont({kBodyPoints, false, look.strike, look.colour});
+        m_doc.Type(row.text + "\r\n");
+        m_doc.SetFont({kBodyPoints, false, false, 0});
+    }
+    CDocxWriter& Writer() { return m_doc; }
+
+private:
+    const Meeting& m_meeting;
+    CDocxWriter m_doc;
+};
+
+// Removes the scratch file however the workbook ends.
+class ScratchFile {
+public:
+    explicit ScratchFile(const std::string& folder)
+    {
+        std::string pattern = JoinPath(folder.empty() ? "." : folder, ".quillory-xlsx-XXXXXX");
+        const int fd = mkstemp(pattern.data());
+        if (fd < 0)
+            throw FileError(pattern, std::strerror(errno));
+        close(fd);
+        m_path = pattern;
+    }
+    ~ScratchFile() { unlink(m_path.c_str()); }
+    ScratchFile(const ScratchFile&) = delete;
+    ScratchFile& operator=(const ScratchFile&) = delete;
+    const std::string& Path() const { return m_path; }
+
+private:
+    std::string m_path;
+};
+
+constexpr int kListColumnWidth = 100;
+constexpr int kDetailsColumnWidth = 50;
+constexpr lxw_row_t kTitleRow = 5;     // B6
+constexpr lxw_row_t kFirstItemRow = 7; // row 8
+constexpr lxw_col_t kColA = 0;
+constexpr lxw_col_t kColB = 1;
+
+class Workbook {
+public:
+    explicit Workbook(const std::string& path) : m_book(workbook_new(path.c_str()))
+    {
+        if (!m_book)
+            throw FileError(path, "cannot make the workbook");
+        m_top = workbook_add_format(m_book);
+        format_set_align(m_top, LXW_ALIGN_VERTICAL_TOP);
+        m_bold = workbook_add_format(m_book);
+        format_set_bold(m_bold);
+        m_boldTop = workbook_add_format(m_book);
+        format_set_bold(m_boldTop);
+        format_set_align(m_boldTop, LXW_ALIGN_VERTICAL_TOP);
+        m_wrap = workbook_add_format(m_book);
+        format_set_text_wrap(m_wrap);
+        format_set_align(m_wrap, LXW_ALIGN_VERTICAL_TOP);
+        m_centredBold = workbook_add_format(m_book);
+        format_set_bold(m_centredBold);
+        format_set_align(m_centredBold, LXW_ALIGN_CENTER);
+    }
+    ~Workbook()
+    {
+        if (m_book)
+            workbook_close(m_book);
+    }
+    Workbook(const Workbook&) = delete;
+    Workbook& operator=(const Workbook&) = delete;
+
+    // Column A top-aligned, column B 100 wide, A1 selected, the title in B6 in bold.
+    lxw_worksheet* ListSheet(const char* name, const char* title)
+    {
+        lxw_worksheet* ws = workbook_add_worksheet(m_book, name);
+        worksheet_set_column(ws, kColA, kColA, LXW_DEF_COL_WIDTH, m_top);
+        worksheet_set_column(ws, kColB, kColB, kListColumnWidth, nullptr);
+        worksheet_set_selection(ws, 0, 0, 0, 0);
+        worksheet_write_string(ws, kTitleRow, kColB, title, m_bold);
+        return ws;
+    }
+    void NumberedRows(lxw_worksheet* ws, const std::vector<std::string>& items)
+    {
+        lxw_row_t row = kFirstItemRow;
+        for (size_t i = 0; i < items.size(); ++i, ++row) {
+            worksheet_write_string(ws, row, kColA, std::to_string(i + 1).c_str(), m_top);
+            worksheet_write_string(ws, row, kColB, CellText(items[i]).c_str(), m_wrap);
+        }
+    }
+    void PairRows(lxw_worksheet* ws, const std::vector<std::pair<std::string, std::string>>& rows)
+    {
+        lxw_row_t row = kFirstItemRow;
+        for (const auto& [first, second] : rows) {
+            worksheet_write_string(ws, row, kColA, CellText(first).c_str(), m_boldTop);
+            worksheet_write_string(ws, row, kColB, CellText(second).c_str(), m_wrap);
+            ++row;
+        }
+    }
+    void TodoRows(lxw_worksheet* ws, const std::vector<TodoRow>& todos)
+    {
+        lxw_row_t row = kFirstItemRow;
+        for (size_t i = 0; i < todos.size(); ++i, ++row) {
+            worksheet_write_string(ws, row, kColA, std::to_string(i + 1).c_str(), m_top);
+            worksheet_write_string(ws, row, kColB, CellText(todos[i].text).c_str(),
+                                   TodoFormat(LookOf(todos[i].code)));
+        }
+    }
+    void NotesSheet(const std::string& notes)
+    {
+        lxw_worksheet* ws = workbook_add_worksheet(m_book, "Notes");
+        worksheet_set_column(ws, kColB, kColB, kListColumnWidth, nullptr);
+        worksheet_write_string(ws, 1, kColB, "Notes", m_centredBold);
+        worksheet_write_string(ws, 3, kColB, CellText(notes).c_str(), m_wrap);
+    }
+    void DetailsSheet(const Meeting& m)
+    {
+        lxw_worksheet* ws = workbook_add_worksheet(m_book, "Details");
+        worksheet_set_column(ws, kColA, kColA, LXW_DEF_COL_WIDTH * 1.5, nullptr);
+        worksheet_set_column(ws, kColB, kColB, kDetailsColumnWidth, nullptr);
+        const std::pair<const char*, std::string> rows[] = {
+            {"Meeting Id", m.meetingId},
+            {"Date", DateTimeText(m.dateTime)},
+            {"Venue", m.venue},
+            {"Presided by", m.presidedBy},
+        };
+        lxw_row_t row = 0;
+        for (const auto& [label, value] : rows) {
+            worksheet_write_string(ws, row, kColA, label, m_bold);
+            worksheet_write_string(ws, row, kColB, CellText(value).c_str(), m_wrap);
+            ++row;
+        }
+    }
+    void Close(const std::string& path)
+    {
+        const lxw_error error = workbook_close(m_book);
+        m_book = nullptr;
+        if (error != LXW_NO_ERROR)
+            throw FileError(path, lxw_strerror(error));
+    }
+
+private:
+    lxw_format* TodoFormat(const TodoLook& look)
+    {
+        const auto key = std::make_pair(look.strike, look.colour);
+        auto it = m_todoFormats.find(key);
+        if (it != m_todoFormats.end())
+            return it->second;
+        lxw_format* f = workbook_add_format(m_book);
+        format_set_text_wrap(f);
+        format_set_align(f, LXW_ALIGN_VERTICAL_TOP);
+        format_set_font_color(f, look.colour);
+        if (look.strike)
+            format_set_font_strikeout(f);
+        m_todoFormats.emplace(key, f);
+        return f;
+    }
+
+    lxw_workbook* m_book;
+    lxw_format* m_top;
+    lxw_format* m_bold;
+    lxw_format* m_boldTop;
+    lxw_format* m_wrap;
+    lxw_format* m_centredBold;
+    std::map<std::pair<bool, uint32_t>, lxw_format*> m_todoFormats;
+};
+
+void WriteString(FileSink& sink, const std::string& path, const std::string& data)
+{
+    sink.WriteFile(path, std::as_bytes(std::span(data.data(), data.size())));
+}
+
+} // namespace
+
+std::string CellText(std::string_view text)
+{
+    // A spreadsheet cell holds at most 32,767 characters; a longer text would be refused
+    // whole, so it is cut there (between characters, never inside one).
+    constexpr size_t kCellLimit = 32767;
+    std::string out;
+    out.reserve(text.size());
+    size_t characters = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+            continue;
+        const bool startsCharacter = (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80;
+        if (startsCharacter && ++characters > kCellLimit)
+            break;
+        out += text[i];
+    }
+    return out;
+}
+
+std::string BuildMeetingDocx(const Meeting& m, const std::string& dir)
+{
+    WordDocument doc(m);
+    doc.TitleBlock();
+
+    doc.Heading("Meeting Details");
+    doc.Pair("Meeting Id", m.meetingId);
+    doc.Pair("Date     ", DateTimeText(m.dateTime));
+    doc.Pair("Venue   ", m.venue);
+    doc.Pair("Presided by", m.presidedBy);
+    doc.Type("Notes\r\n\r\n" + m.notes + "\r\n", kBodyPoints);
+
+    doc.Heading("Meeting Agenda");
+    for (const AgendaRow& row : ListAgenda(dir, m.key))
+        doc.Pair(row.time, row.text);
+
+    doc.Heading("Attendees");
+    const auto attendees = ListAttendees(dir, m.key);
+    for (size_t i = 0; i < attendees.size(); ++i)
+        doc.Type(Numbered(i + 1, attendees[i]) + "\r\n", kBodyPoints);
+
+    doc.Heading("To-Do");
+    for (const TodoRow& row : ListTodos(dir, m.key))
+        doc.TypeTodo(row);
+
+    doc.Heading("Quillory");
+    const auto minutes = ListMinutes(dir, m.key);
+    for (size_t i = 0; i < minutes.size(); ++i)
+        doc.Type(Numbered(i + 1, minutes[i]) + "\r\n\r\n", kBodyPoints);
+
+    doc.Heading("Meeting Documents");
+    for (const DocumentRow& row : ListDocuments(dir, m.key)) {
+        doc.Type(row.name + "\r\n", kBodyPoints, true);
+        doc.Type(row.path + "\r\n\r\n", kBodyPoints);
+    }
+    return doc.Writer().Package();
+}
+
+std::string BuildMeetingXlsx(const Meeting& m, const std::string& dir,
+                             const std::string& scratchFolder)
+{
+    const ScratchFile scratch(scratchFolder);
+    {
+        Workbook book(scratch.Path());
+        book.NumberedRows(book.ListSheet("QUL", "Quillory"), ListMinutes(dir, m.key));
+        book.TodoRows(book.ListSheet("ToDo", "To-Do"), ListTodos(dir, m.key));
+        book.NumberedRows(book.ListSheet("Attendees", "Attendees"), ListAttendees(dir, m.key));
+        std::vector<std::pair<std::string, std::string>> pairs;
+        for (AgendaRow& row : ListAgenda(dir, m.key))
+            pairs.emplace_back(std::move(row.time), std::move(row.text));
+        book.PairRows(book.ListSheet("Agenda", "Agenda"), pairs);
+        pairs.clear();
+        for (DocumentRow& row : ListDocuments(dir, m.key))
+            pairs.emplace_back(std::move(row.name), std::move(row.path));
+        book.PairRows(book.ListSheet("Meeting Documents", "Meeting Documents"), pairs);
+        book.NotesSheet(m.notes);
+        book.DetailsSheet(m);
+        book.Close(scratch.Path());
+    }
+    auto bytes = ReadFileBytes(scratch.Path());
+    if (!bytes)
+        throw FileError(scratch.Path(), "cannot read the workbook back");
+    return std::string(reinterpret_cast<const char*>(bytes->data()), bytes->size());
+}
+
+void ExportMeetingDocx(const MeetingStore& store, std::string_view key, const std::string& path,
+                       FileSink& sink)
+{
+    WriteString(sink, path,
+                BuildMeetingDocx(MeetingForExport(store, key), store.WorkingDirectory()));
+}
+
+void ExportMeetingXlsx(const MeetingStore& store, std::string_view key, const std::string& path,
+                       FileSink& sink)
+{
+    // The scratch file goes beside the target, where the user has just chosen to write.
+    std::string book;
+    try {
+        book = BuildMeetingXlsx(MeetingForExport(store, key), store.WorkingDirectory(),
+                                FolderOf(path));
+    } catch (const FileError& e) {
+        // The user knows the file they asked for, not the scratch file beside it.
+        throw FileError(path, e.Reason());
+    }
+    WriteString(sink, path, book);
+}
+
+} // namespace qul

@@ -1,0 +1,35 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "core/store/FileIo.h"
+#include "core/store/Meeting.h"
+
+#include <string>
+#include <string_view>
+
+namespace qul {
+
+class MeetingStore;
+
+// The word-processor document of a meeting: the title block, then "Meeting Details",
+// "Meeting Agenda", "Attendees", "To-Do", "Quillory" (the minutes) and "Meeting Documents",
+// each under a heading block; item files are read from `dir`.
+std::string BuildMeetingDocx(const Meeting& m, const std::string& dir);
+
+// The workbook of a meeting: the sheets "QUL", "ToDo", "Attendees", "Agenda",
+// "Meeting Documents", "Notes" and "Details" in this order. The spreadsheet library writes
+// only to files, so the workbook is made in a scratch file in `scratchFolder`, read back and
+// removed. Throws FileError when the scratch file cannot be made.
+std::string BuildMeetingXlsx(const Meeting& m, const std::string& dir,
+                             const std::string& scratchFolder);
+
+// The exports of a meeting to `path`. Throw FileError when the file cannot be written.
+void ExportMeetingDocx(const MeetingStore& store, std::string_view key, const std::string& path,
+                       FileSink& sink = DefaultFileSink());
+void ExportMeetingXlsx(const MeetingStore& store, std::string_view key, const std::string& path,
+                       FileSink& sink = DefaultFileSink());
+
+// A multi-line item text in one cell: every CR LF becomes a single line feed.
+std::string CellText(std::string_view text);
+
+} // namespace qul

@@ -1,0 +1,51 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "core/store/FileIo.h"
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qul {
+
+// A small PDF 1.4 writer: US Letter pages, Helvetica text and lines. Every object is kept as
+// text, numbered in order of creation after the four fixed objects (catalog, procedure set,
+// font, page tree), and the file is assembled in one pass by Document().
+class CPdfWriter {
+public:
+    CPdfWriter() = default;
+    virtual ~CPdfWriter() = default;
+
+    // Starts a page; later content goes onto it.
+    void NewPage();
+    // Text (UTF-8) at (x, y), glyphs 12 * size points high; each CR LF starts a new line.
+    void AddText(std::string_view text, int x, int y, int size);
+    // Wrapped text below y, one line every 2 * lineUnit points, continued on new pages.
+    void AddParagraph(std::string_view text, int x, int y, int size, int lineUnit);
+    void DrawLine(int x1, int y1, int x2, int y2, int width);
+
+    std::string Document() const;
+    // Throws FileError when the file cannot be written.
+    void SaveAs(const std::string& path, FileSink& sink = DefaultFileSink()) const;
+
+    int ObjectCount() const { return m_counter; }
+
+    // The pieces of `text` between separators; an empty text is one empty line.
+    static std::vector<std::string> SplitLines(std::string_view text, std::string_view separator);
+    // Breaks lines of MacRoman bytes to fit 500 units of Helvetica with the cell height
+    // lineUnit * 9 / 5: after the last space, else the last hyphen, else inside the word.
+    static std::vector<std::string> WrapLines(const std::vector<std::string>& lines, int lineUnit);
+
+private:
+    void AddMacRomanText(std::string_view bytes, int x, int y, int size);
+    void AddContent(int number, std::string object);
+
+    int m_counter = 4;
+    int m_currentPage = 0;
+    std::map<int, std::string> m_pages;
+    std::map<int, std::string> m_contents;
+};
+
+} // namespace qul

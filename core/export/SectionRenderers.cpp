@@ -1,0 +1,279 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/export/SectionRenderers.h"
+
+#include "core/store/MeetingFiles.h"
+#include "core/store/MeetingStore.h"
+#include "core/store/StringTable.h"
+#include "core/store/TextForms.h"
+
+namespace qul {
+
+namespace {
+
+// Template ids of one section in one style; 0 where the section has no row middle.
+struct SectionTemplates {
+    int header;
+    int rowStart;
+    int rowMiddle;
+    int rowEnd;
+    int footer;
+};
+struct SectionStyles {
+    SectionTemplates plain;
+    SectionTemplates rich;
+    const SectionTemplates& For(int style) const { return style == 0 ? plain : rich; }
+};
+
+constexpr SectionStyles kAgenda{{61479, 61481, 61482, 61483, 61480},
+                                {61502, 61505, 61506, 61507, 61504}};
+constexpr SectionStyles kAttendees{{61475, 61477, 0, 61478, 61476},
+                                   {61508, 61510, 0, 61511, 61509}};
+constexpr SectionStyles kTodo{{61484, 61486, 0, 61487, 61485}, {61512, 61514, 0, 61515, 61513}};
+constexpr SectionStyles kMinutes{{61488, 61490, 0, 61491, 61489}, {61516, 61518, 0, 61519, 61517}};
+constexpr SectionStyles kDocuments{{61536, 61537, 61538, 61539, 61544},
+                                   {61535, 61540, 61541, 61542, 61543}};
+
+// One row: row start, the escaped first text, and when the section has a row middle, the
+// middle and the escaped second text, then row end.
+void AppendRow(std::string& out, const SectionTemplates& t, std::string_view first,
+               std::string_view second = {})
+{
+    out += LoadString(t.rowStart);
+    AppendHtmlEscaped(out, first);
+    if (t.rowMiddle) {
+        out += LoadString(t.rowMiddle);
+        AppendHtmlEscaped(out, second);
+    }
+    out += LoadString(t.rowEnd);
+}
+
+template <class Format, class RowFn>
+std::string RenderHtml(const std::string& dir, std::string_view key, const SectionTemplates& t,
+                       RowFn appendRow)
+{
+    const auto items = ReadItemFileIfPresent<Format>(dir, key);
+    if (!items)
+        return {};
+    std::string out = LoadString(t.header);
+    for (const auto& item : *items)
+        appendRow(out, item);
+    out += LoadString(t.footer);
+    return out;
+}
+
+// The "%s" of the to-do row start takes the colour word.
+std::string TodoRowStart(const SectionTemplates& t, int32_t priority)
+{
+    std::string start = LoadString(t.rowStart);
+    const auto at = start.find("%s");
+    if (at != std::string::npos)
+        start.replace(at, 2, PriorityColour(priority));
+    return start;
+}
+
+// The "\r\n%d. %s" pieces of the numbered text sections.
+std::string NumberedText(const std::vector<std::string>& entries)
+{
+    std::string out;
+    int position = 0;
+    for (const auto& e : entries) {
+        out += "\r\n";
+        out += std::to_string(++position);
+        out += ". ";
+        out += e;
+    }
+    return out;
+}
+
+template <class Item, class MakeRow> auto ToRows(std::vector<Item> items, MakeRow makeRow)
+{
+    std::vector<decltype(makeRow(items.front()))> rows;
+    rows.reserve(items.size());
+    for (auto& item : items)
+        rows.push_back(makeRow(item));
+    return rows;
+}
+
+} // namespace
+
+Meeting MeetingForExport(const MeetingStore& store, std::string_view key)
+{
+    Meeting m = store.GetMeeting(key);
+    m.key = TrimKey(key);
+    return m;
+}
+
+std::string_view PriorityColour(int32_t priority)
+{
+    switch (priority) {
+    case PriorityLow:
+        return "gray";
+    case PriorityNormal:
+        return "black";
+    case PriorityHigh:
+        return "red";
+    default:
+        return {};
+    }
+}
+
+std::string_view PriorityWord(int32_t priority)
+{
+    switch (priority) {
+    case PriorityLow:
+        return "Low";
+    case PriorityNormal:
+        return "Normal";
+    case PriorityHigh:
+        return "High";
+    default:
+        return {};
+    }
+}
+
+void AppendHtmlEscaped(std::string& out, std::string_view text)
+{
+    for (char c : text) {
+        switch (c) {
+        case '&':
+            out += "&amp;";
+            break;
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        case '"':
+            out += "&quot;";
+            break;
+        default:
+            out += c;
+        }
+    }
+}
+
+std::string HtmlEscape(std::string_view text)
+{
+    std::string out;
+    out.reserve(text.size());
+    AppendHtmlEscaped(out, text);
+    return out;
+}
+
+std::string RenderAgendaHtml(const std::string& dir, std::string_view key, int style)
+{
+    const auto& t = kAgenda.For(style);
+    return RenderHtml<AgendaFormat>(dir, key, t, [&](std::string& out, const AgendaItem& a) {
+        AppendRow(out, t, TimeText(a.time), a.text);
+    });
+}
+
+std::string RenderAttendeesHtml(const std::string& dir, std::string_view key, int style)
+{
+    const auto& t = kAttendees.For(style);
+    return RenderHtml<AttendeesFormat>(
+        dir, key, t, [&](std::string& out, const Attendee& a) { AppendRow(out, t, a); });
+}
+
+std::string RenderTodoHtml(const std::string& dir, std::string_view key, int style)
+{
+    const auto& t = kTodo.For(style);
+    return RenderHtml<TodoFormat>(dir, key, t, [&](std::string& out, const TodoItem& item) {
+        out += TodoRowStart(t, item.priority);
+        if (item.done)
+            out += "<strike>";
+        AppendHtmlEscaped(out, item.text);
+        if (item.done)
+            out += "</strike>";
+        out += LoadString(t.rowEnd);
+    });
+}
+
+std::string RenderMinutesHtml(const std::string& dir, std::string_view key, int style)
+{
+    const auto& t = kMinutes.For(style);
+    return RenderHtml<MinutesFormat>(
+        dir, key, t, [&](std::string& out, const Minute& m) { AppendRow(out, t, m); });
+}
+
+std::string RenderDocumentsHtml(const std::string& dir, std::string_view key, int style)
+{
+    const auto& t = kDocuments.For(style);
+    return RenderHtml<DocumentsFormat>(
+        dir, key, t,
+        [&](std::string& out, const MeetingDocument& d) { AppendRow(out, t, d.name, d.path); });
+}
+
+std::string RenderAgendaText(const std::string& dir, std::string_view key)
+{
+    std::string out;
+    for (const auto& a : ReadAgenda(dir, key))
+        out += "\r\n" + TimeText(a.time) + "\r\n" + a.text + "\r\n";
+    return out;
+}
+
+std::string RenderAttendeesText(const std::string& dir, std::string_view key)
+{
+    return NumberedText(ReadAttendees(dir, key));
+}
+
+std::string RenderTodoText(const std::string& dir, std::string_view key)
+{
+    std::string out;
+    for (const auto& t : ReadTodos(dir, key)) {
+        out += "\r\n" + t.text + "\r\nPriority : ";
+        out += PriorityWord(t.priority);
+        out += "\r\nStatus : ";
+        out += t.done ? "Done" : "Active";
+        out += "\r\n";
+    }
+    return out;
+}
+
+std::string RenderMinutesText(const std::string& dir, std::string_view key)
+{
+    return NumberedText(ReadMinutes(dir, key));
+}
+
+std::string RenderDocumentsText(const std::string& dir, std::string_view key)
+{
+    std::string out;
+    for (const auto& d : ReadDocuments(dir, key))
+        out += "\r\n" + d.name + "\r\n" + d.path + "\r\n";
+    return out;
+}
+
+std::vector<std::string> ListAttendees(const std::string& dir, std::string_view key)
+{
+    return ReadAttendees(dir, key);
+}
+
+std::vector<AgendaRow> ListAgenda(const std::string& dir, std::string_view key)
+{
+    return ToRows(ReadAgenda(dir, key), [](AgendaItem& a) {
+        return AgendaRow{TimeText(a.time), std::move(a.text)};
+    });
+}
+
+std::vector<std::string> ListMinutes(const std::string& dir, std::string_view key)
+{
+    return ReadMinutes(dir, key);
+}
+
+std::vector<DocumentRow> ListDocuments(const std::string& dir, std::string_view key)
+{
+    return ReadDocuments(dir, key);
+}
+
+std::vector<TodoRow> ListTodos(const std::string& dir, std::string_view key)
+{
+    return ToRows(ReadTodos(dir, key), [](TodoItem& t) {
+        std::string code = t.done ? "done" : "active";
+        for (char c : PriorityWord(t.priority))
+            code += static_cast<char>(c | 0x20); // the words are plain ASCII letters
+        return TodoRow{std::move(code), std::move(t.text)};
+    });
+}
+
+} // namespace qul

@@ -1,0 +1,63 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "core/store/Meeting.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qul {
+
+class MeetingStore;
+
+// The record an export shows for `key`: the store's record, or its default record for a key
+// it does not hold; either way the item files are looked up by the key given.
+Meeting MeetingForExport(const MeetingStore& store, std::string_view key);
+
+// The five item lists of a meeting rendered for the page, the PDF and the office exports.
+// Each call reads the list's item file afresh from the working directory `dir`; a missing
+// file renders nothing at all, an empty one (count 0) a titled empty HTML section.
+
+// Style flag: 0 is the plain template set, anything else the rich one.
+std::string RenderAgendaHtml(const std::string& dir, std::string_view key, int style);
+std::string RenderAttendeesHtml(const std::string& dir, std::string_view key, int style);
+std::string RenderTodoHtml(const std::string& dir, std::string_view key, int style);
+std::string RenderMinutesHtml(const std::string& dir, std::string_view key, int style);
+std::string RenderDocumentsHtml(const std::string& dir, std::string_view key, int style);
+
+// Plain text with CR LF line breaks, as the PDF export places it.
+std::string RenderAgendaText(const std::string& dir, std::string_view key);
+std::string RenderAttendeesText(const std::string& dir, std::string_view key);
+std::string RenderTodoText(const std::string& dir, std::string_view key);
+std::string RenderMinutesText(const std::string& dir, std::string_view key);
+std::string RenderDocumentsText(const std::string& dir, std::string_view key);
+
+// Rows for list controls and the office exports.
+struct AgendaRow {
+    std::string time; // time text
+    std::string text;
+};
+using DocumentRow = MeetingDocument;
+struct TodoRow {
+    // "done" or "active" directly followed by "low", "normal" or "high" (nothing for other
+    // priorities): the office exports look for these words.
+    std::string code;
+    std::string text;
+};
+std::vector<std::string> ListAttendees(const std::string& dir, std::string_view key);
+std::vector<AgendaRow> ListAgenda(const std::string& dir, std::string_view key);
+std::vector<std::string> ListMinutes(const std::string& dir, std::string_view key);
+std::vector<DocumentRow> ListDocuments(const std::string& dir, std::string_view key);
+std::vector<TodoRow> ListTodos(const std::string& dir, std::string_view key);
+
+// "gray", "black", "red" for priorities 0-2; empty for any other.
+std::string_view PriorityColour(int32_t priority);
+// "Low", "Normal", "High" for priorities 0-2; empty for any other.
+std::string_view PriorityWord(int32_t priority);
+
+// Field and item texts reach a page through this: & < > " become entities, nothing else.
+std::string HtmlEscape(std::string_view text);
+void AppendHtmlEscaped(std::string& out, std::string_view text);
+
+} // namespace qul

@@ -1,0 +1,129 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/import/CalendarStore.h"
+
+#include "core/store/FileIo.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+
+namespace qul {
+
+namespace {
+
+constexpr const char* kCalendar = "calendar";
+constexpr const char* kContacts = "contacts";
+constexpr const char* kNotes = "notes";
+
+std::string AsText(const Bytes& bytes)
+{
+    return std::string(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+}
+
+} // namespace
+
+std::string DefaultCalendarStoreRoot()
+{
+    std::string base;
+    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data == '/')
+        base = data;
+    else if (const char* home = std::getenv("HOME"); home && *home)
+        base = JoinPath(home, ".local/share");
+    else
+        return {};
+    return JoinPath(base, "quillory/calendar-store");
+}
+
+CalendarStore::CalendarStore(const Clock& clock, std::function<void(const std::string&)> open)
+    : m_clock(clock), m_open(std::move(open))
+{
+}
+
+bool CalendarStore::Open(const std::string& root)
+{
+    m_available = false;
+    m_root = root;
+    if (root.empty()) {
+        m_root = DefaultCalendarStoreRoot();
+        if (m_root.empty())
+            return false;
+        for (const char* folder : {kCalendar, kContacts, kNotes})
+            MakeDirectories(JoinPath(m_root, folder));
+    }
+    m_available = IsDirectory(m_root);
+    return m_available;
+}
+
+std::vector<std::string> CalendarStore::Texts(const char* folder, const char* extension) const
+{
+    std::vector<std::string> paths;
+    if (!m_available)
+        return {};
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(JoinPath(m_root, folder), ec), end;
+         !ec && it != end; it.increment(ec)) {
+        const std::filesystem::path& p = it->path();
+        std::string ext = p.extension().string();
+        std::transform(ext.begin(), ext.end(), ext.begin(), ::tolower);
+        if (ext == extension && it->is_regular_file(ec))
+            paths.push_back(p.string());
+    }
+    std::sort(paths.begin(), paths.end());
+    std::vector<std::string> texts;
+    for (const std::string& path : paths)
+        if (const auto bytes = ReadFileBytes(path))
+            texts.push_back(AsText(*bytes));
+    return texts;
+}
+
+std::vector<ImportedAppointment> CalendarStore::ListAppointments() const
+{
+    std::vector<ImportedAppointment> list;
+    for (const std::string& text : Texts(kCalendar, ".ics"))
+        for (ImportedAppointment& a : ReadAppointments(text))
+            list.push_back(std::move(a));
+    return list;
+}
+
+std::vector<std::string> CalendarStore::ListContactNames()
+{
+    std::vector<std::string> names;
+    for (const std::string& text : Texts(kContacts, ".vcf"))
+        if (std::string name = ReadVcardFullName(text); !name.empty())
+            names.push_back(std::move(name));
+    return names;
+}
+
+std::vector<Note> CalendarStore::ListNotes()
+{
+    std::vector<Note> notes;
+    for (const std::string& text : Texts(kNotes, ".ics"))
+        if (std::string body = ReadNoteBody(text); !body.empty())
+            notes.push_back({std::move(body)});
+    return notes;
+}
+
+void CalendarStore::ExportNote(const std::string& body)
+{
+    if (!m_available)
+        return;
+    const std::string folder = JoinPath(m_root, kNotes);
+    MakeDirectories(folder);
+    const DateTime now = m_clock.Now();
+    std::string stamp = now.Iso();
+    stamp.erase(std::remove(stamp.begin(), stamp.end(), ':'), stamp.end());
+    std::string uid, path;
+    for (int n = 1;; ++n) {
+        uid = "quillory-note-" + stamp + "-" + std::to_string(n);
+        path = JoinPath(folder, uid + ".ics");
+        if (!PathExists(path))
+            break;
+    }
+    const std::string ics = BuildNote(body, uid + "@quillory", now);
+    DefaultFileSink().WriteFile(path, std::as_bytes(std::span(ics.data(), ics.size())));
+    m_lastNote = path;
+    if (m_open)
+        m_open(path);
+}
+
+} // namespace qul

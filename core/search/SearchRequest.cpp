@@ -1,0 +1,20 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/search/SearchRequest.h"
+
+namespace qul {
+
+SearchResults RunSearch(const MeetingStore& store, const SearchOptions& options,
+                        const SearchRequest& request)
+{
+    SearchEngine engine(store, options);
+    const bool restrict = request.advanced;
+    if (request.advanced && options.dateRange)
+        return engine.SearchMeetings(options.from, options.to, request.pattern,
+                                     SearchScope::DateRange, restrict);
+    if (request.viewMode == static_cast<int>(SearchScope::Meeting))
+        return engine.SearchOneMeeting(request.shownKey, request.pattern, restrict);
+    return engine.SearchMeetings(request.pickerValue, request.pickerValue, request.pattern,
+                                 static_cast<SearchScope>(request.viewMode), restrict);
+}
+
+} // namespace qul

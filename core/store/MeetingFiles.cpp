@@ -1,0 +1,148 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/store/MeetingFiles.h"
+
+#include <cstdio>
+
+namespace qul {
+
+std::string_view TrimKeyView(std::string_view key)
+{
+    const auto isSpace = [](char c) {
+        return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
+    };
+    while (!key.empty() && isSpace(key.front()))
+        key.remove_prefix(1);
+    while (!key.empty() && isSpace(key.back()))
+        key.remove_suffix(1);
+    return key;
+}
+
+std::string TrimKey(std::string_view key)
+{
+    return std::string(TrimKeyView(key));
+}
+
+std::string TitleOrNoSubject(std::string_view title)
+{
+    std::string trimmed = TrimKey(title);
+    return trimmed.empty() ? std::string("No Subject") : trimmed;
+}
+
+std::string FilePath(const std::string& dir, const FileKind& kind, std::string_view key)
+{
+    std::string name;
+    name.reserve(kind.prefix.size() + key.size() + kind.extension.size());
+    name.append(kind.prefix).append(key).append(kind.extension);
+    return JoinPath(dir, name);
+}
+
+bool IsSafeKey(std::string_view key)
+{
+    return !key.empty() && key.find('/') == std::string_view::npos &&
+           key.find('\\') == std::string_view::npos && key.find("..") == std::string_view::npos &&
+           key.find('\0') == std::string_view::npos;
+}
+
+std::string FormatKey(const CivilDateTime& t, int sequence)
+{
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%04d%02d%02d%02d%02d%02d%02d", t.year, t.month, t.day, t.hour,
+                  t.minute, t.second, sequence);
+    return buf;
+}
+
+Bytes EncodeMeeting(const Meeting& m)
+{
+    ByteWriter w;
+    w.WriteText(m.key);
+    w.WriteText(m.meetingId);
+    w.WriteDateTime(m.dateTime);
+    w.WriteText(m.title);
+    w.WriteText(m.venue);
+    w.WriteText(m.presidedBy);
+    w.WriteText(m.notes);
+    w.WriteInt32(m.icon);
+    return w.Take();
+}
+
+std::optional<Meeting> DecodeMeeting(std::span<const std::byte> data)
+{
+    ByteReader r(data);
+    Meeting m;
+    if (!r.ReadText(m.key) || !IsSafeKey(m.key))
+        return std::nullopt;
+    // A record cut short keeps the fields before the cut and the defaults after it.
+    DateTime dt;
+    if (r.ReadText(m.meetingId) && r.ReadDateTime(dt)) {
+        m.dateTime = dt;
+        if (r.ReadText(m.title) && r.ReadText(m.venue) && r.ReadText(m.presidedBy) &&
+            r.ReadText(m.notes))
+            r.ReadInt32(m.icon);
+    }
+    return m;
+}
+
+std::optional<Meeting> ReadMeetingFile(const std::string& path)
+{
+    const auto bytes = ReadFileBytes(path);
+    if (!bytes)
+        return std::nullopt;
+    return DecodeMeeting(*bytes);
+}
+
+void WriteMeetingFile(const std::string& dir, const Meeting& m, FileSink& sink)
+{
+    sink.WriteFile(FilePath(dir, kMeetingFile, m.key), EncodeMeeting(m));
+}
+
+void AgendaFormat::Write(ByteWriter& w, const Item& item)
+{
+    w.WriteDateTime(item.time);
+    w.WriteText(item.text);
+}
+bool AgendaFormat::Read(ByteReader& r, Item& item)
+{
+    return r.ReadDateTime(item.time) && r.ReadText(item.text);
+}
+
+void AttendeesFormat::Write(ByteWriter& w, const Item& item)
+{
+    w.WriteText(item);
+}
+bool AttendeesFormat::Read(ByteReader& r, Item& item)
+{
+    return r.ReadText(item);
+}
+
+// The two integers come before the text on disk.
+void TodoFormat::Write(ByteWriter& w, const Item& item)
+{
+    w.WriteInt32(item.priority);
+    w.WriteInt32(item.done);
+    w.WriteText(item.text);
+}
+bool TodoFormat::Read(ByteReader& r, Item& item)
+{
+    return r.ReadInt32(item.priority) && r.ReadInt32(item.done) && r.ReadText(item.text);
+}
+
+void MinutesFormat::Write(ByteWriter& w, const Item& item)
+{
+    w.WriteText(item);
+}
+bool MinutesFormat::Read(ByteReader& r, Item& item)
+{
+    return r.ReadText(item);
+}
+
+void DocumentsFormat::Write(ByteWriter& w, const Item& item)
+{
+    w.WriteText(item.name);
+    w.WriteText(item.path);
+}
+bool DocumentsFormat::Read(ByteReader& r, Item& item)
+{
+    return r.ReadText(item.name) && r.ReadText(item.path);
+}
+
+} // namespace qul

@@ -1,0 +1,288 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/store/MeetingStore.h"
+
+#include "core/store/FileError.h"
+#include "core/store/MeetingFiles.h"
+#include "core/store/TextForms.h"
+
+#include <algorithm>
+#include <dirent.h>
+#include <sys/stat.h>
+
+namespace qul {
+
+namespace {
+bool EndsWith(std::string_view s, std::string_view suffix)
+{
+    return s.size() >= suffix.size() && s.substr(s.size() - suffix.size()) == suffix;
+}
+
+int64_t DayNumber(const DateTime& d)
+{
+    const int64_t s = d.SerialSeconds();
+    return s >= 0 ? s / 86400 : (s - 86399) / 86400;
+}
+} // namespace
+
+DateTime StartOfWeek(const DateTime& d)
+{
+    return d.StartOfDay().AddDays(-(d.DayOfWeek() - 1));
+}
+
+DateTime MonthGridStart(const DateTime& d)
+{
+    const DateTime first = DateTime::FromParts(d.Year(), d.Month(), 1);
+    int w = first.DayOfWeek() - 1;
+    if (w == 0)
+        w = 7;
+    return first.AddDays(-w);
+}
+
+int HalfHourSlotCode(int hour, int minute)
+{
+    return hour * 100 + (minute < 30 ? 10 : 60);
+}
+
+MeetingStore::MeetingStore(std::string workingDirectory, const Clock& clock, FileSink& sink)
+    : m_dir(std::move(workingDirectory)), m_clock(clock), m_sink(sink)
+{
+}
+
+void MeetingStore::LoadAll()
+{
+    m_meetings.clear();
+    m_indexStale = true;
+    DIR* dir = ::opendir(m_dir.c_str());
+    if (!dir)
+        return;
+    // Sorted names make "the later file wins" for duplicate keys repeatable.
+    std::vector<std::string> names;
+    while (const dirent* e = ::readdir(dir)) {
+        std::string_view name(e->d_name);
+        if (!EndsWith(name, kMeetingFile.extension))
+            continue;
+        if (e->d_type == DT_DIR)
+            continue;
+        names.emplace_back(name);
+    }
+    ::closedir(dir);
+    std::sort(names.begin(), names.end());
+    Bytes buffer;
+    for (const auto& name : names) {
+        if (!ReadFileInto(JoinPath(m_dir, name), buffer))
+            continue;
+        auto m = DecodeMeeting(buffer);
+        if (!m)
+            continue;
+        std::string key = m->key;
+        m_meetings.insert_or_assign(std::move(key), std::move(*m));
+    }
+}
+
+Meeting MeetingStore::GetMeeting(std::string_view key) const
+{
+    if (auto it = m_meetings.find(key); it != m_meetings.end())
+        return it->second;
+    Meeting m;
+    m.dateTime = m_clock.Now();
+    return m;
+}
+
+bool MeetingStore::Contains(std::string_view key) const
+{
+    return m_meetings.find(key) != m_meetings.end();
+}
+
+bool MeetingStore::KeyTaken(const std::string& key) const
+{
+    if (Contains(key))
+        return true;
+    for (const auto& kind : kAllFileKinds)
+        if (PathExists(FilePath(m_dir, kind, key)))
+            return true;
+    return false;
+}
+
+// The creation second, then the seventh field counting up; past 99 the next second.
+std::string MeetingStore::NewKey() const
+{
+    DateTime t = m_clock.Now();
+    for (;;) {
+        const CivilDateTime c = t.Civil();
+        for (int seq = 0; seq <= 99; ++seq) {
+            std::string key = FormatKey(c, seq);
+            if (!KeyTaken(key))
+                return key;
+        }
+        t = t.AddSeconds(1);
+    }
+}
+
+std::string MeetingStore::CreateMeeting(Meeting m)
+{
+    m.key = NewKey();
+    WriteMeetingFile(m_dir, m, m_sink);
+    std::string key = m.key;
+    m_meetings.insert_or_assign(key, std::move(m));
+    m_indexStale = true;
+    return key;
+}
+
+void MeetingStore::UpdateMeeting(const Meeting& m)
+{
+    WriteMeetingFile(m_dir, m, m_sink);
+    m_meetings.insert_or_assign(m.key, m);
+    m_indexStale = true;
+}
+
+void MeetingStore::DeleteMeeting(std::string_view rawKey)
+{
+    const std::string key = TrimKey(rawKey);
+    for (const auto& kind :
+         {kAgendaFile, kAttendeesFile, kTodoFile, kMinutesFile, kDocumentsFile}) {
+        try {
+            m_sink.RemoveFile(FilePath(m_dir, kind, key));
+        } catch (const FileError&) {
+            // a missing item file is no error
+        }
+    }
+    m_sink.RemoveFile(FilePath(m_dir, kMeetingFile, key));
+    if (auto it = m_meetings.find(rawKey); it != m_meetings.end())
+        m_meetings.erase(it);
+    else if (auto jt = m_meetings.find(key); jt != m_meetings.end())
+        m_meetings.erase(jt);
+    m_indexStale = true;
+}
+
+void MeetingStore::ForEachMeeting(
+    const std::function<void(const std::string&, const Meeting&)>& f) const
+{
+    for (const auto& [key, m] : m_meetings)
+        f(key, m);
+}
+
+MeetingStore::IndexRange MeetingStore::MeetingsBetween(int64_t start, int64_t end) const
+{
+    if (m_indexStale) {
+        m_index.clear();
+        m_index.reserve(m_meetings.size());
+        for (const auto& [key, m] : m_meetings)
+            m_index.push_back({m.dateTime.SerialSeconds(), &m});
+        std::stable_sort(
+            m_index.begin(), m_index.end(),
+            [](const IndexEntry& a, const IndexEntry& b) { return a.seconds < b.seconds; });
+        m_indexStale = false;
+    }
+    const auto less = [](const IndexEntry& e, int64_t s) { return e.seconds < s; };
+    const auto first = std::lower_bound(m_index.cbegin(), m_index.cend(), start, less);
+    const auto last = std::lower_bound(first, m_index.cend(), end, less);
+    return {first, last};
+}
+
+namespace {
+int64_t DayStart(const DateTime& d)
+{
+    return DayNumber(d) * 86400;
+}
+} // namespace
+
+std::vector<MonthListRow> MeetingStore::FillMonthList(const DateTime& d) const
+{
+    std::vector<MonthListRow> rows;
+    const int64_t start = DateTime::FromParts(d.Year(), d.Month(), 1).SerialSeconds();
+    const int64_t end = start + int64_t(DaysInMonth(d.Year(), d.Month())) * 86400;
+    DateTimeTextCache texts;
+    const auto [first, last] = MeetingsBetween(start, end);
+    for (auto it = first; it != last; ++it) {
+        const Meeting& m = *it->meeting;
+        rows.push_back({m.key, m.title, texts.Text(m.dateTime), m.venue, m.dateTime, m.icon});
+    }
+    return rows;
+}
+
+DayGrid MeetingStore::FillDayGrid(const DateTime& d) const
+{
+    DayGrid grid;
+    std::array<int, 24> firstHalf{};
+    std::array<int, 24> secondHalf;
+    secondHalf.fill(5);
+    const int64_t start = DayStart(d);
+    const auto [first, last] = MeetingsBetween(start, start + 86400);
+    for (auto it = first; it != last; ++it) {
+        const Meeting& m = *it->meeting;
+        const int hour = static_cast<int>((it->seconds - start) / 3600);
+        const int minute = static_cast<int>((it->seconds - start) / 60 % 60);
+        int row;
+        if (minute < 30) {
+            row = ++firstHalf[hour];
+            if (row > 4)
+                continue; // a fifth meeting in a half hour is not shown
+        } else {
+            row = ++secondHalf[hour];
+            if (row > 9)
+                continue;
+        }
+        grid.emplace(hour * 100 + row * 10, DayGridEntry{m.key, m.title});
+    }
+    return grid;
+}
+
+WeekGrid MeetingStore::FillWeekGrid(const DateTime& d) const
+{
+    WeekGrid grid;
+    const int64_t start = StartOfWeek(d).SerialSeconds();
+    const auto [first, last] = MeetingsBetween(start, start + 7 * 86400);
+    for (auto it = first; it != last; ++it) {
+        const int64_t offset = it->seconds - start;
+        const int weekdayIndex = static_cast<int>(offset / 86400); // 0 Sunday
+        const int hour = static_cast<int>(offset % 86400 / 3600);
+        const int base = hour * 100 + weekdayIndex * 10;
+        for (int n = 0; n < 8; ++n) {
+            if (grid.emplace(base + n, it->meeting->key).second)
+                break;
+        }
+    }
+    return grid;
+}
+
+MonthGrid MeetingStore::FillMonthGrid(const DateTime& d) const
+{
+    MonthGrid g;
+    const DateTime first = DateTime::FromParts(d.Year(), d.Month(), 1);
+    const int nextMonth = d.Month() == 12 ? 1 : d.Month() + 1;
+    g.start = MonthGridStart(d);
+    g.firstCell = static_cast<int>(DayNumber(first) - DayNumber(g.start));
+    const int64_t today = DayNumber(m_clock.Now());
+    for (int i = 0; i < 42; ++i) {
+        MonthGridCell& cell = g.cells[static_cast<size_t>(i)];
+        cell.date = g.start.AddDays(i);
+        cell.text = " " + std::to_string(cell.date.Day());
+        if (g.nextMonthCell < 0 && cell.date.Month() == nextMonth)
+            g.nextMonthCell = i;
+        if (DayNumber(cell.date) == today)
+            g.todayCell = i;
+    }
+    // The grid ends at 23:59:59 of its last cell, exclusive.
+    const int64_t start = g.start.SerialSeconds();
+    const auto [begin, end] = MeetingsBetween(start, start + 41 * 86400 + 86399);
+    for (auto it = begin; it != end; ++it) {
+        // The grid starts on a Sunday, so whole days from it give row and weekday alike.
+        const int64_t days = (it->seconds - start) / 86400;
+        ++g.cells[static_cast<size_t>(days)].count;
+    }
+    return g;
+}
+
+std::string MeetingStore::GetDayTitles(const DateTime& d) const
+{
+    std::string text;
+    const int64_t start = DayStart(d);
+    const auto [first, last] = MeetingsBetween(start, start + 86400);
+    for (auto it = first; it != last; ++it)
+        text += it->meeting->title + "\r\n";
+    if (text.size() >= 2)
+        text.resize(text.size() - 2);
+    return text;
+}
+
+} // namespace qul

@@ -1,0 +1,124 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "core/store/Clock.h"
+#include "core/store/FileIo.h"
+#include "core/store/Meeting.h"
+
+#include <array>
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qul {
+
+// One row of the agenda list of a month.
+struct MonthListRow {
+    std::string key;
+    std::string title;
+    std::string dateTimeText;
+    std::string venue;
+    DateTime dateTime;
+    int32_t icon = 0;
+};
+
+struct DayGridEntry {
+    std::string key;
+    std::string title;
+};
+
+// hour * 100 + row * 10; rows 1-4 are minutes 0-29, rows 6-9 minutes 30-59.
+using DayGrid = std::map<int, DayGridEntry>;
+// hour * 100 + (weekday - 1) * 10 + n, weekday 1 Sunday to 7 Saturday, n 0-7.
+using WeekGrid = std::map<int, std::string>;
+
+struct MonthGridCell {
+    DateTime date;
+    std::string text; // " %d"
+    int count = 0;
+};
+
+// Six weeks from the Sunday before the first of the month; cell = row * 7 + column.
+struct MonthGrid {
+    std::array<MonthGridCell, 42> cells;
+    DateTime start;
+    int firstCell = 0;      // the first of the month
+    int nextMonthCell = -1; // the first of the next month
+    int todayCell = -1;     // -1 when today is not in the grid
+};
+
+// Every meeting record of the working directory, keyed by meeting key. Item files are not
+// cached here: they are read by key when needed.
+class MeetingStore {
+public:
+    using Map = std::map<std::string, Meeting, std::less<>>;
+
+    MeetingStore(std::string workingDirectory, const Clock& clock,
+                 FileSink& sink = DefaultFileSink());
+    // The date index points into the map: a copy would point into the original's.
+    MeetingStore(const MeetingStore&) = delete;
+    MeetingStore& operator=(const MeetingStore&) = delete;
+
+    const std::string& WorkingDirectory() const { return m_dir; }
+    // Takes effect for the next LoadAll; the records are left as they are.
+    void SetWorkingDirectory(std::string dir) { m_dir = std::move(dir); }
+    const Clock& GetClock() const { return m_clock; }
+    FileSink& Sink() const { return m_sink; }
+
+    void LoadAll();
+    // A copy; an unknown key gives a record with an empty key dated now.
+    Meeting GetMeeting(std::string_view key) const;
+    bool Contains(std::string_view key) const;
+    // Writes the meeting file under a new key and returns the key. Throws FileError.
+    std::string CreateMeeting(Meeting m);
+    // Rewrites the meeting file of m.key. Throws FileError; the map is then unchanged.
+    void UpdateMeeting(const Meeting& m);
+    // Removes the item files (missing ones are passed over), then the meeting file; a meeting
+    // file that cannot be removed throws FileError and keeps the record.
+    void DeleteMeeting(std::string_view key);
+    void ForEachMeeting(const std::function<void(const std::string&, const Meeting&)>& f) const;
+    const Map& Meetings() const { return m_meetings; }
+    size_t Size() const { return m_meetings.size(); }
+
+    std::vector<MonthListRow> FillMonthList(const DateTime& d) const;
+    DayGrid FillDayGrid(const DateTime& d) const;
+    WeekGrid FillWeekGrid(const DateTime& d) const;
+    MonthGrid FillMonthGrid(const DateTime& d) const;
+    // The titles of the day joined by CR LF.
+    std::string GetDayTitles(const DateTime& d) const;
+
+private:
+    struct IndexEntry {
+        int64_t seconds; // DateTime::SerialSeconds of the meeting
+        const Meeting* meeting;
+    };
+    using IndexRange =
+        std::pair<std::vector<IndexEntry>::const_iterator, std::vector<IndexEntry>::const_iterator>;
+
+    std::string NewKey() const;
+    bool KeyTaken(const std::string& key) const;
+    // The meetings with start <= date-time < end, earliest first (then by key).
+    IndexRange MeetingsBetween(int64_t start, int64_t end) const;
+
+    std::string m_dir;
+    const Clock& m_clock;
+    FileSink& m_sink;
+    Map m_meetings;
+    // The records by date-time, rebuilt after a change: the calendar queries read a range of
+    // it instead of walking every record.
+    mutable std::vector<IndexEntry> m_index;
+    mutable bool m_indexStale = true;
+};
+
+// Calendar arithmetic shared by the store and the views.
+// The Sunday 00:00 that starts the week of d; the week is the half-open [start, start + 7 days).
+DateTime StartOfWeek(const DateTime& d);
+// The first cell of the six-week grid: the Sunday before the first of the month, a whole
+// week before it when the first is itself a Sunday.
+DateTime MonthGridStart(const DateTime& d);
+// Day-grid code of the half-hour that holds the time (row 1 or 6, i.e. the first slot).
+int HalfHourSlotCode(int hour, int minute);
+
+} // namespace qul

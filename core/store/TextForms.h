@@ -1,0 +1,42 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "core/store/DateTime.h"
+
+#include <cstdint>
+#include <ctime>
+#include <string>
+#include <unordered_map>
+
+namespace qul {
+
+// The C library's broken-down form of a local date-time (daylight saving left to mktime).
+std::tm ToTm(const DateTime& dt);
+// The time in the C library locale's time format with the seconds removed.
+std::string TimeText(const DateTime& dt);
+// The date in the C library locale's short date format (%x).
+std::string DateText(const DateTime& dt);
+// Date text, one space, time text.
+std::string DateTimeText(const DateTime& dt);
+// The locale's time format without its seconds field, e.g. "%H:%M" or "%I:%M %p".
+std::string TimeFormatWithoutSeconds();
+// Date-time texts for many values at once: the locale is asked once, and the texts of a
+// day or a minute already formatted are reused.
+class DateTimeTextCache {
+public:
+    DateTimeTextCache();
+    std::string Text(const DateTime& dt);
+
+private:
+    std::string m_timeFormat;
+    std::unordered_map<int64_t, std::string> m_dates;
+    std::unordered_map<int, std::string> m_times;
+};
+
+int DaysInMonth(int year, int month);
+inline int DaysInMonth(const DateTime& dt)
+{
+    return DaysInMonth(dt.Year(), dt.Month());
+}
+
+} // namespace qul

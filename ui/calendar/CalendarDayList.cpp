@@ -1,0 +1,206 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/calendar/CalendarDayList.h"
+
+#include "ui/calendar/CalendarCommands.h"
+#include "ui/calendar/CalendarPainting.h"
+#include "ui/common/MeetingOperations.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyledItemDelegate>
+
+using namespace callayout;
+
+namespace {
+constexpr int kBoxTitlePixels = 10;
+
+// Paints one hour row: tint, hour and half-hour labels, caption lines, meeting boxes.
+class DayRowDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override
+    {
+        const QRect& cell = option.rect;
+        const int hour = index.data(calpaint::HourRole).toInt();
+        const bool marked = index.data(calpaint::MarkedRole).toBool();
+        const unsigned mask = index.data(calpaint::SlotMaskRole).toUInt();
+        const QStringList titles = index.data(calpaint::SlotTitlesRole).toStringList();
+        const int left = cell.x();
+        const int top = cell.y();
+        const int right = cell.x() + cell.width();
+        const int bottom = cell.y() + cell.height();
+        const int mid = Middle(cell);
+        const auto* list = qobject_cast<const QWidget*>(parent());
+
+        painter->save();
+        const QColor text = marked ? calpaint::MarkTextColour() : QColor(Qt::black);
+        painter->fillRect(QRect(left, top + 1, right - left, bottom - top - 2),
+                          marked ? calpaint::MarkColour() : calpaint::HourColour(hour));
+
+        painter->setPen(text);
+        calpaint::DrawHourLabel(*painter, QRect(left, top, kDayLabelWidth, bottom - top), hour,
+                                list);
+        painter->setFont(calpaint::LabelFont(list));
+        const int halfWidth = kDayHalfLabelRight - kDayHalfLabelLeft;
+        calpaint::DrawTextLine(*painter, QRect(left + kDayHalfLabelLeft, top, halfWidth, mid - top),
+                               Qt::AlignRight, QStringLiteral("00"), false);
+        calpaint::DrawTextLine(*painter,
+                               QRect(left + kDayHalfLabelLeft, mid, halfWidth, bottom - mid),
+                               Qt::AlignRight, QStringLiteral("30"), false);
+
+        calpaint::DrawCaptionLine(*painter, {left, bottom - 1}, {right - 1, bottom - 1}, 2);
+        calpaint::DrawCaptionLine(*painter, {left + kDayLabelWidth, mid}, {right - 1, mid}, 1);
+
+        painter->setFont(calpaint::ListFont(list, kBoxTitlePixels, true));
+        const QPixmap& marker = calpaint::Image(calpaint::Picture::DayMarker);
+        for (const DayBox& box : DayBoxes(mask, cell)) {
+            const QRect& r = box.rect;
+            painter->setPen(calpaint::kBoxFrameColour);
+            painter->setBrush(Qt::NoBrush);
+            painter->drawRect(r.adjusted(0, 0, -1, -1));
+            painter->drawRect(r.adjusted(1, 1, -2, -2));
+            painter->drawPixmap(r.topLeft() + QPoint(2, 2), marker);
+            painter->setPen(text);
+            const QString title = box.slot < titles.size() ? titles[box.slot] : QString();
+            calpaint::DrawTextLine(
+                *painter,
+                QRect(r.x() + kDayTitleIndent, r.y(), r.width() - kDayTitleIndent - 2, r.height()),
+                Qt::AlignLeft, title);
+        }
+        painter->restore();
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override
+    {
+        return {kDayBoxLeft, kDayRowHeight};
+    }
+};
+} // namespace
+
+CCalendarDayList::CCalendarDayList(CalendarContext context, QWidget* parent)
+    : CalendarGridList(context, kHoursPerDay, 1, parent)
+{
+    horizontalHeader()->hide();
+    horizontalHeader()->setStretchLastSection(true);
+    verticalHeader()->setDefaultSectionSize(kDayRowHeight);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setFrameShape(QFrame::StyledPanel);
+    setItemDelegate(new DayRowDelegate(this));
+    for (int hour = 0; hour < kHoursPerDay; ++hour) {
+        auto* item = new QTableWidgetItem(QString::number(TwelveHour(hour)));
+        item->setData(calpaint::HourRole, hour);
+        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+        setItem(hour, 0, item);
+    }
+}
+
+void CCalendarDayList::Refill(const qul::DateTime& date)
+{
+    m_date = date;
+    m_grid = m_context.store.FillDayGrid(date);
+    for (int hour = 0; hour < kHoursPerDay; ++hour) {
+        QStringList titles;
+        for (int slot = 0; slot < kDaySlots; ++slot) {
+            auto it = m_grid.find(DaySlotCode(hour, slot));
+            titles << (it == m_grid.end() ? QString() : QString::fromStdString(it->second.title));
+        }
+        QTableWidgetItem* row = item(hour, 0);
+        row->setData(calpaint::SlotMaskRole, DayRowMask(m_grid, hour));
+        row->setData(calpaint::SlotTitlesRole, titles);
+    }
+}
+
+CCalendarDayList::Hit CCalendarDayList::HitTest(const QPoint& viewportPos) const
+{
+    Hit hit;
+    hit.row = rowAt(viewportPos.y());
+    if (hit.row < 0)
+        return hit;
+    const QRect cell = visualRect(model()->index(hit.row, 0));
+    const DayHit found = DayHitTest(DayRowMask(m_grid, hit.row), cell, viewportPos);
+    if (found.slot < 0)
+        return hit;
+    hit.key = m_grid.at(DaySlotCode(hit.row, found.slot)).key;
+    hit.onMarker = found.onMarker;
+    return hit;
+}
+
+void CCalendarDayList::AddAt(int hour, int minute)
+{
+    m_context.operations.AddMeetingAt(m_date.WithTime(hour, minute, m_date.Second()));
+}
+
+void CCalendarDayList::mousePressEvent(QMouseEvent* event)
+{
+    m_selectedKey.clear();
+    const QPoint pos = event->position().toPoint();
+    const Hit hit = HitTest(pos);
+    if (event->button() == Qt::LeftButton) {
+        m_selectedKey = hit.key;
+        if (hit.onMarker) {
+            StartDrag(hit.key, event->globalPosition().toPoint());
+            return;
+        }
+        CalendarGridList::mousePressEvent(event);
+        if (hit.row >= 0)
+            SetMark(hit.row);
+        viewport()->update();
+    } else if (event->button() == Qt::RightButton && hit.row >= 0) {
+        SetMark(hit.row);
+        m_currentRow = hit.row;
+        m_selectedKey = hit.key;
+        viewport()->update();
+        if (!hit.key.empty())
+            ShowMenu(event->globalPosition().toPoint());
+    }
+}
+
+void CCalendarDayList::ShowMenu(const QPoint& globalPos)
+{
+    const calcmd::Command command = calcmd::RunMeetingMenu(this, globalPos);
+    if (command == calcmd::Add) {
+        if (m_currentRow >= 0 && m_currentRow < kHoursPerDay)
+            AddAt(m_currentRow, 0);
+        return;
+    }
+    calcmd::RunKeyCommand(m_context.operations, command, m_selectedKey);
+}
+
+std::optional<qul::DateTime> CCalendarDayList::DropTime(const qul::DateTime& meeting, int row, int,
+                                                        const QPoint& viewportPos) const
+{
+    const QRect cell = visualRect(model()->index(row, 0));
+    return DayDropTime(meeting, row, DayDropMinute(cell, viewportPos.y()));
+}
+
+void CCalendarDayList::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    m_selectedKey.clear();
+    if (event->button() != Qt::LeftButton)
+        return;
+    const QPoint pos = event->position().toPoint();
+    const Hit hit = HitTest(pos);
+    if (hit.row < 0)
+        return;
+    m_currentRow = hit.row;
+    m_selectedKey = hit.key;
+    if (!hit.key.empty()) {
+        m_context.operations.ShowMeetingDetail(hit.key);
+        return;
+    }
+    AddAt(hit.row, DayAddMinute(visualRect(model()->index(hit.row, 0)), pos.y()));
+}
+
+void CCalendarDayList::keyPressEvent(QKeyEvent* event)
+{
+    // Enter adds a meeting at the marked hour, as a double-click on its empty first half does.
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && SelectionMark() >= 0) {
+        AddAt(SelectionMark(), 0);
+        return;
+    }
+    CalendarGridList::keyPressEvent(event);
+}

@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "core/store/MeetingStore.h"
+#include "ui/calendar/CalendarGridList.h"
+#include "ui/calendar/CalendarLayout.h"
+
+// The selected day as 24 hour rows of two half hours; meetings stand in the halves as
+// labelled boxes and can be dragged by their marker to another half hour.
+class CCalendarDayList : public CalendarGridList {
+    Q_OBJECT
+public:
+    CCalendarDayList(CalendarContext context, QWidget* parent = nullptr);
+
+    void Refill(const qul::DateTime& date) override;
+
+    // The meeting under a point of the viewport, and whether the point is on its marker.
+    struct Hit {
+        int row = -1;
+        std::string key;
+        bool onMarker = false;
+    };
+    Hit HitTest(const QPoint& viewportPos) const;
+    const qul::DayGrid& Grid() const { return m_grid; }
+    const std::string& SelectedKey() const { return m_selectedKey; }
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    std::optional<qul::DateTime> DropTime(const qul::DateTime& meeting, int row, int column,
+                                          const QPoint& viewportPos) const override;
+
+private:
+    void AddAt(int hour, int minute);
+    void ShowMenu(const QPoint& globalPos);
+
+    qul::DayGrid m_grid;
+    std::string m_selectedKey;
+    int m_currentRow = -1;
+};

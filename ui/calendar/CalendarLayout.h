@@ -1,0 +1,119 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "core/store/DateTime.h"
+#include "core/store/MeetingStore.h"
+
+#include <QPoint>
+#include <QRect>
+#include <optional>
+#include <vector>
+
+// Layout and hit testing of the calendar lists as pure functions of numbers, so that the
+// painting, the mouse handling and the tests share one source. A cell's bounds are read the
+// way the lists lay them out: left L, top T, right R = L + width, bottom B = T + height.
+namespace callayout {
+
+constexpr int kHoursPerDay = 24;
+constexpr int kDaysPerWeek = 7;
+
+// Day list.
+constexpr int kDayRowHeight = 48;
+constexpr int kDayBoxLeft = 40;       // where the meeting boxes start, right of the labels
+constexpr int kDayLabelWidth = 20;    // hour label column
+constexpr int kDayHalfLabelLeft = 22; // "00" / "30"
+constexpr int kDayHalfLabelRight = 37;
+constexpr int kDayMarkerWidth = 16;
+constexpr int kDayTitleIndent = 20;
+constexpr int kDaySlotsPerHalf = 4;
+constexpr int kDaySlots = 8;
+
+// Week view.
+constexpr int kWeekRowHeight = 30;
+constexpr int kWeekLabelWidth = 20;
+constexpr int kWeekSlots = 8;
+constexpr int kWeekMarkerInset = 2;
+constexpr int kWeekSecondLineTop = 17;
+constexpr int kWeekSecondLineHit = 15; // y beyond this picks the second line
+constexpr int kWeekMarkerWidth = 15;
+constexpr int kWeekMarkerHeight = 13;
+
+// Month view.
+constexpr int kMonthRows = 6;
+constexpr int kMonthCells = kMonthRows * kDaysPerWeek;
+constexpr int kMonthMarkerLeft = 15;
+constexpr int kMonthCountTop = 10;
+
+// Agenda list.
+constexpr int kAgendaRowHeight = 45; // the meeting icon's height
+constexpr int kAgendaTitleLeft = 6;
+constexpr int kAgendaDateLeft = 40;
+constexpr int kAgendaVenueLeft = 44;
+constexpr int kPlaceholderTop = 60;
+
+// A vertical middle as the lists compute it: T + (B - T) / 2.
+inline int Middle(const QRect& cell)
+{
+    return cell.y() + cell.height() / 2;
+}
+
+// ---- Day list ----
+// Slot i (0-7) of an hour: 0-3 the first half hour, 4-7 the second.
+int DaySlotCode(int hour, int slot);
+// Bit i set when slot i of the hour holds a meeting.
+unsigned DayRowMask(const qul::DayGrid& grid, int hour);
+// Width of one box: (R - L - 40) / the larger of the two halves' counts; 0 for an empty row.
+int DaySlotWidth(unsigned mask, int cellWidth);
+
+struct DayBox {
+    int slot;
+    QRect rect;
+};
+// The boxes of a row in slot order: first-half boxes from T - 1 to mid + 1, second-half boxes
+// from mid + 1 to B.
+std::vector<DayBox> DayBoxes(unsigned mask, const QRect& cell);
+
+struct DayHit {
+    int slot = -1; // -1: no meeting under the point
+    bool onMarker = false;
+};
+DayHit DayHitTest(unsigned mask, const QRect& cell, const QPoint& p);
+// Minute of a drop at y: 0 on the upper half (the middle included), else 30.
+int DayDropMinute(const QRect& cell, int y);
+// Minute of a double-click add at y: 30 from the middle down, else 0.
+int DayAddMinute(const QRect& cell, int y);
+// The meeting moved to hour and minute on its own day; nothing when it is already there.
+std::optional<qul::DateTime> DayDropTime(const qul::DateTime& meeting, int hour, int minute);
+
+// ---- Week view ----
+// Column c (1-7) of row r: codes r * 100 + (c - 1) * 10 + j.
+int WeekSlotCode(int hour, int column, int j);
+unsigned WeekCellMask(const qul::WeekGrid& grid, int hour, int column);
+int WeekDayColumnWidth(int clientWidth);
+// Top-left corners of the markers drawn in a cell, in the order found.
+std::vector<QPoint> WeekMarkerPositions(unsigned mask, const QRect& cell);
+// The slot j under a point given relative to the cell's top-left corner; -1 for none.
+int WeekHitTest(unsigned mask, int cellWidth, const QPoint& inCell);
+// The meeting moved to hour `hour` of day column `column`; nothing when it is already there.
+std::optional<qul::DateTime> WeekDropTime(const qul::DateTime& meeting, int hour, int column);
+// A new meeting of a cell: the Sunday of the week of `shown` + (column - 1) days, hour:00:00.
+qul::DateTime WeekCellTime(const qul::DateTime& shown, int hour, int column);
+// Caption of day column k (1-7) for the week of `shown`: its day of the month.
+int WeekCaptionDay(const qul::DateTime& shown, int column);
+
+// ---- Month view ----
+int MonthRowHeight(int viewportHeight);
+int MonthColumnWidth(int clientWidth);
+bool MonthCellInMonth(const qul::MonthGrid& grid, int cell);
+qul::DateTime MonthCellDate(const qul::MonthGrid& grid, int cell);
+// Where the marker is drawn and the band that centres the count.
+QPoint MonthMarkerPosition(const QRect& cell);
+QRect MonthCountBand(const QRect& cell);
+// Upper-left quarter, where the day number stands.
+QRect MonthDayNumberRect(const QRect& cell);
+
+// ---- Shared ----
+// "12", "1", ... "11", "12", "1", ... "11".
+int TwelveHour(int hour);
+
+} // namespace callayout

@@ -1,0 +1,143 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/calendar/CalendarMonthList.h"
+
+#include "ui/calendar/CalendarHeaderCtrl.h"
+#include "ui/calendar/CalendarLayout.h"
+#include "ui/calendar/CalendarPainting.h"
+#include "ui/common/MeetingOperations.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QHelpEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyledItemDelegate>
+
+using namespace callayout;
+
+namespace {
+constexpr int kDayNumberPixels = 12;
+constexpr int kDayNumberIndent = 4;
+
+// Paints one day cell: its number, bold in the month; the marker and count when it has
+// meetings.
+class MonthCellDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override
+    {
+        const QRect& cell = option.rect;
+        const bool inMonth = index.data(calpaint::InMonthRole).toBool();
+        const int count = index.data(calpaint::CountRole).toInt();
+        const auto* list = qobject_cast<const QWidget*>(parent());
+        painter->save();
+        painter->fillRect(cell, inMonth ? QColor(Qt::white) : calpaint::FaceColour());
+        painter->setFont(calpaint::ListFont(list, kDayNumberPixels, inMonth));
+        painter->setPen(QApplication::palette().color(QPalette::WindowText));
+        calpaint::DrawTextLine(*painter,
+                               MonthDayNumberRect(cell).adjusted(kDayNumberIndent, 0, 0, 0),
+                               Qt::AlignLeft, index.data(Qt::DisplayRole).toString().trimmed());
+        if (count != 0) {
+            painter->drawPixmap(MonthMarkerPosition(cell),
+                                calpaint::Image(calpaint::Picture::MonthMarker));
+            painter->setPen(calpaint::kCountColour);
+            calpaint::DrawTextLine(*painter, MonthCountBand(cell), Qt::AlignHCenter,
+                                   QString::number(count));
+        }
+        calpaint::DrawCellEdges(*painter, cell);
+        calpaint::DrawFocusFrame(*painter, option);
+        painter->restore();
+    }
+};
+} // namespace
+
+CCalendarMonthList::CCalendarMonthList(CalendarContext context, QWidget* parent)
+    : CalendarGridList(context, kMonthRows, kDaysPerWeek, parent),
+      m_header(new CCalendarHeaderCtrl(this))
+{
+    setHorizontalHeader(m_header);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setFrameShape(QFrame::NoFrame);
+    setItemDelegate(new MonthCellDelegate(this));
+    setHorizontalHeaderLabels(DayLetters());
+    for (int cell = 0; cell < kMonthCells; ++cell) {
+        auto* day = new QTableWidgetItem();
+        day->setFlags(Qt::ItemIsEnabled);
+        setItem(cell / kDaysPerWeek, cell % kDaysPerWeek, day);
+    }
+    FitCells();
+}
+
+void CCalendarMonthList::FitCells()
+{
+    const int width = MonthColumnWidth(viewport()->width());
+    for (int column = 0; column < kDaysPerWeek; ++column)
+        setColumnWidth(column, width);
+    verticalHeader()->setDefaultSectionSize(MonthRowHeight(viewport()->height()));
+}
+
+void CCalendarMonthList::resizeEvent(QResizeEvent* event)
+{
+    CalendarGridList::resizeEvent(event);
+    FitCells();
+}
+
+void CCalendarMonthList::Refill(const qul::DateTime& date)
+{
+    m_date = date;
+    m_grid = m_context.store.FillMonthGrid(date);
+    for (int cell = 0; cell < kMonthCells; ++cell) {
+        const qul::MonthGridCell& data = m_grid.cells[static_cast<size_t>(cell)];
+        QTableWidgetItem* day = item(cell / kDaysPerWeek, cell % kDaysPerWeek);
+        day->setText(QString::fromStdString(data.text));
+        day->setData(calpaint::InMonthRole, MonthCellInMonth(m_grid, cell));
+        day->setData(calpaint::CountRole, data.count);
+    }
+    m_toolTipCell = -1;
+}
+
+int CCalendarMonthList::CellAt(const QPoint& viewportPos) const
+{
+    const int row = rowAt(viewportPos.y());
+    const int column = columnAt(viewportPos.x());
+    return row < 0 || column < 0 ? -1 : row * kDaysPerWeek + column;
+}
+
+void CCalendarMonthList::mouseReleaseEvent(QMouseEvent* event)
+{
+    CalendarGridList::mouseReleaseEvent(event);
+    if (event->button() != Qt::LeftButton)
+        return;
+    const int cell = CellAt(event->position().toPoint());
+    if (cell >= 0)
+        m_context.operations.OpenDayView(MonthCellDate(m_grid, cell));
+}
+
+void CCalendarMonthList::keyPressEvent(QKeyEvent* event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && currentRow() >= 0 && currentColumn() >= 0) {
+        m_context.operations.OpenDayView(
+            MonthCellDate(m_grid, currentRow() * kDaysPerWeek + currentColumn()));
+        return;
+    }
+    CalendarGridList::keyPressEvent(event);
+}
+
+void CCalendarMonthList::UpdateToolTip(const QPoint& viewportPos)
+{
+    const int cell = CellAt(viewportPos);
+    if (cell < 0 || cell == m_toolTipCell)
+        return;
+    m_toolTipCell = cell;
+    // Only a day with meetings has titles to look up.
+    const QString titles =
+        m_grid.cells[static_cast<size_t>(cell)].count == 0
+            ? QString()
+            : QString::fromStdString(m_context.store.GetDayTitles(MonthCellDate(m_grid, cell)));
+    SetToolTipText(QString(titles).replace(QStringLiteral("\r\n"), QStringLiteral("\n")),
+                   viewportPos);
+}

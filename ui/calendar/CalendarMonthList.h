@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "core/store/MeetingStore.h"
+#include "ui/calendar/CalendarGridList.h"
+
+class CCalendarHeaderCtrl;
+
+// The month of the selected date as six weeks of day cells with their meeting counts; a
+// click on a day opens it in the day list.
+class CCalendarMonthList : public CalendarGridList {
+    Q_OBJECT
+public:
+    CCalendarMonthList(CalendarContext context, QWidget* parent = nullptr);
+
+    void Refill(const qul::DateTime& date) override;
+
+    // The cell (row * 7 + column) under a point of the viewport; -1 for none.
+    int CellAt(const QPoint& viewportPos) const;
+    const qul::MonthGrid& Grid() const { return m_grid; }
+    CCalendarHeaderCtrl* Header() const { return m_header; }
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    // Enter on the current cell opens its day, as a click does.
+    void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    // The titles of the day under the pointer, one per line.
+    void UpdateToolTip(const QPoint& viewportPos) override;
+
+private:
+    void FitCells();
+
+    qul::MonthGrid m_grid;
+    CCalendarHeaderCtrl* m_header;
+    int m_toolTipCell = -1;
+};

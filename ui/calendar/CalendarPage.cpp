@@ -1,0 +1,87 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/calendar/CalendarPage.h"
+
+#include "ui/calendar/CalendarAgendaList.h"
+#include "ui/calendar/CalendarDayList.h"
+#include "ui/calendar/CalendarMonthList.h"
+#include "ui/calendar/CalendarWeekList.h"
+
+namespace {
+constexpr int kListModes = 4;
+constexpr int kDetailMode = 4;
+} // namespace
+
+CCalendarPage::CCalendarPage(CalendarContext context, const qul::DateTime& now, QWidget* parent)
+    : QWidget(parent), m_date(now)
+{
+    setObjectName(QStringLiteral("calendarPage"));
+    setWindowTitle(tr("Calendar"));
+    // The order the lists are set up in: day, week, month, agenda.
+    auto* day = new CCalendarDayList(context, this);
+    auto* week = new CCalendarWeekList(context, this);
+    auto* month = new CCalendarMonthList(context, this);
+    auto* agenda = new CCalendarAgendaList(context, this);
+    m_lists = {agenda, day, week, month};
+    const int controls[] = {AgendaControl, DayControl, WeekControl, MonthControl};
+    for (int mode = 0; mode < kListModes; ++mode) {
+        QWidget* w = m_lists[mode]->Widget();
+        w->setProperty("controlId", controls[mode]);
+        w->setToolTip(QString());
+        w->hide();
+    }
+    SwitchView(1);
+}
+
+CalendarView* CCalendarPage::List(int mode) const
+{
+    return mode >= 0 && mode < kListModes ? m_lists[mode] : nullptr;
+}
+
+void CCalendarPage::SwitchView(int mode)
+{
+    for (CalendarView* list : m_lists)
+        list->Widget()->hide();
+    emit exportRowWanted(false);
+    if (CalendarView* list = List(mode)) {
+        list->Widget()->setGeometry(rect());
+        list->Widget()->show();
+    }
+    m_mode = mode;
+    emit viewSwitched(mode);
+    Refill();
+}
+
+void CCalendarPage::Refill()
+{
+    if (CalendarView* list = List(m_mode))
+        list->Refill(m_date);
+    else if (m_mode == kDetailMode)
+        emit exportRowWanted(true);
+    m_lastFilled = m_mode;
+}
+
+void CCalendarPage::SetDate(const qul::DateTime& date, bool refill)
+{
+    m_date = date;
+    if (refill)
+        Refill();
+}
+
+std::string CCalendarPage::AgendaSelectionKey() const
+{
+    return m_mode == 0 ? m_lists[0]->SelectionKey() : std::string();
+}
+
+void CCalendarPage::SetToolText(int control, const QString& text)
+{
+    for (CalendarView* list : m_lists)
+        if (list->Widget()->property("controlId").toInt() == control)
+            list->Widget()->setToolTip(text);
+}
+
+void CCalendarPage::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    for (CalendarView* list : m_lists)
+        list->Widget()->setGeometry(rect());
+}

@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "core/store/DateTime.h"
+
+#include <string>
+
+class QWidget;
+class MeetingOperations;
+namespace qul {
+class MeetingStore;
+}
+
+// What every calendar list is given: the records to show and the frame to act through.
+struct CalendarContext {
+    qul::MeetingStore& store;
+    MeetingOperations& operations;
+};
+
+// The face the calendar page sees of each of its four lists.
+class CalendarView {
+public:
+    virtual ~CalendarView() = default;
+    virtual QWidget* Widget() = 0;
+    // Fills the list for the selected date (the date picker's full value).
+    virtual void Refill(const qul::DateTime& date) = 0;
+    // The key of the row holding the selection mark; empty when none (only the agenda list
+    // keeps one that commands act on).
+    virtual std::string SelectionKey() const { return {}; }
+};

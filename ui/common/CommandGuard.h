@@ -1,0 +1,16 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+namespace guard {
+
+// Runs a window action that calls the core. A file that cannot be written (FileError) or any
+// other exception is shown in the one failure form, naming `what` failed, and the window stays
+// usable: nothing reaches the event loop. True when the action ran to its end.
+bool Run(QWidget* parent, const QString& what, const std::function<void()>& action);
+
+} // namespace guard

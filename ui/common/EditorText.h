@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "core/store/DateTime.h"
+
+#include <QDateTime>
+#include <QString>
+#include <string>
+
+class QDateTimeEdit;
+
+namespace editor {
+
+// "dd MMM, yyyy  hh:mm tt" and "hh:mm tt" in Qt's letters.
+inline constexpr char kPickerFormat[] = "dd MMM, yyyy  hh:mm AP";
+inline constexpr char kTimePickerFormat[] = "hh:mm AP";
+
+QString ToQString(const std::string& text);
+std::string ToStd(const QString& text);
+// Stored texts break lines with CR LF, edit boxes with LF.
+QString StoredToEdit(const std::string& text);
+std::string EditToStored(const QString& text);
+// A stored text on one row: every line break becomes one space.
+QString OneLine(const std::string& text);
+
+// Wall-clock values: the pickers run in UTC so that no local-time gap moves a value.
+QDateTime ToQDateTime(const qul::DateTime& dt);
+qul::DateTime FromQDateTime(const QDateTime& dt);
+void SetPickerValue(QDateTimeEdit* edit, const qul::DateTime& dt);
+
+} // namespace editor

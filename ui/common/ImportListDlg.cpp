@@ -1,0 +1,88 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/common/ImportListDlg.h"
+
+#include "ui/common/EditorText.h"
+#include "ui/common/ImageStrip.h"
+#include "ui/common/SheetLook.h"
+
+#include <QHeaderView>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int kNotesBitmap = 175;
+constexpr int kContactsBitmap = 177;
+constexpr int kMeetingsBitmap = 180;
+constexpr int kColumnWidth = 350;
+constexpr int kMeetingsWidth = 250;
+constexpr int kDateWidth = 200;
+constexpr int kDataRole = Qt::UserRole + 1;
+} // namespace
+
+CImportListDlg::CImportListDlg(Kind kind, QWidget* parent) : QDialog(parent)
+{
+    static const QString kTitles[] = {QStringLiteral("Import Notes from Outlook"),
+                                      QStringLiteral("Import Contacts from Outlook"),
+                                      QStringLiteral("Import Meetings from Outlook")};
+    static const int kBitmaps[] = {kNotesBitmap, kContactsBitmap, kMeetingsBitmap};
+    setWindowTitle(kTitles[kind]);
+    m_picture = LoadBitmap(kBitmaps[kind]);
+    auto* layout = new QVBoxLayout(this);
+    m_list = new QTreeWidget(this);
+    m_list->setObjectName(QStringLiteral("importList"));
+    m_list->setRootIsDecorated(false);
+    if (kind == Meetings) {
+        m_list->setHeaderLabels({QStringLiteral("Meetings"), QStringLiteral("Date")});
+        m_list->header()->resizeSection(0, kMeetingsWidth);
+        m_list->header()->resizeSection(1, kDateWidth);
+        m_list->setMinimumWidth(kMeetingsWidth + kDateWidth + 30);
+    } else {
+        m_list->setHeaderLabels(
+            {kind == Notes ? QStringLiteral("    Notes") : QStringLiteral("    Contacts")});
+        m_list->header()->resizeSection(0, kColumnWidth);
+        m_list->setMinimumWidth(kColumnWidth + 30);
+    }
+    // A ticked row is drawn in bold.
+    connect(m_list, &QTreeWidget::itemChanged, this, [](QTreeWidgetItem* item, int) {
+        for (int c = 0; c < item->columnCount(); ++c) {
+            QFont font = item->font(c);
+            font.setBold(item->checkState(0) == Qt::Checked);
+            item->setFont(c, font);
+        }
+    });
+    layout->addWidget(m_list, 1);
+    layout->addLayout(editor::MakeOkCancelRow(this, QStringLiteral("&Import")));
+}
+
+void CImportListDlg::AddRow(const QString& text, const std::string& data)
+{
+    auto* item = new QTreeWidgetItem(m_list);
+    // A tab would open a gap in the one-line row as wide as a column.
+    item->setText(
+        0, editor::OneLine(editor::ToStd(text)).replace(QLatin1Char('\t'), QLatin1Char(' ')));
+    item->setIcon(0, QIcon(m_picture));
+    item->setCheckState(0, Qt::Unchecked);
+    item->setData(0, kDataRole, qulonglong(m_data.size()));
+    m_data.push_back(data);
+}
+
+void CImportListDlg::AddRow(const QString& text, const QString& date)
+{
+    AddRow(text, std::string());
+    m_list->topLevelItem(m_list->topLevelItemCount() - 1)->setText(1, date);
+}
+
+void CImportListDlg::accept()
+{
+    m_chosen.clear();
+    m_chosenRows.clear();
+    for (int i = 0; i < m_list->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* item = m_list->topLevelItem(i);
+        if (item->checkState(0) == Qt::Checked) {
+            const auto index = item->data(0, kDataRole).toULongLong();
+            m_chosen.push_back(m_data[index]);
+            m_chosenRows.push_back(int(index));
+        }
+    }
+    QDialog::accept();
+}

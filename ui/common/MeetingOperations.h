@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "core/store/DateTime.h"
+
+#include <string>
+
+// The meeting operations of the main frame that every view, pane and dialog calls.
+class MeetingOperations {
+public:
+    virtual ~MeetingOperations() = default;
+    // Creates a meeting at the date-time and opens the editor in add mode on it.
+    virtual void AddMeetingAt(const qul::DateTime& when) = 0;
+    // Opens the editor in modify mode.
+    virtual void EditMeeting(const std::string& key) = 0;
+    // Asks, then deletes.
+    virtual void RemoveMeeting(const std::string& key) = 0;
+    // Switches the main pane to the meeting's page; nothing for an empty key.
+    virtual void ShowMeetingDetail(const std::string& key) = 0;
+    // Pins the meeting to the quick view pane; a pinned key stays as it is.
+    virtual void AddToQuickView(const std::string& key) = 0;
+    // Refills the current calendar view for the date picker's date.
+    virtual void RefreshCalendar() = 0;
+    // A click on a month cell: the day list of that day, the date picker set to it.
+    virtual void OpenDayView(const qul::DateTime& day) = 0;
+    // Closes the main window as its close button does.
+    virtual void RequestClose() = 0;
+};

@@ -1,0 +1,58 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/common/Messages.h"
+
+#include "core/store/FileError.h"
+#include "core/store/StringTable.h"
+
+#include <QCoreApplication>
+#include <QMessageBox>
+
+namespace msg {
+
+namespace {
+const QString kTitle = QStringLiteral("Quillory");
+}
+
+void Warning(QWidget* parent, int stringId)
+{
+    QMessageBox::warning(parent, kTitle, QString::fromStdString(qul::LoadString(stringId)));
+}
+
+void CalendarStoreFailure(QWidget* parent, const std::string& root)
+{
+    constexpr int kStoreFailure = 61492;
+    QString text = QString::fromStdString(qul::LoadString(kStoreFailure));
+    text.replace(QStringLiteral("%s"), QString::fromStdString(root));
+    QMessageBox::critical(parent, kTitle, text);
+}
+
+void Information(QWidget* parent, const QString& text)
+{
+    QMessageBox::information(parent, kTitle, text);
+}
+
+bool Ask(QWidget* parent, const QString& question)
+{
+    return QMessageBox::question(parent, kTitle, question, QMessageBox::Yes | QMessageBox::No) ==
+           QMessageBox::Yes;
+}
+
+void Failure(QWidget* parent, const QString& what, const QString& path, const QString& reason)
+{
+    QStringList lines{what};
+    if (!path.isEmpty() || !reason.isEmpty())
+        lines << QString();
+    if (!path.isEmpty())
+        lines << path;
+    if (!reason.isEmpty())
+        lines << reason;
+    QMessageBox::critical(parent, kTitle, lines.join(QLatin1Char('\n')));
+}
+
+void FileFailure(QWidget* parent, const qul::FileError& error)
+{
+    Failure(parent, QCoreApplication::translate("msg", "The file could not be written or removed."),
+            QString::fromStdString(error.Path()), QString::fromStdString(error.Reason()));
+}
+
+} // namespace msg

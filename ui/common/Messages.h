@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+#include <string>
+
+class QWidget;
+namespace qul {
+class FileError;
+}
+
+// The message boxes the program shows, all titled "Quillory".
+namespace msg {
+// A fixed text of the string table with the warning icon.
+void Warning(QWidget* parent, int stringId);
+void Information(QWidget* parent, const QString& text);
+// The calendar store at `root` could not be opened (error icon).
+void CalendarStoreFailure(QWidget* parent, const std::string& root);
+// Yes/No with the question icon; true on Yes.
+bool Ask(QWidget* parent, const QString& question);
+// The one failure form (error icon): what failed, then the file's path and the reason, each
+// on a line of its own when known.
+void Failure(QWidget* parent, const QString& what, const QString& path, const QString& reason);
+// A file that could not be written or removed, in the failure form.
+void FileFailure(QWidget* parent, const qul::FileError& error);
+} // namespace msg

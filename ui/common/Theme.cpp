@@ -1,0 +1,77 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/common/Theme.h"
+
+#include <QApplication>
+#include <QPalette>
+#include <QStyle>
+#include <QWidget>
+
+namespace {
+const char* const kStyleProperty = "quilloryStyle";
+
+Theme MakeTheme(Theme::Style style)
+{
+    Theme t;
+    t.style = style;
+    if (style == Theme::Style2003) {
+        t.face = QColor(222, 234, 251);
+        t.caption = QColor(89, 135, 214);
+        t.captionText = Qt::white;
+        t.highlight = QColor(255, 213, 140);
+        t.highlightText = Qt::black;
+        t.border = QColor(0, 45, 150);
+    } else {
+        t.face = QColor(236, 233, 216);
+        t.caption = QColor(122, 150, 223);
+        t.captionText = Qt::white;
+        t.highlight = QColor(193, 210, 238);
+        t.highlightText = Qt::black;
+        t.border = QColor(49, 106, 197);
+    }
+    t.flatButtons = true;
+    return t;
+}
+} // namespace
+
+const Theme& Theme::ForStyle(int style)
+{
+    static const Theme office = MakeTheme(Style2003);
+    static const Theme xp = MakeTheme(StyleXP);
+    return style == Style2003 ? office : xp;
+}
+
+QString Theme::StyleSheet() const
+{
+    const QString face = this->face.name();
+    const QString hover = highlight.name();
+    const QString border = this->border.name();
+    return QStringLiteral(
+               "QToolBar { background: %1; border: none; spacing: 2px; }"
+               "QToolButton { border: 1px solid transparent; border-radius: 2px; padding: 2px; }"
+               "QToolButton:hover { background: %2; border-color: %3; }"
+               "QToolButton:pressed, QToolButton:checked { background: %2; border-color: %3; }"
+               "QStatusBar { background: %1; }"
+               "QDockWidget::title { background: %1; padding: 3px; }")
+        .arg(face, hover, border);
+}
+
+const Theme& CurrentTheme()
+{
+    const QVariant v = qApp ? qApp->property(kStyleProperty) : QVariant();
+    return Theme::ForStyle(v.isValid() ? v.toInt() : 0);
+}
+
+void SetCurrentStyle(int style)
+{
+    qApp->setProperty(kStyleProperty, style == 0 ? 0 : 1);
+    const Theme& theme = CurrentTheme();
+    QPalette palette = QApplication::style()->standardPalette();
+    palette.setColor(QPalette::Window, theme.face);
+    palette.setColor(QPalette::Button, theme.face);
+    palette.setColor(QPalette::Highlight, theme.caption);
+    palette.setColor(QPalette::HighlightedText, theme.captionText);
+    QApplication::setPalette(palette);
+    qApp->setStyleSheet(theme.StyleSheet());
+    for (QWidget* w : QApplication::allWidgets())
+        w->update();
+}

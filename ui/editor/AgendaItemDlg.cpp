@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/editor/AgendaItemDlg.h"
+
+#include "ui/common/EditorText.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QTimeEdit>
+#include <QVBoxLayout>
+
+CAgendaItemDlg::CAgendaItemDlg(const std::string& text, const qul::DateTime& time, QWidget* parent)
+    : CTextItemDlg(QStringLiteral("Agenda"), QStringLiteral("&Agenda"), text, parent), m_value(time)
+{
+    auto* row = new QHBoxLayout;
+    auto* caption = new QLabel(QStringLiteral("&Time"), this);
+    m_time = new QTimeEdit(this);
+    m_time->setObjectName(QStringLiteral("timeEdit"));
+    m_time->setDisplayFormat(QString::fromLatin1(editor::kTimePickerFormat));
+    editor::SetPickerValue(m_time, time);
+    caption->setBuddy(m_time);
+    row->addWidget(caption);
+    row->addWidget(m_time);
+    row->addStretch(1);
+    Fields()->addLayout(row);
+    setTabOrder(m_time, TextBox());
+    m_time->setFocus();
+}
+
+qul::DateTime CAgendaItemDlg::Time() const
+{
+    const QTime t = m_time->time();
+    return m_value.WithTime(t.hour(), t.minute(), m_value.Second());
+}

@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "core/store/MeetingFiles.h"
+#include "ui/editor/ItemPage.h"
+
+class QPlainTextEdit;
+
+// The agenda: timed points always in time-of-day order, the marked point's full text below.
+class CAgendaPage : public CFileItemPage<qul::AgendaFormat> {
+    Q_OBJECT
+public:
+    CAgendaPage(const EditorContext& context, QWidget* parent);
+    QString TabCaption() const override { return QStringLiteral("Agenda"); }
+    QString HeaderTitle() const override { return QStringLiteral("Meeting Agenda"); }
+    QString HeaderSubtitle() const override
+    {
+        return QStringLiteral("Add Agendas for the current meeting");
+    }
+    QPlainTextEdit* TextBox() const { return m_textBox; }
+
+protected:
+    void Loaded() override { SortAndRefresh(-1); }
+    editor::ListRow Row(int i) const override;
+    void MarkChanged() override;
+
+private:
+    void OnAdd();
+    void OnMod();
+    void OnDel();
+    // Orders by hour, then minute (date and seconds do not count); the marked point stays
+    // marked.
+    void SortAndRefresh(int markedRow);
+
+    QPlainTextEdit* m_textBox = nullptr;
+    QPixmap m_picture;
+};

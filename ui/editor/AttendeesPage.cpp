@@ -1,0 +1,112 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/editor/AttendeesPage.h"
+
+#include "core/import/NotesStore.h"
+#include "ui/common/EditorText.h"
+#include "ui/common/ImportListDlg.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+
+namespace {
+constexpr int kAttendeeBitmap = 148;
+constexpr int kPictureWidth = 16;
+constexpr int kRowHeight = 18;
+
+editor::RowLook AttendeesLook()
+{
+    editor::RowLook look;
+    look.mark = editor::RowLook::MarkOnBlack;
+    look.line = editor::RowLook::GreyLine;
+    look.textLeft = 18;
+    look.rowHeight = kRowHeight;
+    return look;
+}
+} // namespace
+
+CAttendeesPage::CAttendeesPage(const EditorContext& context, QWidget* parent)
+    : CFileItemPage(context, AttendeesLook(), parent),
+      m_picture(RowPicture(kAttendeeBitmap, kPictureWidth))
+{
+    m_name = new QLineEdit(this);
+    m_name->setObjectName(QStringLiteral("nameBox"));
+    m_name->setPlaceholderText(QStringLiteral("Name of an attendee; Enter adds it"));
+    SetBelowList(m_name);
+    // Enter in the entry box adds the name and does not press the sheet's default button.
+    m_name->installEventFilter(this);
+    connect(AddButton(QStringLiteral("&Add"), QStringLiteral("addButton")), &QPushButton::clicked,
+            this, &CAttendeesPage::OnAdd);
+    connect(AddButton(QStringLiteral("&Mod"), QStringLiteral("modButton")), &QPushButton::clicked,
+            this, &CAttendeesPage::OnMod);
+    connect(AddButton(QStringLiteral("&Del"), QStringLiteral("delButton")), &QPushButton::clicked,
+            this,
+            [this] { DeleteMarked(QStringLiteral("Delete the selected Meeting Attendee?")); });
+    connect(AddButton(QStringLiteral("&Up"), QStringLiteral("upButton")), &QPushButton::clicked,
+            this, [this] { MoveMarked(-1); });
+    connect(AddButton(QStringLiteral("&Down"), QStringLiteral("downButton")), &QPushButton::clicked,
+            this, [this] { MoveMarked(+1); });
+    connect(AddButton(QStringLiteral("&Import"), QStringLiteral("importButton")),
+            &QPushButton::clicked, this, &CAttendeesPage::OnImport);
+    Delegate()->SetEditHandler([this](int row, const QString& text) { OnEdited(row, text); });
+    List()->setEditTriggers(QAbstractItemView::EditKeyPressed);
+}
+
+bool CAttendeesPage::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_name && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            OnAdd();
+            return true;
+        }
+    }
+    return CItemPage::eventFilter(watched, event);
+}
+
+editor::ListRow CAttendeesPage::Row(int i) const
+{
+    return {QString(), editor::ToQString(m_items[size_t(i)]), m_picture};
+}
+
+void CAttendeesPage::OnAdd()
+{
+    const QString name = m_name->text();
+    if (name.isEmpty())
+        return;
+    m_items.push_back(editor::ToStd(name));
+    m_name->clear();
+    RefreshRows();
+    m_name->setFocus();
+}
+
+void CAttendeesPage::OnMod()
+{
+    const int mark = Mark();
+    if (mark < 0)
+        return;
+    List()->setFocus();
+    List()->edit(List()->model()->index(mark, 0));
+}
+
+void CAttendeesPage::OnEdited(int row, const QString& text)
+{
+    if (row < 0 || row >= RowCount() || text.trimmed().isEmpty())
+        return;
+    m_items[size_t(row)] = editor::ToStd(text);
+    RefreshRows();
+}
+
+void CAttendeesPage::OnImport()
+{
+    CImportListDlg dlg(CImportListDlg::Contacts, this);
+    if (Context().contacts && Context().contacts->Available())
+        for (const std::string& name : Context().contacts->ListContactNames())
+            dlg.AddRow(editor::ToQString(name), name);
+    if (dlg.exec() != QDialog::Accepted)
+        return;
+    for (const std::string& name : dlg.Chosen())
+        m_items.push_back(name);
+    RefreshRows();
+}

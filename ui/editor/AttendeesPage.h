@@ -1,0 +1,35 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "core/store/MeetingFiles.h"
+#include "ui/editor/ItemPage.h"
+
+class QLineEdit;
+
+// The attendees: names typed in the entry box, edited in place, kept in the order entered.
+class CAttendeesPage : public CFileItemPage<qul::AttendeesFormat> {
+    Q_OBJECT
+public:
+    CAttendeesPage(const EditorContext& context, QWidget* parent);
+    QString TabCaption() const override { return QStringLiteral("Attendees"); }
+    QString HeaderTitle() const override { return QStringLiteral("Meeting Attendees"); }
+    QString HeaderSubtitle() const override
+    {
+        return QStringLiteral("Add attendees for the current meeting.");
+    }
+    QLineEdit* NameBox() const { return m_name; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    editor::ListRow Row(int i) const override;
+
+private:
+    void OnAdd();
+    void OnMod();
+    void OnImport();
+    // The end of an in-place edit: a blank name keeps the old one.
+    void OnEdited(int row, const QString& text);
+
+    QLineEdit* m_name = nullptr;
+    QPixmap m_picture;
+};

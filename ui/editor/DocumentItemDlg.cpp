@@ -1,0 +1,66 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/editor/DocumentItemDlg.h"
+
+#include "ui/common/EditorText.h"
+#include "ui/common/SheetLook.h"
+
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int kDialogWidth = 460;
+constexpr int kBrowseWidth = 32;
+} // namespace
+
+CDocumentItemDlg::CDocumentItemDlg(const qul::MeetingDocument& document, QWidget* parent)
+    : QDialog(parent)
+{
+    setWindowTitle(QStringLiteral("Document "));
+    auto* layout = new QVBoxLayout(this);
+    auto* form = new QFormLayout;
+    m_name = new QLineEdit(editor::ToQString(document.name), this);
+    m_name->setObjectName(QStringLiteral("nameBox"));
+    m_path = new QLineEdit(editor::ToQString(document.path), this);
+    m_path->setObjectName(QStringLiteral("pathBox"));
+    m_path->setReadOnly(true);
+    m_browse = editor::MakeButton(QStringLiteral("..."), this);
+    m_browse->setObjectName(QStringLiteral("browseButton"));
+    m_browse->setToolTip(QStringLiteral("Choose the file"));
+    m_browse->setStyleSheet(m_browse->styleSheet() +
+                            QStringLiteral("QPushButton { min-width: 0px; padding: 3px; }"));
+    m_browse->setFixedWidth(kBrowseWidth);
+    auto* pathRow = new QHBoxLayout;
+    pathRow->addWidget(m_path, 1);
+    pathRow->addWidget(m_browse);
+    form->addRow(QStringLiteral("&Name"), m_name);
+    auto* pathLabel = new QLabel(QStringLiteral("File &Path"), this);
+    pathLabel->setBuddy(m_path);
+    form->addRow(pathLabel, pathRow);
+    layout->addLayout(form);
+    layout->addStretch(1);
+    layout->addLayout(editor::MakeOkCancelRow(
+        this, editor::StyleCaption(QStringLiteral("&Ok"), QStringLiteral("&OK"))));
+    connect(m_browse, &QPushButton::clicked, this, &CDocumentItemDlg::OnBrowse);
+    setTabOrder(m_name, m_path);
+    setTabOrder(m_path, m_browse);
+    resize(kDialogWidth, sizeHint().height());
+    m_name->setFocus();
+}
+
+qul::MeetingDocument CDocumentItemDlg::Document() const
+{
+    return {editor::ToStd(m_name->text()), editor::ToStd(m_path->text())};
+}
+
+void CDocumentItemDlg::OnBrowse()
+{
+    const QString chosen = QFileDialog::getOpenFileName(this, QString(), m_path->text(),
+                                                        QStringLiteral("All Files (*)"));
+    if (!chosen.isEmpty())
+        m_path->setText(chosen);
+}

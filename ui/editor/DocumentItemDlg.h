@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "core/store/Meeting.h"
+
+#include <QDialog>
+
+class QLineEdit;
+class QPushButton;
+
+// A meeting document: a free name and a path chosen with the file dialog.
+class CDocumentItemDlg : public QDialog {
+    Q_OBJECT
+public:
+    CDocumentItemDlg(const qul::MeetingDocument& document, QWidget* parent);
+    qul::MeetingDocument Document() const;
+    QLineEdit* NameBox() const { return m_name; }
+    QLineEdit* PathBox() const { return m_path; }
+    QPushButton* BrowseButton() const { return m_browse; }
+
+private:
+    void OnBrowse();
+
+    QLineEdit* m_name = nullptr;
+    QLineEdit* m_path = nullptr;
+    QPushButton* m_browse = nullptr;
+};

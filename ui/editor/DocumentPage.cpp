@@ -1,0 +1,117 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/editor/DocumentPage.h"
+
+#include "ui/common/EditorText.h"
+#include "ui/common/SheetLook.h"
+#include "ui/editor/DocumentItemDlg.h"
+
+#include <QDesktopServices>
+#include <QEvent>
+#include <QFileIconProvider>
+#include <QIcon>
+#include <QListView>
+#include <QMimeDatabase>
+#include <QPushButton>
+#include <QUrl>
+
+namespace {
+constexpr int kDocumentBitmap = 189;
+constexpr int kPictureSize = 32;
+constexpr int kRowHeight = 36;
+
+editor::RowLook DocumentsLook()
+{
+    editor::RowLook look;
+    look.mark = editor::RowLook::MarkOnHighlight;
+    look.line = editor::RowLook::CaptionLine;
+    look.textLeft = 34;
+    look.rowHeight = kRowHeight;
+    look.elide = Qt::ElideMiddle;
+    return look;
+}
+} // namespace
+
+QPixmap FileTypePicture(const QString& path, int size)
+{
+    const QMimeType mime = QMimeDatabase().mimeTypeForFile(path, QMimeDatabase::MatchExtension);
+    QIcon icon = QIcon::fromTheme(mime.iconName());
+    if (icon.isNull())
+        icon = QIcon::fromTheme(mime.genericIconName());
+    if (icon.isNull())
+        icon = QFileIconProvider().icon(QFileInfo(path));
+    const QPixmap picture = icon.pixmap(size, size);
+    // Without any icon theme the list's own document picture stands in.
+    return picture.isNull() ? RowPicture(kDocumentBitmap, size) : picture;
+}
+
+CDocumentPage::CDocumentPage(const EditorContext& context, QWidget* parent)
+    : CFileItemPage(context, DocumentsLook(), parent)
+{
+    using editor::StyleCaption;
+    connect(AddButton(QStringLiteral("&Add"), QStringLiteral("addButton")), &QPushButton::clicked,
+            this, &CDocumentPage::OnAdd);
+    connect(AddButton(StyleCaption(QStringLiteral("&Mod"), QStringLiteral("Mod")),
+                      QStringLiteral("modButton")),
+            &QPushButton::clicked, this, &CDocumentPage::OnMod);
+    connect(AddButton(StyleCaption(QStringLiteral("&Del"), QStringLiteral("Del")),
+                      QStringLiteral("delButton")),
+            &QPushButton::clicked, this,
+            [this] { DeleteMarked(QStringLiteral("Delete the selected Meeting Document?")); });
+    connect(AddButton(StyleCaption(QStringLiteral("&Up"), QStringLiteral("Up")),
+                      QStringLiteral("upButton")),
+            &QPushButton::clicked, this, [this] { MoveMarked(-1); });
+    connect(AddButton(StyleCaption(QStringLiteral("&Down"), QStringLiteral("Down")),
+                      QStringLiteral("downButton")),
+            &QPushButton::clicked, this, [this] { MoveMarked(+1); });
+    connect(AddButton(QStringLiteral("&Open"), QStringLiteral("openButton")), &QPushButton::clicked,
+            this, &CDocumentPage::OnOpen);
+    // A double-click anywhere in the list opens the marked document.
+    List()->viewport()->installEventFilter(this);
+}
+
+bool CDocumentPage::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == List()->viewport() && event->type() == QEvent::MouseButtonDblClick)
+        OnOpen();
+    return CItemPage::eventFilter(watched, event);
+}
+
+editor::ListRow CDocumentPage::Row(int i) const
+{
+    const qul::MeetingDocument& d = m_items[size_t(i)];
+    const QString path = editor::ToQString(d.path);
+    return {editor::ToQString(d.name), path,
+            path.isEmpty() ? QPixmap() : FileTypePicture(path, kPictureSize)};
+}
+
+void CDocumentPage::OnAdd()
+{
+    CDocumentItemDlg dlg(qul::MeetingDocument{}, this);
+    if (dlg.exec() != QDialog::Accepted)
+        return;
+    m_items.push_back(dlg.Document());
+    RefreshRows();
+}
+
+void CDocumentPage::OnMod()
+{
+    const int mark = Mark();
+    if (mark < 0)
+        return;
+    CDocumentItemDlg dlg(m_items[size_t(mark)], this);
+    if (dlg.exec() != QDialog::Accepted)
+        return;
+    m_items[size_t(mark)] = dlg.Document();
+    RefreshRows();
+}
+
+void CDocumentPage::OnOpen()
+{
+    const int mark = Mark();
+    if (mark < 0)
+        return;
+    const QString path = editor::ToQString(m_items[size_t(mark)].path);
+    // Nothing to hand over for an empty path; a failed open is the desktop's to report.
+    if (!path.isEmpty())
+        QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}

@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "core/store/MeetingFiles.h"
+#include "ui/editor/ItemPage.h"
+
+// The meeting's documents: a name and a path each, opened with the user's default program.
+class CDocumentPage : public CFileItemPage<qul::DocumentsFormat> {
+    Q_OBJECT
+public:
+    CDocumentPage(const EditorContext& context, QWidget* parent);
+    QString TabCaption() const override { return QStringLiteral("Document"); }
+    QString HeaderTitle() const override { return QStringLiteral("Meeting Documents"); }
+    QString HeaderSubtitle() const override
+    {
+        return QStringLiteral("Add Documents for the Current Meeting");
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    editor::ListRow Row(int i) const override;
+
+private:
+    void OnAdd();
+    void OnMod();
+    void OnOpen();
+};
+
+// The picture of a file type, found from the name alone: the file need not exist.
+QPixmap FileTypePicture(const QString& path, int size);

@@ -1,0 +1,161 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/editor/MeetingDetailPage.h"
+
+#include "core/import/NotesStore.h"
+#include "ui/common/EditorText.h"
+#include "ui/common/ImportListDlg.h"
+#include "ui/common/SheetLook.h"
+#include "ui/editor/SelectIconDlg.h"
+
+#include <QDateTimeEdit>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QToolButton>
+
+namespace {
+constexpr int kIconButtonMargin = 8;
+constexpr int kNotesMinHeight = 90;
+constexpr int kFieldMinWidth = 300;
+} // namespace
+
+CMeetingDetailPage::CMeetingDetailPage(const EditorContext& context, QWidget* parent)
+    : CSheetPage(context, parent)
+{
+    const auto lineEdit = [this](const char* name) {
+        auto* edit = new QLineEdit(this);
+        edit->setObjectName(QString::fromLatin1(name));
+        edit->setMinimumWidth(kFieldMinWidth);
+        return edit;
+    };
+    m_title = lineEdit("titleBox");
+    m_meetingId = lineEdit("meetingIdBox");
+    m_date = new QDateTimeEdit(this);
+    m_date->setObjectName(QStringLiteral("datePicker"));
+    m_date->setDisplayFormat(QString::fromLatin1(editor::kPickerFormat));
+    m_date->setCalendarPopup(true);
+    m_venue = lineEdit("venueBox");
+    m_presidedBy = lineEdit("presidedByBox");
+
+    m_icon = new QToolButton(this);
+    m_icon->setObjectName(QStringLiteral("iconButton"));
+    m_icon->setIconSize(QSize(kMeetingIconWidth, kMeetingIconHeight));
+    m_icon->setFixedSize(kMeetingIconWidth + kIconButtonMargin,
+                         kMeetingIconHeight + kIconButtonMargin);
+    m_icon->setToolTip(QStringLiteral("Choose the meeting icon"));
+    connect(m_icon, &QToolButton::clicked, this, &CMeetingDetailPage::OnIcon);
+
+    auto* notesGroup = new QGroupBox(QStringLiteral("Outlook Notes Integration"), this);
+    auto* groupLayout = new QHBoxLayout(notesGroup);
+    m_import = editor::MakeButton(QStringLiteral("&Import"), notesGroup);
+    m_import->setObjectName(QStringLiteral("importButton"));
+    m_export = editor::MakeButton(QStringLiteral("&Export"), notesGroup);
+    m_export->setObjectName(QStringLiteral("exportButton"));
+    groupLayout->addWidget(m_import);
+    groupLayout->addWidget(m_export);
+    connect(m_import, &QPushButton::clicked, this, &CMeetingDetailPage::OnImport);
+    connect(m_export, &QPushButton::clicked, this, &CMeetingDetailPage::OnExport);
+
+    m_notes = new QPlainTextEdit(this);
+    m_notes->setObjectName(QStringLiteral("notesBox"));
+    m_notes->setTabChangesFocus(true);
+    m_notes->setMinimumHeight(kNotesMinHeight);
+    m_notes->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+
+    auto* iconRow = new QHBoxLayout;
+    iconRow->addWidget(m_icon);
+    iconRow->addSpacing(kIconButtonMargin);
+    iconRow->addWidget(notesGroup, 1);
+
+    auto* form = new QFormLayout(this);
+    form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+    form->addRow(QStringLiteral("&Title"), m_title);
+    form->addRow(QStringLiteral("&Meeting Id"), m_meetingId);
+    form->addRow(QStringLiteral("&Date"), m_date);
+    form->addRow(QStringLiteral("&Venue"), m_venue);
+    form->addRow(QStringLiteral("&Presided By"), m_presidedBy);
+    auto* iconLabel = new QLabel(QStringLiteral("I&con"), this);
+    iconLabel->setBuddy(m_icon);
+    form->addRow(iconLabel, iconRow);
+    form->addRow(QStringLiteral("N&otes"), m_notes);
+}
+
+void CMeetingDetailPage::Load()
+{
+    m_record = Store().GetMeeting(Context().key);
+    m_record.key = Context().key;
+    m_title->setText(editor::ToQString(m_record.title));
+    m_meetingId->setText(editor::ToQString(m_record.meetingId));
+    editor::SetPickerValue(m_date, m_record.dateTime.WithoutSeconds());
+    m_venue->setText(editor::ToQString(m_record.venue));
+    m_presidedBy->setText(editor::ToQString(m_record.presidedBy));
+    m_notes->setPlainText(editor::StoredToEdit(m_record.notes));
+    // Long texts show their beginning.
+    for (QLineEdit* edit : {m_title, m_meetingId, m_venue, m_presidedBy})
+        edit->setCursorPosition(0);
+    ShowIcon();
+}
+
+void CMeetingDetailPage::Save()
+{
+    qul::Meeting m = m_record;
+    m.title = editor::ToStd(m_title->text());
+    // Only a new meeting gets a trimmed title, and "No Subject" for none.
+    if (Context().addMode)
+        m.title = qul::TitleOrNoSubject(m.title);
+    m.meetingId = editor::ToStd(m_meetingId->text());
+    m.dateTime = editor::FromQDateTime(m_date->dateTime());
+    m.venue = editor::ToStd(m_venue->text());
+    m.presidedBy = editor::ToStd(m_presidedBy->text());
+    m.notes = editor::EditToStored(m_notes->toPlainText());
+    Store().UpdateMeeting(m);
+    m_record = m;
+}
+
+void CMeetingDetailPage::ShowIcon()
+{
+    const QList<QPixmap>& icons = MeetingIcons();
+    m_icon->setIcon(m_record.icon >= 0 && m_record.icon < icons.size() ? QIcon(icons[m_record.icon])
+                                                                       : QIcon());
+}
+
+void CMeetingDetailPage::OnIcon()
+{
+    CSelectIconDlg dlg(this);
+    dlg.SetSelectedIndex(m_record.icon);
+    if (dlg.exec() != QDialog::Accepted)
+        return;
+    m_record.icon = dlg.SelectedIndex();
+    ShowIcon();
+}
+
+void CMeetingDetailPage::OnImport()
+{
+    CImportListDlg dlg(CImportListDlg::Notes, this);
+    qul::NotesStore* notes = Context().notes;
+    if (notes && notes->Available())
+        for (const qul::Note& note : notes->ListNotes())
+            dlg.AddRow(editor::ToQString(note.body), note.body);
+    if (dlg.exec() != QDialog::Accepted)
+        return;
+    std::string joined;
+    for (const std::string& body : dlg.Chosen())
+        if (!body.empty()) // notes without text add nothing
+            joined += body + "\r\n";
+    if (joined.empty())
+        return;
+    const std::string text = editor::EditToStored(m_notes->toPlainText()) + "\r\n" + joined;
+    m_notes->setPlainText(editor::StoredToEdit(text));
+}
+
+void CMeetingDetailPage::OnExport()
+{
+    qul::NotesStore* notes = Context().notes;
+    if (notes && notes->Available())
+        editor::TryWrite(this,
+                         [&] { notes->ExportNote(editor::EditToStored(m_notes->toPlainText())); });
+}

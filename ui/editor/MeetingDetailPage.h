@@ -1,0 +1,52 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "core/store/Meeting.h"
+#include "ui/editor/SheetPage.h"
+
+class QDateTimeEdit;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QToolButton;
+
+// The fields of the meeting record, its icon, and the exchange of the notes with the
+// calendar store.
+class CMeetingDetailPage : public CSheetPage {
+    Q_OBJECT
+public:
+    CMeetingDetailPage(const EditorContext& context, QWidget* parent);
+    QString TabCaption() const override { return QStringLiteral("Meeting Detail"); }
+
+    QLineEdit* TitleBox() const { return m_title; }
+    QLineEdit* MeetingIdBox() const { return m_meetingId; }
+    QDateTimeEdit* DatePicker() const { return m_date; }
+    QLineEdit* VenueBox() const { return m_venue; }
+    QLineEdit* PresidedByBox() const { return m_presidedBy; }
+    QPlainTextEdit* NotesBox() const { return m_notes; }
+    QToolButton* IconButton() const { return m_icon; }
+    QPushButton* ImportButton() const { return m_import; }
+    QPushButton* ExportButton() const { return m_export; }
+    int IconIndex() const { return m_record.icon; }
+
+protected:
+    void Load() override;
+    void Save() override;
+
+private:
+    void ShowIcon();
+    void OnIcon();
+    void OnImport();
+    void OnExport();
+
+    qul::Meeting m_record;
+    QLineEdit* m_title = nullptr;
+    QLineEdit* m_meetingId = nullptr;
+    QDateTimeEdit* m_date = nullptr;
+    QLineEdit* m_venue = nullptr;
+    QLineEdit* m_presidedBy = nullptr;
+    QToolButton* m_icon = nullptr;
+    QPushButton* m_import = nullptr;
+    QPushButton* m_export = nullptr;
+    QPlainTextEdit* m_notes = nullptr;
+};

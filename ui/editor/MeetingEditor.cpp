@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/editor/MeetingEditor.h"
+
+#include "ui/editor/MeetingSheet.h"
+#include "ui/editor/QuickSheet.h"
+
+MeetingEditor::MeetingEditor(qul::NotesStore* notes, qul::ContactsStore* contacts)
+    : m_notes(notes), m_contacts(contacts)
+{
+}
+
+bool MeetingEditor::RunAddEditor(QWidget* parent, qul::MeetingStore& store, const std::string& key)
+{
+    CMeetingSheet sheet(CMeetingSheet::AddMode, {&store, key, true, m_notes, m_contacts}, parent);
+    return sheet.Run();
+}
+
+bool MeetingEditor::RunModifyEditor(QWidget* parent, qul::MeetingStore& store,
+                                    const std::string& key)
+{
+    CMeetingSheet sheet(CMeetingSheet::ModifyMode, {&store, key, false, m_notes, m_contacts},
+                        parent);
+    return sheet.Run();
+}
+
+std::optional<std::string> MeetingEditor::RunQuickAdd(QWidget* parent, qul::MeetingStore& store)
+{
+    CQuickSheet sheet(store, parent);
+    if (sheet.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return sheet.NewKey();
+}

@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "ui/common/MeetingEditorService.h"
+
+namespace qul {
+class NotesStore;
+class ContactsStore;
+} // namespace qul
+
+// The meeting editor as the frame runs it. The calendar store serves the notes and contacts
+// buttons; without one they find the store unavailable.
+class MeetingEditor : public MeetingEditorService {
+public:
+    MeetingEditor(qul::NotesStore* notes = nullptr, qul::ContactsStore* contacts = nullptr);
+    bool RunAddEditor(QWidget* parent, qul::MeetingStore& store, const std::string& key) override;
+    bool RunModifyEditor(QWidget* parent, qul::MeetingStore& store,
+                         const std::string& key) override;
+    std::optional<std::string> RunQuickAdd(QWidget* parent, qul::MeetingStore& store) override;
+
+private:
+    qul::NotesStore* m_notes;
+    qul::ContactsStore* m_contacts;
+};

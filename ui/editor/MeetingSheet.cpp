@@ -1,0 +1,167 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/editor/MeetingSheet.h"
+
+#include "ui/common/ImageStrip.h"
+#include "ui/common/SheetLook.h"
+#include "ui/editor/AgendaPage.h"
+#include "ui/editor/AttendeesPage.h"
+#include "ui/editor/DocumentPage.h"
+#include "ui/editor/MeetingDetailPage.h"
+#include "ui/editor/QulPage.h"
+#include "ui/editor/TodoPage.h"
+
+#include <QTabWidget>
+#include <QVBoxLayout>
+#include <QWizard>
+
+namespace {
+constexpr int kWatermarkBitmap = 155;
+constexpr int kBannerBitmap = 156;
+// The blue band at the left of the watermark picture; the rest is the page's own white.
+constexpr int kWatermarkBandWidth = 151;
+// Room for every tab caption and for the long fields of the details page.
+constexpr int kSheetMinWidth = 640;
+constexpr int kSheetMinHeight = 560;
+
+// A wizard page around one sheet page: Next and Finish confirm it, Back leaves it alone.
+class SheetWizardPage : public QWizardPage {
+public:
+    SheetWizardPage(CSheetPage* page, QWidget* parent) : QWizardPage(parent), m_page(page)
+    {
+        setTitle(page->HeaderTitle());
+        setSubTitle(page->HeaderSubtitle());
+        auto* layout = new QVBoxLayout(this);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(page);
+    }
+    bool validatePage() override { return m_page->Confirm(); }
+    // Going back keeps what the user typed on this page.
+    void cleanupPage() override {}
+
+private:
+    CSheetPage* m_page;
+};
+
+// The tabbed editor: OK closes only when every opened page was written.
+class SheetTabDialog : public QDialog {
+public:
+    SheetTabDialog(std::function<bool()> confirm, QWidget* parent)
+        : QDialog(parent), m_confirm(std::move(confirm))
+    {
+    }
+    void accept() override
+    {
+        if (m_confirm())
+            QDialog::accept();
+    }
+
+private:
+    std::function<bool()> m_confirm;
+};
+} // namespace
+
+CMeetingSheet::CMeetingSheet(Mode mode, const EditorContext& context, QWidget* parent)
+    : m_context(context)
+{
+    m_context.addMode = mode == AddMode;
+    if (mode == AddMode)
+        BuildWizard(parent);
+    else
+        BuildTabs(parent);
+}
+
+CMeetingSheet::~CMeetingSheet()
+{
+    delete m_window.data();
+}
+
+void CMeetingSheet::BuildWizard(QWidget* parent)
+{
+    auto* wizard = new QWizard(parent);
+    m_window = wizard;
+    wizard->setWizardStyle(QWizard::ModernStyle);
+    wizard->setWindowTitle(QString());
+    wizard->setPixmap(QWizard::BannerPixmap, LoadBitmap(kBannerBitmap));
+    wizard->setOption(QWizard::NoBackButtonOnStartPage, false);
+    wizard->setMinimumSize(kSheetMinWidth + kWatermarkBandWidth, kSheetMinHeight);
+    m_pages = {new CMeetingDetailPage(m_context, nullptr), new CAgendaPage(m_context, nullptr),
+               new CTodoPage(m_context, nullptr),          new CAttendeesPage(m_context, nullptr),
+               new CQulPage(m_context, nullptr),           new CDocumentPage(m_context, nullptr)};
+    for (CSheetPage* page : m_pages) {
+        auto* host = new SheetWizardPage(page, wizard);
+        if (page == m_pages.front())
+            host->setPixmap(
+                QWizard::WatermarkPixmap,
+                LoadBitmap(kWatermarkBitmap)
+                    .copy(0, 0, kWatermarkBandWidth, LoadBitmap(kWatermarkBitmap).height()));
+        wizard->addPage(host);
+    }
+    for (auto which :
+         {QWizard::BackButton, QWizard::NextButton, QWizard::FinishButton, QWizard::CancelButton})
+        editor::StyleButton(wizard->button(which));
+}
+
+void CMeetingSheet::BuildTabs(QWidget* parent)
+{
+    auto* dialog = new SheetTabDialog([this] { return ConfirmOpenedPages(); }, parent);
+    m_window = dialog;
+    dialog->setWindowTitle(QStringLiteral("Modify Meeting"));
+    dialog->setMinimumSize(kSheetMinWidth, kSheetMinHeight);
+    auto* layout = new QVBoxLayout(dialog);
+    m_tabs = new QTabWidget(dialog);
+    editor::StyleTabs(m_tabs);
+    m_pages = {new CMeetingDetailPage(m_context, m_tabs), new CAgendaPage(m_context, m_tabs),
+               new CTodoPage(m_context, m_tabs),          new CAttendeesPage(m_context, m_tabs),
+               new CQulPage(m_context, m_tabs),           new CDocumentPage(m_context, m_tabs)};
+    for (CSheetPage* page : m_pages)
+        m_tabs->addTab(page, page->TabCaption());
+    layout->addWidget(m_tabs, 1);
+    layout->addLayout(
+        editor::MakeOkCancelRow(dialog, QStringLiteral("OK"), QStringLiteral("Cancel")));
+}
+
+bool CMeetingSheet::ConfirmOpenedPages()
+{
+    for (CSheetPage* page : m_pages) {
+        if (!page->Confirm()) {
+            m_tabs->setCurrentWidget(page);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool CMeetingSheet::Run()
+{
+    return m_window->exec() == QDialog::Accepted;
+}
+
+QWizard* CMeetingSheet::Wizard() const
+{
+    return qobject_cast<QWizard*>(m_window.data());
+}
+
+CMeetingDetailPage* CMeetingSheet::Details() const
+{
+    return static_cast<CMeetingDetailPage*>(Page(DetailPage));
+}
+CAgendaPage* CMeetingSheet::Agenda() const
+{
+    return static_cast<CAgendaPage*>(Page(AgendaPage));
+}
+CTodoPage* CMeetingSheet::Todo() const
+{
+    return static_cast<CTodoPage*>(Page(TodoPage));
+}
+CAttendeesPage* CMeetingSheet::Attendees() const
+{
+    return static_cast<CAttendeesPage*>(Page(AttendeesPage));
+}
+CQulPage* CMeetingSheet::Minutes() const
+{
+    return static_cast<CQulPage*>(Page(MinutesPage));
+}
+CDocumentPage* CMeetingSheet::Documents() const
+{
+    return static_cast<CDocumentPage*>(Page(DocumentPage));
+}

@@ -1,0 +1,56 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "ui/editor/SheetPage.h"
+
+#include <QObject>
+#include <QPointer>
+#include <vector>
+
+class CAgendaPage;
+class CAttendeesPage;
+class CDocumentPage;
+class CMeetingDetailPage;
+class CQulPage;
+class CTodoPage;
+class QDialog;
+class QTabWidget;
+class QWizard;
+
+// The editor of one meeting: in add mode a wizard through the six pages (Back, Next,
+// Finish), in modify mode "Modify Meeting" with a tab per page and OK and Cancel. The sheet
+// itself reads and writes nothing; each page writes when it is confirmed.
+class CMeetingSheet : public QObject {
+    Q_OBJECT
+public:
+    enum Mode { AddMode, ModifyMode };
+    enum PageIndex { DetailPage, AgendaPage, TodoPage, AttendeesPage, MinutesPage, DocumentPage };
+
+    CMeetingSheet(Mode mode, const EditorContext& context, QWidget* parent);
+    ~CMeetingSheet() override;
+
+    // Shows the sheet modally: true on Finish (add mode) or OK (modify mode).
+    bool Run();
+
+    QDialog* Window() const { return m_window; }
+    QWizard* Wizard() const; // add mode only
+    QTabWidget* Tabs() const { return m_tabs; }
+    CSheetPage* Page(PageIndex index) const { return m_pages[size_t(index)]; }
+    CMeetingDetailPage* Details() const;
+    CAgendaPage* Agenda() const;
+    CTodoPage* Todo() const;
+    CAttendeesPage* Attendees() const;
+    CQulPage* Minutes() const;
+    CDocumentPage* Documents() const;
+
+private:
+    void BuildWizard(QWidget* parent);
+    void BuildTabs(QWidget* parent);
+    // OK in modify mode: every page opened writes; a failed write keeps the sheet open on it.
+    bool ConfirmOpenedPages();
+
+    EditorContext m_context;
+    QPointer<QDialog> m_window;
+    QTabWidget* m_tabs = nullptr;
+    std::vector<CSheetPage*> m_pages;
+};

@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/editor/QuickSheet.h"
+
+#include "core/store/MeetingFiles.h"
+#include "core/store/MeetingStore.h"
+#include "ui/common/SheetLook.h"
+#include "ui/editor/QuickAddPage.h"
+
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+CQuickSheet::CQuickSheet(qul::MeetingStore& store, QWidget* parent)
+    : QDialog(parent), m_store(store)
+{
+    setWindowTitle(QStringLiteral("Quickly Add a Meeting"));
+    m_record.dateTime = store.GetClock().Now();
+    auto* layout = new QVBoxLayout(this);
+    m_tabs = new QTabWidget(this);
+    editor::StyleTabs(m_tabs);
+    m_page = new CQuickAddPage(m_tabs);
+    m_page->SetValues(m_record.title, m_record.dateTime, m_record.venue);
+    m_tabs->addTab(m_page, QStringLiteral("Add Meeting"));
+    layout->addWidget(m_tabs, 1);
+    layout->addLayout(
+        editor::MakeOkCancelRow(this, QStringLiteral("OK"), QStringLiteral("Cancel")));
+    m_page->TitleBox()->setFocus();
+}
+
+void CQuickSheet::accept()
+{
+    qul::Meeting m = m_record;
+    m.title = qul::TitleOrNoSubject(m_page->Title());
+    m.dateTime = m_page->When();
+    m.venue = m_page->Venue();
+    std::string key;
+    if (!editor::TryWrite(this, [&] { key = m_store.CreateMeeting(m); }))
+        return;
+    m_key = key;
+    QDialog::accept();
+}

@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "core/store/MeetingFiles.h"
+#include "ui/editor/ItemPage.h"
+
+// The minutes, in the order entered.
+class CQulPage : public CFileItemPage<qul::MinutesFormat> {
+    Q_OBJECT
+public:
+    CQulPage(const EditorContext& context, QWidget* parent);
+    QString TabCaption() const override { return QStringLiteral("Minutes"); }
+    QString HeaderTitle() const override { return QStringLiteral("Meeting Minutes"); }
+    QString HeaderSubtitle() const override
+    {
+        return QStringLiteral("Add Minutes for the current meeting.");
+    }
+
+protected:
+    editor::ListRow Row(int i) const override;
+
+private:
+    void OnAdd();
+    void OnMod();
+
+    QPixmap m_picture;
+};

@@ -1,0 +1,65 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "core/store/MeetingFiles.h"
+#include "core/store/MeetingStore.h"
+
+#include <QWidget>
+#include <string>
+
+namespace qul {
+class NotesStore;
+class ContactsStore;
+} // namespace qul
+
+// What every page of one editor run shares: the store, the meeting key, the mode and the
+// calendar store of the notes and contacts buttons.
+struct EditorContext {
+    qul::MeetingStore* store = nullptr;
+    std::string key;
+    bool addMode = false;
+    qul::NotesStore* notes = nullptr;
+    qul::ContactsStore* contacts = nullptr;
+};
+
+// One page of the meeting editor. A page loads its data by key the first time it is shown and
+// writes them only when the user confirms; a page never shown reads and writes nothing.
+class CSheetPage : public QWidget {
+    Q_OBJECT
+public:
+    CSheetPage(const EditorContext& context, QWidget* parent);
+
+    virtual QString TabCaption() const = 0;
+    // The wizard header; a page without a subtitle shows the watermark instead.
+    virtual QString HeaderTitle() const { return {}; }
+    virtual QString HeaderSubtitle() const { return {}; }
+
+    bool IsLoaded() const { return m_loaded; }
+    void EnsureLoaded();
+    // Writes the page if it was loaded. A write that fails is shown to the user and gives
+    // false; the edits stay in memory for another try.
+    bool Confirm();
+
+protected:
+    virtual void Load() = 0;
+    // Throws qul::FileError.
+    virtual void Save() = 0;
+    void showEvent(QShowEvent* event) override;
+
+    const EditorContext& Context() const { return m_context; }
+    qul::MeetingStore& Store() const { return *m_context.store; }
+
+    template <class Format> std::vector<typename Format::Item> ReadItems() const
+    {
+        return qul::ReadItemFile<Format>(Store().WorkingDirectory(), m_context.key);
+    }
+    template <class Format> void WriteItems(const std::vector<typename Format::Item>& items) const
+    {
+        qul::WriteItemFile<Format>(Store().WorkingDirectory(), m_context.key, items,
+                                   Store().Sink());
+    }
+
+private:
+    EditorContext m_context;
+    bool m_loaded = false;
+};

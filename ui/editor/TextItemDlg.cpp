@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/editor/TextItemDlg.h"
+
+#include "ui/common/EditorText.h"
+#include "ui/common/SheetLook.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int kDialogWidth = 380;
+constexpr int kDialogHeight = 260;
+} // namespace
+
+CTextItemDlg::CTextItemDlg(const QString& title, const QString& label, const std::string& text,
+                           QWidget* parent)
+    : QDialog(parent)
+{
+    setWindowTitle(title);
+    auto* layout = new QVBoxLayout(this);
+    m_fields = new QVBoxLayout;
+    layout->addLayout(m_fields);
+    auto* caption = new QLabel(label, this);
+    m_text = new QPlainTextEdit(editor::StoredToEdit(text), this);
+    m_text->setObjectName(QStringLiteral("textBox"));
+    m_text->setTabChangesFocus(true);
+    m_text->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    caption->setBuddy(m_text);
+    layout->addWidget(caption);
+    layout->addWidget(m_text, 1);
+    layout->addLayout(editor::MakeOkCancelRow(this));
+    resize(kDialogWidth, kDialogHeight);
+    m_text->setFocus();
+}
+
+std::string CTextItemDlg::Text() const
+{
+    return editor::EditToStored(m_text->toPlainText());
+}
+
+void CTextItemDlg::accept()
+{
+    if (m_text->toPlainText().isEmpty()) {
+        m_text->setFocus();
+        return;
+    }
+    QDialog::accept();
+}
+
+CMinuteItemDlg::CMinuteItemDlg(const std::string& text, QWidget* parent)
+    : CTextItemDlg(QStringLiteral("Quillory"), QStringLiteral("&Minute"), text, parent)
+{
+}

@@ -1,0 +1,70 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/editor/TodoItemDlg.h"
+
+#include "ui/common/EditorText.h"
+#include "ui/common/SheetLook.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int kDialogWidth = 380;
+constexpr int kDialogHeight = 250;
+} // namespace
+
+CTodoItemDlg::CTodoItemDlg(const qul::TodoItem& item, QWidget* parent) : QDialog(parent)
+{
+    setWindowTitle(QStringLiteral("Todo"));
+    auto* layout = new QVBoxLayout(this);
+    auto* grid = new QGridLayout;
+    m_text = new QPlainTextEdit(editor::StoredToEdit(item.text), this);
+    m_text->setObjectName(QStringLiteral("textBox"));
+    m_text->setTabChangesFocus(true);
+    m_priority = new QComboBox(this);
+    m_priority->setObjectName(QStringLiteral("priorityBox"));
+    m_priority->addItem(QStringLiteral("Low"), int(qul::PriorityLow));
+    m_priority->addItem(QStringLiteral("Medium"), int(qul::PriorityNormal));
+    m_priority->addItem(QStringLiteral("High"), int(qul::PriorityHigh));
+    m_priority->setCurrentIndex(item.priority >= 0 && item.priority <= 2 ? item.priority : -1);
+    m_done = new QCheckBox(QStringLiteral("&Done"), this);
+    m_done->setObjectName(QStringLiteral("doneBox"));
+    m_done->setLayoutDirection(Qt::RightToLeft); // the text left of the box
+    m_done->setChecked(item.done != 0);
+    const auto label = [this](const QString& text, QWidget* buddy) {
+        auto* l = new QLabel(text, this);
+        l->setBuddy(buddy);
+        return l;
+    };
+    grid->addWidget(label(QStringLiteral("&Todo"), m_text), 0, 0, Qt::AlignTop);
+    grid->addWidget(m_text, 0, 1);
+    grid->addWidget(label(QStringLiteral("&Priority"), m_priority), 1, 0);
+    grid->addWidget(m_priority, 1, 1);
+    grid->addWidget(m_done, 2, 1, Qt::AlignRight);
+    grid->setRowStretch(0, 1);
+    layout->addLayout(grid, 1);
+    layout->addLayout(editor::MakeOkCancelRow(this));
+    resize(kDialogWidth, kDialogHeight);
+    m_text->setFocus();
+}
+
+qul::TodoItem CTodoItemDlg::Item() const
+{
+    qul::TodoItem item;
+    item.text = editor::EditToStored(m_text->toPlainText());
+    item.priority = m_priority->currentData().toInt();
+    item.done = m_done->isChecked() ? 1 : 0;
+    return item;
+}
+
+void CTodoItemDlg::accept()
+{
+    if (m_priority->currentIndex() < 0) {
+        m_priority->setFocus();
+        return;
+    }
+    QDialog::accept();
+}

@@ -1,0 +1,138 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/export/DetailView.h"
+
+#include "core/export/MeetingPage.h"
+#include "core/export/ProgramFolders.h"
+#include "core/store/FileError.h"
+#include "core/store/MeetingStore.h"
+#include "core/store/TextForms.h"
+#include "ui/calendar/CalendarSheet.h"
+#include "ui/common/Theme.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+CDetailView::CDetailView(CalendarContext context, const qul::DateTime& now, QWidget* parent)
+    : QTextBrowser(parent), m_context(context)
+{
+    setObjectName(QStringLiteral("detailView"));
+    setOpenLinks(false);
+    m_pageFocus = focusPolicy();
+    m_sheet = new CCalendarSheet(context, now, this);
+    ShowCalendar();
+}
+
+void CDetailView::ShowCalendar()
+{
+    m_sheet->setGeometry(contentsRect());
+    m_sheet->show();
+    // The covered page takes no focus, so Tab goes straight into the calendar.
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void CDetailView::HideCalendar()
+{
+    m_sheet->hide();
+    setFocusPolicy(m_pageFocus);
+}
+
+bool CDetailView::CalendarShown() const
+{
+    return !m_sheet->isHidden();
+}
+
+QString MeetingSummaryHtml(const QString& title, const QString& when, const QString& venue,
+                           const QColor& heading)
+{
+    return QStringLiteral("<html><body style=\"font-family: Verdana, sans-serif;\">"
+                          "<h2 style=\"color: %1;\">%2</h2>"
+                          "<p><b>Date and time:</b> %3</p>"
+                          "<p><b>Venue:</b> %4</p></body></html>")
+        .arg(heading.name(), title.toHtmlEscaped(), when.toHtmlEscaped(), venue.toHtmlEscaped());
+}
+
+QString DisplayableMeetingPage(QString html)
+{
+    // The page's markup is what the saved pages have always held; four of its habits defeat
+    // Qt's rich-text engine, so they are mended here, for the screen only.
+    // 1. Qt takes a table's height="61" as the fixed height of its frame and leaves the cell
+    //    text laid out below it unpainted; browsers take it as a least height. Dropped.
+    static const QRegularExpression height(
+        QStringLiteral(R"((<table\b[^>]*?)\s+height\s*=\s*"[^"]*")"),
+        QRegularExpression::CaseInsensitiveOption);
+    html.replace(height, QStringLiteral("\\1"));
+    // 2. A <blockquote> opened inside <p><b><font> is closed by Qt with the </b> that follows,
+    //    so only its first label is indented; browsers keep it open to its </blockquote>.
+    //    Opening it before those inline tags gives the browsers' result.
+    static const QRegularExpression quote(
+        QStringLiteral(R"(((?:<(?:p|b|font)\b[^>]*>)+)<blockquote>)"),
+        QRegularExpression::CaseInsensitiveOption);
+    html.replace(quote, QStringLiteral("<blockquote>\\1"));
+    // 3. With collapsed borders the cells' backgrounds paint over the table's right border.
+    static const QRegularExpression collapse(
+        QStringLiteral(R"(border-collapse\s*:\s*collapse\s*;?)"),
+        QRegularExpression::CaseInsensitiveOption);
+    html.remove(collapse);
+    // 4. A list that ends a cell gets no space below in Qt, so its last item sits on the
+    //    border; an empty paragraph stands in for the browsers' margin below a list.
+    static const QRegularExpression listEnd(QStringLiteral(R"((</(?:ul|ol)>)(</td>))"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    html.replace(listEnd, QStringLiteral("\\1<p></p>\\2"));
+    return html;
+}
+
+void CDetailView::SetPageFolders(const std::string& programFolder, const std::string& cacheFolder)
+{
+    m_programFolder = programFolder;
+    m_cacheFolder = cacheFolder;
+}
+
+void CDetailView::ShowMeeting(const std::string& key)
+{
+    m_key = key;
+    m_file.clear();
+    if (!m_context.store.Contains(key)) {
+        setHtml(tr("<p>This meeting no longer exists.</p>"));
+        return;
+    }
+    try {
+        const std::string path = qul::WriteDetailPage(
+            m_context.store, key, m_programFolder.empty() ? qul::ProgramFolder() : m_programFolder,
+            m_cacheFolder.empty() ? qul::UserCacheFolder() : m_cacheFolder);
+        if (ShowPageFile(QString::fromStdString(path)))
+            return;
+    } catch (const qul::FileError&) {
+        // Neither folder takes the page: the summary still tells the user what was chosen.
+    }
+    ShowSummary(key);
+}
+
+bool CDetailView::ShowPageFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    QString html = QString::fromUtf8(file.readAll());
+    if (html.startsWith(QChar(0xFEFF)))
+        html.remove(0, 1);
+    // The page names its pictures "html_imgs/..." relative to its own folder.
+    setSearchPaths({QFileInfo(path).absolutePath()});
+    setHtml(DisplayableMeetingPage(html));
+    m_file = path;
+    return true;
+}
+
+void CDetailView::ShowSummary(const std::string& key)
+{
+    const qul::Meeting m = m_context.store.GetMeeting(key);
+    setHtml(MeetingSummaryHtml(QString::fromStdString(m.title),
+                               QString::fromStdString(qul::DateTimeText(m.dateTime)),
+                               QString::fromStdString(m.venue), CurrentTheme().caption));
+}
+
+void CDetailView::resizeEvent(QResizeEvent* event)
+{
+    QTextBrowser::resizeEvent(event);
+    m_sheet->setGeometry(contentsRect());
+}

@@ -1,0 +1,55 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "ui/calendar/CalendarView.h"
+
+#include <QTextBrowser>
+#include <string>
+
+class CCalendarSheet;
+
+// The main pane: a browser showing a meeting's page, with the calendar sheet as a child that
+// covers it while a calendar view is shown.
+class CDetailView : public QTextBrowser {
+    Q_OBJECT
+public:
+    CDetailView(CalendarContext context, const qul::DateTime& now, QWidget* parent = nullptr);
+
+    CCalendarSheet* Sheet() const { return m_sheet; }
+    void ShowCalendar();
+    void HideCalendar();
+    bool CalendarShown() const;
+
+    // Renders the page of the meeting into Output.html and shows that file; when the page
+    // cannot be written anywhere, shows a short summary instead.
+    void ShowMeeting(const std::string& key);
+    const std::string& ShownKey() const { return m_key; }
+    // Where Output.html goes: the program folder, else the per-user cache folder. An empty
+    // folder means the default, looked up when a page is shown.
+    void SetPageFolders(const std::string& programFolder, const std::string& cacheFolder);
+    // The file the page was last shown from; empty when the summary is shown.
+    const QString& ShownFile() const { return m_file; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    bool ShowPageFile(const QString& path);
+    void ShowSummary(const std::string& key);
+
+    CalendarContext m_context;
+    CCalendarSheet* m_sheet;
+    std::string m_key;
+    std::string m_programFolder;
+    std::string m_cacheFolder;
+    QString m_file;
+    Qt::FocusPolicy m_pageFocus = Qt::StrongFocus; // the page's own, while it is shown
+};
+
+// The page shown for a meeting: its title, date-time text and venue, escaped.
+QString MeetingSummaryHtml(const QString& title, const QString& when, const QString& venue,
+                           const QColor& heading);
+
+// The meeting page's markup made fit for Qt's rich-text engine; the file itself is left as
+// written, for outside browsers.
+QString DisplayableMeetingPage(QString html);

@@ -1,0 +1,117 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/export/MeetingExport.h"
+
+#include "core/export/MeetingPage.h"
+#include "core/export/MeetingRequest.h"
+#include "core/export/OfficeExport.h"
+#include "core/export/PdfExport.h"
+#include "core/export/ProgramFolders.h"
+#include "core/store/FileError.h"
+#include "ui/common/Messages.h"
+#include "ui/export/ExportMeetingDlg.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QUrl>
+#include <functional>
+
+namespace exporting {
+
+namespace {
+
+struct Format {
+    const char* title;
+    const char* filter;
+    const char* suffix;
+    bool busy; // shows the wait cursor while the file is built
+    std::function<void(const qul::MeetingStore&, const std::string&, const std::string&)> write;
+};
+
+const Format* FormatOf(int code)
+{
+    using qul::PageStyle;
+    static const std::map<int, Format> formats = {
+        {CExportMeetingDlg::Word,
+         {"Export to Word", "Word Documents (*.docx)", "docx", true,
+          [](auto& s, auto& k, auto& p) { qul::ExportMeetingDocx(s, k, p); }}},
+        {CExportMeetingDlg::Excel,
+         {"Export to Excel", "Excel Workbooks (*.xlsx)", "xlsx", true,
+          [](auto& s, auto& k, auto& p) { qul::ExportMeetingXlsx(s, k, p); }}},
+        {CExportMeetingDlg::Outlook,
+         {"Meeting Request", "iCalendar Files (*.ics)", "ics", false,
+          [](auto& s, auto& k, auto& p) { qul::ExportMeetingRequest(s, k, p); }}},
+        {CExportMeetingDlg::Pdf,
+         {"Generate PDF", "PDF Files (*.pdf)", "pdf", false,
+          [](auto& s, auto& k, auto& p) { qul::ExportMeetingPdf(s, k, p); }}},
+        {CExportMeetingDlg::PlainHtml,
+         {"Export to HTML", "HTML Files (*.html)", "html", false,
+          [](auto& s, auto& k, auto& p) {
+              qul::ExportMeetingHtml(s, k, p, PageStyle::Plain, qul::ProgramFolder());
+          }}},
+        {CExportMeetingDlg::RichHtml,
+         {"Export to HTML", "HTML Files (*.html)", "html", false,
+          [](auto& s, auto& k, auto& p) {
+              qul::ExportMeetingHtml(s, k, p, PageStyle::RichExport, qul::ProgramFolder());
+          }}},
+    };
+    const auto it = formats.find(code);
+    return it == formats.end() ? nullptr : &it->second;
+}
+
+QString AskFileName(QWidget* parent, const Format& f)
+{
+    QFileDialog dialog(parent, QObject::tr(f.title), QString(), QObject::tr(f.filter));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setDefaultSuffix(QString::fromLatin1(f.suffix));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().first();
+}
+
+} // namespace
+
+QString ExportMeetingAs(QWidget* parent, const qul::MeetingStore& store, const std::string& key,
+                        int code, bool calendarAvailable)
+{
+    const Format* f = FormatOf(code);
+    if (!f || key.empty())
+        return {};
+    if (code == CExportMeetingDlg::Outlook && !calendarAvailable)
+        return {};
+    const QString path = AskFileName(parent, *f);
+    if (path.isEmpty())
+        return {};
+    try {
+        if (f->busy)
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+        struct CursorBack {
+            bool on;
+            ~CursorBack()
+            {
+                if (on)
+                    QApplication::restoreOverrideCursor();
+            }
+        } cursorBack{f->busy};
+        f->write(store, key, path.toStdString());
+    } catch (const qul::FileError& e) {
+        msg::FileFailure(parent, e);
+        return {};
+    }
+    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    return path;
+}
+
+void RunExportMeeting(QWidget* parent, const qul::MeetingStore& store, const std::string& key,
+                      bool calendarAvailable)
+{
+    CExportMeetingDlg dialog(parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    // Each export determines for itself whether there is a meeting to export.
+    ExportMeetingAs(parent, store, key, dialog.ExportCodeChosen(), calendarAvailable);
+}
+
+} // namespace exporting

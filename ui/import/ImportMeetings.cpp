@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/import/ImportMeetings.h"
+
+#include "core/import/CalendarStore.h"
+#include "core/store/MeetingStore.h"
+#include "core/store/TextForms.h"
+#include "ui/common/ImportListDlg.h"
+#include "ui/common/SheetLook.h"
+
+#include <QApplication>
+#include <QCursor>
+
+namespace importing {
+
+void RunImportMeetings(QWidget* parent, qul::CalendarStore& calendar, qul::MeetingStore& store)
+{
+    CImportListDlg dlg(CImportListDlg::Meetings, parent);
+    std::vector<qul::ImportedAppointment> events;
+    if (calendar.Available()) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        events = calendar.ListAppointments();
+        for (const qul::ImportedAppointment& a : events)
+            dlg.AddRow(QString::fromStdString(qul::AppointmentRowText(a)),
+                       QString::fromStdString(qul::DateTimeText(a.start)));
+        QApplication::restoreOverrideCursor();
+    }
+    if (dlg.exec() != QDialog::Accepted)
+        return;
+    for (const int row : dlg.ChosenRows())
+        editor::TryWrite(parent, [&] { qul::ImportAppointment(store, events[size_t(row)]); });
+}
+
+} // namespace importing

@@ -1,0 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/search/SearchResultBar.h"
+
+#include "ui/search/SearchResultList.h"
+
+CSearchResultBar::CSearchResultBar(QWidget* parent)
+    : QDockWidget(tr("Search Results"), parent), m_list(new CSearchResultList(this))
+{
+    setObjectName(QStringLiteral("searchResultsBar"));
+    m_list->setObjectName(QStringLiteral("searchResults"));
+    setWidget(m_list);
+}

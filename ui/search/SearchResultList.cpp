@@ -1,0 +1,225 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/search/SearchResultList.h"
+
+#include "ui/common/ImageStrip.h"
+#include "ui/common/Theme.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyledItemDelegate>
+#include <algorithm>
+
+namespace search_layout {
+
+int ColumnWidth(int listWidth, int viewportWidth)
+{
+    return std::max(0, std::min(listWidth - kColumnMargin, viewportWidth));
+}
+
+bool OnAdvancedIcon(int x, int columnWidth)
+{
+    return x >= columnWidth - kIconSize && x <= columnWidth;
+}
+
+} // namespace search_layout
+
+namespace {
+
+using namespace search_layout;
+
+constexpr int kSearchBitmap = 188;
+constexpr int kAdvancedIcon = 0;
+constexpr int kMeetingIcon = 1;
+constexpr int kSectionIcon = 2;
+constexpr int kBoldPixels = 14;
+constexpr int kPlainPixels = 13;
+constexpr int kReadableLightness = 150;
+
+// Paints a row as the results list shows it: the header centred in the highlight colour with
+// the advanced-search icon at its right end, a meeting's row bold and underlined, and the
+// section rows below it in plain text.
+class CSearchResultDelegate : public QStyledItemDelegate {
+public:
+    explicit CSearchResultDelegate(CSearchResultList* list)
+        : QStyledItemDelegate(list), m_list(list), m_icons(LoadImageStrip(kSearchBitmap, kIconSize))
+    {
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override
+    {
+        return {m_list->ColumnWidth(), kRowHeight};
+    }
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override
+    {
+        const Theme& theme = CurrentTheme();
+        const QRect row(option.rect.left(), option.rect.top(), m_list->ColumnWidth(),
+                        option.rect.height());
+        const bool selected = option.state & QStyle::State_Selected;
+        const auto kind =
+            static_cast<qul::SearchRowKind>(index.data(CSearchResultList::KindRole).toInt());
+        const QString text = index.data(Qt::DisplayRole).toString();
+
+        painter->save();
+        painter->fillRect(option.rect, Qt::white);
+        QFont font = option.font;
+        QColor colour = Qt::black;
+        QRect textRect = row;
+        int icon = -1;
+        if (index.row() == 0 && kind == qul::SearchRowKind::Info) {
+            font.setPixelSize(kBoldPixels);
+            font.setWeight(QFont::Bold);
+            // The caption colour, darkened where it is too pale to read on white.
+            colour = theme.caption.lightness() > kReadableLightness ? theme.caption.darker(150)
+                                                                    : theme.caption;
+            textRect.setRight(row.right() - kIconSize - kTextGap);
+        } else if (kind == qul::SearchRowKind::Meeting) {
+            font.setPixelSize(kBoldPixels);
+            font.setWeight(QFont::Bold);
+            font.setUnderline(true);
+            icon = kMeetingIcon;
+            textRect.setLeft(row.left() + kIconIndent + kIconSize + kTextGap);
+        } else {
+            font.setPixelSize(kPlainPixels);
+            font.setWeight(QFont::Normal);
+            if (kind == qul::SearchRowKind::Section) {
+                icon = kSectionIcon;
+                textRect.setLeft(row.left() + kSectionIndent + kIconSize + kTextGap);
+            } else {
+                textRect.setLeft(row.left() + kIconIndent);
+            }
+        }
+        if (selected && kind != qul::SearchRowKind::Info) {
+            // Only the text is marked, so the row's icon and indent stay readable.
+            const QFontMetrics fm(font);
+            QRect mark = textRect.adjusted(-2, 1, 0, -1);
+            mark.setWidth(std::min(fm.horizontalAdvance(text) + 4, mark.width()));
+            painter->fillRect(mark, theme.highlight);
+        }
+        if (icon >= 0 && icon < m_icons.size()) {
+            const int x = textRect.left() - kTextGap - kIconSize;
+            painter->drawPixmap(x, row.top() + (row.height() - kIconSize) / 2, m_icons[icon]);
+        }
+        painter->setFont(font);
+        painter->setPen(colour);
+        const QFontMetrics fm(font);
+        const int align = Qt::AlignVCenter | Qt::TextSingleLine |
+                          (index.row() == 0 && kind == qul::SearchRowKind::Info ? Qt::AlignHCenter
+                                                                                : Qt::AlignLeft);
+        painter->drawText(textRect, align, fm.elidedText(text, Qt::ElideRight, textRect.width()));
+        if (index.row() == 0 && kind == qul::SearchRowKind::Info && !m_icons.isEmpty())
+            painter->drawPixmap(row.right() + 1 - kIconSize,
+                                row.top() + (row.height() - kIconSize) / 2, m_icons[kAdvancedIcon]);
+        if (option.state & QStyle::State_HasFocus && m_list->hasFocus()) {
+            painter->setPen(QPen(theme.border, 1, Qt::DotLine));
+            painter->drawRect(row.adjusted(0, 0, -1, -1));
+        }
+        painter->restore();
+    }
+
+private:
+    CSearchResultList* m_list;
+    QList<QPixmap> m_icons;
+};
+
+} // namespace
+
+CSearchResultList::CSearchResultList(QWidget* parent) : QListWidget(parent)
+{
+    setItemDelegate(new CSearchResultDelegate(this));
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setUniformItemSizes(true);
+    QPalette p = palette();
+    p.setColor(QPalette::Base, Qt::white);
+    setPalette(p);
+}
+
+void CSearchResultList::ClearResults()
+{
+    clear();
+}
+
+void CSearchResultList::SetResults(const qul::SearchResults& rows)
+{
+    clear();
+    for (const qul::SearchRow& r : rows) {
+        auto* item = new QListWidgetItem(QString::fromStdString(r.text), this);
+        item->setData(KindRole, static_cast<int>(r.kind));
+        item->setData(KeyRole, QString::fromStdString(r.key));
+        item->setToolTip(item->text());
+    }
+}
+
+qul::SearchRowKind CSearchResultList::RowKind(int row) const
+{
+    const QListWidgetItem* it = item(row);
+    return it ? static_cast<qul::SearchRowKind>(it->data(KindRole).toInt())
+              : qul::SearchRowKind::Info;
+}
+
+std::string CSearchResultList::RowKey(int row) const
+{
+    const QListWidgetItem* it = item(row);
+    return it ? it->data(KeyRole).toString().toStdString() : std::string();
+}
+
+void CSearchResultList::OpenRow(int row)
+{
+    if (row < 0 || RowKind(row) == qul::SearchRowKind::Info)
+        return;
+    // A meeting's row carries the same key as the section rows under it.
+    const std::string key = RowKey(row);
+    if (!key.empty())
+        emit openMeeting(key);
+}
+
+int CSearchResultList::ColumnWidth() const
+{
+    return search_layout::ColumnWidth(width(), viewport()->width());
+}
+
+bool CSearchResultList::viewportEvent(QEvent* event)
+{
+    // A vertical scroll bar coming or going narrows the viewport without resizing the list:
+    // the rows follow the column then too.
+    if (event->type() == QEvent::Resize)
+        scheduleDelayedItemsLayout();
+    return QListWidget::viewportEvent(event);
+}
+
+void CSearchResultList::mousePressEvent(QMouseEvent* event)
+{
+    QListWidget::mousePressEvent(event);
+    if (event->button() != Qt::LeftButton)
+        return;
+    const QModelIndex index = indexAt(event->position().toPoint());
+    if (!index.isValid() || index.row() != 0 || RowKind(0) != qul::SearchRowKind::Info)
+        return;
+    const int x = event->position().toPoint().x() - visualRect(index).left();
+    if (search_layout::OnAdvancedIcon(x, ColumnWidth()))
+        // Queued: the dialog opens after the click is over, not inside it.
+        QMetaObject::invokeMethod(this, &CSearchResultList::advancedSearchRequested,
+                                  Qt::QueuedConnection);
+}
+
+void CSearchResultList::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    QListWidget::mouseDoubleClickEvent(event);
+    if (event->button() == Qt::LeftButton)
+        OpenRow(indexAt(event->position().toPoint()).row());
+}
+
+void CSearchResultList::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        OpenRow(currentRow());
+        return;
+    }
+    QListWidget::keyPressEvent(event);
+}

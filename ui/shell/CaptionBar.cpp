@@ -1,0 +1,122 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/shell/CaptionBar.h"
+
+#include "ui/common/ImageStrip.h"
+#include "ui/common/Theme.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QToolButton>
+
+namespace {
+constexpr int kCaptionBitmap = 184;
+constexpr int kIconSize = 16;
+constexpr int kGoIcon = 13;
+constexpr int kAdvancedSearchIcon = 14;
+constexpr int kFindWidth = 100;
+constexpr int kMargin = 3;
+
+const QList<QPixmap>& CaptionIcons()
+{
+    static const QList<QPixmap> icons = LoadImageStrip(kCaptionBitmap, kIconSize);
+    return icons;
+}
+
+QIcon CaptionIcon(int index)
+{
+    const QList<QPixmap>& icons = CaptionIcons();
+    return index >= 0 && index < icons.size() ? QIcon(icons[index]) : QIcon();
+}
+
+QToolButton* MakeButton(QWidget* parent, const QString& text, const QString& tip, int icon,
+                        const char* name)
+{
+    auto* b = new QToolButton(parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setText(text);
+    b->setToolTip(tip);
+    b->setIcon(CaptionIcon(icon));
+    b->setIconSize(QSize(kIconSize, kIconSize));
+    b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    b->setAutoRaise(true);
+    return b;
+}
+} // namespace
+
+CCaptionBar::CCaptionBar(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("captionBar"));
+    m_view = MakeButton(this, QStringLiteral("Day View "), QStringLiteral("Day View "), 1, "view");
+    QFont bold = m_view->font();
+    bold.setBold(true);
+    bold.setPointSizeF(bold.pointSizeF() * 1.15);
+    m_view->setFont(bold);
+    m_view->setFocusPolicy(Qt::NoFocus);
+
+    m_findLabel = new QLabel(tr("&Find:"), this);
+    m_find = new QLineEdit(this);
+    m_find->setObjectName(QStringLiteral("find"));
+    m_find->setFixedWidth(kFindWidth);
+    m_findLabel->setBuddy(m_find);
+    m_go = MakeButton(this, QStringLiteral("Go   "), QStringLiteral("Click to begin Search   "),
+                      kGoIcon, "go");
+    m_advanced = MakeButton(this, QStringLiteral("Adv Search"), QStringLiteral("Advance Search   "),
+                            kAdvancedSearchIcon, "advancedSearch");
+    connect(m_find, &QLineEdit::returnPressed, this, &CCaptionBar::goClicked);
+    connect(m_go, &QToolButton::clicked, this, &CCaptionBar::goClicked);
+    connect(m_advanced, &QToolButton::clicked, this, &CCaptionBar::advancedSearchClicked);
+
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
+    row->addWidget(m_view);
+    row->addStretch(1);
+    row->addWidget(m_findLabel);
+    row->addWidget(m_find);
+    row->addWidget(m_go);
+    row->addWidget(m_advanced);
+    ApplyTheme();
+}
+
+void CCaptionBar::ApplyTheme()
+{
+    QPalette pal = palette();
+    pal.setColor(QPalette::WindowText, CurrentTheme().captionText);
+    pal.setColor(QPalette::ButtonText, CurrentTheme().captionText);
+    for (QWidget* child : findChildren<QWidget*>())
+        if (child != m_find)
+            child->setPalette(pal);
+    update();
+}
+
+void CCaptionBar::SetView(const QString& name, int icon)
+{
+    m_view->setText(name);
+    m_view->setToolTip(name);
+    m_view->setIcon(CaptionIcon(icon));
+}
+
+QString CCaptionBar::ViewName() const
+{
+    return m_view->text();
+}
+
+QString CCaptionBar::FindText() const
+{
+    return m_find->text();
+}
+
+void CCaptionBar::paintEvent(QPaintEvent*)
+{
+    const Theme& theme = CurrentTheme();
+    QPainter p(this);
+    p.save();
+    QLinearGradient fill(0, 0, 0, height());
+    fill.setColorAt(0, theme.caption.lighter(125));
+    fill.setColorAt(1, theme.caption);
+    p.fillRect(rect(), fill);
+    p.setPen(theme.border);
+    p.drawLine(0, height() - 1, width(), height() - 1);
+    p.restore();
+}

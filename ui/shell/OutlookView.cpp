@@ -1,0 +1,89 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/shell/OutlookView.h"
+
+#include "ui/common/ImageStrip.h"
+#include "ui/common/Theme.h"
+#include "ui/shell/Commands.h"
+
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int kNavigationBitmap = 181;
+constexpr int kPictureSize = 32;
+constexpr int kButtonSpacing = 6;
+
+struct Item {
+    const char* caption;
+    int command;
+    int picture;
+};
+struct Folder {
+    const char* name;
+    std::initializer_list<Item> items;
+};
+
+const Folder kFolders[] = {
+    {"Views",
+     {{"Agenda", cmd::Agenda, 0},
+      {"Day", cmd::DayList, 1},
+      {"Week", cmd::Week, 2},
+      {"Month", cmd::Month, 3}}},
+    {"Meetings",
+     {{"Add", cmd::Add, 24},
+      {"Modify", cmd::Modify, 18},
+      {"Delete", cmd::Delete, 19},
+      {"Import From Outlook", cmd::ImportFromOutlook, 21}}},
+    {"Options", {{"Style 2003", cmd::Style2003, 16}, {"Style XP", cmd::StyleXP, 17}}},
+    {"Tools", {{"Synchronize", cmd::Synchronize, 11}, {"Preference", cmd::Preference, 12}}},
+};
+} // namespace
+
+COutlookView::COutlookView(QWidget* parent) : QToolBox(parent)
+{
+    setObjectName(QStringLiteral("navigationBar"));
+    const QList<QPixmap> pictures = LoadImageStrip(kNavigationBitmap, kPictureSize);
+    for (const Folder& folder : kFolders) {
+        auto* page = new QWidget(this);
+        page->setObjectName(QString::fromLatin1(folder.name));
+        auto* column = new QVBoxLayout(page);
+        column->setSpacing(kButtonSpacing);
+        for (const Item& item : folder.items) {
+            auto* b = new QToolButton(page);
+            b->setText(QString::fromLatin1(item.caption));
+            b->setObjectName(b->text());
+            if (item.picture < pictures.size())
+                b->setIcon(pictures[item.picture]);
+            b->setIconSize(QSize(kPictureSize, kPictureSize));
+            b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+            b->setAutoRaise(true);
+            b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+            const int id = item.command;
+            connect(b, &QToolButton::clicked, this, [this, id] { emit command(id); });
+            column->addWidget(b);
+        }
+        column->addStretch(1);
+        addItem(page, QString::fromLatin1(folder.name));
+    }
+    setCurrentIndex(0);
+    SetStyle(Theme::Style2003);
+}
+
+void COutlookView::SetStyle(int style)
+{
+    const Theme& theme = Theme::ForStyle(style);
+    setStyleSheet(
+        QStringLiteral("COutlookView { background: %1; }"
+                       "COutlookView > QWidget > QWidget { background: %1; }"
+                       "COutlookView::tab { background: qlineargradient(x1:0, y1:0, x2:0, "
+                       "y2:1, stop:0 %2, stop:1 %3); color: %4; border: 1px solid %5; "
+                       "padding: 4px; font-weight: bold; }"
+                       "COutlookView::tab:selected { color: %4; }")
+            .arg(theme.face.name(), theme.caption.lighter(125).name(), theme.caption.name(),
+                 theme.captionText.name(), theme.border.name()));
+}
+
+QToolButton* COutlookView::Button(const QString& caption) const
+{
+    return findChild<QToolButton*>(caption);
+}

@@ -1,0 +1,97 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/shell/PreferenceDlg.h"
+
+#include "core/store/FileIo.h"
+#include "ui/common/Messages.h"
+#include "ui/shell/Help.h"
+
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+constexpr int kMessageFolderMissing = 61462;
+constexpr int kPathWidth = 360;
+} // namespace
+
+std::string MeetingFilesFolder(const std::string& picked)
+{
+    return qul::JoinPath(picked, "Meeting Files");
+}
+
+CPreferenceDlg::CPreferenceDlg(Mode mode, const std::string& currentDirectory, QWidget* parent)
+    : QDialog(parent)
+{
+    setWindowTitle(tr("Preference"));
+    m_label = new QLabel(mode == FirstStart ? tr("Select Working Directory")
+                                            : tr("Current Working Directory"),
+                         this);
+    m_path = new QLineEdit(this);
+    m_path->setObjectName(QStringLiteral("path"));
+    m_path->setReadOnly(true);
+    m_path->setMinimumWidth(kPathWidth);
+    if (mode == Change)
+        m_path->setText(QString::fromStdString(currentDirectory));
+    m_label->setBuddy(m_path);
+
+    m_browse = new QPushButton(tr("&Browse..."), this);
+    m_browse->setObjectName(QStringLiteral("browse"));
+    m_browse->setAutoDefault(false);
+    connect(m_browse, &QPushButton::clicked, this, &CPreferenceDlg::Browse);
+
+    auto* buttons = new QDialogButtonBox(
+        QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &CPreferenceDlg::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &CPreferenceDlg::reject);
+    connect(buttons, &QDialogButtonBox::helpRequested, this, [] { OpenHelp(); });
+
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(m_label, 0, 0, 1, 2);
+    grid->addWidget(m_path, 1, 0);
+    grid->addWidget(m_browse, 1, 1);
+    grid->setRowMinimumHeight(2, 8);
+    grid->addWidget(buttons, 3, 0, 1, 2);
+    setSizeGripEnabled(false);
+    m_browse->setFocus();
+}
+
+QString CPreferenceDlg::LabelText() const
+{
+    return m_label->text();
+}
+
+QString CPreferenceDlg::PathText() const
+{
+    return m_path->text();
+}
+
+void CPreferenceDlg::Browse()
+{
+    QFileDialog picker(this, tr("Pick a Directory"));
+    picker.setFileMode(QFileDialog::Directory);
+    picker.setOptions(QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
+    if (picker.exec() != QDialog::Accepted || picker.selectedFiles().isEmpty())
+        return;
+    QString picked = picker.selectedFiles().first();
+    while (picked.size() > 1 && picked.endsWith(QLatin1Char('/')))
+        picked.chop(1);
+    m_path->setText(picked);
+    if (qul::IsDirectory(picked.toStdString())) {
+        m_candidate = MeetingFilesFolder(picked.toStdString());
+        m_label->setText(tr("Selected Working Directory"));
+    } else {
+        msg::Warning(this, kMessageFolderMissing);
+        m_path->clear();
+    }
+}
+
+void CPreferenceDlg::accept()
+{
+    if (m_path->text().isEmpty())
+        reject();
+    else
+        QDialog::accept();
+}

@@ -1,0 +1,98 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/shell/QulApp.h"
+
+#include "core/store/FileIo.h"
+#include "core/store/MeetingStore.h"
+#include "ui/common/Messages.h"
+#include "ui/shell/MainFrame.h"
+#include "ui/shell/PreferenceDlg.h"
+#include "ui/shell/Settings.h"
+
+#include <QDesktopServices>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QUrl>
+
+namespace {
+constexpr int kMessageDirectoryGone = 61460;
+}
+
+CQulApp::CQulApp(const qul::Clock& clock)
+    : m_clock(clock), m_searchOptions(qul::SearchOptions::Initial(clock.Now())),
+      m_calendar(clock, [](const std::string& path) {
+          QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path)));
+      })
+{
+}
+
+CQulApp::~CQulApp()
+{
+    // The frame writes its settings while it goes and uses the store until then.
+    m_frame.reset();
+}
+
+bool CQulApp::InitInstance()
+{
+    m_style = settings::ReadStyle() == 0 ? 0 : 1;
+    m_searchOptions = settings::ReadSearchOptions(m_clock.Now());
+    m_workingDirectory = settings::ReadWorkingDirectory();
+    bool haveDirectory = !m_workingDirectory.empty();
+    if (haveDirectory && !qul::IsDirectory(m_workingDirectory)) {
+        msg::Warning(nullptr, kMessageDirectoryGone);
+        haveDirectory = false;
+    }
+    if (!haveDirectory && !FirstStartSelection())
+        return false;
+
+    // Without the store the program goes on; the import lists stay empty.
+    if (const std::string root = settings::ReadCalendarStore(); !m_calendar.Open(root))
+        msg::CalendarStoreFailure(nullptr, root.empty() ? m_calendar.Root() : root);
+
+    m_store = std::make_unique<qul::MeetingStore>(m_workingDirectory, m_clock);
+    m_frame = std::make_unique<CMainFrame>(*this, *m_store, m_editor);
+    // Without a window manager to maximise it, the window still fills the screen.
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        m_frame->resize(screen->availableGeometry().size());
+    m_frame->showMaximized();
+    return true;
+}
+
+void CQulApp::ExitInstance()
+{
+    settings::WriteStyle(m_style);
+}
+
+bool CQulApp::FirstStartSelection()
+{
+    CPreferenceDlg dlg(CPreferenceDlg::FirstStart, {});
+    if (dlg.exec() != QDialog::Accepted || dlg.CandidateDirectory().empty()) {
+        m_workingDirectory.clear();
+        return false;
+    }
+    m_workingDirectory = dlg.CandidateDirectory();
+    // A folder that cannot be made is not reported here: the first write reports it.
+    qul::MakeDirectories(m_workingDirectory);
+    return true;
+}
+
+void CQulApp::SetSearchOptions(const qul::SearchOptions& options)
+{
+    m_searchOptions = options;
+    settings::WriteSearchOptions(options);
+}
+
+bool CQulApp::RunPreference(QWidget* parent)
+{
+    const std::string previous = m_workingDirectory;
+    CPreferenceDlg dlg(CPreferenceDlg::Change, previous, parent);
+    if (dlg.exec() != QDialog::Accepted)
+        return false;
+    const std::string& candidate = dlg.CandidateDirectory();
+    if (candidate.empty() || candidate == previous)
+        return false;
+    m_workingDirectory = candidate;
+    settings::WriteWorkingDirectoryWithResets(candidate);
+    qul::MakeDirectories(candidate);
+    m_store->SetWorkingDirectory(candidate);
+    return true;
+}

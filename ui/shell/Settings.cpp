@@ -1,0 +1,108 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/shell/Settings.h"
+
+#include "core/store/SettingsFile.h"
+#include "ui/shell/PaneLayout.h"
+
+#include <QSettings>
+
+namespace settings {
+
+namespace {
+const char* const kStyle = "VIEW/Style";
+const char* const kPath = "Directory/Path";
+const char* const kQuickView = "Value/Item";
+const char* const kFirst = "Size/First";
+const char* const kSecond = "Size/Second";
+const char* const kSearchOptions = "Structure/Adv.Search";
+const char* const kSynchronize = "Synchronize/Program";
+const char* const kCalendarStore = "Outlook/Store";
+const QString kKeySeparator = QStringLiteral("\r\n");
+
+QString Q(const std::string& s)
+{
+    return QString::fromStdString(s);
+}
+} // namespace
+
+std::unique_ptr<QSettings> Open()
+{
+    return std::make_unique<QSettings>(Q(qul::SettingsFilePath()), QSettings::IniFormat);
+}
+
+int ReadStyle()
+{
+    return Open()->value(kStyle, 0).toInt();
+}
+
+void WriteStyle(int style)
+{
+    Open()->setValue(kStyle, style);
+}
+
+std::string ReadWorkingDirectory()
+{
+    return Open()->value(kPath).toString().toStdString();
+}
+
+void WriteWorkingDirectory(const std::string& dir)
+{
+    Open()->setValue(kPath, Q(dir));
+}
+
+void WriteWorkingDirectoryWithResets(const std::string& dir)
+{
+    auto s = Open();
+    s->setValue(kPath, Q(dir));
+    s->setValue(kFirst, pane::kDefaultFirst);
+    s->setValue(kSecond, pane::kDefaultSecond);
+    s->setValue(kQuickView, QString());
+}
+
+qul::SearchOptions ReadSearchOptions(const qul::DateTime& now)
+{
+    const std::string text = Open()->value(kSearchOptions).toString().toStdString();
+    return qul::SearchOptions::FromProfileString(text, now);
+}
+
+void WriteSearchOptions(const qul::SearchOptions& options)
+{
+    Open()->setValue(kSearchOptions, Q(options.ToProfileString()));
+}
+
+QuickViewSettings ReadQuickView()
+{
+    auto s = Open();
+    QuickViewSettings q;
+    const QString joined = s->value(kQuickView).toString();
+    if (!joined.isEmpty())
+        for (const QString& key : joined.split(kKeySeparator))
+            q.keys.push_back(key.toStdString());
+    q.first = s->value(kFirst, pane::kDefaultFirst).toInt();
+    q.second = s->value(kSecond, pane::kDefaultSecond).toInt();
+    return q;
+}
+
+void WriteQuickView(const QuickViewSettings& quickView, const std::string& workingDirectory)
+{
+    QStringList keys;
+    for (const std::string& key : quickView.keys)
+        keys << Q(key);
+    auto s = Open();
+    s->setValue(kQuickView, keys.join(kKeySeparator));
+    s->setValue(kFirst, quickView.first);
+    s->setValue(kSecond, quickView.second);
+    s->setValue(kPath, Q(workingDirectory));
+}
+
+std::string ReadSynchronizeProgram()
+{
+    return Open()->value(kSynchronize).toString().toStdString();
+}
+
+std::string ReadCalendarStore()
+{
+    return Open()->value(kCalendarStore).toString().toStdString();
+}
+
+} // namespace settings
