@@ -1,10 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/ui/UiTestSupport.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMap>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTimer>
 #include <QWidget>
 #include <cstdlib>
@@ -80,6 +87,66 @@ std::shared_ptr<QString> AnswerNextMessageBox(int standardButton)
             box->reject();
     });
     return text;
+}
+
+QChar MnemonicOf(const QString& text)
+{
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] != QLatin1Char('&'))
+            continue;
+        if (text[i + 1] != QLatin1Char('&'))
+            return text[i + 1].toLower();
+        ++i; // "&&" is a literal ampersand
+    }
+    return {};
+}
+
+namespace {
+void AddClashes(const QList<QString>& texts, const QString& where, QStringList& clashes)
+{
+    QMap<QChar, QStringList> byLetter;
+    for (const QString& text : texts)
+        if (const QChar letter = MnemonicOf(text); !letter.isNull())
+            byLetter[letter] << text;
+    for (auto it = byLetter.cbegin(); it != byLetter.cend(); ++it)
+        if (it.value().size() > 1)
+            clashes << where + QString(it.key()) + QStringLiteral(": ") +
+                           it.value().join(QStringLiteral(" | "));
+}
+} // namespace
+
+QStringList MnemonicClashes(QWidget* window)
+{
+    QList<QString> texts;
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (!w->isVisible() || w->window() != window)
+            continue;
+        if (auto* b = qobject_cast<QAbstractButton*>(w))
+            texts << b->text();
+        else if (auto* l = qobject_cast<QLabel*>(w); l && l->textFormat() != Qt::RichText)
+            texts << l->text();
+        else if (auto* g = qobject_cast<QGroupBox*>(w))
+            texts << g->title();
+        else if (auto* t = qobject_cast<QTabBar*>(w))
+            for (int i = 0; i < t->count(); ++i)
+                texts << t->tabText(i);
+    }
+    QStringList clashes;
+    QMenuBar* bar = window->findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly);
+    if (bar && bar->isVisible())
+        for (QAction* a : bar->actions())
+            texts << a->text();
+    AddClashes(texts, QString(), clashes);
+    if (bar)
+        for (QAction* a : bar->actions())
+            if (QMenu* menu = a->menu()) {
+                QList<QString> items;
+                for (QAction* item : menu->actions())
+                    if (item->isVisible() && !item->isSeparator())
+                        items << item->text();
+                AddClashes(items, a->text() + QStringLiteral(" menu, "), clashes);
+            }
+    return clashes;
 }
 
 } // namespace qul::uitest

@@ -33,4 +33,12 @@ void AnswerNextModal(std::function<void(QWidget*)> handler, int timeoutMs = 5000
 // text; returns a pointer the caller may read after the box closed.
 std::shared_ptr<QString> AnswerNextMessageBox(int standardButton);
 
+// The "&" letter of a text (the character after a single "&", lower-cased); null when none.
+QChar MnemonicOf(const QString& text);
+// The texts that share an "&" letter with another control reachable at the same time in the
+// shown window: visible buttons, labels, group boxes and tabs of visible tab bars, and the
+// titles of its menu bar; then, menu by menu, the items of each menu of the menu bar. Each
+// clash reads "letter: text1 | text2 ...". Empty when every letter is unique.
+QStringList MnemonicClashes(QWidget* window);
+
 } // namespace qul::uitest
