@@ -2,9 +2,11 @@
 #include "core/store/Clock.h"
 #include "ui/editor/MeetingEditor.h"
 #include "ui/shell/QulApp.h"
+#include "ui/shell/Translations.h"
 
 #include <QApplication>
 #include <QIcon>
+#include <QLocale>
 #include <clocale>
 
 int main(int argc, char** argv)
@@ -15,6 +17,8 @@ int main(int argc, char** argv)
     QApplication::setOrganizationName(QStringLiteral("Tarvelin"));
     QApplication::setApplicationName(QStringLiteral("Quillory"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/res/quillory.png")));
+    // Before the first window: texts are translated when a window is built.
+    InstallTranslations(QLocale(), TranslationsFolder());
 
     qul::SystemClock clock;
     CQulApp quillory(clock);

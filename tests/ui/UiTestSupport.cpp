@@ -2,18 +2,26 @@
 #include "tests/ui/UiTestSupport.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemModel>
 #include <QApplication>
+#include <QComboBox>
+#include <QDockWidget>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMap>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabBar>
 #include <QTimer>
 #include <QWidget>
+#include <QXmlStreamReader>
 #include <cstdlib>
 #include <memory>
 
@@ -147,6 +155,175 @@ QStringList MnemonicClashes(QWidget* window)
                 AddClashes(items, a->text() + QStringLiteral(" menu, "), clashes);
             }
     return clashes;
+}
+
+namespace {
+constexpr QChar kOpen(0x27E6);
+constexpr QChar kClose(0x27E7);
+
+QString MessageKey(const QString& context, const QString& source, const QString& disambiguation)
+{
+    return context + QStringLiteral(" | ") + source +
+           (disambiguation.isEmpty() ? QString() : QStringLiteral(" | ") + disambiguation);
+}
+
+} // namespace
+
+QSet<QString> TemplateMessages(const QString& path)
+{
+    QSet<QString> known;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return known;
+    QXmlStreamReader xml(&file);
+    QString context;
+    QString source;
+    QString disambiguation;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement()) {
+            if (xml.name() == QLatin1String("name"))
+                context = xml.readElementText();
+            else if (xml.name() == QLatin1String("message"))
+                disambiguation.clear();
+            else if (xml.name() == QLatin1String("source"))
+                source = xml.readElementText();
+            else if (xml.name() == QLatin1String("comment"))
+                disambiguation = xml.readElementText();
+        } else if (xml.isEndElement() && xml.name() == QLatin1String("message")) {
+            known.insert(MessageKey(context, source, disambiguation));
+        }
+    }
+    return xml.hasError() ? QSet<QString>() : known;
+}
+
+PseudoTranslator::PseudoTranslator(const QString& templatePath)
+    : m_checkTemplate(!templatePath.isEmpty())
+{
+    if (m_checkTemplate)
+        m_known = TemplateMessages(templatePath);
+}
+
+QString PseudoTranslator::translate(const char* context, const char* sourceText,
+                                    const char* disambiguation, int) const
+{
+    const QString source = QString::fromUtf8(sourceText);
+    if (source.isEmpty())
+        return {};
+    const QString ctx = QString::fromUtf8(context);
+    // QObject::tr() called from the program's own code gives the context "QObject": ours.
+    const bool qtOwn = ctx.size() > 1 && ctx[0] == QLatin1Char('Q') && ctx[1].isUpper() &&
+                       ctx != QLatin1String("QObject");
+    if (m_checkTemplate && !qtOwn &&
+        !m_known.contains(MessageKey(ctx, source, QString::fromUtf8(disambiguation))))
+        return {};
+    return kOpen + source + kClose;
+}
+
+bool IsTranslated(const QString& text)
+{
+    QString plain = text;
+    if (Qt::mightBeRichText(text)) {
+        static const QRegularExpression markup(QStringLiteral("<[^>]*>|&#?\\w+;"));
+        plain.remove(markup);
+    }
+    int depth = 0;
+    for (const QChar c : plain) {
+        if (c == kOpen)
+            ++depth;
+        else if (c == kClose)
+            depth = std::max(0, depth - 1);
+        else if (depth == 0 && c.isLetter())
+            return false;
+    }
+    return true;
+}
+
+namespace {
+class TextWalk {
+public:
+    explicit TextWalk(const QStringList& allowed) : m_allowed(allowed) {}
+
+    void Check(const QString& what, const QString& text)
+    {
+        if (!IsTranslated(text) && !m_allowed.contains(text))
+            m_found << what + QStringLiteral(": ") + text;
+    }
+
+    void Actions(const QString& where, const QList<QAction*>& actions)
+    {
+        for (QAction* a : actions) {
+            if (a->isSeparator() || !a->isVisible())
+                continue;
+            Check(where + QStringLiteral(" action"), a->text());
+            if (QMenu* menu = a->menu(); menu && !m_menus.contains(menu)) {
+                m_menus.insert(menu);
+                Check(where + QStringLiteral(" menu"), menu->title());
+                Actions(where + QStringLiteral(" menu"), menu->actions());
+            }
+        }
+    }
+
+    void Header(const QString& name, const QHeaderView* header)
+    {
+        const QAbstractItemModel* model = header->model();
+        if (!model)
+            return;
+        for (int i = 0; i < header->count(); ++i) {
+            if (header->isSectionHidden(i))
+                continue;
+            for (const int role : {int(Qt::DisplayRole), int(Qt::ToolTipRole)})
+                Check(name + QStringLiteral(" header"),
+                      model->headerData(i, header->orientation(), role).toString());
+        }
+    }
+
+    void Widget(QWidget* w)
+    {
+        const QString name =
+            QString::fromLatin1(w->metaObject()->className()) +
+            (w->objectName().isEmpty() ? QString() : QLatin1Char(' ') + w->objectName());
+        if (w->isWindow() || qobject_cast<QDockWidget*>(w))
+            Check(name + QStringLiteral(" title"), w->windowTitle());
+        Check(name + QStringLiteral(" tooltip"), w->toolTip());
+        if (auto* label = qobject_cast<QLabel*>(w))
+            Check(name, label->text());
+        else if (auto* button = qobject_cast<QAbstractButton*>(w))
+            Check(name, button->text());
+        else if (auto* box = qobject_cast<QGroupBox*>(w))
+            Check(name, box->title());
+        else if (auto* edit = qobject_cast<QLineEdit*>(w))
+            Check(name + QStringLiteral(" placeholder"), edit->placeholderText());
+        else if (auto* combo = qobject_cast<QComboBox*>(w))
+            for (int i = 0; i < combo->count(); ++i)
+                Check(name + QStringLiteral(" item"), combo->itemText(i));
+        else if (auto* tabs = qobject_cast<QTabBar*>(w))
+            for (int i = 0; i < tabs->count(); ++i) {
+                Check(name + QStringLiteral(" tab"), tabs->tabText(i));
+                Check(name + QStringLiteral(" tab tooltip"), tabs->tabToolTip(i));
+            }
+        else if (auto* header = qobject_cast<QHeaderView*>(w))
+            Header(name, header);
+        Actions(name, w->actions());
+    }
+
+    QStringList Found() const { return m_found; }
+
+private:
+    const QStringList& m_allowed;
+    QStringList m_found;
+    QSet<QMenu*> m_menus;
+};
+} // namespace
+
+QStringList UntranslatedTexts(QWidget* window, const QStringList& allowed)
+{
+    TextWalk walk(allowed);
+    walk.Widget(window);
+    for (QWidget* w : window->findChildren<QWidget*>())
+        if (w->isVisible())
+            walk.Widget(w);
+    return walk.Found();
 }
 
 } // namespace qul::uitest

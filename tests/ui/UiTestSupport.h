@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QSet>
 #include <QString>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <functional>
 
 class QWidget;
@@ -40,5 +42,37 @@ QChar MnemonicOf(const QString& text);
 // titles of its menu bar; then, menu by menu, the items of each menu of the menu bar. Each
 // clash reads "letter: text1 | text2 ...". Empty when every letter is unique.
 QStringList MnemonicClashes(QWidget* window);
+
+// A translator that wraps every text it translates in "⟦" and "⟧": a text shown unwrapped went
+// past translation. The "&" letter and the %1 markers stay inside and keep working. Given the
+// translation template, it wraps only those of the program's texts that the template holds, so
+// that a text lupdate cannot see (a table left unmarked, a context that differs) shows unwrapped
+// too; Qt's own texts (contexts "Q" and a capital, but for "QObject") are always wrapped.
+class PseudoTranslator : public QTranslator {
+public:
+    explicit PseudoTranslator(const QString& templatePath = QString());
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* sourceText,
+                      const char* disambiguation = nullptr, int n = -1) const override;
+    // False when a template was given but holds no message (or could not be read).
+    bool TemplateRead() const { return !m_known.isEmpty(); }
+
+private:
+    bool m_checkTemplate = false;
+    QSet<QString> m_known;
+};
+
+// The messages of a .ts file, each as "context | source" with " | disambiguation" when it has
+// one; empty when the file cannot be read.
+QSet<QString> TemplateMessages(const QString& path);
+
+// Whether every letter of the text lies between "⟦" and "⟧" (markup of a rich text aside).
+// A text without letters (a number, a blank) passes.
+bool IsTranslated(const QString& text);
+// The visible texts of the shown window that did not go through translation: window and dock
+// titles, labels, buttons, group box titles, tab texts, header labels, line-edit placeholders,
+// combo items, tooltips and the texts of actions and their menus. Texts in `allowed` (data such
+// as a date or a title) pass. Each entry reads "what: text".
+QStringList UntranslatedTexts(QWidget* window, const QStringList& allowed = {});
 
 } // namespace qul::uitest

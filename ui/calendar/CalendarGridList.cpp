@@ -28,8 +28,9 @@ CalendarGridList::CalendarGridList(CalendarContext context, int rows, int column
 
 QStringList CalendarGridList::DayLetters()
 {
-    return {QStringLiteral("S"), QStringLiteral("M"), QStringLiteral("T"), QStringLiteral("W"),
-            QStringLiteral("T"), QStringLiteral("F"), QStringLiteral("S")};
+    // The day names tell the letters apart for languages in which they differ.
+    return {tr("S", "Sunday"),   tr("M", "Monday"), tr("T", "Tuesday"), tr("W", "Wednesday"),
+            tr("T", "Thursday"), tr("F", "Friday"), tr("S", "Saturday")};
 }
 
 std::optional<qul::DateTime> CalendarGridList::DropTime(const qul::DateTime&, int, int,

@@ -21,24 +21,24 @@ constexpr int kDataRole = Qt::UserRole + 1;
 
 CImportListDlg::CImportListDlg(Kind kind, QWidget* parent) : QDialog(parent)
 {
-    static const QString kTitles[] = {QStringLiteral("Import Notes from Outlook"),
-                                      QStringLiteral("Import Contacts from Outlook"),
-                                      QStringLiteral("Import Meetings from Outlook")};
+    static const char* const kTitles[] = {QT_TR_NOOP("Import Notes from Outlook"),
+                                          QT_TR_NOOP("Import Contacts from Outlook"),
+                                          QT_TR_NOOP("Import Meetings from Outlook")};
     static const int kBitmaps[] = {kNotesBitmap, kContactsBitmap, kMeetingsBitmap};
-    setWindowTitle(kTitles[kind]);
+    setWindowTitle(tr(kTitles[kind]));
     m_picture = LoadBitmap(kBitmaps[kind]);
     auto* layout = new QVBoxLayout(this);
     m_list = new QTreeWidget(this);
     m_list->setObjectName(QStringLiteral("importList"));
     m_list->setRootIsDecorated(false);
     if (kind == Meetings) {
-        m_list->setHeaderLabels({QStringLiteral("Meetings"), QStringLiteral("Date")});
+        m_list->setHeaderLabels({tr("Meetings"), tr("Date")});
         m_list->header()->resizeSection(0, kMeetingsWidth);
         m_list->header()->resizeSection(1, kDateWidth);
         m_list->setMinimumWidth(kMeetingsWidth + kDateWidth + 30);
     } else {
         m_list->setHeaderLabels(
-            {kind == Notes ? QStringLiteral("    Notes") : QStringLiteral("    Contacts")});
+            {QStringLiteral("    ") + (kind == Notes ? tr("Notes") : tr("Contacts"))});
         m_list->header()->resizeSection(0, kColumnWidth);
         m_list->setMinimumWidth(kColumnWidth + 30);
     }
@@ -51,7 +51,7 @@ CImportListDlg::CImportListDlg(Kind kind, QWidget* parent) : QDialog(parent)
         }
     });
     layout->addWidget(m_list, 1);
-    layout->addLayout(editor::MakeOkCancelRow(this, QStringLiteral("&Import")));
+    layout->addLayout(editor::MakeOkCancelRow(this, tr("&Import")));
 }
 
 void CImportListDlg::AddRow(const QString& text, const std::string& data)

@@ -2,38 +2,39 @@
 #include "ui/common/Messages.h"
 
 #include "core/store/FileError.h"
-#include "core/store/StringTable.h"
+#include "ui/common/UiString.h"
 
 #include <QCoreApplication>
 #include <QMessageBox>
 
 namespace msg {
 
-namespace {
-const QString kTitle = QStringLiteral("Quillory");
+QString Title()
+{
+    return QCoreApplication::translate("msg", "Quillory");
 }
 
 void Warning(QWidget* parent, int stringId)
 {
-    QMessageBox::warning(parent, kTitle, QString::fromStdString(qul::LoadString(stringId)));
+    QMessageBox::warning(parent, Title(), UiString(stringId));
 }
 
 void CalendarStoreFailure(QWidget* parent, const std::string& root)
 {
     constexpr int kStoreFailure = 61492;
-    QString text = QString::fromStdString(qul::LoadString(kStoreFailure));
+    QString text = UiString(kStoreFailure);
     text.replace(QStringLiteral("%s"), QString::fromStdString(root));
-    QMessageBox::critical(parent, kTitle, text);
+    QMessageBox::critical(parent, Title(), text);
 }
 
 void Information(QWidget* parent, const QString& text)
 {
-    QMessageBox::information(parent, kTitle, text);
+    QMessageBox::information(parent, Title(), text);
 }
 
 bool Ask(QWidget* parent, const QString& question)
 {
-    return QMessageBox::question(parent, kTitle, question, QMessageBox::Yes | QMessageBox::No) ==
+    return QMessageBox::question(parent, Title(), question, QMessageBox::Yes | QMessageBox::No) ==
            QMessageBox::Yes;
 }
 
@@ -46,7 +47,7 @@ void Failure(QWidget* parent, const QString& what, const QString& path, const QS
         lines << path;
     if (!reason.isEmpty())
         lines << reason;
-    QMessageBox::critical(parent, kTitle, lines.join(QLatin1Char('\n')));
+    QMessageBox::critical(parent, Title(), lines.join(QLatin1Char('\n')));
 }
 
 void FileFailure(QWidget* parent, const qul::FileError& error)

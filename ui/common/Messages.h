@@ -11,6 +11,8 @@ class FileError;
 
 // The message boxes the program shows, all titled "Quillory".
 namespace msg {
+// The title of every message box: the program's name.
+QString Title();
 // A fixed text of the string table with the warning icon.
 void Warning(QWidget* parent, int stringId);
 void Information(QWidget* parent, const QString& text);

@@ -2,8 +2,10 @@
 #include "ui/common/SheetLook.h"
 
 #include "core/store/FileError.h"
+#include "ui/common/Messages.h"
 #include "ui/common/Theme.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QMessageBox>
@@ -65,8 +67,11 @@ QHBoxLayout* MakeOkCancelRow(QDialog* dialog, const QString& okCaption,
 {
     auto* row = new QHBoxLayout;
     row->addStretch(1);
-    QPushButton* ok = MakeButton(okCaption, dialog);
-    QPushButton* cancel = MakeButton(cancelCaption, dialog);
+    QPushButton* ok = MakeButton(
+        okCaption.isEmpty() ? QCoreApplication::translate("editor", "&OK") : okCaption, dialog);
+    QPushButton* cancel = MakeButton(
+        cancelCaption.isEmpty() ? QCoreApplication::translate("editor", "&Cancel") : cancelCaption,
+        dialog);
     ok->setObjectName(QStringLiteral("okButton"));
     cancel->setObjectName(QStringLiteral("cancelButton"));
     ok->setDefault(true);
@@ -79,7 +84,7 @@ QHBoxLayout* MakeOkCancelRow(QDialog* dialog, const QString& okCaption,
 
 bool AskYesNo(QWidget* parent, const QString& question)
 {
-    return QMessageBox::question(parent, QStringLiteral("Quillory"), question,
+    return QMessageBox::question(parent, msg::Title(), question,
                                  QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
@@ -96,8 +101,8 @@ bool TryWrite(QWidget* parent, const std::function<void()>& write)
         return true;
     } catch (const qul::FileError& e) {
         QMessageBox::critical(
-            parent, QStringLiteral("Quillory"),
-            QStringLiteral("The file %1 could not be written.\n%2")
+            parent, msg::Title(),
+            QCoreApplication::translate("editor", "The file %1 could not be written.\n%2")
                 .arg(QString::fromStdString(e.Path()), QString::fromStdString(e.Reason())));
         return false;
     }

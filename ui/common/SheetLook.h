@@ -20,9 +20,10 @@ void StyleButton(QAbstractButton* button);
 QPushButton* MakeButton(const QString& caption, QWidget* parent);
 // Style 2003 gives the tab strip the theme's colours; Style XP keeps the plain one.
 void StyleTabs(QTabWidget* tabs);
-// The OK and Cancel row of the editor's dialogs, wired to accept and reject.
-QHBoxLayout* MakeOkCancelRow(QDialog* dialog, const QString& okCaption = QStringLiteral("&OK"),
-                             const QString& cancelCaption = QStringLiteral("&Cancel"));
+// The OK and Cancel row of the editor's dialogs, wired to accept and reject; an empty caption
+// stands for "&OK" or "&Cancel".
+QHBoxLayout* MakeOkCancelRow(QDialog* dialog, const QString& okCaption = QString(),
+                             const QString& cancelCaption = QString());
 
 // A Yes/No question with the question icon; true on Yes.
 bool AskYesNo(QWidget* parent, const QString& question);

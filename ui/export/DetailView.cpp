@@ -9,6 +9,7 @@
 #include "ui/calendar/CalendarSheet.h"
 #include "ui/common/Theme.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -47,9 +48,13 @@ QString MeetingSummaryHtml(const QString& title, const QString& when, const QStr
 {
     return QStringLiteral("<html><body style=\"font-family: Verdana, sans-serif;\">"
                           "<h2 style=\"color: %1;\">%2</h2>"
-                          "<p><b>Date and time:</b> %3</p>"
-                          "<p><b>Venue:</b> %4</p></body></html>")
-        .arg(heading.name(), title.toHtmlEscaped(), when.toHtmlEscaped(), venue.toHtmlEscaped());
+                          "<p><b>%3</b> %4</p>"
+                          "<p><b>%5</b> %6</p></body></html>")
+        .arg(heading.name(), title.toHtmlEscaped(),
+             QCoreApplication::translate("CDetailView", "Date and time:").toHtmlEscaped(),
+             when.toHtmlEscaped(),
+             QCoreApplication::translate("CDetailView", "Venue:").toHtmlEscaped(),
+             venue.toHtmlEscaped());
 }
 
 QString DisplayableMeetingPage(QString html)

@@ -11,6 +11,7 @@
 #include "ui/export/ExportMeetingDlg.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QUrl>
@@ -33,24 +34,30 @@ const Format* FormatOf(int code)
     using qul::PageStyle;
     static const std::map<int, Format> formats = {
         {CExportMeetingDlg::Word,
-         {"Export to Word", "Word Documents (*.docx)", "docx", true,
+         {QT_TRANSLATE_NOOP("exporting", "Export to Word"),
+          QT_TRANSLATE_NOOP("exporting", "Word Documents (*.docx)"), "docx", true,
           [](auto& s, auto& k, auto& p) { qul::ExportMeetingDocx(s, k, p); }}},
         {CExportMeetingDlg::Excel,
-         {"Export to Excel", "Excel Workbooks (*.xlsx)", "xlsx", true,
+         {QT_TRANSLATE_NOOP("exporting", "Export to Excel"),
+          QT_TRANSLATE_NOOP("exporting", "Excel Workbooks (*.xlsx)"), "xlsx", true,
           [](auto& s, auto& k, auto& p) { qul::ExportMeetingXlsx(s, k, p); }}},
         {CExportMeetingDlg::Outlook,
-         {"Meeting Request", "iCalendar Files (*.ics)", "ics", false,
+         {QT_TRANSLATE_NOOP("exporting", "Meeting Request"),
+          QT_TRANSLATE_NOOP("exporting", "iCalendar Files (*.ics)"), "ics", false,
           [](auto& s, auto& k, auto& p) { qul::ExportMeetingRequest(s, k, p); }}},
         {CExportMeetingDlg::Pdf,
-         {"Generate PDF", "PDF Files (*.pdf)", "pdf", false,
+         {QT_TRANSLATE_NOOP("exporting", "Generate PDF"),
+          QT_TRANSLATE_NOOP("exporting", "PDF Files (*.pdf)"), "pdf", false,
           [](auto& s, auto& k, auto& p) { qul::ExportMeetingPdf(s, k, p); }}},
         {CExportMeetingDlg::PlainHtml,
-         {"Export to HTML", "HTML Files (*.html)", "html", false,
+         {QT_TRANSLATE_NOOP("exporting", "Export to HTML"),
+          QT_TRANSLATE_NOOP("exporting", "HTML Files (*.html)"), "html", false,
           [](auto& s, auto& k, auto& p) {
               qul::ExportMeetingHtml(s, k, p, PageStyle::Plain, qul::ProgramFolder());
           }}},
         {CExportMeetingDlg::RichHtml,
-         {"Export to HTML", "HTML Files (*.html)", "html", false,
+         {QT_TRANSLATE_NOOP("exporting", "Export to HTML"),
+          QT_TRANSLATE_NOOP("exporting", "HTML Files (*.html)"), "html", false,
           [](auto& s, auto& k, auto& p) {
               qul::ExportMeetingHtml(s, k, p, PageStyle::RichExport, qul::ProgramFolder());
           }}},
@@ -61,7 +68,8 @@ const Format* FormatOf(int code)
 
 QString AskFileName(QWidget* parent, const Format& f)
 {
-    QFileDialog dialog(parent, QObject::tr(f.title), QString(), QObject::tr(f.filter));
+    QFileDialog dialog(parent, QCoreApplication::translate("exporting", f.title), QString(),
+                       QCoreApplication::translate("exporting", f.filter));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::DontUseNativeDialog);

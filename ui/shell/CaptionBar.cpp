@@ -48,7 +48,9 @@ QToolButton* MakeButton(QWidget* parent, const QString& text, const QString& tip
 CCaptionBar::CCaptionBar(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("captionBar"));
-    m_view = MakeButton(this, QStringLiteral("Day View "), QStringLiteral("Day View "), 1, "view");
+    // The trailing spaces are layout, not words: translators get the words alone.
+    const QString dayView = tr("Day View") + QLatin1Char(' ');
+    m_view = MakeButton(this, dayView, dayView, 1, "view");
     QFont bold = m_view->font();
     bold.setBold(true);
     bold.setPointSizeF(bold.pointSizeF() * 1.15);
@@ -60,10 +62,10 @@ CCaptionBar::CCaptionBar(QWidget* parent) : QWidget(parent)
     m_find->setObjectName(QStringLiteral("find"));
     m_find->setFixedWidth(kFindWidth);
     m_findLabel->setBuddy(m_find);
-    m_go = MakeButton(this, QStringLiteral("Go   "), QStringLiteral("Click to begin Search   "),
-                      kGoIcon, "go");
-    m_advanced = MakeButton(this, QStringLiteral("Adv Search"), QStringLiteral("Advance Search   "),
-                            kAdvancedSearchIcon, "advancedSearch");
+    const QString pad(3, QLatin1Char(' '));
+    m_go = MakeButton(this, tr("Go") + pad, tr("Click to begin Search") + pad, kGoIcon, "go");
+    m_advanced = MakeButton(this, tr("Adv Search"), tr("Advance Search") + pad, kAdvancedSearchIcon,
+                            "advancedSearch");
     connect(m_find, &QLineEdit::returnPressed, this, &CCaptionBar::goClicked);
     connect(m_go, &QToolButton::clicked, this, &CCaptionBar::goClicked);
     connect(m_advanced, &QToolButton::clicked, this, &CCaptionBar::advancedSearchClicked);

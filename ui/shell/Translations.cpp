@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/shell/Translations.h"
+
+#include "ui/shell/Help.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+QList<QTranslator*> InstallTranslations(const QLocale& locale, const QString& folder)
+{
+    QList<QTranslator*> installed;
+    auto* program = new QTranslator(QCoreApplication::instance());
+    if (!program->load(locale, QStringLiteral("quillory"), QStringLiteral("_"), folder)) {
+        delete program;
+        return installed;
+    }
+    QCoreApplication::installTranslator(program);
+    installed << program;
+    // The language the program's file was found for, which need not be the locale's first.
+    const QString language = program->language();
+    auto* qt = new QTranslator(QCoreApplication::instance());
+    if (qt->load(language.isEmpty() ? locale : QLocale(language), QStringLiteral("qtbase"),
+                 QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(qt);
+        installed << qt;
+    } else {
+        delete qt;
+    }
+    return installed;
+}
+
+QString TranslationsFolder()
+{
+    return ProgramFolderFile(QStringLiteral("translations"));
+}
