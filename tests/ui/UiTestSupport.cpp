@@ -19,9 +19,11 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTabBar>
+#include <QTextDocument>
 #include <QTimer>
 #include <QWidget>
 #include <QXmlStreamReader>
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 

@@ -54,7 +54,7 @@ public:
     bool isEmpty() const override { return false; }
     QString translate(const char* context, const char* sourceText,
                       const char* disambiguation = nullptr, int n = -1) const override;
-    // False when a template was given but holds no message (or could not be read).
+    // Whether the template given could be read and holds messages.
     bool TemplateRead() const { return !m_known.isEmpty(); }
 
 private:
