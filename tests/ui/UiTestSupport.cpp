@@ -3,6 +3,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLabel>
@@ -14,6 +15,7 @@
 #include <QTabBar>
 #include <QTimer>
 #include <QWidget>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 
@@ -47,6 +49,21 @@ SettingsSandbox::~SettingsSandbox()
 QString SettingsSandbox::IniPath() const
 {
     return m_dir.path() + QStringLiteral("/Tarvelin/Quillory.ini");
+}
+
+QString ScreenshotFolder()
+{
+    return qEnvironmentVariable("QUILLORY_SCREENSHOTS");
+}
+
+void ExitSkippedWithoutScreenshotFolder()
+{
+    const QString folder = ScreenshotFolder();
+    if (folder.isEmpty()) {
+        std::puts("SKIP: QUILLORY_SCREENSHOTS names no folder for the pictures");
+        std::exit(kScreenshotsSkipped);
+    }
+    QDir().mkpath(folder);
 }
 
 void AnswerNextModal(std::function<void(QWidget*)> handler, int timeoutMs)

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "ui/common/Theme.h"
+
+#include <QMetaType>
 #include <QString>
 #include <QTemporaryDir>
 #include <functional>
@@ -33,6 +36,15 @@ void AnswerNextModal(std::function<void(QWidget*)> handler, int timeoutMs = 5000
 // text; returns a pointer the caller may read after the box closed.
 std::shared_ptr<QString> AnswerNextMessageBox(int standardButton);
 
+// The exit code of a screenshot program that took no pictures; the programs' CTest entries
+// report it as skipped (SKIP_RETURN_CODE in tests/ui/CMakeLists.txt).
+inline constexpr int kScreenshotsSkipped = 77;
+// The folder QUILLORY_SCREENSHOTS names, where the screenshot programs write their pictures.
+QString ScreenshotFolder();
+// For a screenshot program's static initMain(): without a folder the program runs no test and
+// exits as skipped, so that it never counts as a test that passed. Makes the folder otherwise.
+void ExitSkippedWithoutScreenshotFolder();
+
 // The "&" letter of a text (the character after a single "&", lower-cased); null when none.
 QChar MnemonicOf(const QString& text);
 // The texts that share an "&" letter with another control reachable at the same time in the
@@ -42,3 +54,6 @@ QChar MnemonicOf(const QString& text);
 QStringList MnemonicClashes(QWidget* window);
 
 } // namespace qul::uitest
+
+// The look as a column of Qt Test data tables.
+Q_DECLARE_METATYPE(Look)

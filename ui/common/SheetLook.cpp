@@ -14,13 +14,13 @@ namespace editor {
 
 QString StyleCaption(const QString& style2003, const QString& styleXp)
 {
-    return CurrentTheme().style == Theme::Style2003 ? style2003 : styleXp;
+    return CurrentTheme().look == Look::Style2003 ? style2003 : styleXp;
 }
 
 void StyleButton(QAbstractButton* button)
 {
     const Theme& theme = CurrentTheme();
-    if (theme.style != Theme::Style2003) {
+    if (theme.look != Look::Style2003) {
         button->setStyleSheet(QString());
         return;
     }
@@ -45,7 +45,7 @@ QPushButton* MakeButton(const QString& caption, QWidget* parent)
 void StyleTabs(QTabWidget* tabs)
 {
     const Theme& theme = CurrentTheme();
-    if (theme.style != Theme::Style2003) {
+    if (theme.look != Look::Style2003) {
         tabs->setStyleSheet(QString());
         return;
     }
