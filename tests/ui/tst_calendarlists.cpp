@@ -129,8 +129,12 @@ private slots:
         const QPoint from = InDayRow(*list, 10, 45, 5);
         DragWithLeft(list->viewport(), from, from + QPoint(0, 30));
         QTRY_VERIFY(!text->isEmpty());
-        QVERIFY(text->contains(QString::fromStdString(file)));
+        const QStringList lines = text->split(QLatin1Char('\n'));
+        QCOMPARE(lines.value(0), QStringLiteral("The meeting could not be moved."));
+        QVERIFY2(lines.contains(QString::fromStdString(file)), qPrintable(*text));
+        // The meeting stays where it was, in the store and on the list.
         QCOMPARE(world.TimeOf(key).Minute(), 0);
+        QCOMPARE(list->Grid().at(qul::HalfHourSlotCode(10, 0)).key, key);
     }
 
     void dayDoubleClick_data()

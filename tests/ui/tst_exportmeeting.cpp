@@ -236,7 +236,10 @@ private slots:
         });
         QVERIFY(exporting::ExportMeetingAs(nullptr, *m_store, m_key, code).isEmpty());
         QTRY_VERIFY(*text && !(*text)->isEmpty());
-        QVERIFY2((*text)->contains(path), qPrintable(**text));
+        // The failure form: what failed, then the path of the file on a line of its own.
+        const QStringList lines = (*text)->split(QLatin1Char('\n'));
+        QCOMPARE(lines.value(0), QStringLiteral("The meeting could not be exported."));
+        QVERIFY2(lines.contains(path), qPrintable(**text));
         QVERIFY(m_opener.opened.isEmpty());
         QVERIFY(QFileInfo(path).isDir());
     }

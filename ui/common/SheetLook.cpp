@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/common/SheetLook.h"
 
-#include "core/store/FileError.h"
 #include "ui/common/Theme.h"
 
 #include <QDialog>
@@ -87,20 +86,6 @@ int MoveTarget(int mark, int delta, int rowCount)
 {
     const int target = mark + delta;
     return mark < 0 || target < 0 || target >= rowCount ? -1 : target;
-}
-
-bool TryWrite(QWidget* parent, const std::function<void()>& write)
-{
-    try {
-        write();
-        return true;
-    } catch (const qul::FileError& e) {
-        QMessageBox::critical(
-            parent, QStringLiteral("Quillory"),
-            QStringLiteral("The file %1 could not be written.\n%2")
-                .arg(QString::fromStdString(e.Path()), QString::fromStdString(e.Reason())));
-        return false;
-    }
 }
 
 } // namespace editor
