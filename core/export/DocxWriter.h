@@ -50,7 +50,8 @@ private:
 // (everything below 0x20 but tab, LF and CR) are left out.
 std::string XmlEscape(std::string_view text);
 
-// A zip archive in memory of the named parts, in the order given.
+// A zip archive in memory of the named parts, in the order given. Throws std::runtime_error
+// when the zip library fails.
 std::string ZipParts(const std::vector<std::pair<std::string, std::string>>& parts);
 
 } // namespace qul

@@ -14,9 +14,6 @@ namespace qul {
 
 namespace {
 
-constexpr int kPlainStyle = 0;
-constexpr int kRichStyle = 1;
-
 std::string ReplaceLineBreaks(const std::string& page)
 {
     std::string out;
@@ -39,9 +36,9 @@ void AppendField(std::string& out, int id, std::string_view field)
     AppendHtmlEscaped(out, field);
 }
 
-using SectionRenderer = std::string (*)(const std::string&, std::string_view, int);
+using SectionRenderer = std::string (*)(const std::string&, std::string_view, PageStyle);
 
-void AppendSections(std::string& out, const Meeting& m, const std::string& dir, int style,
+void AppendSections(std::string& out, const Meeting& m, const std::string& dir, PageStyle style,
                     std::initializer_list<SectionRenderer> renderers)
 {
     for (const auto render : renderers)
@@ -58,15 +55,16 @@ std::string PlainPage(const Meeting& m, const std::string& dir)
     AppendField(p, 61471, m.venue);
     AppendField(p, 61472, m.presidedBy);
     AppendField(p, 61473, m.notes);
-    AppendSections(p, m, dir, kPlainStyle,
+    AppendSections(p, m, dir, PageStyle::Plain,
                    {RenderAttendeesHtml, RenderAgendaHtml, RenderTodoHtml, RenderMinutesHtml,
                     RenderDocumentsHtml});
     p += LoadString(61474);
     return p;
 }
 
-std::string RichPage(const Meeting& m, const std::string& dir, int bannerId)
+std::string RichPage(const Meeting& m, const std::string& dir, PageStyle style)
 {
+    const int bannerId = style == PageStyle::RichDetail ? 61531 : 61494;
     std::string p;
     AppendField(p, 61493, m.title);
     AppendField(p, bannerId, m.title);
@@ -75,10 +73,10 @@ std::string RichPage(const Meeting& m, const std::string& dir, int bannerId)
     AppendField(p, 61497, m.venue);
     AppendField(p, 61498, m.presidedBy);
     p += LoadString(61499);
-    AppendSections(p, m, dir, kRichStyle, {RenderAgendaHtml});
+    AppendSections(p, m, dir, style, {RenderAgendaHtml});
     AppendField(p, 61501, m.notes);
     p += LoadString(61503);
-    AppendSections(p, m, dir, kRichStyle,
+    AppendSections(p, m, dir, style,
                    {RenderAttendeesHtml, RenderTodoHtml, RenderMinutesHtml, RenderDocumentsHtml});
     p += LoadString(61500);
     return p;
@@ -92,9 +90,8 @@ std::string BuildMeetingPage(const Meeting& m, const std::string& dir, PageStyle
     case PageStyle::Plain:
         return ReplaceLineBreaks(PlainPage(m, dir));
     case PageStyle::RichExport:
-        return ReplaceLineBreaks(RichPage(m, dir, 61494));
     case PageStyle::RichDetail:
-        return ReplaceLineBreaks(RichPage(m, dir, 61531));
+        return ReplaceLineBreaks(RichPage(m, dir, style));
     }
     return {};
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/export/PageStyle.h"
 #include "core/store/FileIo.h"
 #include "core/store/Meeting.h"
 
@@ -10,12 +11,6 @@
 namespace qul {
 
 class MeetingStore;
-
-enum class PageStyle {
-    Plain,
-    RichExport, // the rich page with the banner of an exported file
-    RichDetail, // the rich page with the banner of the detail view
-};
 
 // The seven pictures the rich templates refer to as "html_imgs/" + name.
 inline constexpr std::string_view kSectionImages[] = {"detail.gif",    "agenda.gif", "notes.gif",

@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <cstring>
 #include <map>
+#include <stdexcept>
 #include <unistd.h>
 #include <xlsxwriter.h>
 
@@ -340,8 +341,14 @@ std::string BuildMeetingXlsx(const Meeting& m, const std::string& dir,
 void ExportMeetingDocx(const MeetingStore& store, std::string_view key, const std::string& path,
                        FileSink& sink)
 {
-    WriteString(sink, path,
-                BuildMeetingDocx(MeetingForExport(store, key), store.WorkingDirectory()));
+    std::string document;
+    try {
+        document = BuildMeetingDocx(MeetingForExport(store, key), store.WorkingDirectory());
+    } catch (const std::runtime_error& e) {
+        // The archive is made in memory: its failure is the failure of the file asked for.
+        throw FileError(path, e.what());
+    }
+    WriteString(sink, path, document);
 }
 
 void ExportMeetingXlsx(const MeetingStore& store, std::string_view key, const std::string& path,

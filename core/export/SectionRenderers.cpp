@@ -21,7 +21,10 @@ struct SectionTemplates {
 struct SectionStyles {
     SectionTemplates plain;
     SectionTemplates rich;
-    const SectionTemplates& For(int style) const { return style == 0 ? plain : rich; }
+    const SectionTemplates& For(PageStyle style) const
+    {
+        return style == PageStyle::Plain ? plain : rich;
+    }
 };
 
 constexpr SectionStyles kAgenda{{61479, 61481, 61482, 61483, 61480},
@@ -161,7 +164,7 @@ std::string HtmlEscape(std::string_view text)
     return out;
 }
 
-std::string RenderAgendaHtml(const std::string& dir, std::string_view key, int style)
+std::string RenderAgendaHtml(const std::string& dir, std::string_view key, PageStyle style)
 {
     const auto& t = kAgenda.For(style);
     return RenderHtml<AgendaFormat>(dir, key, t, [&](std::string& out, const AgendaItem& a) {
@@ -169,14 +172,14 @@ std::string RenderAgendaHtml(const std::string& dir, std::string_view key, int s
     });
 }
 
-std::string RenderAttendeesHtml(const std::string& dir, std::string_view key, int style)
+std::string RenderAttendeesHtml(const std::string& dir, std::string_view key, PageStyle style)
 {
     const auto& t = kAttendees.For(style);
     return RenderHtml<AttendeesFormat>(
         dir, key, t, [&](std::string& out, const Attendee& a) { AppendRow(out, t, a); });
 }
 
-std::string RenderTodoHtml(const std::string& dir, std::string_view key, int style)
+std::string RenderTodoHtml(const std::string& dir, std::string_view key, PageStyle style)
 {
     const auto& t = kTodo.For(style);
     return RenderHtml<TodoFormat>(dir, key, t, [&](std::string& out, const TodoItem& item) {
@@ -190,14 +193,14 @@ std::string RenderTodoHtml(const std::string& dir, std::string_view key, int sty
     });
 }
 
-std::string RenderMinutesHtml(const std::string& dir, std::string_view key, int style)
+std::string RenderMinutesHtml(const std::string& dir, std::string_view key, PageStyle style)
 {
     const auto& t = kMinutes.For(style);
     return RenderHtml<MinutesFormat>(
         dir, key, t, [&](std::string& out, const Minute& m) { AppendRow(out, t, m); });
 }
 
-std::string RenderDocumentsHtml(const std::string& dir, std::string_view key, int style)
+std::string RenderDocumentsHtml(const std::string& dir, std::string_view key, PageStyle style)
 {
     const auto& t = kDocuments.For(style);
     return RenderHtml<DocumentsFormat>(

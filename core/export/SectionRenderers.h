@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/export/PageStyle.h"
 #include "core/store/Meeting.h"
 
 #include <string>
@@ -19,12 +20,11 @@ Meeting MeetingForExport(const MeetingStore& store, std::string_view key);
 // Each call reads the list's item file afresh from the working directory `dir`; a missing
 // file renders nothing at all, an empty one (count 0) a titled empty HTML section.
 
-// Style flag: 0 is the plain template set, anything else the rich one.
-std::string RenderAgendaHtml(const std::string& dir, std::string_view key, int style);
-std::string RenderAttendeesHtml(const std::string& dir, std::string_view key, int style);
-std::string RenderTodoHtml(const std::string& dir, std::string_view key, int style);
-std::string RenderMinutesHtml(const std::string& dir, std::string_view key, int style);
-std::string RenderDocumentsHtml(const std::string& dir, std::string_view key, int style);
+std::string RenderAgendaHtml(const std::string& dir, std::string_view key, PageStyle style);
+std::string RenderAttendeesHtml(const std::string& dir, std::string_view key, PageStyle style);
+std::string RenderTodoHtml(const std::string& dir, std::string_view key, PageStyle style);
+std::string RenderMinutesHtml(const std::string& dir, std::string_view key, PageStyle style);
+std::string RenderDocumentsHtml(const std::string& dir, std::string_view key, PageStyle style);
 
 // Plain text with CR LF line breaks, as the PDF export places it.
 std::string RenderAgendaText(const std::string& dir, std::string_view key);

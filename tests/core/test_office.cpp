@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/export/DocxWriter.h"
+#include "core/export/MeetingPage.h"
 #include "core/export/MeetingRequest.h"
 #include "core/export/OfficeExport.h"
+#include "core/export/PdfExport.h"
 #include "core/import/IcalText.h"
 #include "core/store/FileError.h"
 #include "tests/core/SmallMeeting.h"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <regex>
 #include <zip.h>
@@ -296,25 +299,41 @@ TEST_F(OfficeExportTest, MeetingRequestHasTheEventAndItsAttendees)
     EXPECT_TRUE(std::regex_search(ics, std::regex("\r\nDTSTAMP:\\d{8}T\\d{6}Z\r\n")));
 }
 
-TEST_F(OfficeExportTest, AFailedWriteIsAFileError)
+TEST_F(OfficeExportTest, AFailedWriteIsAFileErrorNamingTheFile)
 {
+    using Export = std::function<void(const std::string& path, FileSink& sink)>;
+    const std::pair<const char*, Export> exports[] = {
+        {"docx", [&](auto& path, auto& sink) { ExportMeetingDocx(store, key, path, sink); }},
+        {"xlsx", [&](auto& path, auto& sink) { ExportMeetingXlsx(store, key, path, sink); }},
+        {"request", [&](auto& path, auto& sink) { ExportMeetingRequest(store, key, path, sink); }},
+        {"pdf", [&](auto& path, auto& sink) { ExportMeetingPdf(store, key, path, sink); }},
+        {"html",
+         [&](auto& path, auto& sink) {
+             ExportMeetingHtml(store, key, path, PageStyle::RichExport, dir.Path(), sink);
+         }},
+    };
     const std::string taken = dir.File("taken");
     std::filesystem::create_directory(taken);
-    using Export = void (*)(const MeetingStore&, std::string_view, const std::string&, FileSink&);
-    for (Export e :
-         {Export(ExportMeetingDocx), Export(ExportMeetingXlsx), Export(ExportMeetingRequest)}) {
-        EXPECT_THROW(e(store, key, taken, DefaultFileSink()), FileError);
-        test::FailingSink failing;
-        EXPECT_THROW(e(store, key, dir.File("out"), failing), FileError);
-        EXPECT_EQ(failing.attempts, 1);
-        try {
-            e(store, key, dir.File("no/such/x"), DefaultFileSink());
-            ADD_FAILURE() << "wrote into a missing folder";
-        } catch (const FileError& error) {
-            EXPECT_EQ(error.Path(), dir.File("no/such/x"));
+    const std::string missing = dir.File("no/such/x");
+    for (const auto& [name, write] : exports) {
+        SCOPED_TRACE(name);
+        // A folder standing where the file goes and a folder that is not there, through the
+        // real writer; then a sink that refuses the one write.
+        for (const std::string& path : {taken, missing}) {
+            try {
+                write(path, DefaultFileSink());
+                ADD_FAILURE() << "wrote " << path;
+            } catch (const FileError& error) {
+                EXPECT_EQ(error.Path(), path);
+                EXPECT_FALSE(error.Reason().empty());
+            }
         }
+        test::FailingSink failing;
+        EXPECT_THROW(write(dir.File("out"), failing), FileError);
+        EXPECT_EQ(failing.attempts, 1);
     }
     EXPECT_TRUE(std::filesystem::is_directory(taken));
+    EXPECT_TRUE(std::filesystem::is_empty(taken));
     EXPECT_FALSE(std::filesystem::exists(dir.File("out")));
 }
 

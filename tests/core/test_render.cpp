@@ -11,8 +11,8 @@ using namespace qul;
 
 namespace {
 
-constexpr int kPlain = 0;
-constexpr int kRich = 1;
+constexpr PageStyle kPlain = PageStyle::Plain;
+constexpr PageStyle kRich = PageStyle::RichExport;
 const std::string kKey = "2006031514302500";
 
 class RenderTest : public ::testing::Test {

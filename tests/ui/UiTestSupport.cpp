@@ -4,8 +4,12 @@
 #include <QAbstractButton>
 #include <QAbstractItemModel>
 #include <QApplication>
+<<<<<<< HEAD
 #include <QComboBox>
 #include <QDockWidget>
+=======
+#include <QDir>
+>>>>>>> guard
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGroupBox>
@@ -22,8 +26,12 @@
 #include <QTextDocument>
 #include <QTimer>
 #include <QWidget>
+<<<<<<< HEAD
 #include <QXmlStreamReader>
 #include <algorithm>
+=======
+#include <cstdio>
+>>>>>>> guard
 #include <cstdlib>
 #include <memory>
 
@@ -57,6 +65,21 @@ SettingsSandbox::~SettingsSandbox()
 QString SettingsSandbox::IniPath() const
 {
     return m_dir.path() + QStringLiteral("/Tarvelin/Quillory.ini");
+}
+
+QString ScreenshotFolder()
+{
+    return qEnvironmentVariable("QUILLORY_SCREENSHOTS");
+}
+
+void ExitSkippedWithoutScreenshotFolder()
+{
+    const QString folder = ScreenshotFolder();
+    if (folder.isEmpty()) {
+        std::puts("SKIP: QUILLORY_SCREENSHOTS names no folder for the pictures");
+        std::exit(kScreenshotsSkipped);
+    }
+    QDir().mkpath(folder);
 }
 
 void AnswerNextModal(std::function<void(QWidget*)> handler, int timeoutMs)

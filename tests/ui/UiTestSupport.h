@@ -1,7 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+<<<<<<< HEAD
 #include <QSet>
+=======
+#include "ui/common/Theme.h"
+
+#include <QMetaType>
+>>>>>>> guard
 #include <QString>
 #include <QTemporaryDir>
 #include <QTranslator>
@@ -34,6 +40,15 @@ void AnswerNextModal(std::function<void(QWidget*)> handler, int timeoutMs = 5000
 // Answers the next message box with the button of the given standard role and keeps its
 // text; returns a pointer the caller may read after the box closed.
 std::shared_ptr<QString> AnswerNextMessageBox(int standardButton);
+
+// The exit code of a screenshot program that took no pictures; the programs' CTest entries
+// report it as skipped (SKIP_RETURN_CODE in tests/ui/CMakeLists.txt).
+inline constexpr int kScreenshotsSkipped = 77;
+// The folder QUILLORY_SCREENSHOTS names, where the screenshot programs write their pictures.
+QString ScreenshotFolder();
+// For a screenshot program's static initMain(): without a folder the program runs no test and
+// exits as skipped, so that it never counts as a test that passed. Makes the folder otherwise.
+void ExitSkippedWithoutScreenshotFolder();
 
 // The "&" letter of a text (the character after a single "&", lower-cased); null when none.
 QChar MnemonicOf(const QString& text);
@@ -76,3 +91,6 @@ bool IsTranslated(const QString& text);
 QStringList UntranslatedTexts(QWidget* window, const QStringList& allowed = {});
 
 } // namespace qul::uitest
+
+// The look as a column of Qt Test data tables.
+Q_DECLARE_METATYPE(Look)

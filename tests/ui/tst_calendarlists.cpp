@@ -3,6 +3,7 @@
 #include "tests/ui/CalendarTestSupport.h"
 #include "tests/ui/UiTestSupport.h"
 #include "ui/calendar/CalendarAgendaList.h"
+#include "ui/calendar/CalendarCommands.h"
 #include "ui/calendar/CalendarDayList.h"
 #include "ui/calendar/CalendarHeaderCtrl.h"
 #include "ui/calendar/CalendarLayout.h"
@@ -128,8 +129,12 @@ private slots:
         const QPoint from = InDayRow(*list, 10, 45, 5);
         DragWithLeft(list->viewport(), from, from + QPoint(0, 30));
         QTRY_VERIFY(!text->isEmpty());
-        QVERIFY(text->contains(QString::fromStdString(file)));
+        const QStringList lines = text->split(QLatin1Char('\n'));
+        QCOMPARE(lines.value(0), QStringLiteral("The meeting could not be moved."));
+        QVERIFY2(lines.contains(QString::fromStdString(file)), qPrintable(*text));
+        // The meeting stays where it was, in the store and on the list.
         QCOMPARE(world.TimeOf(key).Minute(), 0);
+        QCOMPARE(list->Grid().at(qul::HalfHourSlotCode(10, 0)).key, key);
     }
 
     void dayDoubleClick_data()
@@ -174,11 +179,11 @@ private slots:
     {
         QTest::addColumn<int>("command");
         QTest::addColumn<QString>("call");
-        QTest::newRow("modify") << 32772 << "edit";
-        QTest::newRow("delete") << 32773 << "remove";
-        QTest::newRow("view") << 32780 << "view";
-        QTest::newRow("quick view") << 32777 << "pin";
-        QTest::newRow("add at the hour") << 32771 << "add 2006-03-15T11:00:25";
+        QTest::newRow("modify") << int(calcmd::Modify) << "edit";
+        QTest::newRow("delete") << int(calcmd::Delete) << "remove";
+        QTest::newRow("view") << int(calcmd::View) << "view";
+        QTest::newRow("quick view") << int(calcmd::AddToQuickView) << "pin";
+        QTest::newRow("add at the hour") << int(calcmd::Add) << "add 2006-03-15T11:00:25";
     }
     void dayPopupRunsTheMeetingCommands()
     {
@@ -339,7 +344,7 @@ private slots:
         CalendarWorld world;
         world.Add("2006-03-17T08:30:00", "Planning");
         auto list = ShowList<CCalendarWeekList>(world, "2006-03-15T12:00:00");
-        ChooseFromNextMenu(32771);
+        ChooseFromNextMenu(calcmd::Add);
         QTest::mousePress(list->viewport(), Qt::RightButton, {},
                           WeekCell(*list, 8, 6).topLeft() + QPoint(6, 6));
         QTRY_COMPARE(world.operations.Last(), std::string("add 2006-03-17T08:00:00"));
@@ -354,11 +359,11 @@ private slots:
         const QPoint probe(list->Header()->sectionViewportPosition(4) + 5,
                            CCalendarHeaderCtrl::kHeight - 4);
         QList<QColor> faces;
-        for (int style : {0, 1}) {
-            SetCurrentStyle(style);
+        for (Look look : {Look::Style2003, Look::StyleXP}) {
+            SetCurrentStyle(look);
             faces << QColor(list->Header()->viewport()->grab().toImage().pixel(probe));
         }
-        SetCurrentStyle(0);
+        SetCurrentStyle(Look::Style2003);
         QCOMPARE(faces[0], faces[1]);
         // Beige like the XP face, not the blue of Style 2003.
         QVERIFY(faces[0].blue() < faces[0].red());
@@ -488,9 +493,9 @@ private slots:
     {
         QTest::addColumn<int>("command");
         QTest::addColumn<QString>("call");
-        QTest::newRow("modify") << 32772 << "edit";
-        QTest::newRow("delete") << 32773 << "remove";
-        QTest::newRow("add at the picker's value") << 32771 << "add 2006-03-15T10:20:30";
+        QTest::newRow("modify") << int(calcmd::Modify) << "edit";
+        QTest::newRow("delete") << int(calcmd::Delete) << "remove";
+        QTest::newRow("add at the picker's value") << int(calcmd::Add) << "add 2006-03-15T10:20:30";
     }
     void agendaPopup()
     {

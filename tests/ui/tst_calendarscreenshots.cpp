@@ -1,16 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Pictures of the four calendar lists in both styles with a realistic month, for a person to
-// look at. Runs only when QUILLORY_SCREENSHOTS names the folder to write them to, e.g.
+// look at. Runs only when QUILLORY_SCREENSHOTS names the folder to write them to (CTest reports
+// it skipped otherwise), e.g.
 //   QUILLORY_SCREENSHOTS=/tmp/shots QT_QPA_PLATFORM=xcb
 //   xvfb-run -a -s "-screen 0 1280x900x24" build/bin/tst_calendarscreenshots
 #include "tests/ui/CalendarTestSupport.h"
+#include "tests/ui/UiTestSupport.h"
 #include "ui/calendar/CalendarAgendaList.h"
 #include "ui/calendar/CalendarDayList.h"
 #include "ui/calendar/CalendarMonthList.h"
 #include "ui/calendar/CalendarWeekList.h"
 #include "ui/common/Theme.h"
 
-#include <QDir>
 #include <QVBoxLayout>
 #include <QtTest>
 
@@ -68,25 +69,25 @@ const Sample kSamples[] = {
 
 class TestCalendarScreenshots : public QObject {
     Q_OBJECT
+public:
+    static void initMain() { ExitSkippedWithoutScreenshotFolder(); }
+
 private slots:
     void views_data()
     {
-        QTest::addColumn<int>("style");
+        QTest::addColumn<Look>("look");
         QTest::addColumn<int>("view");
-        for (int style : {0, 1})
+        for (Look look : {Look::Style2003, Look::StyleXP})
             for (int view = 0; view < 5; ++view)
-                QTest::newRow(qPrintable(QStringLiteral("style%1-view%2").arg(style).arg(view)))
-                    << style << view;
+                QTest::newRow(qPrintable(QStringLiteral("style%1-view%2").arg(int(look)).arg(view)))
+                    << look << view;
     }
     void views()
     {
-        const QString folder = qEnvironmentVariable("QUILLORY_SCREENSHOTS");
-        if (folder.isEmpty())
-            QSKIP("QUILLORY_SCREENSHOTS is not set");
-        QFETCH(int, style);
+        const QString folder = ScreenshotFolder();
+        QFETCH(Look, look);
         QFETCH(int, view);
-        QDir().mkpath(folder);
-        SetCurrentStyle(style);
+        SetCurrentStyle(look);
         CalendarWorld world;
         for (const Sample& s : kSamples) {
             qul::Meeting m;
@@ -137,7 +138,7 @@ private slots:
         list->Widget()->setFocus();
         QTest::qWait(50);
         const QString path =
-            QStringLiteral("%1/calendar-%2-style%3.png").arg(folder, names[view]).arg(style);
+            QStringLiteral("%1/calendar-%2-style%3.png").arg(folder, names[view]).arg(int(look));
         QVERIFY(window.grab().save(path));
         list.release(); // the window owns the list now
     }

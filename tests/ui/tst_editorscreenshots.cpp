@@ -2,6 +2,7 @@
 #include "core/import/NotesStore.h"
 #include "core/store/MeetingFiles.h"
 #include "core/store/MeetingStore.h"
+#include "tests/ui/UiTestSupport.h"
 #include "ui/common/Theme.h"
 #include "ui/editor/AgendaItemDlg.h"
 #include "ui/editor/DocumentItemDlg.h"
@@ -11,7 +12,6 @@
 #include "ui/editor/TodoItemDlg.h"
 
 #include <QAbstractItemView>
-#include <QDir>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QWizard>
@@ -20,10 +20,13 @@
 using namespace qul;
 
 // Writes a PNG of every wizard page, every tab and every item dialog in both styles into the
-// folder named by QUILLORY_SCREENSHOTS; without it the test does nothing.
+// folder named by QUILLORY_SCREENSHOTS; without it CTest reports the program skipped.
 class TestEditorScreenshots : public QObject {
     Q_OBJECT
+public:
+    static void initMain() { qul::uitest::ExitSkippedWithoutScreenshotFolder(); }
 
+private:
     QString m_out;
     QTemporaryDir m_dir;
     FixedClock m_clock{DateTime::FromParts(2006, 3, 15, 14, 30, 25)};
@@ -86,25 +89,19 @@ class TestEditorScreenshots : public QObject {
     }
 
 private slots:
-    void initTestCase()
-    {
-        m_out = qEnvironmentVariable("QUILLORY_SCREENSHOTS");
-        if (m_out.isEmpty())
-            QSKIP("QUILLORY_SCREENSHOTS is not set");
-        QDir().mkpath(m_out);
-    }
+    void initTestCase() { m_out = qul::uitest::ScreenshotFolder(); }
 
     void shots_data()
     {
-        QTest::addColumn<int>("style");
-        QTest::newRow("2003") << 0;
-        QTest::newRow("xp") << 1;
+        QTest::addColumn<Look>("look");
+        QTest::newRow("2003") << Look::Style2003;
+        QTest::newRow("xp") << Look::StyleXP;
     }
     void shots()
     {
-        QFETCH(int, style);
-        SetCurrentStyle(style);
-        const QString tag = style == 0 ? QStringLiteral("2003") : QStringLiteral("xp");
+        QFETCH(Look, look);
+        SetCurrentStyle(look);
+        const QString tag = QString::fromLatin1(QTest::currentDataTag());
         MeetingStore store(m_dir.path().toStdString(), m_clock);
         const std::string key = MakeMeeting(store);
 

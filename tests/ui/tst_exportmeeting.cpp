@@ -90,14 +90,14 @@ private slots:
 
     void buttonsCarryTheirCaptionsInEitherStyle_data()
     {
-        QTest::addColumn<int>("style");
-        QTest::newRow("Style 2003") << int(Theme::Style2003);
-        QTest::newRow("Style XP") << int(Theme::StyleXP);
+        QTest::addColumn<Look>("look");
+        QTest::newRow("Style 2003") << Look::Style2003;
+        QTest::newRow("Style XP") << Look::StyleXP;
     }
     void buttonsCarryTheirCaptionsInEitherStyle()
     {
-        QFETCH(int, style);
-        SetCurrentStyle(style);
+        QFETCH(Look, look);
+        SetCurrentStyle(look);
         const std::pair<int, const char*> captions[] = {
             {CExportMeetingDlg::IdWord, "MS &Word"},
             {CExportMeetingDlg::IdExcel, "MS &Excel"},
@@ -114,13 +114,13 @@ private slots:
             QVERIFY(button);
             QCOMPARE(button->text(), QString::fromUtf8(caption));
             // Flat bordered buttons in Style 2003, plain push buttons in Style XP.
-            QCOMPARE(button->styleSheet().isEmpty(), style == Theme::StyleXP);
+            QCOMPARE(button->styleSheet().isEmpty(), look == Look::StyleXP);
             button->click();
             const bool cancel = id == CExportMeetingDlg::IdCancel;
             QCOMPARE(dlg.result(), cancel ? int(QDialog::Rejected) : int(QDialog::Accepted));
             QCOMPARE(dlg.ExportCodeChosen() == CExportMeetingDlg::None, cancel);
         }
-        SetCurrentStyle(Theme::Style2003);
+        SetCurrentStyle(Look::Style2003);
     }
 
     // Enter presses the button that has the focus, as Space does.
@@ -236,7 +236,10 @@ private slots:
         });
         QVERIFY(exporting::ExportMeetingAs(nullptr, *m_store, m_key, code).isEmpty());
         QTRY_VERIFY(*text && !(*text)->isEmpty());
-        QVERIFY2((*text)->contains(path), qPrintable(**text));
+        // The failure form: what failed, then the path of the file on a line of its own.
+        const QStringList lines = (*text)->split(QLatin1Char('\n'));
+        QCOMPARE(lines.value(0), QStringLiteral("The meeting could not be exported."));
+        QVERIFY2(lines.contains(path), qPrintable(**text));
         QVERIFY(m_opener.opened.isEmpty());
         QVERIFY(QFileInfo(path).isDir());
     }
@@ -245,7 +248,7 @@ private slots:
     void theFrameExportsTheCurrentMeeting_data()
     {
         QTest::addColumn<bool>("fromPane");
-        QTest::newRow("command 32789") << false;
+        QTest::newRow("Export Meeting command") << false;
         QTest::newRow("quick view row") << true;
     }
     void theFrameExportsTheCurrentMeeting()
@@ -274,25 +277,6 @@ private slots:
         QVERIFY(file.open(QIODevice::ReadOnly));
         QVERIFY(file.readAll().contains("SUMMARY:Frame & export\r\n"));
         QCOMPARE(m_opener.opened, QList<QUrl>{QUrl::fromLocalFile(path)});
-    }
-
-    // Pictures of the dialog in both styles, written only when QUILLORY_SCREENSHOTS names a
-    // folder.
-    void screenshots()
-    {
-        const QString folder = qEnvironmentVariable("QUILLORY_SCREENSHOTS");
-        if (folder.isEmpty())
-            QSKIP("QUILLORY_SCREENSHOTS is not set");
-        QDir().mkpath(folder);
-        for (int style : {int(Theme::Style2003), int(Theme::StyleXP)}) {
-            SetCurrentStyle(style);
-            CExportMeetingDlg dlg;
-            dlg.show();
-            QVERIFY(QTest::qWaitForWindowExposed(&dlg));
-            QVERIFY(dlg.grab().save(
-                folder + QStringLiteral("/export-meeting-%1.png").arg(style == 0 ? "2003" : "xp")));
-        }
-        SetCurrentStyle(Theme::Style2003);
     }
 
 private:

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/import/CalendarStore.h"
+#include "core/store/FileError.h"
 #include "core/store/MeetingFiles.h"
 #include "tests/support/TestSupport.h"
 #include "tests/ui/ShellFixture.h"
 #include "ui/common/ImportListDlg.h"
+#include "ui/import/ImportMeetings.h"
 
 #include <QTreeWidget>
 
@@ -15,6 +17,7 @@ class TestImport : public QObject {
 private slots:
     void missingStoreIsReportedOnceAndListsNothing();
     void tickedEventBecomesAMeeting();
+    void aFailedEventIsShownAndTheNextOneImported();
     void aNoteIsListedOnOneLine_data();
     void aNoteIsListedOnOneLine();
 };
@@ -105,6 +108,45 @@ void TestImport::tickedEventBecomesAMeeting()
         false, seen);
     s.Frame().OnCommand(cmd::ImportFromOutlook);
     QCOMPARE(s.Store().Size(), size_t(1));
+}
+
+void TestImport::aFailedEventIsShownAndTheNextOneImported()
+{
+    // The first file refuses to be written, as on a full disk; the next ones are written.
+    struct FirstWriteFails : AtomicFileSink {
+        void WriteFile(const std::string& path, std::span<const std::byte> data) override
+        {
+            if (!failed) {
+                failed = true;
+                throw FileError(path, "No space left on device");
+            }
+            AtomicFileSink::WriteFile(path, data);
+        }
+        bool failed = false;
+    } sink;
+    QTemporaryDir work;
+    FixedClock clock{kStartTime};
+    MeetingStore store(work.path().toStdString(), clock, sink);
+    CalendarStore calendar(clock, {});
+    QVERIFY(calendar.Open(test::FixturePath("calendar-store")));
+
+    auto seen = std::make_shared<bool>(false);
+    auto text = std::make_shared<std::shared_ptr<QString>>();
+    AnswerImportDialog(
+        [text](CImportListDlg& dlg) {
+            for (int row = 0; row < 2; ++row)
+                dlg.List()->topLevelItem(row)->setCheckState(0, Qt::Checked);
+            *text = AnswerNextMessageBox(QMessageBox::Ok);
+        },
+        true, seen);
+    importing::RunImportMeetings(nullptr, calendar, store);
+    QVERIFY(*seen);
+    QVERIFY(*text);
+    const QStringList lines = (*text)->split(QLatin1Char('\n'));
+    QCOMPARE(lines.value(0), QStringLiteral("The event could not be imported."));
+    QCOMPARE(lines.last(), QStringLiteral("No space left on device"));
+    QCOMPARE(store.Size(), size_t(1));
+    QCOMPARE(store.Meetings().begin()->second.title, std::string("Founders day"));
 }
 
 void TestImport::aNoteIsListedOnOneLine_data()

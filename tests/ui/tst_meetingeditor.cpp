@@ -656,8 +656,12 @@ private slots:
     void writeFailureKeepsTheEdits()
     {
         const std::string key = NewMeeting();
-        // A folder where the agenda file goes: the write fails as on a read-only folder.
-        QVERIFY(QDir().mkpath(QString::fromStdString(PathOf(kAgendaFile, key))));
+        WriteItemFile<AttendeesFormat>(Dir(), key, {"Anna"});
+        const std::string attendeesFile = PathOf(kAttendeesFile, key);
+        const QByteArray attendeesBefore = FileBytes(attendeesFile);
+        const QString agendaFile = QString::fromStdString(PathOf(kAgendaFile, key));
+        // A folder where the agenda file goes: the real writer fails as on a read-only folder.
+        QVERIFY(QDir().mkpath(agendaFile));
         auto sheet = OpenSheet(CMeetingSheet::ModifyMode, key);
         ShowTab(*sheet, CMeetingSheet::AgendaPage);
         AnswerNextModal([](QWidget* w) {
@@ -666,18 +670,30 @@ private slots:
             dlg->accept();
         });
         sheet->Agenda()->Button(QStringLiteral("addButton"))->click();
+        ShowTab(*sheet, CMeetingSheet::AttendeesPage);
+        sheet->Attendees()->NameBox()->setText(QStringLiteral("Bert"));
+        sheet->Attendees()->Button(QStringLiteral("addButton"))->click();
         ShowTab(*sheet, CMeetingSheet::DetailPage);
+
         auto message = AnswerNextMessageBox(QMessageBox::Ok);
         ClickOk(*sheet);
-        QVERIFY(message->contains(QString::fromStdString(PathOf(kAgendaFile, key))));
+        const QStringList lines = message->split(QLatin1Char('\n'));
+        QCOMPARE(lines.value(0), QStringLiteral("The meeting could not be saved."));
+        QVERIFY2(lines.contains(agendaFile), qPrintable(*message));
+        // The editor stays open on the page that failed, with every edit; the pages after it
+        // were not written.
         QVERIFY(sheet->Window()->isVisible());
         QCOMPARE(sheet->Tabs()->currentIndex(), int(CMeetingSheet::AgendaPage));
         QCOMPARE(sheet->Agenda()->Items().size(), size_t(1));
+        QCOMPARE(sheet->Attendees()->Items(), (AttendeeList{"Anna", "Bert"}));
+        QCOMPARE(FileBytes(attendeesFile), attendeesBefore);
+
         // Once the folder is gone the same OK writes what was typed.
-        QVERIFY(QDir(QString::fromStdString(PathOf(kAgendaFile, key))).removeRecursively());
+        QVERIFY(QDir(agendaFile).removeRecursively());
         ClickOk(*sheet);
         QCOMPARE(sheet->Window()->result(), int(QDialog::Accepted));
         QCOMPARE(ReadAgenda(Dir(), key)[0].text, std::string("Keep me"));
+        QCOMPARE(ReadAttendees(Dir(), key), (AttendeeList{"Anna", "Bert"}));
     }
 
     void addEditorServiceReturnsTrueOnFinish()

@@ -1,16 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Pictures of the main window in both styles and of the Preference dialog, for a person to look
-// at: run with QUILLORY_SCREENSHOTS=<folder> (under xvfb-run with QT_QPA_PLATFORM=xcb for real
-// fonts and window decorations). Without the variable nothing is written.
+// Pictures of the main window in both styles, of the Preference, About and Export Meeting
+// dialogs and of the search bar and the Advance Search dialog, for a person to look at: run with
+// QUILLORY_SCREENSHOTS=<folder> (under xvfb-run with QT_QPA_PLATFORM=xcb for real fonts and
+// window decorations). Without the variable nothing runs and CTest reports the program skipped.
 
 #include "core/store/MeetingFiles.h"
 #include "tests/ui/ShellFixture.h"
 #include "ui/export/DetailView.h"
+#include "ui/export/ExportMeetingDlg.h"
+#include "ui/search/AdvanceSearchDlg.h"
+#include "ui/search/SearchResultBar.h"
+#include "ui/shell/CaptionBar.h"
 #include "ui/shell/OutlookView.h"
 
+#include <QCheckBox>
 #include <QDateEdit>
-#include <QDir>
+#include <QPushButton>
 #include <QScrollBar>
+#include <QToolButton>
 #include <QtTest>
 
 using namespace qul;
@@ -47,13 +54,13 @@ static void FillMeeting(const std::string& dir, const std::string& key)
 
 class TestScreenshots : public QObject {
     Q_OBJECT
+public:
+    static void initMain() { ExitSkippedWithoutScreenshotFolder(); }
+
 private slots:
     void mainWindowAndPreference()
     {
-        const QString folder = qEnvironmentVariable("QUILLORY_SCREENSHOTS");
-        if (folder.isEmpty())
-            QSKIP("QUILLORY_SCREENSHOTS is not set");
-        QDir().mkpath(folder);
+        const QString folder = ScreenshotFolder();
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
 
         StartedApp s;
@@ -105,6 +112,55 @@ private slots:
             static_cast<QDialog*>(w)->reject();
         });
         s.Frame().OnCommand(cmd::About);
+    }
+
+    void exportMeetingDialog()
+    {
+        const QString folder = ScreenshotFolder();
+        for (Look look : {Look::Style2003, Look::StyleXP}) {
+            SetCurrentStyle(look);
+            CExportMeetingDlg dlg;
+            dlg.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+            QVERIFY(dlg.grab().save(folder + QStringLiteral("/export-meeting-%1.png")
+                                                 .arg(look == Look::Style2003 ? "2003" : "xp")));
+        }
+        SetCurrentStyle(Look::Style2003);
+    }
+
+    void searchBarAndAdvanceSearch()
+    {
+        const QString folder = ScreenshotFolder();
+        StartedApp s;
+        for (const char* title : {"Budget review", "Budget planning", "Team sync"})
+            s.AddMeeting(title);
+        QVERIFY(s.Start());
+        s.Frame().OnCommand(cmd::Month);
+        s.Frame().Caption()->FindEdit()->setText(QStringLiteral("budget"));
+        for (Look look : {Look::Style2003, Look::StyleXP}) {
+            const int n = static_cast<int>(look);
+            s.Frame().OnCommand(look == Look::Style2003 ? cmd::Style2003 : cmd::StyleXP);
+            s.Frame().Caption()->GoButton()->click();
+            QVERIFY(s.Frame().SearchBar()->grab().save(
+                folder + QStringLiteral("/search-results-%1.png").arg(n)));
+            QVERIFY(s.Frame().grab().save(folder + QStringLiteral("/search-frame-%1.png").arg(n)));
+            auto came = std::make_shared<bool>(false);
+            AnswerNextModal([folder, n, came](QWidget* w) {
+                auto* dlg = qobject_cast<CAdvanceSearchDlg*>(w);
+                if (!dlg) {
+                    w->close();
+                    return;
+                }
+                *came = true;
+                QVERIFY(dlg->grab().save(folder + QStringLiteral("/advance-search-%1.png").arg(n)));
+                dlg->findChild<QCheckBox*>(QStringLiteral("dateRange"))->click();
+                QVERIFY(dlg->grab().save(folder +
+                                         QStringLiteral("/advance-search-range-%1.png").arg(n)));
+                dlg->findChild<QPushButton*>(QStringLiteral("cancelButton"))->click();
+            });
+            s.Frame().Caption()->AdvancedSearchButton()->click();
+            QVERIFY(*came);
+        }
     }
 };
 

@@ -1,10 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The find box, the Advance Search dialog and the results bar on a started program. With
-// QUILLORY_SCREENSHOTS=<folder> the last case also writes pictures of the bar and the dialog.
+// The find box, the Advance Search dialog and the results bar on a started program.
 
 #include "core/store/MeetingFiles.h"
 #include "tests/ui/ShellFixture.h"
-#include "ui/common/Theme.h"
 #include "ui/export/DetailView.h"
 #include "ui/search/AdvanceSearchDlg.h"
 #include "ui/search/SearchResultBar.h"
@@ -14,7 +12,6 @@
 
 #include <QCheckBox>
 #include <QDateEdit>
-#include <QDir>
 #include <QPushButton>
 #include <QToolButton>
 #include <QtTest>
@@ -358,38 +355,6 @@ private slots:
             QCOMPARE(s.Frame().Detail()->ShownKey(), c.sync);
         } else {
             QCOMPARE(s.Frame().ViewMode(), 2);
-        }
-    }
-
-    void screenshots()
-    {
-        const QString folder = qEnvironmentVariable("QUILLORY_SCREENSHOTS");
-        if (folder.isEmpty())
-            QSKIP("QUILLORY_SCREENSHOTS is not set");
-        QDir().mkpath(folder);
-        StartedApp s;
-        QVERIFY(s.Start());
-        Corpus c(s);
-        s.Frame().OnCommand(cmd::Month);
-        Find(s, "budget");
-        for (int style : {0, 1}) {
-            s.Frame().OnCommand(style == 0 ? cmd::Style2003 : cmd::StyleXP);
-            s.Frame().Caption()->GoButton()->click();
-            QVERIFY(s.Frame().SearchBar()->grab().save(
-                folder + QStringLiteral("/search-results-%1.png").arg(style)));
-            QVERIFY(
-                s.Frame().grab().save(folder + QStringLiteral("/search-frame-%1.png").arg(style)));
-            auto came = AnswerNextSearchDlg(
-                [folder, style](CAdvanceSearchDlg* dlg) {
-                    QVERIFY(dlg->grab().save(folder +
-                                             QStringLiteral("/advance-search-%1.png").arg(style)));
-                    Check(dlg, "dateRange")->click();
-                    QVERIFY(dlg->grab().save(
-                        folder + QStringLiteral("/advance-search-range-%1.png").arg(style)));
-                },
-                false);
-            s.Frame().Caption()->AdvancedSearchButton()->click();
-            QVERIFY(*came);
         }
     }
 };

@@ -149,28 +149,32 @@ private slots:
     void styleChosenIsWrittenAtExit_data()
     {
         QTest::addColumn<int>("command");
-        QTest::addColumn<int>("style");
-        QTest::newRow("Style XP") << int(cmd::StyleXP) << 1;
-        QTest::newRow("Style 2003") << int(cmd::Style2003) << 0;
+        QTest::addColumn<Look>("before");
+        QTest::addColumn<Look>("chosen");
+        QTest::addColumn<int>("stored"); // the number the settings file keeps
+        QTest::newRow("Style XP") << int(cmd::StyleXP) << Look::Style2003 << Look::StyleXP << 1;
+        QTest::newRow("Style 2003") << int(cmd::Style2003) << Look::StyleXP << Look::Style2003 << 0;
     }
     void styleChosenIsWrittenAtExit()
     {
         QFETCH(int, command);
-        QFETCH(int, style);
+        QFETCH(Look, before);
+        QFETCH(Look, chosen);
+        QFETCH(int, stored);
         StartedApp s;
-        settings::WriteStyle(1 - style);
+        settings::WriteStyle(before);
         QVERIFY(s.Start());
-        QCOMPARE(int(CurrentTheme().style), 1 - style);
+        QCOMPARE(CurrentTheme().look, before);
         s.Frame().OnCommand(command);
-        QCOMPARE(int(CurrentTheme().style), style);
+        QCOMPARE(CurrentTheme().look, chosen);
         s.Frame().close();
         s.app->ExitInstance();
-        QCOMPARE(StoredValue("VIEW/Style").toInt(), style);
+        QCOMPARE(StoredValue("VIEW/Style").toInt(), stored);
 
         CQulApp next(s.clock);
         QVERIFY(next.InitInstance());
-        QCOMPARE(next.Style(), style);
-        QCOMPARE(int(CurrentTheme().style), style);
+        QCOMPARE(next.Style(), chosen);
+        QCOMPARE(CurrentTheme().look, chosen);
     }
 
     void shutDownWritesQuickViewAndSizes()

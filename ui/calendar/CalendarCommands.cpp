@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/calendar/CalendarCommands.h"
 
-#include "core/store/FileError.h"
 #include "core/store/MeetingStore.h"
+#include "ui/common/CommandGuard.h"
 #include "ui/common/MeetingOperations.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QMenu>
-#include <QMessageBox>
 #include <QToolTip>
 
 namespace calcmd {
@@ -57,16 +57,9 @@ void RunKeyCommand(MeetingOperations& operations, Command command, const std::st
 
 bool SaveMovedMeeting(QWidget* parent, qul::MeetingStore& store, const qul::Meeting& meeting)
 {
-    try {
-        store.UpdateMeeting(meeting);
-        return true;
-    } catch (const qul::FileError& e) {
-        QMessageBox::critical(
-            parent, QStringLiteral("Quillory"),
-            QStringLiteral("The meeting could not be saved.\n\n%1\n%2")
-                .arg(QString::fromStdString(e.Path()), QString::fromStdString(e.Reason())));
-        return false;
-    }
+    return guard::Run(parent,
+                      QCoreApplication::translate("calcmd", "The meeting could not be moved."),
+                      [&] { store.UpdateMeeting(meeting); });
 }
 
 QString WrapToWidth(const QString& text, const QFontMetrics& metrics, int width)

@@ -30,8 +30,8 @@ Command RunMeetingMenu(QWidget* parent, const QPoint& globalPos);
 // Modify, Delete, View and Add to Quick View on the key; nothing for an empty key or for Add,
 // which each list handles with its own date.
 void RunKeyCommand(MeetingOperations& operations, Command command, const std::string& key);
-// Saves a moved meeting; a file that cannot be written is reported in an error box and
-// leaves the store as it was. Returns whether it was saved.
+// Saves a moved meeting through the guard; a file that cannot be written is shown and leaves
+// the store as it was. Returns whether it was saved.
 bool SaveMovedMeeting(QWidget* parent, qul::MeetingStore& store, const qul::Meeting& meeting);
 
 // The widest line of a week or month tooltip, in pixels.

@@ -32,7 +32,7 @@ CCalendarHeaderCtrl::CCalendarHeaderCtrl(QWidget* parent) : QHeaderView(Qt::Hori
 
 std::pair<QColor, QColor> CCalendarHeaderCtrl::Gradient()
 {
-    const QColor& face = Theme::ForStyle(Theme::StyleXP).face;
+    const QColor& face = Theme::ForStyle(Look::StyleXP).face;
     const QColor bottom(std::max(0, face.red() - kGradientDarken),
                         std::max(0, face.green() - kGradientDarken),
                         std::max(0, face.blue() - kGradientDarken));

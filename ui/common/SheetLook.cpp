@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/common/SheetLook.h"
 
-#include "core/store/FileError.h"
 #include "ui/common/Messages.h"
 #include "ui/common/Theme.h"
 
@@ -16,13 +15,13 @@ namespace editor {
 
 QString StyleCaption(const QString& style2003, const QString& styleXp)
 {
-    return CurrentTheme().style == Theme::Style2003 ? style2003 : styleXp;
+    return CurrentTheme().look == Look::Style2003 ? style2003 : styleXp;
 }
 
 void StyleButton(QAbstractButton* button)
 {
     const Theme& theme = CurrentTheme();
-    if (theme.style != Theme::Style2003) {
+    if (theme.look != Look::Style2003) {
         button->setStyleSheet(QString());
         return;
     }
@@ -47,7 +46,7 @@ QPushButton* MakeButton(const QString& caption, QWidget* parent)
 void StyleTabs(QTabWidget* tabs)
 {
     const Theme& theme = CurrentTheme();
-    if (theme.style != Theme::Style2003) {
+    if (theme.look != Look::Style2003) {
         tabs->setStyleSheet(QString());
         return;
     }
@@ -92,20 +91,6 @@ int MoveTarget(int mark, int delta, int rowCount)
 {
     const int target = mark + delta;
     return mark < 0 || target < 0 || target >= rowCount ? -1 : target;
-}
-
-bool TryWrite(QWidget* parent, const std::function<void()>& write)
-{
-    try {
-        write();
-        return true;
-    } catch (const qul::FileError& e) {
-        QMessageBox::critical(
-            parent, msg::Title(),
-            QCoreApplication::translate("editor", "The file %1 could not be written.\n%2")
-                .arg(QString::fromStdString(e.Path()), QString::fromStdString(e.Reason())));
-        return false;
-    }
 }
 
 } // namespace editor

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <QString>
-#include <functional>
 
 class QAbstractButton;
 class QDialog;
@@ -29,9 +28,5 @@ QHBoxLayout* MakeOkCancelRow(QDialog* dialog, const QString& okCaption = QString
 bool AskYesNo(QWidget* parent, const QString& question);
 // The row a marked row moves to by Up (-1) or Down (+1); -1 when it cannot move.
 int MoveTarget(int mark, int delta, int rowCount);
-
-// Runs a write; a file that cannot be written is shown in an error box and gives false, and
-// the caller keeps the user's edits so that the write can be tried again.
-bool TryWrite(QWidget* parent, const std::function<void()>& write);
 
 } // namespace editor

@@ -9,11 +9,11 @@
 namespace {
 const char* const kStyleProperty = "quilloryStyle";
 
-Theme MakeTheme(Theme::Style style)
+Theme MakeTheme(Look look)
 {
     Theme t;
-    t.style = style;
-    if (style == Theme::Style2003) {
+    t.look = look;
+    if (look == Look::Style2003) {
         t.face = QColor(222, 234, 251);
         t.caption = QColor(89, 135, 214);
         t.captionText = Qt::white;
@@ -33,11 +33,11 @@ Theme MakeTheme(Theme::Style style)
 }
 } // namespace
 
-const Theme& Theme::ForStyle(int style)
+const Theme& Theme::ForStyle(Look look)
 {
-    static const Theme office = MakeTheme(Style2003);
-    static const Theme xp = MakeTheme(StyleXP);
-    return style == Style2003 ? office : xp;
+    static const Theme office = MakeTheme(Look::Style2003);
+    static const Theme xp = MakeTheme(Look::StyleXP);
+    return look == Look::Style2003 ? office : xp;
 }
 
 QString Theme::StyleSheet() const
@@ -58,12 +58,12 @@ QString Theme::StyleSheet() const
 const Theme& CurrentTheme()
 {
     const QVariant v = qApp ? qApp->property(kStyleProperty) : QVariant();
-    return Theme::ForStyle(v.isValid() ? v.toInt() : 0);
+    return Theme::ForStyle(v.isValid() ? static_cast<Look>(v.toInt()) : Look::Style2003);
 }
 
-void SetCurrentStyle(int style)
+void SetCurrentStyle(Look look)
 {
-    qApp->setProperty(kStyleProperty, style == 0 ? 0 : 1);
+    qApp->setProperty(kStyleProperty, static_cast<int>(look));
     const Theme& theme = CurrentTheme();
     QPalette palette = QApplication::style()->standardPalette();
     palette.setColor(QPalette::Window, theme.face);

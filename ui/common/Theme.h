@@ -6,13 +6,13 @@
 
 class QWidget;
 
-// The two looks of the program. The chosen one is the application's "Style" value
-// (0 Style 2003, 1 Style XP); windows read the colours from CurrentTheme() when they paint.
+// The two looks of the program. The settings file keeps the chosen one as its number.
+enum class Look { Style2003 = 0, StyleXP = 1 };
+
+// The colours of a look; windows read them from CurrentTheme() when they paint.
 class Theme {
 public:
-    enum Style { Style2003 = 0, StyleXP = 1 };
-
-    Style style = Style2003;
+    Look look = Look::Style2003;
     QColor face;        // dialog and bar background
     QColor caption;     // caption bars, lines of the calendar views, headers
     QColor captionText; // text on the caption colour
@@ -21,7 +21,7 @@ public:
     QColor border;
     bool flatButtons = true;
 
-    static const Theme& ForStyle(int style); // anything but 0 is Style XP
+    static const Theme& ForStyle(Look look);
     // A style sheet giving buttons, bars and tabs the look of this theme.
     QString StyleSheet() const;
 };
@@ -30,4 +30,4 @@ public:
 const Theme& CurrentTheme();
 // Makes the style current, applies palette and style sheet to the application and
 // repaints every window.
-void SetCurrentStyle(int style);
+void SetCurrentStyle(Look look);

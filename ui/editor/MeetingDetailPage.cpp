@@ -2,6 +2,7 @@
 #include "ui/editor/MeetingDetailPage.h"
 
 #include "core/import/NotesStore.h"
+#include "ui/common/CommandGuard.h"
 #include "ui/common/EditorText.h"
 #include "ui/common/ImportListDlg.h"
 #include "ui/common/SheetLook.h"
@@ -156,6 +157,6 @@ void CMeetingDetailPage::OnExport()
 {
     qul::NotesStore* notes = Context().notes;
     if (notes && notes->Available())
-        editor::TryWrite(this,
-                         [&] { notes->ExportNote(editor::EditToStored(m_notes->toPlainText())); });
+        guard::Run(this, tr("The note could not be exported."),
+                   [&] { notes->ExportNote(editor::EditToStored(m_notes->toPlainText())); });
 }

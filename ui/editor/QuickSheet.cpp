@@ -3,6 +3,7 @@
 
 #include "core/store/MeetingFiles.h"
 #include "core/store/MeetingStore.h"
+#include "ui/common/CommandGuard.h"
 #include "ui/common/SheetLook.h"
 #include "ui/editor/QuickAddPage.h"
 
@@ -34,7 +35,8 @@ void CQuickSheet::accept()
     m.dateTime = m_page->When();
     m.venue = m_page->Venue();
     std::string key;
-    if (!editor::TryWrite(this, [&] { key = m_store.CreateMeeting(m); }))
+    if (!guard::Run(this, tr("The meeting could not be saved."),
+                    [&] { key = m_store.CreateMeeting(m); }))
         return;
     m_key = key;
     QDialog::accept();

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/editor/SheetPage.h"
 
-#include "ui/common/SheetLook.h"
+#include "ui/common/CommandGuard.h"
 
 CSheetPage::CSheetPage(const EditorContext& context, QWidget* parent)
     : QWidget(parent), m_context(context)
@@ -20,7 +20,7 @@ bool CSheetPage::Confirm()
 {
     if (!m_loaded)
         return true;
-    return editor::TryWrite(this, [this] { Save(); });
+    return guard::Run(this, tr("The meeting could not be saved."), [this] { Save(); });
 }
 
 void CSheetPage::showEvent(QShowEvent* event)

@@ -6,8 +6,7 @@
 #include "core/export/OfficeExport.h"
 #include "core/export/PdfExport.h"
 #include "core/export/ProgramFolders.h"
-#include "core/store/FileError.h"
-#include "ui/common/Messages.h"
+#include "ui/common/CommandGuard.h"
 #include "ui/export/ExportMeetingDlg.h"
 
 #include <QApplication>
@@ -92,22 +91,24 @@ QString ExportMeetingAs(QWidget* parent, const qul::MeetingStore& store, const s
     const QString path = AskFileName(parent, *f);
     if (path.isEmpty())
         return {};
-    try {
-        if (f->busy)
-            QApplication::setOverrideCursor(Qt::WaitCursor);
-        struct CursorBack {
-            bool on;
-            ~CursorBack()
-            {
-                if (on)
-                    QApplication::restoreOverrideCursor();
-            }
-        } cursorBack{f->busy};
-        f->write(store, key, path.toStdString());
-    } catch (const qul::FileError& e) {
-        msg::FileFailure(parent, e);
+    const bool written = guard::Run(
+        parent, QCoreApplication::translate("exporting", "The meeting could not be exported."),
+        [&] {
+            if (f->busy)
+                QApplication::setOverrideCursor(Qt::WaitCursor);
+            struct CursorBack {
+                bool on;
+                ~CursorBack()
+                {
+                    if (on)
+                        QApplication::restoreOverrideCursor();
+                }
+            } cursorBack{f->busy};
+            f->write(store, key, path.toStdString());
+        });
+    // A file that failed is never handed to the user's application.
+    if (!written)
         return {};
-    }
     QDesktopServices::openUrl(QUrl::fromLocalFile(path));
     return path;
 }

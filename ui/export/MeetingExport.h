@@ -19,8 +19,8 @@ void RunExportMeeting(QWidget* parent, const qul::MeetingStore& store, const std
                       bool calendarAvailable = true);
 
 // One export by its code (CExportMeetingDlg::ExportCode): asks for the file name, writes the
-// file and opens it. A file that cannot be written is shown in an error box. Returns the path
-// written, or an empty string when nothing was written.
+// file and opens it. A failure is shown in the failure form and nothing is opened. Returns the
+// path written, or an empty string when nothing was written.
 QString ExportMeetingAs(QWidget* parent, const qul::MeetingStore& store, const std::string& key,
                         int code, bool calendarAvailable = true);
 

@@ -4,8 +4,8 @@
 #include "core/import/CalendarStore.h"
 #include "core/store/MeetingStore.h"
 #include "core/store/TextForms.h"
+#include "ui/common/CommandGuard.h"
 #include "ui/common/ImportListDlg.h"
-#include "ui/common/SheetLook.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -27,7 +27,9 @@ void RunImportMeetings(QWidget* parent, qul::CalendarStore& calendar, qul::Meeti
     if (dlg.exec() != QDialog::Accepted)
         return;
     for (const int row : dlg.ChosenRows())
-        editor::TryWrite(parent, [&] { qul::ImportAppointment(store, events[size_t(row)]); });
+        guard::Run(parent,
+                   QCoreApplication::translate("importing", "The event could not be imported."),
+                   [&] { qul::ImportAppointment(store, events[size_t(row)]); });
 }
 
 } // namespace importing

@@ -390,7 +390,7 @@ void CMainFrame::OnCommand(int id)
         break;
     case cmd::Style2003:
     case cmd::StyleXP:
-        ApplyStyle(id == cmd::Style2003 ? 0 : 1);
+        ApplyStyle(id == cmd::Style2003 ? Look::Style2003 : Look::StyleXP);
         break;
     case cmd::Toolbar:
         m_toolBar->setVisible(m_toolBar->isHidden());
@@ -703,11 +703,11 @@ void CMainFrame::OnSplitterMoved(int pos, int index)
 
 // Look and outside programs
 
-void CMainFrame::ApplyStyle(int style)
+void CMainFrame::ApplyStyle(Look look)
 {
-    m_app.SetStyle(style);
+    m_app.SetStyle(look);
     SetCurrentStyle(m_app.Style());
-    m_actions[m_app.Style() == 0 ? cmd::Style2003 : cmd::StyleXP]->setChecked(true);
+    m_actions[m_app.Style() == Look::Style2003 ? cmd::Style2003 : cmd::StyleXP]->setChecked(true);
     m_navigation->SetStyle(m_app.Style());
     m_caption->ApplyTheme();
     if (m_viewMode == ModeDetail)

@@ -3,6 +3,7 @@
 
 #include "core/store/Meeting.h"
 #include "ui/common/MeetingOperations.h"
+#include "ui/common/Theme.h"
 #include "ui/shell/Commands.h"
 
 #include <QHash>
@@ -108,7 +109,7 @@ private:
     void SetCaption(int mode);
     void OnViewSwitched(int mode);
     void OnSplitterMoved(int pos, int index);
-    void ApplyStyle(int style);
+    void ApplyStyle(Look look);
     void Synchronize();
     void RunPreference();
     void Go();

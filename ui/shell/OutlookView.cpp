@@ -66,12 +66,12 @@ COutlookView::COutlookView(QWidget* parent) : QToolBox(parent)
         addItem(page, QString::fromLatin1(folder.name));
     }
     setCurrentIndex(0);
-    SetStyle(Theme::Style2003);
+    SetStyle(Look::Style2003);
 }
 
-void COutlookView::SetStyle(int style)
+void COutlookView::SetStyle(Look look)
 {
-    const Theme& theme = Theme::ForStyle(style);
+    const Theme& theme = Theme::ForStyle(look);
     setStyleSheet(
         QStringLiteral("COutlookView { background: %1; }"
                        "COutlookView > QWidget > QWidget { background: %1; }"

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "ui/common/Theme.h"
+
 #include <QToolBox>
 
 class QToolButton;
@@ -11,8 +13,8 @@ class COutlookView : public QToolBox {
 public:
     explicit COutlookView(QWidget* parent = nullptr);
 
-    // Gives the folders and buttons the colours of the style (0 Style 2003, 1 Style XP).
-    void SetStyle(int style);
+    // Gives the folders and buttons the colours of the look.
+    void SetStyle(Look look);
     // The button with the caption, for keyboard access and tests.
     QToolButton* Button(const QString& caption) const;
 

@@ -33,7 +33,7 @@ CQulApp::~CQulApp()
 
 bool CQulApp::InitInstance()
 {
-    m_style = settings::ReadStyle() == 0 ? 0 : 1;
+    m_style = settings::ReadStyle();
     m_searchOptions = settings::ReadSearchOptions(m_clock.Now());
     m_workingDirectory = settings::ReadWorkingDirectory();
     bool haveDirectory = !m_workingDirectory.empty();

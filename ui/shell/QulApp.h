@@ -4,6 +4,7 @@
 #include "core/import/CalendarStore.h"
 #include "core/store/Clock.h"
 #include "core/store/SearchOptions.h"
+#include "ui/common/Theme.h"
 
 #include <memory>
 #include <string>
@@ -31,8 +32,8 @@ public:
     // Writes the style.
     void ExitInstance();
 
-    int Style() const { return m_style; }
-    void SetStyle(int style) { m_style = style == 0 ? 0 : 1; }
+    Look Style() const { return m_style; }
+    void SetStyle(Look look) { m_style = look; }
     const std::string& WorkingDirectory() const { return m_workingDirectory; }
     const qul::SearchOptions& SearchOptions() const { return m_searchOptions; }
     // Keeps the options and writes them to the settings.
@@ -53,7 +54,7 @@ private:
 
     const qul::Clock& m_clock;
     MeetingEditorService* m_editor = nullptr;
-    int m_style = 0;
+    Look m_style = Look::Style2003;
     std::string m_workingDirectory;
     qul::SearchOptions m_searchOptions;
     qul::CalendarStore m_calendar;

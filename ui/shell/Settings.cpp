@@ -30,14 +30,14 @@ std::unique_ptr<QSettings> Open()
     return std::make_unique<QSettings>(Q(qul::SettingsFilePath()), QSettings::IniFormat);
 }
 
-int ReadStyle()
+Look ReadStyle()
 {
-    return Open()->value(kStyle, 0).toInt();
+    return Open()->value(kStyle, 0).toInt() == 0 ? Look::Style2003 : Look::StyleXP;
 }
 
-void WriteStyle(int style)
+void WriteStyle(Look look)
 {
-    Open()->setValue(kStyle, style);
+    Open()->setValue(kStyle, static_cast<int>(look));
 }
 
 std::string ReadWorkingDirectory()

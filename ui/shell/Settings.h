@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/store/SearchOptions.h"
+#include "ui/common/Theme.h"
 
 #include <memory>
 #include <string>
@@ -16,8 +17,9 @@ namespace settings {
 
 std::unique_ptr<QSettings> Open();
 
-int ReadStyle();
-void WriteStyle(int style);
+// The file keeps the look's number; anything but 0 reads as Style XP.
+Look ReadStyle();
+void WriteStyle(Look look);
 
 std::string ReadWorkingDirectory();
 void WriteWorkingDirectory(const std::string& dir);
