@@ -250,6 +250,13 @@
     </message>
 </context>
 <context>
+    <name>CMeetingDetailPage</name>
+    <message>
+        <source>The note could not be exported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CPreferenceDlg</name>
     <message>
         <source>Preference</source>
@@ -277,6 +284,13 @@
     </message>
 </context>
 <context>
+    <name>CQuickSheet</name>
+    <message>
+        <source>The meeting could not be saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CRightListView</name>
     <message>
         <source>Are you sure want to close Quillory?</source>
@@ -295,6 +309,13 @@
     <name>CSearchResultBar</name>
     <message>
         <source>Search Results</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CSheetPage</name>
+    <message>
+        <source>The meeting could not be saved.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -373,6 +394,13 @@ Please contact support@quillory.tarvelin.org for further queries.</source>
     </message>
 </context>
 <context>
+    <name>calcmd</name>
+    <message>
+        <source>The meeting could not be moved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>editor</name>
     <message>
         <source>&amp;OK</source>
@@ -380,11 +408,6 @@ Please contact support@quillory.tarvelin.org for further queries.</source>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The file %1 could not be written.
-%2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -430,6 +453,10 @@ Please contact support@quillory.tarvelin.org for further queries.</source>
         <source>HTML Files (*.html)</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The meeting could not be exported.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>guard</name>
@@ -439,6 +466,13 @@ Please contact support@quillory.tarvelin.org for further queries.</source>
     </message>
     <message>
         <source>An unexpected error occurred.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>importing</name>
+    <message>
+        <source>The event could not be imported.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -4,12 +4,9 @@
 #include <QAbstractButton>
 #include <QAbstractItemModel>
 #include <QApplication>
-<<<<<<< HEAD
 #include <QComboBox>
-#include <QDockWidget>
-=======
 #include <QDir>
->>>>>>> guard
+#include <QDockWidget>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGroupBox>
@@ -26,12 +23,9 @@
 #include <QTextDocument>
 #include <QTimer>
 #include <QWidget>
-<<<<<<< HEAD
 #include <QXmlStreamReader>
 #include <algorithm>
-=======
 #include <cstdio>
->>>>>>> guard
 #include <cstdlib>
 #include <memory>
 

@@ -1,13 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-<<<<<<< HEAD
-#include <QSet>
-=======
 #include "ui/common/Theme.h"
 
 #include <QMetaType>
->>>>>>> guard
+#include <QSet>
 #include <QString>
 #include <QTemporaryDir>
 #include <QTranslator>
