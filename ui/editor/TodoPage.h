@@ -21,7 +21,6 @@ public:
     }
     CTodoListCtrl* List() const { return m_list; }
     QPlainTextEdit* TextBox() const { return m_textBox; }
-    TodoSort Sort() const { return m_sort; }
     // The marked item stays marked.
     void SortBy(TodoSort sort);
 
