@@ -18,11 +18,13 @@ struct Meeting {
     std::string presidedBy;
     std::string notes; // line breaks as CR LF
     int32_t icon = 0;
+    friend bool operator==(const Meeting&, const Meeting&) = default;
 };
 
 struct AgendaItem {
     DateTime time; // only the time of day is used
     std::string text;
+    friend bool operator==(const AgendaItem&, const AgendaItem&) = default;
 };
 
 using Attendee = std::string;
@@ -33,6 +35,7 @@ struct TodoItem {
     std::string text;
     int32_t priority = PriorityNormal; // other values are kept but show no word
     int32_t done = 0;                  // 0 open, anything else done
+    friend bool operator==(const TodoItem&, const TodoItem&) = default;
 };
 
 using Minute = std::string;
@@ -40,6 +43,7 @@ using Minute = std::string;
 struct MeetingDocument {
     std::string name;
     std::string path;
+    friend bool operator==(const MeetingDocument&, const MeetingDocument&) = default;
 };
 
 using AgendaList = std::vector<AgendaItem>;

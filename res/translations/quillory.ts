@@ -80,6 +80,20 @@
     </message>
 </context>
 <context>
+    <name>CAgendaPage</name>
+    <message>
+        <source>Delete the selected Meeting agenda?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CAttendeesPage</name>
+    <message>
+        <source>Delete the selected Meeting Attendee?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CCalendarPage</name>
     <message>
         <source>Calendar</source>
@@ -125,6 +139,28 @@
     </message>
     <message>
         <source>&lt;p&gt;This meeting no longer exists.&lt;/p&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CDocumentItemDlg</name>
+    <message>
+        <source>&amp;Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CDocumentPage</name>
+    <message>
+        <source>Delete the selected Meeting Document?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -213,6 +249,33 @@
         <source>&amp;Import</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CItemPage</name>
+    <message>
+        <source>&amp;Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Mod</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Del</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do&amp;wn</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CMainFrame</name>
@@ -257,6 +320,17 @@
     </message>
 </context>
 <context>
+    <name>CMeetingSheet</name>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CPreferenceDlg</name>
     <message>
         <source>Preference</source>
@@ -289,6 +363,21 @@
         <source>The meeting could not be saved.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CQulPage</name>
+    <message>
+        <source>Delete the selected Meeting Minute?</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CRightListView</name>
@@ -316,6 +405,13 @@
     <name>CSheetPage</name>
     <message>
         <source>The meeting could not be saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CTodoPage</name>
+    <message>
+        <source>Delete the selected Meeting Todo?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -408,6 +504,10 @@ Please contact support@quillory.tarvelin.org for further queries.</source>
     </message>
     <message>
         <source>&amp;Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Discard your changes?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -126,8 +126,9 @@ private slots:
                 Save(sheet.Window(), QStringLiteral("modify-%1-tab%2").arg(tag).arg(tab + 1));
             }
         }
-        CAgendaItemDlg agenda("Review of the first-quarter figures\r\nagainst the forecast",
-                              m_clock.Now(), nullptr);
+        CAgendaItemDlg agenda(
+            {m_clock.Now(), "Review of the first-quarter figures\r\nagainst the forecast"},
+            nullptr);
         Save(&agenda, QStringLiteral("dialog-%1-agenda").arg(tag));
         CTodoItemDlg todo({"Send the revised forecast to all department heads", 2, 1}, nullptr);
         Save(&todo, QStringLiteral("dialog-%1-todo").arg(tag));

@@ -43,10 +43,13 @@
 #include <QUrl>
 #include <QWizard>
 #include <QtTest>
+#include <algorithm>
 
 using namespace qul;
 using qul::uitest::AnswerNextMessageBox;
 using qul::uitest::AnswerNextModal;
+using qul::uitest::MnemonicClashes;
+using qul::uitest::MnemonicOf;
 
 namespace {
 
@@ -92,30 +95,53 @@ void ClickCell(QAbstractItemView* view, int row, int column = 0)
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, r.center());
 }
 
-// The "&" letters of every caption of a window, lower case, in widget order.
-QStringList Mnemonics(const QWidget* window)
+// A dialog to try, with what keeps it alive: itself, or the sheet that owns it.
+using MakeDialog = std::function<std::pair<std::shared_ptr<QObject>, QDialog*>()>;
+using SeedFile = std::function<void(const std::string& dir, const std::string& key)>;
+using SavedFile = std::function<QStringList(const std::string& dir, const std::string& key)>;
+
+// The texts of the entries of an item file, in file order.
+template <class Format> QStringList SavedTexts(const std::string& dir, const std::string& key)
 {
-    QStringList letters;
-    const auto add = [&](const QString& text) {
-        for (qsizetype i = 0; i + 1 < text.size(); ++i) {
-            if (text[i] != QLatin1Char('&'))
-                continue;
-            if (text[i + 1] != QLatin1Char('&'))
-                letters.append(text[i + 1].toLower());
-            ++i;
+    QStringList texts;
+    for (const auto& item : ReadItemFile<Format>(dir, key))
+        texts << QString::fromStdString(item);
+    return texts;
+}
+template <class Format, auto Text>
+QStringList SavedTexts(const std::string& dir, const std::string& key)
+{
+    QStringList texts;
+    for (const auto& item : ReadItemFile<Format>(dir, key))
+        texts << QString::fromStdString(item.*Text);
+    return texts;
+}
+
+// Adds a row or changes the marked one the page's way: in its item dialog, or on the
+// attendees page in the entry box and in place.
+void EnterText(CItemPage* page, const char* button, const QString& text)
+{
+    const bool add = qstrcmp(button, "addButton") == 0;
+    if (auto* attendees = qobject_cast<CAttendeesPage*>(page)) {
+        if (add)
+            attendees->NameBox()->setText(text);
+        page->Button(QString::fromLatin1(button))->click();
+        if (!add) {
+            auto* editor = attendees->List()->viewport()->findChild<QLineEdit*>();
+            QVERIFY(editor);
+            editor->setText(text);
+            QTest::keyClick(editor, Qt::Key_Return);
         }
-    };
-    for (const QWidget* w : window->findChildren<QWidget*>()) {
-        if (!w->isVisibleTo(window))
-            continue;
-        if (auto* label = qobject_cast<const QLabel*>(w))
-            add(label->text());
-        else if (auto* button = qobject_cast<const QAbstractButton*>(w))
-            add(button->text());
-        else if (auto* group = qobject_cast<const QGroupBox*>(w))
-            add(group->title());
+        return;
     }
-    return letters;
+    AnswerNextModal([text](QWidget* w) {
+        if (auto* box = w->findChild<QPlainTextEdit*>(QStringLiteral("textBox")))
+            box->setPlainText(text);
+        else
+            w->findChild<QLineEdit*>(QStringLiteral("nameBox"))->setText(text);
+        w->findChild<QPushButton*>(QStringLiteral("okButton"))->click();
+    });
+    page->Button(QString::fromLatin1(button))->click();
 }
 
 } // namespace
@@ -551,17 +577,17 @@ private slots:
         WriteItemFile<TodoFormat>(Dir(), key, {{"Book room", PriorityLow, 0}});
         auto sheet = OpenSheet(CMeetingSheet::ModifyMode, key);
         ShowTab(*sheet, CMeetingSheet::TodoPage);
-        CTodoListCtrl* list = sheet->Todo()->List();
+        CTodoPage* page = sheet->Todo();
         QList<int> seen;
         for (int i = 0; i < 3; ++i) {
-            ClickCell(list, 0, CTodoListCtrl::PriorityColumn);
-            seen.append(list->Items()[0].priority);
+            ClickCell(page->List(), 0, CTodoListCtrl::PriorityColumn);
+            seen.append(page->Items()[0].priority);
         }
         QCOMPARE(seen, (QList<int>{1, 2, 0}));
-        ClickCell(list, 0, CTodoListCtrl::DoneColumn);
-        QCOMPARE(list->Items()[0].done, 1);
-        ClickCell(list, 0, CTodoListCtrl::DoneColumn);
-        QCOMPARE(list->Items()[0].done, 0);
+        ClickCell(page->List(), 0, CTodoListCtrl::DoneColumn);
+        QCOMPARE(page->Items()[0].done, 1);
+        ClickCell(page->List(), 0, CTodoListCtrl::DoneColumn);
+        QCOMPARE(page->Items()[0].done, 0);
     }
 
     void todoHeaderSortOrders()
@@ -572,9 +598,9 @@ private slots:
         auto sheet = OpenSheet(CMeetingSheet::ModifyMode, key);
         ShowTab(*sheet, CMeetingSheet::TodoPage);
         CTodoListCtrl* list = sheet->Todo()->List();
-        const auto texts = [list] {
+        const auto texts = [page = sheet->Todo()] {
             QString s;
-            for (const TodoItem& t : list->Items())
+            for (const TodoItem& t : page->Items())
                 s += QString::fromStdString(t.text);
             return s;
         };
@@ -596,12 +622,12 @@ private slots:
 
     void todoHeaderPictures()
     {
-        QCOMPARE(TodoHeaderPicture(4, 0), 2);
-        QCOMPARE(TodoHeaderPicture(4, 1), 5);
-        QCOMPARE(TodoHeaderPicture(4, 2), 6);
-        QCOMPARE(TodoHeaderPicture(NextTodoSortMode(4, 0), 0), 0);
-        QCOMPARE(TodoHeaderPicture(NextTodoSortMode(0, 0), 0), 1);
-        QCOMPARE(TodoHeaderPicture(NextTodoSortMode(1, 1), 1), 3);
+        QCOMPARE(TodoHeaderPicture(kInitialTodoSort, 0), 2);
+        QCOMPARE(TodoHeaderPicture(kInitialTodoSort, 1), 5);
+        QCOMPARE(TodoHeaderPicture(kInitialTodoSort, 2), 6);
+        QCOMPARE(TodoHeaderPicture(NextTodoSort(kInitialTodoSort, 0), 0), 0);
+        QCOMPARE(TodoHeaderPicture(NextTodoSort(TodoSort::PriorityHighFirst, 0), 0), 1);
+        QCOMPARE(TodoHeaderPicture(NextTodoSort(TodoSort::PriorityLowFirst, 1), 1), 3);
     }
 
     void todoWithUnknownPriority()
@@ -610,7 +636,8 @@ private slots:
         WriteItemFile<TodoFormat>(Dir(), key, {{"Odd", 7, 0}});
         auto sheet = OpenSheet(CMeetingSheet::ModifyMode, key);
         ShowTab(*sheet, CMeetingSheet::TodoPage);
-        CTodoListCtrl* list = sheet->Todo()->List();
+        CTodoPage* page = sheet->Todo();
+        CTodoListCtrl* list = page->List();
         QVERIFY(list->model()->index(0, 0).data(Qt::DecorationRole).value<QPixmap>().isNull());
         ClickCell(list, 0, CTodoListCtrl::TextColumn);
         AnswerNextModal([](QWidget* w) {
@@ -623,13 +650,13 @@ private slots:
             dlg->accept();
         });
         sheet->Todo()->Button(QStringLiteral("modButton"))->click();
-        QCOMPARE(list->Items()[0].priority, 2);
-        QCOMPARE(list->Items()[0].text, std::string()); // modified to empty stays empty
+        QCOMPARE(page->Items()[0].priority, 2);
+        QCOMPARE(page->Items()[0].text, std::string()); // modified to empty stays empty
         AnswerNextModal([](QWidget* w) { qobject_cast<QDialog*>(w)->accept(); });
         sheet->Todo()->Button(QStringLiteral("addButton"))->click();
-        QCOMPARE(list->Items().size(), size_t(2));
-        QCOMPARE(list->Items()[1].text, std::string("No Subject"));
-        QCOMPARE(list->Items()[1].priority, int(PriorityNormal));
+        QCOMPARE(page->Items().size(), size_t(2));
+        QCOMPARE(page->Items()[1].text, std::string("No Subject"));
+        QCOMPARE(page->Items()[1].priority, int(PriorityNormal));
     }
 
     void documentsOpenAndIcons()
@@ -716,8 +743,9 @@ private slots:
     void dialogMnemonicsAreUnique_data()
     {
         QTest::addColumn<std::function<QDialog*()>>("make");
-        QTest::newRow("agenda item") << std::function<QDialog*()>(
-            [] { return new CAgendaItemDlg("", DateTime::FromParts(2006, 3, 15, 9, 0), nullptr); });
+        QTest::newRow("agenda item") << std::function<QDialog*()>([] {
+            return new CAgendaItemDlg({DateTime::FromParts(2006, 3, 15, 9, 0), ""}, nullptr);
+        });
         QTest::newRow("minute item")
             << std::function<QDialog*()>([] { return new CMinuteItemDlg("", nullptr); });
         QTest::newRow("todo item")
@@ -735,25 +763,199 @@ private slots:
     {
         QFETCH(std::function<QDialog*()>, make);
         std::unique_ptr<QDialog> dlg(make());
-        const QStringList letters = Mnemonics(dlg.get());
-        QVERIFY(!letters.isEmpty());
-        QVERIFY2(QSet<QString>(letters.begin(), letters.end()).size() == letters.size(),
-                 qPrintable(letters.join(' ')));
+        dlg->show();
+        // There are letters to check.
+        QStringList captions;
+        for (const QAbstractButton* b : dlg->findChildren<QAbstractButton*>())
+            captions << b->text();
+        for (const QLabel* l : dlg->findChildren<QLabel*>())
+            captions << l->text();
+        QVERIFY(std::ranges::any_of(captions,
+                                    [](const QString& t) { return !MnemonicOf(t).isNull(); }));
+        const QStringList clashes = MnemonicClashes(dlg.get());
+        QVERIFY2(clashes.isEmpty(), qPrintable(clashes.join(QLatin1Char('\n'))));
     }
 
-    void detailsPageMnemonicsAreUnique_data()
+    // The page's controls, the tabs and the sheet's buttons are reachable together.
+    void pageMnemonicsAreUnique_data()
     {
         QTest::addColumn<int>("mode");
         QTest::newRow("wizard") << int(CMeetingSheet::AddMode);
         QTest::newRow("tabs") << int(CMeetingSheet::ModifyMode);
     }
-    void detailsPageMnemonicsAreUnique()
+    void pageMnemonicsAreUnique()
     {
         QFETCH(int, mode);
         auto sheet = OpenSheet(CMeetingSheet::Mode(mode), NewMeeting());
-        const QStringList letters = Mnemonics(sheet->Window());
-        QVERIFY2(QSet<QString>(letters.begin(), letters.end()).size() == letters.size(),
-                 qPrintable(letters.join(' ')));
+        for (int page = CMeetingSheet::DetailPage; page <= CMeetingSheet::DocumentPage; ++page) {
+            if (mode == CMeetingSheet::ModifyMode)
+                ShowTab(*sheet, CMeetingSheet::PageIndex(page));
+            else if (page != CMeetingSheet::DetailPage)
+                ClickNext(*sheet);
+            QVERIFY(sheet->Page(CMeetingSheet::PageIndex(page))->isVisible());
+            const QStringList clashes = MnemonicClashes(sheet->Window());
+            QVERIFY2(clashes.isEmpty(), qPrintable(QStringLiteral("page %1: ").arg(page) +
+                                                   clashes.join(QLatin1Char('\n'))));
+        }
+    }
+
+    // Add, Mod, Del (No, then Yes by its letter), Up and Down on every list page, checked in
+    // the file that OK writes. The texts are chosen so that the sorted pages keep the order
+    // of entry.
+    void listPageButtons_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<SeedFile>("seed");
+        QTest::addColumn<SavedFile>("saved");
+        QTest::addColumn<QString>("question");
+        QTest::addColumn<QStringList>("expected");
+        const QStringList moved{"c", "bb"};
+        QTest::newRow("agenda") << int(CMeetingSheet::AgendaPage)
+                                << SeedFile([](const auto& dir, const auto& key) {
+                                       WriteItemFile<AgendaFormat>(
+                                           dir, key,
+                                           {{DateTime::FromParts(2006, 3, 15, 9, 0), "a"},
+                                            {DateTime::FromParts(2006, 3, 15, 10, 0), "b"}});
+                                   })
+                                << SavedFile(&SavedTexts<AgendaFormat, &AgendaItem::text>)
+                                << "Delete the selected Meeting agenda?" << QStringList{"bb", "c"};
+        QTest::newRow("todo")
+            << int(CMeetingSheet::TodoPage) << SeedFile([](const auto& dir, const auto& key) {
+                   WriteItemFile<TodoFormat>(dir, key, {{"b", 1, 0}, {"a", 1, 0}});
+               })
+            << SavedFile(&SavedTexts<TodoFormat, &TodoItem::text>)
+            << "Delete the selected Meeting Todo?" << moved;
+        QTest::newRow("attendees")
+            << int(CMeetingSheet::AttendeesPage) << SeedFile([](const auto& dir, const auto& key) {
+                   WriteItemFile<AttendeesFormat>(dir, key, {"a", "b"});
+               })
+            << SavedFile(&SavedTexts<AttendeesFormat>) << "Delete the selected Meeting Attendee?"
+            << moved;
+        QTest::newRow("minutes") << int(CMeetingSheet::MinutesPage)
+                                 << SeedFile([](const auto& dir, const auto& key) {
+                                        WriteItemFile<MinutesFormat>(dir, key, {"a", "b"});
+                                    })
+                                 << SavedFile(&SavedTexts<MinutesFormat>)
+                                 << "Delete the selected Meeting Minute?" << moved;
+        QTest::newRow("documents")
+            << int(CMeetingSheet::DocumentPage) << SeedFile([](const auto& dir, const auto& key) {
+                   WriteItemFile<DocumentsFormat>(dir, key, {{"a", "/tmp/a.txt"}, {"b", ""}});
+               })
+            << SavedFile(&SavedTexts<DocumentsFormat, &MeetingDocument::name>)
+            << "Delete the selected Meeting Document?" << moved;
+    }
+    void listPageButtons()
+    {
+        QFETCH(int, page);
+        QFETCH(SeedFile, seed);
+        QFETCH(SavedFile, saved);
+        QFETCH(QString, question);
+        QFETCH(QStringList, expected);
+        const std::string key = NewMeeting();
+        seed(Dir(), key);
+        auto sheet = OpenSheet(CMeetingSheet::ModifyMode, key);
+        ShowTab(*sheet, CMeetingSheet::PageIndex(page));
+        auto* items = static_cast<CItemPage*>(sheet->Page(CMeetingSheet::PageIndex(page)));
+        // The text column: the to-do list's picture columns change the item on a click.
+        const int column = items->View()->model()->columnCount() - 1;
+
+        EnterText(items, "addButton", QStringLiteral("c"));
+        ClickCell(items->View(), 1, column);
+        EnterText(items, "modButton", QStringLiteral("bb"));
+        QCOMPARE(items->View()->model()->rowCount(), 3);
+
+        ClickCell(items->View(), 0, column);
+        auto asked = AnswerNextMessageBox(QMessageBox::No);
+        items->Button(QStringLiteral("delButton"))->click();
+        QCOMPARE(*asked, question);
+        QCOMPARE(items->View()->model()->rowCount(), 3);
+        // Alt+D reaches Del alone, so it asks at once.
+        sheet->Window()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(sheet->Window()));
+        asked = AnswerNextMessageBox(QMessageBox::Yes);
+        QTest::keyClick(sheet->Window(), Qt::Key_D, Qt::AltModifier);
+        QTRY_COMPARE(*asked, question); // a letter clicks after a short delay
+        QCOMPARE(items->View()->model()->rowCount(), 2);
+        QCOMPARE(items->Mark(), -1);
+
+        if (QPushButton* down = items->Button(QStringLiteral("downButton"))) {
+            QPushButton* up = items->Button(QStringLiteral("upButton"));
+            ClickCell(items->View(), 1, column);
+            down->click(); // the last row stays
+            up->click();
+            QCOMPARE(items->Mark(), 0);
+            up->click(); // the first row stays
+            QCOMPARE(items->Mark(), 0);
+        }
+        ClickOk(*sheet);
+        QCOMPARE(sheet->Window()->result(), int(QDialog::Accepted));
+        QCOMPARE(saved(Dir(), key), expected);
+    }
+
+    // Escape leaves an untouched dialog at once; after typing it asks, and No keeps the
+    // dialog with what was typed. Enter presses OK from a one-line box and starts a new line
+    // in a text box.
+    void enterAndEscape_data()
+    {
+        QTest::addColumn<MakeDialog>("make");
+        QTest::addColumn<QString>("field");
+        const auto own = [](QDialog* dlg) {
+            return std::pair<std::shared_ptr<QObject>, QDialog*>(dlg, dlg);
+        };
+        QTest::newRow("agenda item") << MakeDialog([own] {
+            return own(new CAgendaItemDlg({DateTime::FromParts(2006, 3, 15, 9, 0), "a"}, nullptr));
+        }) << "textBox";
+        QTest::newRow("minute item")
+            << MakeDialog([own] { return own(new CMinuteItemDlg("a", nullptr)); }) << "textBox";
+        QTest::newRow("todo item") << MakeDialog([own] {
+            return own(new CTodoItemDlg({"a", 1, 0}, nullptr));
+        }) << "textBox";
+        QTest::newRow("document item") << MakeDialog([own] {
+            return own(new CDocumentItemDlg({"a", "/tmp/a.txt"}, nullptr));
+        }) << "nameBox";
+        QTest::newRow("quick add")
+            << MakeDialog([this, own] { return own(new CQuickSheet(*m_store, nullptr)); })
+            << "titleBox";
+        QTest::newRow("modify sheet") << MakeDialog([this] {
+            auto sheet = std::make_shared<CMeetingSheet>(
+                CMeetingSheet::ModifyMode,
+                EditorContext{m_store.get(), NewMeeting(), false, &m_unavailable, &m_unavailable},
+                nullptr);
+            return std::pair<std::shared_ptr<QObject>, QDialog*>(sheet, sheet->Window());
+        }) << "titleBox";
+    }
+    void enterAndEscape()
+    {
+        QFETCH(MakeDialog, make);
+        QFETCH(QString, field);
+        const auto [owner, dlg] = make();
+        dlg->show();
+        auto* box = dlg->findChild<QWidget*>(field);
+        QVERIFY(box);
+        auto asked = AnswerNextMessageBox(QMessageBox::No);
+        QTest::keyClick(box, Qt::Key_Escape);
+        QVERIFY(!dlg->isVisible());
+        QCOMPARE(dlg->result(), int(QDialog::Rejected));
+        QVERIFY(asked->isEmpty());
+
+        dlg->show();
+        QTest::keyClicks(box, QStringLiteral("x"));
+        QTest::keyClick(box, Qt::Key_Escape); // answered No by the handler still waiting
+        QCOMPARE(*asked, QStringLiteral("Discard your changes?"));
+        QVERIFY(dlg->isVisible());
+        asked = AnswerNextMessageBox(QMessageBox::Yes);
+        QTest::keyClick(box, Qt::Key_Escape);
+        QCOMPARE(*asked, QStringLiteral("Discard your changes?"));
+        QVERIFY(!dlg->isVisible());
+
+        dlg->show();
+        QTest::keyClick(box, Qt::Key_Return);
+        const bool oneLine = qobject_cast<QLineEdit*>(box);
+        QCOMPARE(dlg->isVisible(), !oneLine);
+        if (oneLine)
+            QCOMPARE(dlg->result(), int(QDialog::Accepted));
+        else
+            QVERIFY(qobject_cast<QPlainTextEdit*>(box)->toPlainText().contains(QLatin1Char('\n')));
     }
 
     void quickAdd()

@@ -5,6 +5,7 @@
 #include "ui/common/ImageStrip.h"
 #include "ui/common/SheetLook.h"
 
+#include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -51,7 +52,7 @@ CImportListDlg::CImportListDlg(Kind kind, QWidget* parent) : QDialog(parent)
         }
     });
     layout->addWidget(m_list, 1);
-    layout->addLayout(editor::MakeOkCancelRow(this, tr("&Import")));
+    layout->addWidget(editor::MakeOkCancelBox(this, tr("&Import"), tr("&Cancel")));
 }
 
 void CImportListDlg::AddRow(const QString& text, const std::string& data)

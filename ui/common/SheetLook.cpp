@@ -6,7 +6,8 @@
 
 #include <QCoreApplication>
 #include <QDialog>
-#include <QHBoxLayout>
+#include <QDialogButtonBox>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTabWidget>
@@ -61,24 +62,57 @@ void StyleTabs(QTabWidget* tabs)
                  theme.highlight.name()));
 }
 
-QHBoxLayout* MakeOkCancelRow(QDialog* dialog, const QString& okCaption,
-                             const QString& cancelCaption)
+QDialogButtonBox* MakeOkCancelBox(QDialog* dialog)
 {
-    auto* row = new QHBoxLayout;
-    row->addStretch(1);
-    QPushButton* ok = MakeButton(
-        okCaption.isEmpty() ? QCoreApplication::translate("editor", "&OK") : okCaption, dialog);
-    QPushButton* cancel = MakeButton(
-        cancelCaption.isEmpty() ? QCoreApplication::translate("editor", "&Cancel") : cancelCaption,
-        dialog);
+    return MakeOkCancelBox(dialog, QCoreApplication::translate("editor", "&OK"),
+                           QCoreApplication::translate("editor", "&Cancel"));
+}
+
+QDialogButtonBox* MakeOkCancelBox(QDialog* dialog, const QString& okCaption,
+                                  const QString& cancelCaption)
+{
+    auto* box = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, dialog);
+    QPushButton* ok = box->button(QDialogButtonBox::Ok);
+    QPushButton* cancel = box->button(QDialogButtonBox::Cancel);
+    ok->setText(okCaption);
+    cancel->setText(cancelCaption);
     ok->setObjectName(QStringLiteral("okButton"));
     cancel->setObjectName(QStringLiteral("cancelButton"));
+    StyleButton(ok);
+    StyleButton(cancel);
     ok->setDefault(true);
-    row->addWidget(ok);
-    row->addWidget(cancel);
-    QObject::connect(ok, &QPushButton::clicked, dialog, &QDialog::accept);
-    QObject::connect(cancel, &QPushButton::clicked, dialog, &QDialog::reject);
-    return row;
+    QObject::connect(box, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
+    QObject::connect(box, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
+    return box;
+}
+
+namespace {
+// Sees the Escape that the focused control left to the dialog, before the dialog rejects.
+class EscapeQuestion : public QObject {
+public:
+    EscapeQuestion(QDialog* dialog, std::function<bool()> edited)
+        : QObject(dialog), m_dialog(dialog), m_edited(std::move(edited))
+    {
+        dialog->installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != m_dialog || event->type() != QEvent::KeyPress ||
+            !static_cast<QKeyEvent*>(event)->matches(QKeySequence::Cancel) || !m_edited())
+            return false;
+        // A key pressed by mistake must not throw away what was typed.
+        return !AskYesNo(m_dialog, QCoreApplication::translate("editor", "Discard your changes?"));
+    }
+
+private:
+    QDialog* m_dialog;
+    std::function<bool()> m_edited;
+};
+} // namespace
+
+void AskBeforeEscape(QDialog* dialog, std::function<bool()> edited)
+{
+    new EscapeQuestion(dialog, std::move(edited));
 }
 
 bool AskYesNo(QWidget* parent, const QString& question)

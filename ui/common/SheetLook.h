@@ -5,7 +5,7 @@
 
 class QAbstractButton;
 class QDialog;
-class QHBoxLayout;
+class QDialogButtonBox;
 class QPushButton;
 class QTabWidget;
 class QWidget;
@@ -19,10 +19,15 @@ void StyleButton(QAbstractButton* button);
 QPushButton* MakeButton(const QString& caption, QWidget* parent);
 // Style 2003 gives the tab strip the theme's colours; Style XP keeps the plain one.
 void StyleTabs(QTabWidget* tabs);
-// The OK and Cancel row of the editor's dialogs, wired to accept and reject; an empty caption
-// stands for "&OK" or "&Cancel".
-QHBoxLayout* MakeOkCancelRow(QDialog* dialog, const QString& okCaption = QString(),
-                             const QString& cancelCaption = QString());
+// The OK and Cancel buttons of a dialog in the platform's order, styled, named "okButton" and
+// "cancelButton" and wired to accept and reject: Enter presses OK, Escape cancels. The first
+// form captions them "&OK" and "&Cancel".
+QDialogButtonBox* MakeOkCancelBox(QDialog* dialog);
+QDialogButtonBox* MakeOkCancelBox(QDialog* dialog, const QString& okCaption,
+                                  const QString& cancelCaption);
+// Escape leaves the dialog as Cancel does, but while edited() says that something would be
+// lost it asks first; No keeps the dialog open.
+void AskBeforeEscape(QDialog* dialog, std::function<bool()> edited);
 
 // A Yes/No question with the question icon; true on Yes.
 bool AskYesNo(QWidget* parent, const QString& question);

@@ -9,15 +9,16 @@
 #include <QTimeEdit>
 #include <QVBoxLayout>
 
-CAgendaItemDlg::CAgendaItemDlg(const std::string& text, const qul::DateTime& time, QWidget* parent)
-    : CTextItemDlg(QStringLiteral("Agenda"), QStringLiteral("&Agenda"), text, parent), m_value(time)
+CAgendaItemDlg::CAgendaItemDlg(const qul::AgendaItem& item, QWidget* parent)
+    : CTextItemDlg(QStringLiteral("Agenda"), QStringLiteral("&Agenda"), item.text, parent),
+      m_value(item.time)
 {
     auto* row = new QHBoxLayout;
     auto* caption = new QLabel(QStringLiteral("&Time"), this);
     m_time = new QTimeEdit(this);
     m_time->setObjectName(QStringLiteral("timeEdit"));
     m_time->setDisplayFormat(QString::fromLatin1(editor::kTimePickerFormat));
-    editor::SetPickerValue(m_time, time);
+    editor::SetPickerValue(m_time, item.time);
     caption->setBuddy(m_time);
     row->addWidget(caption);
     row->addWidget(m_time);

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "core/store/DateTime.h"
 #include "ui/editor/TextItemDlg.h"
 
 class QTimeEdit;
@@ -10,10 +9,14 @@ class QTimeEdit;
 class CAgendaItemDlg : public CTextItemDlg {
     Q_OBJECT
 public:
-    CAgendaItemDlg(const std::string& text, const qul::DateTime& time, QWidget* parent);
+    CAgendaItemDlg(const qul::AgendaItem& item, QWidget* parent);
     // The given date-time with the hours and minutes chosen.
     qul::DateTime Time() const;
+    qul::AgendaItem Value() const { return {Time(), Text()}; }
     QTimeEdit* TimeEdit() const { return m_time; }
+
+protected:
+    bool FieldsEdited() const override { return Time() != m_value; }
 
 private:
     QTimeEdit* m_time = nullptr;

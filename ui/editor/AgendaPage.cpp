@@ -3,18 +3,14 @@
 
 #include "core/store/TextForms.h"
 #include "ui/common/EditorText.h"
-#include "ui/common/SheetLook.h"
 #include "ui/editor/AgendaItemDlg.h"
 
 #include <QPlainTextEdit>
-#include <QPushButton>
-#include <algorithm>
 
 namespace {
 constexpr int kAgendaBitmap = 143;
 constexpr int kPictureWidth = 32;
 constexpr int kRowHeight = 32;
-constexpr int kTextBoxHeight = 70;
 
 int MinuteOfDay(const qul::AgendaItem& item)
 {
@@ -37,21 +33,9 @@ CAgendaPage::CAgendaPage(const EditorContext& context, QWidget* parent)
     : CFileItemPage(context, AgendaLook(), parent),
       m_picture(RowPicture(kAgendaBitmap, kPictureWidth))
 {
-    m_textBox = new QPlainTextEdit(this);
-    m_textBox->setObjectName(QStringLiteral("agendaText"));
-    m_textBox->setReadOnly(true);
-    m_textBox->setTabChangesFocus(true);
-    m_textBox->setFixedHeight(kTextBoxHeight);
-    SetBelowList(m_textBox);
-    using editor::StyleCaption;
-    connect(AddButton(QStringLiteral("&Add"), QStringLiteral("addButton")), &QPushButton::clicked,
-            this, &CAgendaPage::OnAdd);
-    connect(AddButton(StyleCaption(QStringLiteral("&Mod"), QStringLiteral("Mod")),
-                      QStringLiteral("modButton")),
-            &QPushButton::clicked, this, &CAgendaPage::OnMod);
-    connect(AddButton(StyleCaption(QStringLiteral("&Del"), QStringLiteral("Del")),
-                      QStringLiteral("delButton")),
-            &QPushButton::clicked, this, &CAgendaPage::OnDel);
+    m_textBox = AddTextBox(QStringLiteral("agendaText"));
+    AddListButtons(
+        {.deleteQuestion = tr("Delete the selected Meeting agenda?"), .plainInXp = true});
 }
 
 editor::ListRow CAgendaPage::Row(int i) const
@@ -63,45 +47,20 @@ editor::ListRow CAgendaPage::Row(int i) const
 
 void CAgendaPage::MarkChanged()
 {
-    const int mark = Mark();
-    m_textBox->setPlainText(mark < 0 ? QString()
-                                     : editor::StoredToEdit(m_items[size_t(mark)].text));
+    m_textBox->setPlainText(MarkedText());
 }
 
-void CAgendaPage::SortAndRefresh(int markedRow)
+void CAgendaPage::Arrange()
 {
-    const int newMark = SortKeepingMark(m_items, markedRow, [](const auto& x, const auto& y) {
-        return MinuteOfDay(x) < MinuteOfDay(y);
-    });
-    RefreshRows();
-    SetMark(newMark);
+    SortRows([](const auto& x, const auto& y) { return MinuteOfDay(x) < MinuteOfDay(y); });
 }
 
 void CAgendaPage::OnAdd()
 {
-    CAgendaItemDlg dlg(std::string(), Store().GetClock().Now(), this);
-    if (dlg.exec() != QDialog::Accepted)
-        return;
-    m_items.push_back({dlg.Time(), dlg.Text()});
-    SortAndRefresh(Mark());
+    AddInDialog<CAgendaItemDlg>({Store().GetClock().Now(), std::string()});
 }
 
 void CAgendaPage::OnMod()
 {
-    const int mark = Mark();
-    if (mark < 0)
-        return;
-    qul::AgendaItem& item = m_items[size_t(mark)];
-    CAgendaItemDlg dlg(item.text, item.time, this);
-    if (dlg.exec() != QDialog::Accepted)
-        return;
-    item.time = dlg.Time();
-    item.text = dlg.Text();
-    SortAndRefresh(mark);
-}
-
-void CAgendaPage::OnDel()
-{
-    if (DeleteMarked(QStringLiteral("Delete the selected Meeting agenda?")))
-        SortAndRefresh(-1);
+    EditMarkedInDialog<CAgendaItemDlg>();
 }

@@ -20,18 +20,15 @@ public:
     QPlainTextEdit* TextBox() const { return m_textBox; }
 
 protected:
-    void Loaded() override { SortAndRefresh(-1); }
     editor::ListRow Row(int i) const override;
-    void MarkChanged() override;
-
-private:
-    void OnAdd();
-    void OnMod();
-    void OnDel();
     // Orders by hour, then minute (date and seconds do not count); the marked point stays
     // marked.
-    void SortAndRefresh(int markedRow);
+    void Arrange() override;
+    void MarkChanged() override;
+    void OnAdd() override;
+    void OnMod() override;
 
+private:
     QPlainTextEdit* m_textBox = nullptr;
     QPixmap m_picture;
 };

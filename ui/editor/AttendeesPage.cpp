@@ -36,17 +36,7 @@ CAttendeesPage::CAttendeesPage(const EditorContext& context, QWidget* parent)
     SetBelowList(m_name);
     // Enter in the entry box adds the name and does not press the sheet's default button.
     m_name->installEventFilter(this);
-    connect(AddButton(QStringLiteral("&Add"), QStringLiteral("addButton")), &QPushButton::clicked,
-            this, &CAttendeesPage::OnAdd);
-    connect(AddButton(QStringLiteral("&Mod"), QStringLiteral("modButton")), &QPushButton::clicked,
-            this, &CAttendeesPage::OnMod);
-    connect(AddButton(QStringLiteral("&Del"), QStringLiteral("delButton")), &QPushButton::clicked,
-            this,
-            [this] { DeleteMarked(QStringLiteral("Delete the selected Meeting Attendee?")); });
-    connect(AddButton(QStringLiteral("&Up"), QStringLiteral("upButton")), &QPushButton::clicked,
-            this, [this] { MoveMarked(-1); });
-    connect(AddButton(QStringLiteral("&Down"), QStringLiteral("downButton")), &QPushButton::clicked,
-            this, [this] { MoveMarked(+1); });
+    AddListButtons({.deleteQuestion = tr("Delete the selected Meeting Attendee?"), .moves = true});
     connect(AddButton(QStringLiteral("&Import"), QStringLiteral("importButton")),
             &QPushButton::clicked, this, &CAttendeesPage::OnImport);
     Delegate()->SetEditHandler([this](int row, const QString& text) { OnEdited(row, text); });
@@ -62,7 +52,7 @@ bool CAttendeesPage::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
     }
-    return CItemPage::eventFilter(watched, event);
+    return CFileItemPage::eventFilter(watched, event);
 }
 
 editor::ListRow CAttendeesPage::Row(int i) const
@@ -75,9 +65,8 @@ void CAttendeesPage::OnAdd()
     const QString name = m_name->text();
     if (name.isEmpty())
         return;
-    m_items.push_back(editor::ToStd(name));
+    AppendItem(editor::ToStd(name));
     m_name->clear();
-    RefreshRows();
     m_name->setFocus();
 }
 

@@ -22,10 +22,12 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     editor::ListRow Row(int i) const override;
+    // The name typed in the entry box; an empty box adds nothing.
+    void OnAdd() override;
+    // Edits the marked name in place.
+    void OnMod() override;
 
 private:
-    void OnAdd();
-    void OnMod();
     void OnImport();
     // The end of an in-place edit: a blank name keeps the old one.
     void OnEdited(int row, const QString& text);

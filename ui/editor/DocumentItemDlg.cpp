@@ -4,6 +4,7 @@
 #include "ui/common/EditorText.h"
 #include "ui/common/SheetLook.h"
 
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -43,16 +44,17 @@ CDocumentItemDlg::CDocumentItemDlg(const qul::MeetingDocument& document, QWidget
     form->addRow(pathLabel, pathRow);
     layout->addLayout(form);
     layout->addStretch(1);
-    layout->addLayout(editor::MakeOkCancelRow(
-        this, editor::StyleCaption(QStringLiteral("&Ok"), QStringLiteral("&OK"))));
+    layout->addWidget(
+        editor::MakeOkCancelBox(this, editor::StyleCaption(tr("&Ok"), tr("&OK")), tr("&Cancel")));
     connect(m_browse, &QPushButton::clicked, this, &CDocumentItemDlg::OnBrowse);
     setTabOrder(m_name, m_path);
     setTabOrder(m_path, m_browse);
     resize(kDialogWidth, sizeHint().height());
     m_name->setFocus();
+    editor::AskBeforeEscape(this, [this, opened = Value()] { return Value() != opened; });
 }
 
-qul::MeetingDocument CDocumentItemDlg::Document() const
+qul::MeetingDocument CDocumentItemDlg::Value() const
 {
     return {editor::ToStd(m_name->text()), editor::ToStd(m_path->text())};
 }

@@ -8,12 +8,13 @@
 class QLineEdit;
 class QPushButton;
 
-// A meeting document: a free name and a path chosen with the file dialog.
+// A meeting document: a free name and a path chosen with the file dialog. Escape asks before
+// it drops an edit.
 class CDocumentItemDlg : public QDialog {
     Q_OBJECT
 public:
     CDocumentItemDlg(const qul::MeetingDocument& document, QWidget* parent);
-    qul::MeetingDocument Document() const;
+    qul::MeetingDocument Value() const;
     QLineEdit* NameBox() const { return m_name; }
     QLineEdit* PathBox() const { return m_path; }
     QPushButton* BrowseButton() const { return m_browse; }

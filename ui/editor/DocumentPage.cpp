@@ -2,7 +2,6 @@
 #include "ui/editor/DocumentPage.h"
 
 #include "ui/common/EditorText.h"
-#include "ui/common/SheetLook.h"
 #include "ui/editor/DocumentItemDlg.h"
 
 #include <QDesktopServices>
@@ -47,22 +46,9 @@ QPixmap FileTypePicture(const QString& path, int size)
 CDocumentPage::CDocumentPage(const EditorContext& context, QWidget* parent)
     : CFileItemPage(context, DocumentsLook(), parent)
 {
-    using editor::StyleCaption;
-    connect(AddButton(QStringLiteral("&Add"), QStringLiteral("addButton")), &QPushButton::clicked,
-            this, &CDocumentPage::OnAdd);
-    connect(AddButton(StyleCaption(QStringLiteral("&Mod"), QStringLiteral("Mod")),
-                      QStringLiteral("modButton")),
-            &QPushButton::clicked, this, &CDocumentPage::OnMod);
-    connect(AddButton(StyleCaption(QStringLiteral("&Del"), QStringLiteral("Del")),
-                      QStringLiteral("delButton")),
-            &QPushButton::clicked, this,
-            [this] { DeleteMarked(QStringLiteral("Delete the selected Meeting Document?")); });
-    connect(AddButton(StyleCaption(QStringLiteral("&Up"), QStringLiteral("Up")),
-                      QStringLiteral("upButton")),
-            &QPushButton::clicked, this, [this] { MoveMarked(-1); });
-    connect(AddButton(StyleCaption(QStringLiteral("&Down"), QStringLiteral("Down")),
-                      QStringLiteral("downButton")),
-            &QPushButton::clicked, this, [this] { MoveMarked(+1); });
+    AddListButtons({.deleteQuestion = tr("Delete the selected Meeting Document?"),
+                    .moves = true,
+                    .plainInXp = true});
     connect(AddButton(QStringLiteral("&Open"), QStringLiteral("openButton")), &QPushButton::clicked,
             this, &CDocumentPage::OnOpen);
     // A double-click anywhere in the list opens the marked document.
@@ -73,7 +59,7 @@ bool CDocumentPage::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == List()->viewport() && event->type() == QEvent::MouseButtonDblClick)
         OnOpen();
-    return CItemPage::eventFilter(watched, event);
+    return CFileItemPage::eventFilter(watched, event);
 }
 
 editor::ListRow CDocumentPage::Row(int i) const
@@ -86,23 +72,12 @@ editor::ListRow CDocumentPage::Row(int i) const
 
 void CDocumentPage::OnAdd()
 {
-    CDocumentItemDlg dlg(qul::MeetingDocument{}, this);
-    if (dlg.exec() != QDialog::Accepted)
-        return;
-    m_items.push_back(dlg.Document());
-    RefreshRows();
+    AddInDialog<CDocumentItemDlg>(qul::MeetingDocument());
 }
 
 void CDocumentPage::OnMod()
 {
-    const int mark = Mark();
-    if (mark < 0)
-        return;
-    CDocumentItemDlg dlg(m_items[size_t(mark)], this);
-    if (dlg.exec() != QDialog::Accepted)
-        return;
-    m_items[size_t(mark)] = dlg.Document();
-    RefreshRows();
+    EditMarkedInDialog<CDocumentItemDlg>();
 }
 
 void CDocumentPage::OnOpen()

@@ -19,10 +19,10 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     editor::ListRow Row(int i) const override;
+    void OnAdd() override;
+    void OnMod() override;
 
 private:
-    void OnAdd();
-    void OnMod();
     void OnOpen();
 };
 

@@ -6,6 +6,7 @@
 
 #include <QHBoxLayout>
 #include <QListView>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QVBoxLayout>
@@ -13,6 +14,23 @@
 namespace {
 constexpr int kListMinWidth = 300;
 constexpr int kListMinHeight = 180;
+constexpr int kTextBoxHeight = 70;
+
+QListView* MakeRowList(const editor::RowLook& look)
+{
+    auto* list = new QListView;
+    list->setObjectName(QStringLiteral("itemList"));
+    list->setModel(new QStandardItemModel(list));
+    list->setItemDelegate(new editor::CItemRowDelegate(look, list));
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    list->setUniformItemSizes(true);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QPalette palette = list->palette();
+    palette.setColor(QPalette::Base, Qt::white);
+    list->setPalette(palette);
+    return list;
+}
 } // namespace
 
 QPixmap RowPicture(int bitmapId, int width)
@@ -21,29 +39,17 @@ QPixmap RowPicture(int bitmapId, int width)
     return images.isEmpty() ? QPixmap() : images.first();
 }
 
-CItemPage::CItemPage(const EditorContext& context, const editor::RowLook& look, QWidget* parent)
-    : CSheetPage(context, parent)
+CItemPage::CItemPage(const EditorContext& context, QAbstractItemView* view, QWidget* parent)
+    : CSheetPage(context, parent), m_view(view)
 {
-    m_list = new QListView(this);
-    m_list->setObjectName(QStringLiteral("itemList"));
-    m_model = new QStandardItemModel(this);
-    m_list->setModel(m_model);
-    m_delegate = new editor::CItemRowDelegate(look, m_list);
-    m_list->setItemDelegate(m_delegate);
-    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_list->setUniformItemSizes(true);
-    m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_list->setMinimumSize(kListMinWidth, kListMinHeight);
-    QPalette palette = m_list->palette();
-    palette.setColor(QPalette::Base, Qt::white);
-    m_list->setPalette(palette);
-    connect(m_list->selectionModel(), &QItemSelectionModel::currentChanged, this,
+    m_view->setParent(this);
+    m_view->setMinimumSize(kListMinWidth, kListMinHeight);
+    connect(m_view->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this] { MarkChanged(); });
 
     auto* layout = new QHBoxLayout(this);
     m_left = new QVBoxLayout;
-    m_left->addWidget(m_list, 1);
+    m_left->addWidget(m_view, 1);
     layout->addLayout(m_left, 1);
     m_buttons = new QVBoxLayout;
     m_buttons->addStretch(1);
@@ -52,12 +58,34 @@ CItemPage::CItemPage(const EditorContext& context, const editor::RowLook& look, 
 
 int CItemPage::Mark() const
 {
-    return editor::SelectionMark(m_list);
+    return editor::SelectionMark(m_view);
 }
 
 QPushButton* CItemPage::Button(const QString& objectName) const
 {
     return findChild<QPushButton*>(objectName);
+}
+
+void CItemPage::AddListButtons(const ListButtons& buttons)
+{
+    const auto caption = [&buttons](const QString& text) {
+        return buttons.plainInXp
+                   ? editor::StyleCaption(text, QString(text).remove(QLatin1Char('&')))
+                   : text;
+    };
+    connect(AddButton(tr("&Add"), QStringLiteral("addButton")), &QPushButton::clicked, this,
+            [this] { OnAdd(); });
+    connect(AddButton(caption(tr("&Mod")), QStringLiteral("modButton")), &QPushButton::clicked,
+            this, [this] { OnMod(); });
+    connect(AddButton(caption(tr("&Del")), QStringLiteral("delButton")), &QPushButton::clicked,
+            this, [this, question = buttons.deleteQuestion] { DeleteMarked(question); });
+    if (!buttons.moves)
+        return;
+    // "Down" takes its w: the d belongs to Del.
+    connect(AddButton(caption(tr("&Up")), QStringLiteral("upButton")), &QPushButton::clicked, this,
+            [this] { MoveMarked(-1); });
+    connect(AddButton(caption(tr("Do&wn")), QStringLiteral("downButton")), &QPushButton::clicked,
+            this, [this] { MoveMarked(+1); });
 }
 
 QPushButton* CItemPage::AddButton(const QString& caption, const QString& objectName)
@@ -73,17 +101,20 @@ void CItemPage::SetBelowList(QWidget* widget, int stretch)
     m_left->addWidget(widget, stretch);
 }
 
-void CItemPage::RefreshRows()
+QPlainTextEdit* CItemPage::AddTextBox(const QString& objectName)
 {
-    QList<editor::ListRow> rows;
-    for (int i = 0; i < RowCount(); ++i)
-        rows.append(Row(i));
-    editor::FillRows(m_list, m_model, rows);
+    auto* box = new QPlainTextEdit(this);
+    box->setObjectName(objectName);
+    box->setReadOnly(true);
+    box->setTabChangesFocus(true);
+    box->setFixedHeight(kTextBoxHeight);
+    SetBelowList(box);
+    return box;
 }
 
 void CItemPage::SetMark(int row)
 {
-    editor::SetSelectionMark(m_list, row);
+    editor::SetSelectionMark(m_view, row);
     MarkChanged();
 }
 
@@ -98,16 +129,28 @@ void CItemPage::MoveMarked(int delta)
     SetMark(target);
 }
 
-bool CItemPage::DeleteMarked(const QString& question)
+void CItemPage::DeleteMarked(const QString& question)
 {
     const int mark = Mark();
-    if (mark < 0)
-        return false;
-    if (!editor::AskYesNo(this, question))
-        return false;
-    EraseRow(mark);
-    m_model->removeRow(mark);
+    if (mark < 0 || !editor::AskYesNo(this, question))
+        return;
     SetMark(-1);
-    RefreshRows();
-    return true;
+    EraseRow(mark);
+    Arrange();
+}
+
+CRowListPage::CRowListPage(const EditorContext& context, const editor::RowLook& look,
+                           QWidget* parent)
+    : CItemPage(context, MakeRowList(look), parent), m_list(static_cast<QListView*>(View())),
+      m_model(static_cast<QStandardItemModel*>(m_list->model())),
+      m_delegate(static_cast<editor::CItemRowDelegate*>(m_list->itemDelegate()))
+{
+}
+
+void CRowListPage::RefreshRows()
+{
+    QList<editor::ListRow> rows;
+    for (int i = 0; i < RowCount(); ++i)
+        rows.append(Row(i));
+    editor::FillRows(m_list, m_model, rows);
 }

@@ -99,20 +99,27 @@ void CMeetingDetailPage::Load()
     for (QLineEdit* edit : {m_title, m_meetingId, m_venue, m_presidedBy})
         edit->setCursorPosition(0);
     ShowIcon();
+    m_loaded = Record();
 }
 
-void CMeetingDetailPage::Save()
+qul::Meeting CMeetingDetailPage::Record() const
 {
     qul::Meeting m = m_record;
     m.title = editor::ToStd(m_title->text());
-    // Only a new meeting gets a trimmed title, and "No Subject" for none.
-    if (Context().addMode)
-        m.title = qul::TitleOrNoSubject(m.title);
     m.meetingId = editor::ToStd(m_meetingId->text());
     m.dateTime = editor::FromQDateTime(m_date->dateTime());
     m.venue = editor::ToStd(m_venue->text());
     m.presidedBy = editor::ToStd(m_presidedBy->text());
     m.notes = editor::EditToStored(m_notes->toPlainText());
+    return m;
+}
+
+void CMeetingDetailPage::Save()
+{
+    qul::Meeting m = Record();
+    // Only a new meeting gets a trimmed title, and "No Subject" for none.
+    if (Context().addMode)
+        m.title = qul::TitleOrNoSubject(m.title);
     Store().UpdateMeeting(m);
     m_record = m;
 }

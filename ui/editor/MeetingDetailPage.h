@@ -28,18 +28,22 @@ public:
     QPushButton* ImportButton() const { return m_import; }
     QPushButton* ExportButton() const { return m_export; }
     int IconIndex() const { return m_record.icon; }
+    bool Edited() const override { return IsLoaded() && Record() != m_loaded; }
 
 protected:
     void Load() override;
     void Save() override;
 
 private:
+    // The record with the values of the controls.
+    qul::Meeting Record() const;
     void ShowIcon();
     void OnIcon();
     void OnImport();
     void OnExport();
 
     qul::Meeting m_record;
+    qul::Meeting m_loaded; // as the controls showed it after loading
     QLineEdit* m_title = nullptr;
     QLineEdit* m_meetingId = nullptr;
     QDateTimeEdit* m_date = nullptr;

@@ -10,9 +10,11 @@
 #include "ui/editor/QulPage.h"
 #include "ui/editor/TodoPage.h"
 
+#include <QDialogButtonBox>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <QWizard>
+#include <algorithm>
 
 namespace {
 constexpr int kWatermarkBitmap = 155;
@@ -68,6 +70,9 @@ CMeetingSheet::CMeetingSheet(Mode mode, const EditorContext& context, QWidget* p
         BuildWizard(parent);
     else
         BuildTabs(parent);
+    editor::AskBeforeEscape(m_window, [this] {
+        return std::ranges::any_of(m_pages, [](const CSheetPage* page) { return page->Edited(); });
+    });
 }
 
 CMeetingSheet::~CMeetingSheet()
@@ -116,8 +121,7 @@ void CMeetingSheet::BuildTabs(QWidget* parent)
     for (CSheetPage* page : m_pages)
         m_tabs->addTab(page, page->TabCaption());
     layout->addWidget(m_tabs, 1);
-    layout->addLayout(
-        editor::MakeOkCancelRow(dialog, QStringLiteral("OK"), QStringLiteral("Cancel")));
+    layout->addWidget(editor::MakeOkCancelBox(dialog, tr("OK"), tr("Cancel")));
 }
 
 bool CMeetingSheet::ConfirmOpenedPages()

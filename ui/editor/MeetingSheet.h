@@ -19,7 +19,8 @@ class QWizard;
 
 // The editor of one meeting: in add mode a wizard through the six pages (Back, Next,
 // Finish), in modify mode "Modify Meeting" with a tab per page and OK and Cancel. The sheet
-// itself reads and writes nothing; each page writes when it is confirmed.
+// itself reads and writes nothing; each page writes when it is confirmed. Escape asks before
+// it drops what the user changed.
 class CMeetingSheet : public QObject {
     Q_OBJECT
 public:

@@ -7,6 +7,7 @@
 #include "ui/common/SheetLook.h"
 #include "ui/editor/QuickAddPage.h"
 
+#include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -23,9 +24,12 @@ CQuickSheet::CQuickSheet(qul::MeetingStore& store, QWidget* parent)
     m_page->SetValues(m_record.title, m_record.dateTime, m_record.venue);
     m_tabs->addTab(m_page, QStringLiteral("Add Meeting"));
     layout->addWidget(m_tabs, 1);
-    layout->addLayout(
-        editor::MakeOkCancelRow(this, QStringLiteral("OK"), QStringLiteral("Cancel")));
+    layout->addWidget(editor::MakeOkCancelBox(this, tr("OK"), tr("Cancel")));
     m_page->TitleBox()->setFocus();
+    editor::AskBeforeEscape(
+        this, [this, title = m_page->Title(), when = m_page->When(), venue = m_page->Venue()] {
+            return m_page->Title() != title || m_page->When() != when || m_page->Venue() != venue;
+        });
 }
 
 void CQuickSheet::accept()

@@ -14,7 +14,8 @@ class MeetingStore;
 }
 
 // "Quickly Add a Meeting": one tab with title, date and venue. OK creates the meeting; a
-// meeting file that cannot be written is reported and the form stays open.
+// meeting file that cannot be written is reported and the form stays open. Escape asks
+// before it drops what was typed.
 class CQuickSheet : public QDialog {
     Q_OBJECT
 public:

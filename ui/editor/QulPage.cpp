@@ -4,8 +4,6 @@
 #include "ui/common/EditorText.h"
 #include "ui/editor/TextItemDlg.h"
 
-#include <QPushButton>
-
 namespace {
 constexpr int kMinuteBitmap = 149;
 constexpr int kPictureWidth = 16;
@@ -26,16 +24,7 @@ CQulPage::CQulPage(const EditorContext& context, QWidget* parent)
     : CFileItemPage(context, MinutesLook(), parent),
       m_picture(RowPicture(kMinuteBitmap, kPictureWidth))
 {
-    connect(AddButton(QStringLiteral("&Add"), QStringLiteral("addButton")), &QPushButton::clicked,
-            this, &CQulPage::OnAdd);
-    connect(AddButton(QStringLiteral("&Mod"), QStringLiteral("modButton")), &QPushButton::clicked,
-            this, &CQulPage::OnMod);
-    connect(AddButton(QStringLiteral("&Del"), QStringLiteral("delButton")), &QPushButton::clicked,
-            this, [this] { DeleteMarked(QStringLiteral("Delete the selected Meeting Minute?")); });
-    connect(AddButton(QStringLiteral("&Up"), QStringLiteral("upButton")), &QPushButton::clicked,
-            this, [this] { MoveMarked(-1); });
-    connect(AddButton(QStringLiteral("&Down"), QStringLiteral("downButton")), &QPushButton::clicked,
-            this, [this] { MoveMarked(+1); });
+    AddListButtons({.deleteQuestion = tr("Delete the selected Meeting Minute?"), .moves = true});
 }
 
 editor::ListRow CQulPage::Row(int i) const
@@ -45,21 +34,10 @@ editor::ListRow CQulPage::Row(int i) const
 
 void CQulPage::OnAdd()
 {
-    CMinuteItemDlg dlg(std::string(), this);
-    if (dlg.exec() != QDialog::Accepted)
-        return;
-    m_items.push_back(dlg.Text());
-    RefreshRows();
+    AddInDialog<CMinuteItemDlg>(qul::Minute());
 }
 
 void CQulPage::OnMod()
 {
-    const int mark = Mark();
-    if (mark < 0)
-        return;
-    CMinuteItemDlg dlg(m_items[size_t(mark)], this);
-    if (dlg.exec() != QDialog::Accepted)
-        return;
-    m_items[size_t(mark)] = dlg.Text();
-    RefreshRows();
+    EditMarkedInDialog<CMinuteItemDlg>();
 }

@@ -18,10 +18,9 @@ public:
 
 protected:
     editor::ListRow Row(int i) const override;
+    void OnAdd() override;
+    void OnMod() override;
 
 private:
-    void OnAdd();
-    void OnMod();
-
     QPixmap m_picture;
 };

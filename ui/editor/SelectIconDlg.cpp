@@ -5,6 +5,7 @@
 #include "ui/common/SheetLook.h"
 #include "ui/common/Theme.h"
 
+#include <QDialogButtonBox>
 #include <QListWidget>
 #include <QVBoxLayout>
 
@@ -48,7 +49,7 @@ CSelectIconDlg::CSelectIconDlg(QWidget* parent) : QDialog(parent)
     }
     connect(m_list, &QListWidget::itemDoubleClicked, this, &CSelectIconDlg::accept);
     layout->addWidget(m_list, 1);
-    layout->addLayout(editor::MakeOkCancelRow(this));
+    layout->addWidget(editor::MakeOkCancelBox(this));
 }
 
 void CSelectIconDlg::SetSelectedIndex(int index)

@@ -35,6 +35,8 @@ public:
     virtual QString HeaderSubtitle() const { return {}; }
 
     bool IsLoaded() const { return m_loaded; }
+    // Whether the user changed anything since the page was loaded.
+    virtual bool Edited() const = 0;
     void EnsureLoaded();
     // Writes the page if it was loaded. A write that fails is shown to the user and gives
     // false; the edits stay in memory for another try.

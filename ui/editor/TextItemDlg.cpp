@@ -4,6 +4,7 @@
 #include "ui/common/EditorText.h"
 #include "ui/common/SheetLook.h"
 
+#include <QDialogButtonBox>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
@@ -29,9 +30,11 @@ CTextItemDlg::CTextItemDlg(const QString& title, const QString& label, const std
     caption->setBuddy(m_text);
     layout->addWidget(caption);
     layout->addWidget(m_text, 1);
-    layout->addLayout(editor::MakeOkCancelRow(this));
+    layout->addWidget(editor::MakeOkCancelBox(this));
     resize(kDialogWidth, kDialogHeight);
     m_text->setFocus();
+    editor::AskBeforeEscape(this,
+                            [this, opened = Text()] { return Text() != opened || FieldsEdited(); });
 }
 
 std::string CTextItemDlg::Text() const
@@ -48,7 +51,7 @@ void CTextItemDlg::accept()
     QDialog::accept();
 }
 
-CMinuteItemDlg::CMinuteItemDlg(const std::string& text, QWidget* parent)
-    : CTextItemDlg(QStringLiteral("Quillory"), QStringLiteral("&Minute"), text, parent)
+CMinuteItemDlg::CMinuteItemDlg(const qul::Minute& minute, QWidget* parent)
+    : CTextItemDlg(QStringLiteral("Quillory"), QStringLiteral("&Minute"), minute, parent)
 {
 }

@@ -1,15 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/store/Meeting.h"
+
 #include <QDialog>
 #include <string>
 
-class QLabel;
 class QPlainTextEdit;
 class QVBoxLayout;
 
 // An item dialog around one multi-line text that must not be empty: OK with an empty text
-// keeps the dialog open with the focus in the text box.
+// keeps the dialog open with the focus in the text box. Escape asks before it drops an edit.
 class CTextItemDlg : public QDialog {
     Q_OBJECT
 public:
@@ -22,6 +23,8 @@ public:
 protected:
     // Controls a subclass places above the text.
     QVBoxLayout* Fields() const { return m_fields; }
+    // Whether the user changed the subclass's own fields.
+    virtual bool FieldsEdited() const { return false; }
 
 private:
     QPlainTextEdit* m_text = nullptr;
@@ -32,5 +35,6 @@ private:
 class CMinuteItemDlg : public CTextItemDlg {
     Q_OBJECT
 public:
-    CMinuteItemDlg(const std::string& text, QWidget* parent);
+    CMinuteItemDlg(const qul::Minute& minute, QWidget* parent);
+    qul::Minute Value() const { return Text(); }
 };

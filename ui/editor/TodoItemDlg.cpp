@@ -6,6 +6,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -46,12 +47,13 @@ CTodoItemDlg::CTodoItemDlg(const qul::TodoItem& item, QWidget* parent) : QDialog
     grid->addWidget(m_done, 2, 1, Qt::AlignRight);
     grid->setRowStretch(0, 1);
     layout->addLayout(grid, 1);
-    layout->addLayout(editor::MakeOkCancelRow(this));
+    layout->addWidget(editor::MakeOkCancelBox(this));
     resize(kDialogWidth, kDialogHeight);
     m_text->setFocus();
+    editor::AskBeforeEscape(this, [this, opened = Value()] { return Value() != opened; });
 }
 
-qul::TodoItem CTodoItemDlg::Item() const
+qul::TodoItem CTodoItemDlg::Value() const
 {
     qul::TodoItem item;
     item.text = editor::EditToStored(m_text->toPlainText());

@@ -10,12 +10,12 @@ class QComboBox;
 class QPlainTextEdit;
 
 // A to-do item. A priority outside Low, Medium and High shows no choice, and OK waits
-// until one is chosen; the text is not checked.
+// until one is chosen; the text is not checked. Escape asks before it drops an edit.
 class CTodoItemDlg : public QDialog {
     Q_OBJECT
 public:
     CTodoItemDlg(const qul::TodoItem& item, QWidget* parent);
-    qul::TodoItem Item() const;
+    qul::TodoItem Value() const;
     QPlainTextEdit* TextBox() const { return m_text; }
     QComboBox* PriorityBox() const { return m_priority; }
     QCheckBox* DoneBox() const { return m_done; }

@@ -3,12 +3,10 @@
 
 #include "ui/common/EditorText.h"
 #include "ui/common/ImageStrip.h"
-#include "ui/editor/ItemPage.h"
 #include "ui/editor/ItemRowDelegate.h"
 
 #include <QHeaderView>
 #include <QStandardItemModel>
-#include <algorithm>
 
 namespace {
 constexpr int kRowBitmap = 145;
@@ -21,6 +19,16 @@ constexpr int kHeaderFontPixels = 13;
 constexpr int kDonePicture = 3;
 constexpr int kOpenPicture = 4;
 constexpr int kColumns = 3;
+constexpr int kPicturesPerColumn = 3;
+
+struct ColumnSorts {
+    TodoSort first, second;
+};
+constexpr ColumnSorts kColumnSorts[kColumns] = {
+    {TodoSort::PriorityHighFirst, TodoSort::PriorityLowFirst},
+    {TodoSort::OpenFirst, TodoSort::DoneFirst},
+    {TodoSort::TextAscending, TodoSort::TextDescending},
+};
 
 editor::RowLook TodoLook()
 {
@@ -33,36 +41,39 @@ editor::RowLook TodoLook()
 }
 } // namespace
 
-int NextTodoSortMode(int mode, int column)
+TodoSort NextTodoSort(TodoSort sort, int column)
 {
-    if (mode / 2 == column)
-        return mode ^ 1;
-    return column * 2;
+    const ColumnSorts& sorts = kColumnSorts[size_t(column)];
+    return sort == sorts.first ? sorts.second : sorts.first;
 }
 
-int TodoHeaderPicture(int mode, int column)
+int TodoHeaderPicture(TodoSort sort, int column)
 {
-    return mode / 2 == column ? column * 3 + mode % 2 : column * 3 + 2;
+    const ColumnSorts& sorts = kColumnSorts[size_t(column)];
+    const int base = column * kPicturesPerColumn;
+    return sort == sorts.first ? base : sort == sorts.second ? base + 1 : base + 2;
 }
 
-bool TodoBefore(const qul::TodoItem& a, const qul::TodoItem& b, int mode)
+bool TodoBefore(const qul::TodoItem& a, const qul::TodoItem& b, TodoSort sort)
 {
-    switch (mode) {
-    case 0:
+    const auto textOrder = [&] {
+        return QString::localeAwareCompare(editor::ToQString(a.text), editor::ToQString(b.text));
+    };
+    switch (sort) {
+    case TodoSort::PriorityHighFirst:
         return a.priority > b.priority;
-    case 1:
+    case TodoSort::PriorityLowFirst:
         return a.priority < b.priority;
-    case 2:
+    case TodoSort::OpenFirst:
         return (a.done != 0) < (b.done != 0);
-    case 3:
+    case TodoSort::DoneFirst:
         return (a.done != 0) > (b.done != 0);
-    case 5:
-        return QString::localeAwareCompare(editor::ToQString(a.text), editor::ToQString(b.text)) >
-               0;
-    default:
-        return QString::localeAwareCompare(editor::ToQString(a.text), editor::ToQString(b.text)) <
-               0;
+    case TodoSort::TextAscending:
+        return textOrder() < 0;
+    case TodoSort::TextDescending:
+        return textOrder() > 0;
     }
+    return false;
 }
 
 CTodoListCtrl::CTodoListCtrl(QWidget* parent)
@@ -98,66 +109,23 @@ CTodoListCtrl::CTodoListCtrl(QWidget* parent)
     head->resizeSection(PriorityColumn, kPictureColumnWidth);
     head->resizeSection(DoneColumn, kPictureColumnWidth);
     head->resizeSection(TextColumn, kTextColumnWidth);
-    connect(head, &QHeaderView::sectionClicked, this, &CTodoListCtrl::OnHeaderClicked);
-    connect(this, &QTreeView::clicked, this, &CTodoListCtrl::OnCellClicked);
-    connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
-            &CTodoListCtrl::MarkChanged);
-    UpdateHeaderPictures();
+    connect(head, &QHeaderView::sectionClicked, this, [this](int column) {
+        emit HeaderClicked(column);
+        header()->viewport()->repaint();
+    });
+    connect(this, &QTreeView::clicked, this, [this](const QModelIndex& index) {
+        if (index.isValid())
+            emit CellClicked(index.row(), index.column());
+    });
+    ShowSort(kInitialTodoSort);
 }
 
-void CTodoListCtrl::SetItems(qul::TodoList items)
+void CTodoListCtrl::ShowItems(const qul::TodoList& items)
 {
-    m_items = std::move(items);
-    Refresh();
-}
-
-void CTodoListCtrl::Append(qul::TodoItem item)
-{
-    m_items.push_back(std::move(item));
-    Refresh();
-}
-
-void CTodoListCtrl::Erase(int row)
-{
-    m_items.erase(m_items.begin() + row);
-    m_model->removeRow(row);
-    SetMark(-1);
-    Refresh();
-}
-
-void CTodoListCtrl::SwapRows(int a, int b)
-{
-    std::swap(m_items[size_t(a)], m_items[size_t(b)]);
-    Refresh();
-}
-
-int CTodoListCtrl::Mark() const
-{
-    return editor::SelectionMark(this);
-}
-
-void CTodoListCtrl::SetMark(int row)
-{
-    editor::SetSelectionMark(this, row);
-    emit MarkChanged();
-}
-
-void CTodoListCtrl::Sort(int mode)
-{
-    m_sortMode = mode;
-    const int newMark = SortKeepingMark(
-        m_items, Mark(), [mode](const auto& a, const auto& b) { return TodoBefore(a, b, mode); });
-    Refresh();
-    SetMark(newMark);
-    UpdateHeaderPictures();
-}
-
-void CTodoListCtrl::Refresh()
-{
-    const int mark = Mark();
-    m_model->setRowCount(int(m_items.size()));
-    for (int row = 0; row < int(m_items.size()); ++row) {
-        const qul::TodoItem& item = m_items[size_t(row)];
+    const int mark = editor::SelectionMark(this);
+    m_model->setRowCount(int(items.size()));
+    for (int row = 0; row < int(items.size()); ++row) {
+        const qul::TodoItem& item = items[size_t(row)];
         const bool knownPriority = item.priority >= 0 && item.priority <= 2;
         m_model->setData(m_model->index(row, PriorityColumn),
                          knownPriority ? m_rowPictures.value(item.priority) : QPixmap(),
@@ -173,31 +141,10 @@ void CTodoListCtrl::Refresh()
     viewport()->update();
 }
 
-void CTodoListCtrl::OnHeaderClicked(int column)
-{
-    Sort(NextTodoSortMode(m_sortMode, column));
-    header()->viewport()->repaint();
-}
-
-void CTodoListCtrl::OnCellClicked(const QModelIndex& index)
-{
-    if (!index.isValid())
-        return;
-    qul::TodoItem& item = At(index.row());
-    if (index.column() == PriorityColumn)
-        item.priority = (item.priority + 1) % 3;
-    else if (index.column() == DoneColumn)
-        item.done = item.done == 0 ? 1 : 0;
-    else
-        return;
-    Refresh();
-    emit MarkChanged();
-}
-
-void CTodoListCtrl::UpdateHeaderPictures()
+void CTodoListCtrl::ShowSort(TodoSort sort)
 {
     for (int c = 0; c < kColumns; ++c)
         m_model->setHeaderData(c, Qt::Horizontal,
-                               QIcon(m_headerPictures.value(TodoHeaderPicture(m_sortMode, c))),
+                               QIcon(m_headerPictures.value(TodoHeaderPicture(sort, c))),
                                Qt::DecorationRole);
 }

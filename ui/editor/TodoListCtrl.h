@@ -8,51 +8,46 @@
 
 class QStandardItemModel;
 
-// Sort modes of the to-do list: 0/1 priority high first / low first, 2/3 open first / done
-// first, 4/5 text ascending / descending. Column c chooses 2c on its first click and then
-// alternates between its two modes.
-int NextTodoSortMode(int mode, int column);
-// Header picture of a column: 3c and 3c+1 for the sort column's two modes, 3c+2 otherwise.
-int TodoHeaderPicture(int mode, int column);
-// True when a goes before b in the mode.
-bool TodoBefore(const qul::TodoItem& a, const qul::TodoItem& b, int mode);
+// The orders of the to-do list. The header of each column chooses between two of them: the
+// first click the first, further clicks alternate.
+enum class TodoSort {
+    PriorityHighFirst, // column 0
+    PriorityLowFirst,
+    OpenFirst, // column 1
+    DoneFirst,
+    TextAscending, // column 2
+    TextDescending,
+};
+inline constexpr TodoSort kInitialTodoSort = TodoSort::TextAscending;
 
-// The to-do list: priority and done pictures that a click changes, and the text. It owns the
-// items and keeps them in the order shown.
+// The order after a click on the column's header.
+TodoSort NextTodoSort(TodoSort sort, int column);
+// Header picture of a column: 3c and 3c+1 while the column's first or second order sorts the
+// list, 3c+2 otherwise.
+int TodoHeaderPicture(TodoSort sort, int column);
+// True when a goes before b.
+bool TodoBefore(const qul::TodoItem& a, const qul::TodoItem& b, TodoSort sort);
+
+// The to-do list: priority and done pictures, and the text. It shows the page's items; what a
+// click on a cell or on the header changes is the page's to decide.
 class CTodoListCtrl : public QTreeView {
     Q_OBJECT
 public:
     enum Column { PriorityColumn = 0, DoneColumn = 1, TextColumn = 2 };
-    static constexpr int kInitialSortMode = 4;
 
     explicit CTodoListCtrl(QWidget* parent);
 
-    void SetItems(qul::TodoList items);
-    const qul::TodoList& Items() const { return m_items; }
-    qul::TodoItem& At(int row) { return m_items[size_t(row)]; }
-    void Append(qul::TodoItem item);
-    void Erase(int row);
-    void SwapRows(int a, int b);
-
-    int Mark() const;
-    void SetMark(int row);
-    int SortMode() const { return m_sortMode; }
-    // Orders the rows by the mode; the marked item stays marked.
-    void Sort(int mode);
-    void Refresh();
+    // The selection mark stays on its row.
+    void ShowItems(const qul::TodoList& items);
+    // The header pictures of the sort.
+    void ShowSort(TodoSort sort);
 
 signals:
-    // The marked row or its values changed.
-    void MarkChanged();
+    void HeaderClicked(int column);
+    void CellClicked(int row, int column);
 
 private:
-    void OnHeaderClicked(int column);
-    void OnCellClicked(const QModelIndex& index);
-    void UpdateHeaderPictures();
-
     QStandardItemModel* m_model = nullptr;
-    qul::TodoList m_items;
-    int m_sortMode = kInitialSortMode;
     QList<QPixmap> m_rowPictures;
     QList<QPixmap> m_headerPictures;
 };

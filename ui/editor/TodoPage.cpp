@@ -1,121 +1,67 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/editor/TodoPage.h"
 
-#include "ui/common/EditorText.h"
-#include "ui/common/SheetLook.h"
 #include "ui/editor/TodoItemDlg.h"
-#include "ui/editor/TodoListCtrl.h"
 
-#include <QHBoxLayout>
 #include <QPlainTextEdit>
-#include <QPushButton>
-#include <QVBoxLayout>
 
-namespace {
-constexpr int kTextBoxHeight = 70;
-constexpr int kListMinWidth = 300;
-constexpr int kListMinHeight = 180;
-} // namespace
-
-CTodoPage::CTodoPage(const EditorContext& context, QWidget* parent) : CSheetPage(context, parent)
+CTodoPage::CTodoPage(const EditorContext& context, QWidget* parent)
+    : CFileItemPage(context, new CTodoListCtrl(nullptr), parent),
+      m_list(static_cast<CTodoListCtrl*>(View()))
 {
-    m_list = new CTodoListCtrl(this);
-    m_list->setMinimumSize(kListMinWidth, kListMinHeight);
-    m_textBox = new QPlainTextEdit(this);
-    m_textBox->setObjectName(QStringLiteral("todoText"));
-    m_textBox->setReadOnly(true);
-    m_textBox->setTabChangesFocus(true);
-    m_textBox->setFixedHeight(kTextBoxHeight);
-    connect(m_list, &CTodoListCtrl::MarkChanged, this, &CTodoPage::RefreshTextBox);
-
-    auto* layout = new QHBoxLayout(this);
-    auto* left = new QVBoxLayout;
-    left->addWidget(m_list, 1);
-    left->addWidget(m_textBox);
-    layout->addLayout(left, 1);
-    auto* buttons = new QVBoxLayout;
-    const auto addButton = [&](const QString& caption, const QString& name) {
-        QPushButton* b = editor::MakeButton(caption, this);
-        b->setObjectName(name);
-        buttons->addWidget(b);
-        return b;
-    };
-    connect(addButton(QStringLiteral("&Add"), QStringLiteral("addButton")), &QPushButton::clicked,
-            this, &CTodoPage::OnAdd);
-    connect(addButton(QStringLiteral("&Mod"), QStringLiteral("modButton")), &QPushButton::clicked,
-            this, &CTodoPage::OnMod);
-    connect(addButton(QStringLiteral("&Del"), QStringLiteral("delButton")), &QPushButton::clicked,
-            this, &CTodoPage::OnDel);
-    const auto move = [this](int delta) {
-        const int mark = m_list->Mark();
-        const int target = editor::MoveTarget(mark, delta, int(m_list->Items().size()));
-        if (target < 0)
-            return;
-        m_list->SwapRows(mark, target);
-        m_list->SetMark(target);
-    };
-    connect(addButton(QStringLiteral("&Up"), QStringLiteral("upButton")), &QPushButton::clicked,
-            this, [move] { move(-1); });
-    connect(addButton(QStringLiteral("&Down"), QStringLiteral("downButton")), &QPushButton::clicked,
-            this, [move] { move(+1); });
-    buttons->addStretch(1);
-    layout->addLayout(buttons);
+    m_textBox = AddTextBox(QStringLiteral("todoText"));
+    AddListButtons({.deleteQuestion = tr("Delete the selected Meeting Todo?"), .moves = true});
+    connect(m_list, &CTodoListCtrl::HeaderClicked, this,
+            [this](int column) { SortBy(NextTodoSort(m_sort, column)); });
+    connect(m_list, &CTodoListCtrl::CellClicked, this, &CTodoPage::OnCellClicked);
 }
 
-QPushButton* CTodoPage::Button(const QString& objectName) const
+void CTodoPage::SortBy(TodoSort sort)
 {
-    return findChild<QPushButton*>(objectName);
+    m_sort = sort;
+    Arrange();
 }
 
-void CTodoPage::Load()
+void CTodoPage::RefreshRows()
 {
-    m_list->SetItems(ReadItems<qul::TodoFormat>());
-    m_list->Sort(CTodoListCtrl::kInitialSortMode);
+    m_list->ShowItems(m_items);
 }
 
-void CTodoPage::Save()
+void CTodoPage::Arrange()
 {
-    WriteItems<qul::TodoFormat>(m_list->Items());
+    SortRows([this](const auto& a, const auto& b) { return TodoBefore(a, b, m_sort); });
+    m_list->ShowSort(m_sort);
 }
 
-void CTodoPage::RefreshTextBox()
+void CTodoPage::MarkChanged()
 {
-    const int mark = m_list->Mark();
-    m_textBox->setPlainText(mark < 0 ? QString()
-                                     : editor::StoredToEdit(m_list->Items()[size_t(mark)].text));
+    m_textBox->setPlainText(MarkedText());
 }
 
 void CTodoPage::OnAdd()
 {
-    CTodoItemDlg dlg(qul::TodoItem{}, this);
-    if (dlg.exec() != QDialog::Accepted)
+    qul::TodoItem item;
+    if (!RunItemDialog<CTodoItemDlg>(item))
         return;
-    qul::TodoItem item = dlg.Item();
     if (item.text.empty())
         item.text = "No Subject";
-    m_list->Append(std::move(item));
-    m_list->Sort(m_list->SortMode());
+    AppendItem(std::move(item));
 }
 
 void CTodoPage::OnMod()
 {
-    const int mark = m_list->Mark();
-    if (mark < 0)
-        return;
-    CTodoItemDlg dlg(m_list->Items()[size_t(mark)], this);
-    if (dlg.exec() != QDialog::Accepted)
-        return;
-    m_list->At(mark) = dlg.Item();
-    m_list->Sort(m_list->SortMode());
+    EditMarkedInDialog<CTodoItemDlg>();
 }
 
-void CTodoPage::OnDel()
+void CTodoPage::OnCellClicked(int row, int column)
 {
-    const int mark = m_list->Mark();
-    if (mark < 0)
+    qul::TodoItem& item = m_items[size_t(row)];
+    if (column == CTodoListCtrl::PriorityColumn)
+        item.priority = (item.priority + 1) % 3;
+    else if (column == CTodoListCtrl::DoneColumn)
+        item.done = item.done == 0 ? 1 : 0;
+    else
         return;
-    if (!editor::AskYesNo(this, QStringLiteral("Delete the selected Meeting Todo?")))
-        return;
-    m_list->Erase(mark);
-    m_list->Sort(m_list->SortMode());
+    RefreshRows();
+    MarkChanged();
 }

@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "ui/editor/SheetPage.h"
+#include "core/store/MeetingFiles.h"
+#include "ui/editor/ItemPage.h"
+#include "ui/editor/TodoListCtrl.h"
 
-class CTodoListCtrl;
 class QPlainTextEdit;
-class QPushButton;
 
-// The to-do items: a sortable list whose pictures change by a click, the marked item's full
-// text below it.
-class CTodoPage : public CSheetPage {
+// The to-do items: a list sorted by a column the user picks, whose pictures change by a
+// click, the marked item's full text below it.
+class CTodoPage : public CFileItemPage<qul::TodoFormat, CItemPage> {
     Q_OBJECT
 public:
     CTodoPage(const EditorContext& context, QWidget* parent);
@@ -21,18 +21,22 @@ public:
     }
     CTodoListCtrl* List() const { return m_list; }
     QPlainTextEdit* TextBox() const { return m_textBox; }
-    QPushButton* Button(const QString& objectName) const;
+    // The marked item stays marked.
+    void SortBy(TodoSort sort);
 
 protected:
-    void Load() override;
-    void Save() override;
+    void RefreshRows() override;
+    void Arrange() override;
+    void MarkChanged() override;
+    // A new item without text is saved as "No Subject"; a modified one may stay empty.
+    void OnAdd() override;
+    void OnMod() override;
 
 private:
-    void OnAdd();
-    void OnMod();
-    void OnDel();
-    void RefreshTextBox();
+    // A click on a picture cycles the priority or toggles done; the rows keep their places.
+    void OnCellClicked(int row, int column);
 
-    CTodoListCtrl* m_list = nullptr;
+    CTodoListCtrl* m_list;
     QPlainTextEdit* m_textBox = nullptr;
+    TodoSort m_sort = kInitialTodoSort;
 };

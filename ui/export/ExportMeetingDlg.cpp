@@ -3,6 +3,7 @@
 
 #include "ui/common/SheetLook.h"
 
+#include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -41,10 +42,9 @@ CExportMeetingDlg::CExportMeetingDlg(QWidget* parent) : QDialog(parent)
     htmlRow->addStretch();
     layout->addWidget(html);
 
-    auto* bottom = new QHBoxLayout;
-    bottom->addStretch();
-    bottom->addWidget(AddButton(IdCancel, tr("&Cancel"), None));
-    layout->addLayout(bottom);
+    auto* buttons = new QDialogButtonBox(this);
+    buttons->addButton(AddButton(IdCancel, tr("&Cancel"), None), QDialogButtonBox::RejectRole);
+    layout->addWidget(buttons);
     m_buttons[IdWord]->setFocus();
 }
 

@@ -5,10 +5,12 @@
 
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QVBoxLayout>
 #include <iterator>
 
@@ -106,8 +108,9 @@ CAdvanceSearchDlg::CAdvanceSearchDlg(const qul::SearchOptions& options, const QS
     column->addWidget(m_text);
     column->addWidget(dates);
     column->addWidget(sections);
-    column->addLayout(editor::MakeOkCancelRow(this, tr("&Search"), tr("&Cancel")));
-    findChild<QWidget*>(QStringLiteral("okButton"))->setObjectName(QStringLiteral("searchButton"));
+    QDialogButtonBox* buttons = editor::MakeOkCancelBox(this, tr("&Search"), tr("&Cancel"));
+    buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("searchButton"));
+    column->addWidget(buttons);
     setLayout(column);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
