@@ -13,10 +13,8 @@
 #include "ui/shell/AboutDlg.h"
 #include "ui/shell/CaptionBar.h"
 #include "ui/shell/OutlookView.h"
-#include "ui/shell/RightListView.h"
 
 #include <QDateEdit>
-#include <QMap>
 #include <QToolButton>
 #include <QtTest>
 #include <functional>
@@ -130,7 +128,7 @@ struct KeyboardApp {
     StartedApp s;
     std::string key;
 
-    bool Start(int style, int mode, bool withMeetings = true)
+    bool Start(int style, int mode, bool withMeetings)
     {
         if (withMeetings) {
             key = s.AddMeeting("Budget review");
@@ -155,15 +153,20 @@ struct KeyboardApp {
     }
 };
 
+// Each view with meetings, and the agenda of a month without any, which has no row to show
+// the focus on.
 void AddStyleAndModeRows()
 {
     QTest::addColumn<int>("style");
     QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("meetings");
     const char* const modes[] = {"agenda", "day", "week", "month", "meeting page"};
     for (const auto& [style, styleName] : {std::pair{int(Theme::Style2003), "Style 2003"},
-                                           std::pair{int(Theme::StyleXP), "Style XP"}})
+                                           std::pair{int(Theme::StyleXP), "Style XP"}}) {
         for (int mode = ModeAgenda; mode <= ModeDetail; ++mode)
-            QTest::addRow("%s, %s", styleName, modes[mode]) << style << mode;
+            QTest::addRow("%s, %s", styleName, modes[mode]) << style << mode << true;
+        QTest::addRow("%s, empty agenda", styleName) << style << int(ModeAgenda) << false;
+    }
 }
 
 void AddStyleAndDialogRows()
@@ -190,8 +193,9 @@ private slots:
     {
         QFETCH(int, style);
         QFETCH(int, mode);
+        QFETCH(bool, meetings);
         KeyboardApp k;
-        QVERIFY(k.Start(style, mode));
+        QVERIFY(k.Start(style, mode, meetings));
         QVERIFY(k.s.Frame().SearchResults()->isVisible());
         for (int folder = 0; folder < k.s.Frame().Navigation()->count(); ++folder) {
             k.s.Frame().Navigation()->setCurrentIndex(folder);
@@ -217,8 +221,9 @@ private slots:
     {
         QFETCH(int, style);
         QFETCH(int, mode);
+        QFETCH(bool, meetings);
         KeyboardApp k;
-        QVERIFY(k.Start(style, mode));
+        QVERIFY(k.Start(style, mode, meetings));
         QVERIFY(ShowAndActivate(&k.s.Frame()));
         k.s.Frame().Picker()->setFocus();
         TabOnceRound();
@@ -228,22 +233,6 @@ private slots:
             "Month",      NameOf(k.Pane()), "quickView", "searchResults"};
         QCOMPARE(walk.order, expected);
         QCOMPARE(walk.unchanged, QStringList());
-    }
-
-    // With no meeting in the month the agenda list has no row to mark the focus on.
-    void emptyAgendaShowsItsFocus()
-    {
-        KeyboardApp k;
-        QVERIFY(k.Start(Theme::Style2003, ModeAgenda, false));
-        QVERIFY(ShowAndActivate(&k.s.Frame()));
-        QWidget* agenda = k.Pane();
-        k.s.Frame().Navigation()->Button(QStringLiteral("Month"))->setFocus();
-        TabOnceRound();
-        const QImage without = agenda->grab().toImage();
-        k.s.Frame().Navigation()->Button(QStringLiteral("Month"))->setFocus();
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), agenda);
-        QVERIFY(agenda->grab().toImage() != without);
     }
 
     void everyDialogControlShowsItsFocus_data() { AddStyleAndDialogRows(); }
