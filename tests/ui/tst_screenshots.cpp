@@ -13,6 +13,7 @@
 
 #include <QDateEdit>
 #include <QDir>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QToolButton>
 #include <QtTest>
@@ -180,8 +181,11 @@ private slots:
             dlg.show();
             dlg.activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(&dlg));
-            QWidget* search = dlg.findChild<QWidget*>(QStringLiteral("searchButton"));
-            for (int tabs = 0; QApplication::focusWidget() != search && tabs < 30; ++tabs)
+            const auto onDefault = [] {
+                const auto* b = qobject_cast<QPushButton*>(QApplication::focusWidget());
+                return b && b->isDefault();
+            };
+            for (int tabs = 0; !onDefault() && tabs < 30; ++tabs)
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             save(&dlg);
             dlg.close();
