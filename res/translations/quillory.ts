@@ -107,10 +107,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&amp;Find:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Go</source>
         <translation type="unfinished"></translation>
     </message>
@@ -124,6 +120,10 @@
     </message>
     <message>
         <source>Advance Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>F&amp;ind:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -195,10 +195,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Generate &amp;PDF</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>HTML Format</source>
         <translation type="unfinished"></translation>
     </message>
@@ -212,6 +208,10 @@
     </message>
     <message>
         <source>&amp;Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Generate PDF</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -102,7 +102,7 @@ private slots:
             {CExportMeetingDlg::IdWord, "MS &Word"},
             {CExportMeetingDlg::IdExcel, "MS &Excel"},
             {CExportMeetingDlg::IdOutlook, "MS &Outlook"},
-            {CExportMeetingDlg::IdPdf, "Generate &PDF"},
+            {CExportMeetingDlg::IdPdf, "&Generate PDF"},
             {CExportMeetingDlg::IdPlain, "&Plain Format"},
             {CExportMeetingDlg::IdRich, "&Rich Format"},
             {CExportMeetingDlg::IdCancel, "&Cancel"},

@@ -455,23 +455,23 @@ private slots:
             {32772, "M&odify", true},
             {32773, "&Delete", true},
             {32780, "&View", true},
-            {32777, "Add to Quick View", true},
-            {32785, "Import Meetings From Outlook", true},
-            {32789, "Export Meeting", true},
+            {32777, "Add to &Quick View", true},
+            {32785, "&Import Meetings From Outlook", true},
+            {32789, "&Export Meeting", true},
             {32774, "&Refresh", true},
             {32776, "&Synchronize", true},
             {32779, "&Preference", true},
-            {32786, "Agenda", true},
-            {32787, "Day List", true},
-            {32788, "Week", true},
-            {32790, "Month", true},
-            {32796, "Search Result Bar", true},
-            {32794, "Style 2003", true},
-            {32795, "Style XP", true},
+            {32786, "&Agenda", true},
+            {32787, "&Day List", true},
+            {32788, "&Week", true},
+            {32790, "&Month", true},
+            {32796, "Search &Result Bar", true},
+            {32794, "Style &2003", true},
+            {32795, "Style &XP", true},
             {59392, "&Toolbar", true},
             {59393, "&Status Bar", true},
-            {57670, "Help", true},
-            {32793, "Quillory Website", true},
+            {57670, "&Help", true},
+            {32793, "Quillory &Website", true},
             {57664, "&About Quillory...", true},
             {57665, "E&xit", true},
             {32784, "&Quick Add", false}, // a toolbar button only
@@ -516,23 +516,26 @@ private slots:
         QVERIFY(s.Start());
         s.Frame().activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&s.Frame()));
-        // Alt+F outside the caption bar opens the File menu, not the find box.
-        s.Page().List(ModeDay)->Widget()->setFocus();
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F, Qt::AltModifier);
-        QTRY_VERIFY(QApplication::activePopupWidget());
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        QVERIFY(menu);
-        QVERIFY(menu->actions().contains(s.Frame().Action(cmd::Preference)));
-        menu->close();
-        QTRY_VERIFY(!QApplication::activePopupWidget());
-        // Ctrl+F reaches the find box from anywhere; inside the caption bar Alt+F does too.
-        s.Page().List(ModeDay)->Widget()->setFocus();
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F, Qt::ControlModifier);
-        QTRY_COMPARE(QApplication::focusWidget(), s.Frame().Caption()->FindEdit());
-        s.Frame().Caption()->GoButton()->setFocus();
-        QTest::keyClick(s.Frame().Caption()->GoButton(), Qt::Key_F, Qt::AltModifier);
-        QTRY_COMPARE(QApplication::focusWidget(), s.Frame().Caption()->FindEdit());
-        QVERIFY(!QApplication::activePopupWidget());
+        // Alt+F opens the File menu wherever the focus is, the caption bar included.
+        for (QWidget* from : {s.Page().List(ModeDay)->Widget(),
+                              static_cast<QWidget*>(s.Frame().Caption()->GoButton())}) {
+            from->setFocus();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_F, Qt::AltModifier);
+            QTRY_VERIFY(QApplication::activePopupWidget());
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            QVERIFY(menu);
+            QVERIFY(menu->actions().contains(s.Frame().Action(cmd::Preference)));
+            menu->close();
+            QTRY_VERIFY(!QApplication::activePopupWidget());
+        }
+        // Ctrl+F and the label's Alt+I reach the find box from anywhere.
+        for (const auto& [key, modifier] :
+             {std::pair{Qt::Key_F, Qt::ControlModifier}, std::pair{Qt::Key_I, Qt::AltModifier}}) {
+            s.Page().List(ModeDay)->Widget()->setFocus();
+            QTest::keyClick(QApplication::focusWidget(), key, modifier);
+            QTRY_COMPARE(QApplication::focusWidget(), s.Frame().Caption()->FindEdit());
+            QVERIFY(!QApplication::activePopupWidget());
+        }
     }
 
     void statusMessageReturnsToReady()

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Pictures of the main window in both styles, of the Preference, About and Export Meeting
-// dialogs and of the search bar and the Advance Search dialog, for a person to look at: run with
-// QUILLORY_SCREENSHOTS=<folder> (under xvfb-run with QT_QPA_PLATFORM=xcb for real fonts and
-// window decorations). Without the variable nothing runs and CTest reports the program skipped.
+// dialogs, of the search bar and the Advance Search dialog, and of the keyboard focus on each
+// control Tab reaches, for a person to look at: run with QUILLORY_SCREENSHOTS=<folder> (under
+// xvfb-run with QT_QPA_PLATFORM=xcb for real fonts and window decorations). Without the
+// variable nothing runs and CTest reports the program skipped.
 
 #include "core/store/MeetingFiles.h"
 #include "tests/ui/ShellFixture.h"
@@ -15,6 +16,7 @@
 
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QDir>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QToolButton>
@@ -161,6 +163,86 @@ private slots:
             s.Frame().Caption()->AdvancedSearchButton()->click();
             QVERIFY(*came);
         }
+    }
+
+    // Each control Tab reaches in the day view, then the other views' lists and the meeting
+    // page, each pictured while it has the focus.
+    void keyboardFocus()
+    {
+        const QString folder = ScreenshotFolder();
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+
+        StartedApp s;
+        const std::string key = s.AddMeeting("Quarterly budget review", kStartTime, 3);
+        s.AddMeeting("Design sync", kStartTime.WithTime(11, 0, 0), 5);
+        s.AddMeeting("Board meeting", kStartTime.AddDays(1).WithTime(10, 0, 0), 8);
+        settings::Open()->setValue("Value/Item", QString::fromStdString(key));
+        QVERIFY(s.Start());
+        s.Frame().resize(1280, 860);
+        s.Frame().Caption()->FindEdit()->setText(QStringLiteral("meeting"));
+        s.Frame().Caption()->GoButton()->click();
+        s.Frame().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&s.Frame()));
+
+        for (const auto& [command, style] :
+             {std::pair{cmd::Style2003, "2003"}, std::pair{cmd::StyleXP, "xp"}}) {
+            s.Frame().OnCommand(command);
+            s.Frame().OnCommand(cmd::DayList);
+            int shot = 0;
+            auto save = [&](QWidget* w) {
+                const QString name =
+                    QStringLiteral("focus-%1-%2-%3.png")
+                        .arg(QString::fromLatin1(style))
+                        .arg(++shot, 2, 10, QLatin1Char('0'))
+                        .arg(w->objectName().isEmpty()
+                                 ? QString::fromLatin1(w->metaObject()->className())
+                                 : w->objectName());
+                // Taken from the window, so that what lies around the control shows too.
+                const QRect area(w->mapTo(w->window(), QPoint(0, 0)), w->size());
+                QVERIFY(w->window()
+                            ->grab(area.adjusted(-6, -6, 6, 6))
+                            .save(folder + QLatin1Char('/') + name));
+            };
+            // Tab leaves the picker only after its last date field.
+            QWidget* picker = s.Frame().Picker();
+            picker->setFocus();
+            do
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            while (QApplication::focusWidget() == picker);
+            do {
+                save(QApplication::focusWidget());
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            } while (QApplication::focusWidget() != picker && shot < 30);
+            save(picker); // round the chain
+
+            for (const int command : {int(cmd::Agenda), int(cmd::Week), int(cmd::Month), -1}) {
+                if (command < 0)
+                    s.Frame().ShowMeetingDetail(key);
+                else
+                    s.Frame().OnCommand(command);
+                s.Frame().Navigation()->Button(QStringLiteral("Month"))->setFocus();
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                save(QApplication::focusWidget());
+            }
+
+            // A dialog's default button, which the style outlines with or without the focus.
+            CAdvanceSearchDlg dlg(qul::SearchOptions::Initial(kStartTime),
+                                  QStringLiteral("budget"));
+            dlg.show();
+            dlg.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&dlg));
+            const auto onDefault = [] {
+                const auto* b = qobject_cast<QPushButton*>(QApplication::focusWidget());
+                return b && b->isDefault();
+            };
+            for (int tabs = 0; !onDefault() && tabs < 30; ++tabs)
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            save(&dlg);
+            dlg.close();
+            s.Frame().activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&s.Frame()));
+        }
+        s.Frame().OnCommand(cmd::Style2003);
     }
 };
 

@@ -5,6 +5,7 @@
 #include "ui/calendar/CalendarLayout.h"
 #include "ui/calendar/CalendarPainting.h"
 #include "ui/common/MeetingOperations.h"
+#include "ui/common/Theme.h"
 
 #include <QContextMenuEvent>
 #include <QKeyEvent>
@@ -59,6 +60,7 @@ public:
                                Qt::AlignLeft, index.data(calpaint::VenueRole).toString());
         calpaint::DrawCaptionLine(*painter, {left, bottom - 1}, {right + kLineOverhang, bottom - 1},
                                   1);
+        calpaint::DrawFocusFrame(*painter, option); // under the icon
         painter->drawPixmap(QPoint(left, top + third),
                             calpaint::Image(calpaint::Picture::MeetingIcon,
                                             index.data(calpaint::IconRole).toInt()));
@@ -229,4 +231,7 @@ void CCalendarAgendaList::paintEvent(QPaintEvent* event)
     painter.fillRect(viewport()->rect(), Qt::white);
     const QPixmap& picture = calpaint::Image(calpaint::Picture::NoMeetings);
     painter.drawPixmap((viewport()->width() - picture.width()) / 2, kPlaceholderTop, picture);
+    // With no row to carry it, the focus goes round the whole list.
+    if (hasFocus())
+        DrawFocusFrame(painter, viewport()->rect().adjusted(1, 1, -1, -1));
 }

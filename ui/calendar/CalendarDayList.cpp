@@ -55,6 +55,7 @@ public:
         calpaint::DrawCaptionLine(*painter, {left, bottom - 1}, {right - 1, bottom - 1}, 2);
         calpaint::DrawCaptionLine(*painter, {left + kDayLabelWidth, mid}, {right - 1, mid}, 1);
 
+        calpaint::DrawFocusFrame(*painter, option); // under the boxes
         painter->setFont(calpaint::ListFont(list, kBoxTitlePixels, true));
         const QPixmap& marker = calpaint::Image(calpaint::Picture::DayMarker);
         for (const DayBox& box : DayBoxes(mask, cell)) {

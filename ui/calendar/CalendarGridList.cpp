@@ -24,6 +24,8 @@ CalendarGridList::CalendarGridList(CalendarContext context, int rows, int column
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setMouseTracking(true);
+    // The arrows move among the cells; Tab leaves the list, as in the other panes.
+    setTabKeyNavigation(false);
 }
 
 QStringList CalendarGridList::DayLetters()

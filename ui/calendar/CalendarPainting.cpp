@@ -123,14 +123,13 @@ void DrawCellEdges(QPainter& painter, const QRect& cell)
 
 void DrawFocusFrame(QPainter& painter, const QStyleOptionViewItem& option)
 {
-    if (!(option.state & QStyle::State_HasFocus))
-        return;
-    painter.save();
-    painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(
-        option.rect.adjusted(kFocusInset, kFocusInset, -kFocusInset - 1, -kFocusInset - 1));
-    painter.restore();
+    if (option.state & QStyle::State_HasFocus)
+        calpaint::DrawFocusFrame(painter, option.rect);
+}
+
+void DrawFocusFrame(QPainter& painter, const QRect& area)
+{
+    ::DrawFocusFrame(painter, area.adjusted(kFocusInset, kFocusInset, -kFocusInset, -kFocusInset));
 }
 
 QFont LabelFont(const QWidget* widget)

@@ -74,6 +74,8 @@ void DrawCaptionLine(QPainter& painter, QPoint a, QPoint b, int width);
 void DrawCellEdges(QPainter& painter, const QRect& cell);
 // A dotted frame inside the cell that has the keyboard focus, so that Enter's target shows.
 void DrawFocusFrame(QPainter& painter, const QStyleOptionViewItem& option);
+// The same frame inside any area: a cell, or a whole row when each cell clips it to itself.
+void DrawFocusFrame(QPainter& painter, const QRect& area);
 // The label font of the day and week rows.
 QFont LabelFont(const QWidget* widget);
 // The hour of a day or week row in 12-hour form, in the label font, right-aligned.

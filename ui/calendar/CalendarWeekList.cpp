@@ -43,7 +43,19 @@ public:
             // The digits end left of the 2-pixel edge line so that none is hidden under it.
             calpaint::DrawHourLabel(*painter, label.adjusted(0, 0, -kEdgeLine, 0), hour,
                                     qobject_cast<const QWidget*>(parent()));
-        } else {
+        }
+        // The label is too narrow for a frame of its own: on it, the keyboard has the hour's
+        // whole row, and each cell draws its part of the row's frame.
+        const auto* list = static_cast<const QTableView*>(parent());
+        const QModelIndex current = list->currentIndex();
+        if (list->hasFocus() && current.column() == 0 && current.row() == index.row()) {
+            painter->save();
+            painter->setClipRect(cell);
+            calpaint::DrawFocusFrame(*painter, list->visualRect(current).united(list->visualRect(
+                                                   current.siblingAtColumn(kDaysPerWeek))));
+            painter->restore();
+        }
+        if (index.column() != 0) {
             calpaint::DrawFocusFrame(*painter, option); // under the markers
             const QPixmap& marker = calpaint::Image(calpaint::Picture::WeekMarker);
             painter->setPen(calpaint::kBoxFrameColour);

@@ -2,12 +2,30 @@
 #include "ui/common/Theme.h"
 
 #include <QApplication>
+#include <QPainter>
 #include <QPalette>
-#include <QStyle>
+#include <QProxyStyle>
+#include <QStyleOptionButton>
 #include <QWidget>
 
 namespace {
 const char* const kStyleProperty = "quilloryStyle";
+const char* const kFocusStyleProperty = "quilloryFocusStyle";
+
+// The platform style outlines the default push button as it outlines the focused one, so a
+// dialog's OK looks the same with and without the focus: a button that has the keyboard focus
+// gets the dotted frame of the rows and cells as well.
+class FocusStyle : public QProxyStyle {
+public:
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override
+    {
+        QProxyStyle::drawControl(element, option, painter, widget);
+        const State keyboardFocus = State_HasFocus | State_KeyboardFocusChange;
+        if (element == CE_PushButton && (option->state & keyboardFocus) == keyboardFocus)
+            DrawFocusFrame(*painter, subElementRect(SE_PushButtonFocusRect, option, widget));
+    }
+};
 
 Theme MakeTheme(Look look)
 {
@@ -50,6 +68,10 @@ QString Theme::StyleSheet() const
                "QToolButton { border: 1px solid transparent; border-radius: 2px; padding: 2px; }"
                "QToolButton:hover { background: %2; border-color: %3; }"
                "QToolButton:pressed, QToolButton:checked { background: %2; border-color: %3; }"
+               // The flat buttons lost the style's focus frame to the rules above; the style
+               // draws none round a page either.
+               "QToolButton:focus { border: 1px dotted %3; }"
+               "QTextBrowser:focus { border: 1px solid %3; }"
                "QStatusBar { background: %1; }"
                "QDockWidget::title { background: %1; padding: 3px; }")
         .arg(face, hover, border);
@@ -63,6 +85,10 @@ const Theme& CurrentTheme()
 
 void SetCurrentStyle(Look look)
 {
+    if (!qApp->property(kFocusStyleProperty).toBool()) {
+        qApp->setProperty(kFocusStyleProperty, true);
+        QApplication::setStyle(new FocusStyle);
+    }
     qApp->setProperty(kStyleProperty, static_cast<int>(look));
     const Theme& theme = CurrentTheme();
     QPalette palette = QApplication::style()->standardPalette();
@@ -74,4 +100,13 @@ void SetCurrentStyle(Look look)
     qApp->setStyleSheet(theme.StyleSheet());
     for (QWidget* w : QApplication::allWidgets())
         w->update();
+}
+
+void DrawFocusFrame(QPainter& painter, const QRect& rect)
+{
+    painter.save();
+    painter.setPen(QPen(CurrentTheme().border, 1, Qt::DotLine));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(rect.adjusted(0, 0, -1, -1));
+    painter.restore();
 }

@@ -4,6 +4,8 @@
 #include <QColor>
 #include <QString>
 
+class QPainter;
+class QRect;
 class QWidget;
 
 // The two looks of the program. The settings file keeps the chosen one as its number.
@@ -31,3 +33,6 @@ const Theme& CurrentTheme();
 // Makes the style current, applies palette and style sheet to the application and
 // repaints every window.
 void SetCurrentStyle(Look look);
+// The keyboard focus of an owner-drawn row or cell: a dotted frame just inside the rectangle
+// in the current theme's border colour, which stands out on white, the face and the mark.
+void DrawFocusFrame(QPainter& painter, const QRect& rect);

@@ -31,7 +31,7 @@ CExportMeetingDlg::CExportMeetingDlg(QWidget* parent) : QDialog(parent)
 
     auto* pdf = new QGroupBox(tr("Adobe Portable Document Format (PDF)"), this);
     auto* pdfRow = new QHBoxLayout(pdf);
-    pdfRow->addWidget(AddButton(IdPdf, tr("Generate &PDF"), Pdf));
+    pdfRow->addWidget(AddButton(IdPdf, tr("&Generate PDF"), Pdf));
     pdfRow->addStretch();
     layout->addWidget(pdf);
 

@@ -112,10 +112,8 @@ public:
         if (index.row() == 0 && kind == qul::SearchRowKind::Info && !m_icons.isEmpty())
             painter->drawPixmap(row.right() + 1 - kIconSize,
                                 row.top() + (row.height() - kIconSize) / 2, m_icons[kAdvancedIcon]);
-        if (option.state & QStyle::State_HasFocus && m_list->hasFocus()) {
-            painter->setPen(QPen(theme.border, 1, Qt::DotLine));
-            painter->drawRect(row.adjusted(0, 0, -1, -1));
-        }
+        if (option.state & QStyle::State_HasFocus && m_list->hasFocus())
+            DrawFocusFrame(*painter, row);
         painter->restore();
     }
 

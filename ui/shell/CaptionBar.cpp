@@ -57,7 +57,7 @@ CCaptionBar::CCaptionBar(QWidget* parent) : QWidget(parent)
     m_view->setFont(bold);
     m_view->setFocusPolicy(Qt::NoFocus);
 
-    m_findLabel = new QLabel(tr("&Find:"), this);
+    m_findLabel = new QLabel(tr("F&ind:"), this);
     m_find = new QLineEdit(this);
     m_find->setObjectName(QStringLiteral("find"));
     m_find->setFixedWidth(kFindWidth);
@@ -89,6 +89,9 @@ void CCaptionBar::ApplyTheme()
     for (QWidget* child : findChildren<QWidget*>())
         if (child != m_find)
             child->setPalette(pal);
+    // The focus frame in the text colour, which stands out on the caption.
+    setStyleSheet(QStringLiteral("QToolButton:focus { border-color: %1; }")
+                      .arg(CurrentTheme().captionText.name()));
     update();
 }
 

@@ -79,23 +79,23 @@ const CommandInfo kCommands[] = {
     {cmd::Modify, "M&odify", 3, "Ctrl+E"},
     {cmd::Delete, "&Delete", 4, ""},
     {cmd::View, "&View", 5, "Ctrl+O"},
-    {cmd::AddToQuickView, "Add to Quick View", 6, ""},
-    {cmd::ImportFromOutlook, "Import Meetings From Outlook", -1, ""},
-    {cmd::ExportMeeting, "Export Meeting", -1, ""},
+    {cmd::AddToQuickView, "Add to &Quick View", 6, ""},
+    {cmd::ImportFromOutlook, "&Import Meetings From Outlook", -1, ""},
+    {cmd::ExportMeeting, "&Export Meeting", -1, ""},
     {cmd::Refresh, "&Refresh", 8, "F5"},
     {cmd::Synchronize, "&Synchronize", 7, ""},
     {cmd::Preference, "&Preference", 9, ""},
-    {cmd::Agenda, "Agenda", -1, "Ctrl+1"},
-    {cmd::DayList, "Day List", -1, "Ctrl+2"},
-    {cmd::Week, "Week", -1, "Ctrl+3"},
-    {cmd::Month, "Month", -1, "Ctrl+4"},
-    {cmd::SearchResultBar, "Search Result Bar", -1, ""},
-    {cmd::Style2003, "Style 2003", -1, ""},
-    {cmd::StyleXP, "Style XP", -1, ""},
+    {cmd::Agenda, "&Agenda", -1, "Ctrl+1"},
+    {cmd::DayList, "&Day List", -1, "Ctrl+2"},
+    {cmd::Week, "&Week", -1, "Ctrl+3"},
+    {cmd::Month, "&Month", -1, "Ctrl+4"},
+    {cmd::SearchResultBar, "Search &Result Bar", -1, ""},
+    {cmd::Style2003, "Style &2003", -1, ""},
+    {cmd::StyleXP, "Style &XP", -1, ""},
     {cmd::Toolbar, "&Toolbar", -1, ""},
     {cmd::StatusBar, "&Status Bar", -1, ""},
-    {cmd::Help, "Help", 10, "F1"},
-    {cmd::Website, "Quillory Website", -1, ""},
+    {cmd::Help, "&Help", 10, "F1"},
+    {cmd::Website, "Quillory &Website", -1, ""},
     {cmd::About, "&About Quillory...", 11, ""},
     {cmd::Exit, "E&xit", -1, "Ctrl+Q"},
 };
@@ -318,6 +318,8 @@ void CMainFrame::CreatePanes()
             m_quick->HideExportRow();
     });
     m_quick->InitialUpdate();
+    // The results bar was made before the panes; Tab reaches its list after them.
+    setTabOrder(m_quick, m_searchResults);
     m_actions[cmd::DayList]->setChecked(true);
     m_layoutReady = true;
 }
@@ -447,14 +449,6 @@ void CMainFrame::QueueCommandUiUpdate()
 // the buttons follow the agenda list's selection mark.
 bool CMainFrame::eventFilter(QObject* watched, QEvent* event)
 {
-    // Alt+F is the key of both the File menu and the "&Find:" label. The label's key moves to
-    // the find box only from within the caption bar; everywhere else it opens the File menu
-    // (Ctrl+F reaches the find box from anywhere).
-    if (event->type() == QEvent::Shortcut && m_caption && watched == m_caption->FindLabel() &&
-        !m_caption->isAncestorOf(QApplication::focusWidget())) {
-        menuBar()->setActiveAction(m_fileMenu->menuAction());
-        return true;
-    }
     if (event->type() == QEvent::MouseButtonRelease || event->type() == QEvent::KeyRelease)
         QueueCommandUiUpdate();
     return QMainWindow::eventFilter(watched, event);

@@ -5,6 +5,7 @@
 #include "ui/common/Theme.h"
 #include "ui/shell/Commands.h"
 
+#include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -65,6 +66,9 @@ COutlookView::COutlookView(QWidget* parent) : QToolBox(parent)
         column->addStretch(1);
         addItem(page, QString::fromLatin1(folder.name));
     }
+    // A folder's scroll area is no Tab stop of its own: Tab goes from button to button.
+    for (QScrollArea* area : findChildren<QScrollArea*>())
+        area->setFocusPolicy(Qt::NoFocus);
     setCurrentIndex(0);
     SetStyle(Look::Style2003);
 }

@@ -3,10 +3,10 @@
 
 #include "ui/common/ImageStrip.h"
 #include "ui/common/Messages.h"
+#include "ui/common/Theme.h"
 #include "ui/shell/Commands.h"
 #include "ui/shell/MainFrame.h"
 
-#include <QApplication>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
@@ -63,14 +63,9 @@ public:
         // No selection highlight; a keyboard user still sees which row Enter acts on.
         const QStyle::State keyboardFocus =
             QStyle::State_HasFocus | QStyle::State_KeyboardFocusChange;
-        if ((option.state & keyboardFocus) == keyboardFocus) {
-            QStyleOptionFocusRect focus;
-            focus.QStyleOption::operator=(option);
-            focus.rect = row.adjusted(kFocusInset, kFocusInset, -kFocusInset, -kFocusInset - 1);
-            focus.backgroundColor = Qt::white;
-            const QStyle* style = option.widget ? option.widget->style() : QApplication::style();
-            style->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, p, option.widget);
-        }
+        if ((option.state & keyboardFocus) == keyboardFocus)
+            DrawFocusFrame(*p,
+                           row.adjusted(kFocusInset, kFocusInset, -kFocusInset, -kFocusInset - 1));
         p->restore();
     }
 };

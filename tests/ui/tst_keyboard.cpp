@@ -1,0 +1,254 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Keyboard use of the main window and the dialogs outside the editor: unique "&" letters,
+// a Tab order that follows the window, and a visible focus on every control Tab reaches, in
+// both styles.
+
+#include "tests/ui/ShellFixture.h"
+#include "ui/common/ImportListDlg.h"
+#include "ui/common/Theme.h"
+#include "ui/export/DetailView.h"
+#include "ui/export/ExportMeetingDlg.h"
+#include "ui/search/AdvanceSearchDlg.h"
+#include "ui/search/SearchResultList.h"
+#include "ui/shell/AboutDlg.h"
+#include "ui/shell/CaptionBar.h"
+#include "ui/shell/OutlookView.h"
+
+#include <QDateEdit>
+#include <QToolButton>
+#include <QtTest>
+#include <functional>
+#include <memory>
+
+using namespace qul::uitest;
+
+namespace {
+
+QString NameOf(const QWidget* w)
+{
+    if (!w)
+        return QStringLiteral("(none)");
+    return w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className())
+                                     : w->objectName();
+}
+
+// Presses Tab round the chain of the active window from its focus widget until the focus is
+// back there. Each control is pictured while it has the focus and again once Tab has moved
+// on: `order` lists the controls in the order Tab reached them, `unchanged` those whose two
+// pictures are the same, so that nothing showed where the focus was.
+struct TabWalk {
+    QStringList order;
+    QStringList unchanged;
+};
+TabWalk WalkTabChain()
+{
+    constexpr int kMostSteps = 60;
+    TabWalk walk;
+    QWidget* start = QApplication::focusWidget();
+    QWidget* last = nullptr;
+    bool left = false;
+    for (int step = 0; step < kMostSteps; ++step) {
+        QWidget* w = QApplication::focusWidget();
+        if (!w || (left && w == start))
+            break;
+        left = left || w != start;
+        // A control with fields of its own (the date picker) keeps the focus for a few Tabs.
+        if (w != last)
+            walk.order << NameOf(w);
+        last = w;
+        const QImage focused = w->grab().toImage();
+        QTest::keyClick(w, Qt::Key_Tab);
+        if (QApplication::focusWidget() != w && w->grab().toImage() == focused)
+            walk.unchanged << NameOf(w);
+    }
+    return walk;
+}
+
+// Every Tab stop has been left once with the window's keyboard-focus look on, so that the
+// pictures taken next compare focus against no focus.
+void TabOnceRound()
+{
+    WalkTabChain();
+}
+
+bool ShowAndActivate(QWidget* window)
+{
+    window->show();
+    window->activateWindow();
+    return QTest::qWaitForWindowActive(window);
+}
+
+using DialogMaker = std::function<QDialog*()>;
+
+// The dialogs outside the meeting editor, each as the program opens it.
+const struct {
+    const char* name;
+    DialogMaker make;
+} kDialogs[] = {
+    {"Preference at first start",
+     [] { return new CPreferenceDlg(CPreferenceDlg::FirstStart, std::string()); }},
+    {"Preference",
+     [] { return new CPreferenceDlg(CPreferenceDlg::Change, std::string("/tmp/Meeting Files")); }},
+    {"About", [] { return new CAboutDlg; }},
+    {"Advance Search",
+     [] {
+         return new CAdvanceSearchDlg(qul::SearchOptions::Initial(kStartTime),
+                                      QStringLiteral("budget"));
+     }},
+    {"Advance Search with a date range",
+     [] {
+         qul::SearchOptions options = qul::SearchOptions::Initial(kStartTime);
+         options.dateRange = 1;
+         return new CAdvanceSearchDlg(options, QStringLiteral("budget"));
+     }},
+    {"Export Meeting", [] { return new CExportMeetingDlg; }},
+    {"Import notes",
+     [] {
+         auto* dlg = new CImportListDlg(CImportListDlg::Notes, nullptr);
+         dlg->AddRow(QStringLiteral("Bring the forecast"), std::string("n1"));
+         return dlg;
+     }},
+    {"Import contacts",
+     [] {
+         auto* dlg = new CImportListDlg(CImportListDlg::Contacts, nullptr);
+         dlg->AddRow(QStringLiteral("Ada Lovelace"), std::string("c1"));
+         return dlg;
+     }},
+    {"Import meetings",
+     [] {
+         auto* dlg = new CImportListDlg(CImportListDlg::Meetings, nullptr);
+         dlg->AddRow(QStringLiteral("Board meeting"), QStringLiteral("03/05/24 09:30"));
+         return dlg;
+     }},
+};
+
+// The main window on a few meetings, in a style and a view (ModeDetail shows a meeting),
+// with the search bar showing the results of a search.
+struct KeyboardApp {
+    StartedApp s;
+    std::string key;
+
+    bool Start(int style, int mode, bool withMeetings)
+    {
+        if (withMeetings) {
+            key = s.AddMeeting("Budget review");
+            s.AddMeeting("Design sync", kStartTime.AddDays(2));
+        }
+        if (!s.Start())
+            return false;
+        s.Frame().OnCommand(Look(style) == Look::Style2003 ? cmd::Style2003 : cmd::StyleXP);
+        const int views[] = {cmd::Agenda, cmd::DayList, cmd::Week, cmd::Month};
+        if (mode == ModeDetail)
+            s.Frame().ShowMeetingDetail(key);
+        else
+            s.Frame().OnCommand(views[mode]);
+        s.Frame().Caption()->FindEdit()->setText(QStringLiteral("e"));
+        s.Frame().Caption()->GoButton()->click();
+        return true;
+    }
+    QWidget* Pane()
+    {
+        return s.Page().ViewMode() == ModeDetail ? static_cast<QWidget*>(s.Frame().Detail())
+                                                 : s.Page().List(s.Page().ViewMode())->Widget();
+    }
+};
+
+// Each view with meetings, and the agenda of a month without any, which has no row to show
+// the focus on.
+void AddStyleAndModeRows()
+{
+    QTest::addColumn<int>("style");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("meetings");
+    const char* const modes[] = {"agenda", "day", "week", "month", "meeting page"};
+    for (const auto& [style, styleName] : {std::pair{int(Look::Style2003), "Style 2003"},
+                                           std::pair{int(Look::StyleXP), "Style XP"}}) {
+        for (int mode = ModeAgenda; mode <= ModeDetail; ++mode)
+            QTest::addRow("%s, %s", styleName, modes[mode]) << style << mode << true;
+        QTest::addRow("%s, empty agenda", styleName) << style << int(ModeAgenda) << false;
+    }
+}
+
+void AddStyleAndDialogRows()
+{
+    QTest::addColumn<int>("style");
+    QTest::addColumn<int>("dialog");
+    for (const auto& [style, styleName] :
+         {std::pair{int(Look::Style2003), "Style 2003"}, std::pair{int(Look::StyleXP), "Style XP"}})
+        for (int i = 0; i < int(std::size(kDialogs)); ++i)
+            QTest::addRow("%s, %s", styleName, kDialogs[i].name) << style << i;
+}
+
+} // namespace
+
+class TestKeyboard : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup() { SetCurrentStyle(Look::Style2003); }
+
+    // The letters of the menu bar, the caption bar and each folder of the navigation bar
+    // together, and those within each menu.
+    void mainWindowLettersAreUnique_data() { AddStyleAndModeRows(); }
+    void mainWindowLettersAreUnique()
+    {
+        QFETCH(int, style);
+        QFETCH(int, mode);
+        QFETCH(bool, meetings);
+        KeyboardApp k;
+        QVERIFY(k.Start(style, mode, meetings));
+        QVERIFY(k.s.Frame().SearchResults()->isVisible());
+        for (int folder = 0; folder < k.s.Frame().Navigation()->count(); ++folder) {
+            k.s.Frame().Navigation()->setCurrentIndex(folder);
+            QCOMPARE(MnemonicClashes(&k.s.Frame()), QStringList());
+        }
+    }
+
+    void dialogLettersAreUnique_data() { AddStyleAndDialogRows(); }
+    void dialogLettersAreUnique()
+    {
+        QFETCH(int, style);
+        QFETCH(int, dialog);
+        SetCurrentStyle(Look(style));
+        const std::unique_ptr<QDialog> dlg(kDialogs[dialog].make());
+        QVERIFY(ShowAndActivate(dlg.get()));
+        QCOMPARE(MnemonicClashes(dlg.get()), QStringList());
+    }
+
+    // Tab goes round the window from the toolbar's date picker through the caption bar, the
+    // navigation bar and the panes to the search results, and every stop shows the focus.
+    void everyTabStopShowsItsFocus_data() { AddStyleAndModeRows(); }
+    void everyTabStopShowsItsFocus()
+    {
+        QFETCH(int, style);
+        QFETCH(int, mode);
+        QFETCH(bool, meetings);
+        KeyboardApp k;
+        QVERIFY(k.Start(style, mode, meetings));
+        QVERIFY(ShowAndActivate(&k.s.Frame()));
+        k.s.Frame().Picker()->setFocus();
+        TabOnceRound();
+        const TabWalk walk = WalkTabChain();
+        const QStringList expected = {
+            "datePicker", "find",           "go",        "advancedSearch", "Agenda", "Day", "Week",
+            "Month",      NameOf(k.Pane()), "quickView", "searchResults"};
+        QCOMPARE(walk.order, expected);
+        QCOMPARE(walk.unchanged, QStringList());
+    }
+
+    void everyDialogControlShowsItsFocus_data() { AddStyleAndDialogRows(); }
+    void everyDialogControlShowsItsFocus()
+    {
+        QFETCH(int, style);
+        QFETCH(int, dialog);
+        SetCurrentStyle(Look(style));
+        const std::unique_ptr<QDialog> dlg(kDialogs[dialog].make());
+        QVERIFY(ShowAndActivate(dlg.get()));
+        TabOnceRound();
+        const TabWalk walk = WalkTabChain();
+        QVERIFY(!walk.order.isEmpty());
+        QCOMPARE(walk.unchanged, QStringList());
+    }
+};
+
+QTEST_MAIN(TestKeyboard)
+#include "tst_keyboard.moc"
