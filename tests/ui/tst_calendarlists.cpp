@@ -174,11 +174,11 @@ private slots:
     {
         QTest::addColumn<int>("command");
         QTest::addColumn<QString>("call");
-        QTest::newRow("modify") << 32772 << "edit";
-        QTest::newRow("delete") << 32773 << "remove";
-        QTest::newRow("view") << 32780 << "view";
-        QTest::newRow("quick view") << 32777 << "pin";
-        QTest::newRow("add at the hour") << 32771 << "add 2006-03-15T11:00:25";
+        QTest::newRow("modify") << int(cmd::Modify) << "edit";
+        QTest::newRow("delete") << int(cmd::Delete) << "remove";
+        QTest::newRow("view") << int(cmd::View) << "view";
+        QTest::newRow("quick view") << int(cmd::AddToQuickView) << "pin";
+        QTest::newRow("add at the hour") << int(cmd::Add) << "add 2006-03-15T11:00:25";
     }
     void dayPopupRunsTheMeetingCommands()
     {
@@ -339,7 +339,7 @@ private slots:
         CalendarWorld world;
         world.Add("2006-03-17T08:30:00", "Planning");
         auto list = ShowList<CCalendarWeekList>(world, "2006-03-15T12:00:00");
-        ChooseFromNextMenu(32771);
+        ChooseFromNextMenu(cmd::Add);
         QTest::mousePress(list->viewport(), Qt::RightButton, {},
                           WeekCell(*list, 8, 6).topLeft() + QPoint(6, 6));
         QTRY_COMPARE(world.operations.Last(), std::string("add 2006-03-17T08:00:00"));
@@ -488,9 +488,9 @@ private slots:
     {
         QTest::addColumn<int>("command");
         QTest::addColumn<QString>("call");
-        QTest::newRow("modify") << 32772 << "edit";
-        QTest::newRow("delete") << 32773 << "remove";
-        QTest::newRow("add at the picker's value") << 32771 << "add 2006-03-15T10:20:30";
+        QTest::newRow("modify") << int(cmd::Modify) << "edit";
+        QTest::newRow("delete") << int(cmd::Delete) << "remove";
+        QTest::newRow("add at the picker's value") << int(cmd::Add) << "add 2006-03-15T10:20:30";
     }
     void agendaPopup()
     {

@@ -34,9 +34,14 @@ void ChooseInNextPopup(const QString& text, std::shared_ptr<bool> shown)
 QStringList RowTexts(const CRightListView& pane)
 {
     QStringList texts;
-    for (int i = 0; i < pane.count(); ++i)
-        texts << pane.item(i)->text();
+    for (int i = 0; i < pane.model()->rowCount(); ++i)
+        texts << pane.model()->index(i, 0).data().toString();
     return texts;
+}
+
+QPoint RowCentre(const CRightListView& pane, int row)
+{
+    return pane.visualRect(pane.model()->index(row, 0)).center();
 }
 } // namespace
 
@@ -96,8 +101,8 @@ private slots:
         QVERIFY(s.Start());
         CRightListView& pane = *s.Frame().QuickView();
         QCOMPARE(RowTexts(pane), (QStringList{"QuickAdd", "Help", "Exit", "Alpha"}));
-        QCOMPARE(pane.item(3)->data(CRightListView::PictureRole).toInt(), 4 + 5);
-        QCOMPARE(pane.visualItemRect(pane.item(1)).height(), 90);
+        QCOMPARE(QuickViewPicture(pane.model()->index(3, 0)), 4 + 5);
+        QCOMPARE(pane.visualRect(pane.model()->index(1, 0)).height(), 90);
     }
 
     void pinningTwiceKeepsOneShortcut()
@@ -107,8 +112,8 @@ private slots:
         QVERIFY(s.Start());
         s.Frame().AddToQuickView(a);
         s.Frame().AddToQuickView(a);
-        QCOMPARE(s.Frame().QuickView()->count(), 4);
-        QCOMPARE(s.Frame().QuickViewList().size(), size_t(1));
+        QCOMPARE(s.Frame().QuickView()->model()->rowCount(), 4);
+        QCOMPARE(s.Frame().QuickViewList().rowCount(), 1);
     }
 
     void removeAsksThenRelists_data()
@@ -134,19 +139,18 @@ private slots:
         s.Frame().AddToQuickView(a);
         s.Frame().AddToQuickView(b);
         CRightListView& pane = *s.Frame().QuickView();
-        pane.RefillShortcuts();
+        s.Frame().QuickViewList().Reread();
         const int rowB = 4;
-        QCOMPARE(pane.item(rowB)->text(), QStringLiteral("B"));
+        QCOMPARE(RowTexts(pane)[rowB], QStringLiteral("B"));
 
         auto menuShown = std::make_shared<bool>(false);
         ChooseInNextPopup(QStringLiteral("Remove"), menuShown);
         auto question = AnswerNextMessageBox(answer);
-        QTest::mouseClick(pane.viewport(), Qt::RightButton, {},
-                          pane.visualItemRect(pane.item(rowB)).center());
+        QTest::mouseClick(pane.viewport(), Qt::RightButton, {}, RowCentre(pane, rowB));
         QVERIFY(*menuShown);
         QCOMPARE(*question, QStringLiteral("Remove the shortcut from Quick View Pane?"));
         QCOMPARE(RowTexts(pane), rows);
-        QCOMPARE(s.Frame().QuickViewList().count(b), size_t(answer == QMessageBox::Yes ? 0 : 1));
+        QCOMPARE(s.Frame().QuickViewList().Contains(b), answer != QMessageBox::Yes);
     }
 
     void rightClickOnFixedRowsShowsNoMenu()
@@ -157,15 +161,14 @@ private slots:
         s.Frame().AddToQuickView(a);
         s.Frame().ShowMeetingDetail(a);
         CRightListView& pane = *s.Frame().QuickView();
-        QCOMPARE(pane.item(3)->text(), QStringLiteral("Export Meeting"));
+        QCOMPARE(RowTexts(pane)[3], QStringLiteral("Export Meeting"));
         QCOMPARE(pane.KeyOfRow(4), a);
         auto menuShown = std::make_shared<bool>(false);
         ChooseInNextPopup(QStringLiteral("Remove"), menuShown);
         for (int row : {0, 1, 2, 3})
-            QTest::mouseClick(pane.viewport(), Qt::RightButton, {},
-                              pane.visualItemRect(pane.item(row)).center());
+            QTest::mouseClick(pane.viewport(), Qt::RightButton, {}, RowCentre(pane, row));
         QVERIFY(!*menuShown);
-        QCOMPARE(pane.count(), 5);
+        QCOMPARE(pane.model()->rowCount(), 5);
     }
 
     void clickingAShortcutShowsTheMeeting()
@@ -175,9 +178,8 @@ private slots:
         QVERIFY(s.Start());
         s.Frame().AddToQuickView(a);
         CRightListView& pane = *s.Frame().QuickView();
-        QTest::mouseClick(pane.viewport(), Qt::LeftButton, {},
-                          pane.visualItemRect(pane.item(3)).center());
-        QCOMPARE(s.Page().ViewMode(), 4);
+        QTest::mouseClick(pane.viewport(), Qt::LeftButton, {}, RowCentre(pane, 3));
+        QCOMPARE(s.Page().Mode(), ViewMode::Detail);
         QCOMPARE(s.Frame().Detail()->ShownKey(), a);
         // The export row now stands before the shortcut.
         QCOMPARE(pane.KeyOfRow(4), a);
@@ -198,8 +200,7 @@ private slots:
         QVERIFY(s.Start());
         CRightListView& pane = *s.Frame().QuickView();
         auto question = AnswerNextMessageBox(answer);
-        QTest::mouseClick(pane.viewport(), Qt::LeftButton, {},
-                          pane.visualItemRect(pane.item(2)).center());
+        QTest::mouseClick(pane.viewport(), Qt::LeftButton, {}, RowCentre(pane, 2));
         QCOMPARE(*question, QStringLiteral("Are you sure want to close Quillory?"));
         QCOMPARE(s.Frame().isVisible(), !closed);
     }

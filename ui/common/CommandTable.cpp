@@ -1,0 +1,120 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/common/CommandTable.h"
+
+#include "ui/common/ImageStrip.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QKeySequence>
+#include <QScopeGuard>
+
+namespace {
+constexpr int kToolbarBitmap = 154;
+const QColor kToolbarTransparent(192, 192, 192);
+
+struct CommandInfo {
+    int id;
+    const char* text;
+    int image; // of the toolbar strip; -1 for none
+    QKeySequence::StandardKey standardKey;
+    QKeyCombination key; // where no standard key fits
+};
+constexpr auto kNoStandardKey = QKeySequence::UnknownKey;
+const CommandInfo kCommands[] = {
+    {cmd::Add, QT_TR_NOOP("&Add"), 1, QKeySequence::New, {}},
+    {cmd::QuickAdd, QT_TR_NOOP("&Quick Add"), 2, kNoStandardKey, Qt::CTRL | Qt::SHIFT | Qt::Key_N},
+    {cmd::Modify, QT_TR_NOOP("M&odify"), 3, kNoStandardKey, Qt::CTRL | Qt::Key_E},
+    {cmd::Delete, QT_TR_NOOP("&Delete"), 4, QKeySequence::Delete, {}},
+    {cmd::View, QT_TR_NOOP("&View"), 5, kNoStandardKey, Qt::CTRL | Qt::Key_O},
+    {cmd::AddToQuickView, QT_TR_NOOP("Add to Quick View"), 6, kNoStandardKey, {}},
+    {cmd::ImportFromOutlook, QT_TR_NOOP("Import Meetings From Outlook"), -1, kNoStandardKey, {}},
+    {cmd::ExportMeeting, QT_TR_NOOP("Export Meeting"), -1, kNoStandardKey, {}},
+    {cmd::Refresh, QT_TR_NOOP("&Refresh"), 8, QKeySequence::Refresh, {}},
+    {cmd::Synchronize, QT_TR_NOOP("&Synchronize"), 7, kNoStandardKey, {}},
+    {cmd::Preference, QT_TR_NOOP("&Preference"), 9, kNoStandardKey, {}},
+    {cmd::Agenda, QT_TR_NOOP("Agenda"), -1, kNoStandardKey, Qt::CTRL | Qt::Key_1},
+    {cmd::DayList, QT_TR_NOOP("Day List"), -1, kNoStandardKey, Qt::CTRL | Qt::Key_2},
+    {cmd::Week, QT_TR_NOOP("Week"), -1, kNoStandardKey, Qt::CTRL | Qt::Key_3},
+    {cmd::Month, QT_TR_NOOP("Month"), -1, kNoStandardKey, Qt::CTRL | Qt::Key_4},
+    {cmd::SearchResultBar, QT_TR_NOOP("Search Result Bar"), -1, kNoStandardKey, {}},
+    {cmd::Style2003, QT_TR_NOOP("Style 2003"), -1, kNoStandardKey, {}},
+    {cmd::StyleXP, QT_TR_NOOP("Style XP"), -1, kNoStandardKey, {}},
+    {cmd::Toolbar, QT_TR_NOOP("&Toolbar"), -1, kNoStandardKey, {}},
+    {cmd::StatusBar, QT_TR_NOOP("&Status Bar"), -1, kNoStandardKey, {}},
+    {cmd::Help, QT_TR_NOOP("Help"), 10, QKeySequence::HelpContents, {}},
+    {cmd::Website, QT_TR_NOOP("Quillory Website"), -1, kNoStandardKey, {}},
+    {cmd::About, QT_TR_NOOP("&About Quillory..."), 11, kNoStandardKey, {}},
+    {cmd::Exit, QT_TR_NOOP("E&xit"), -1, QKeySequence::Quit, {}},
+};
+} // namespace
+
+CommandTable::CommandTable(QObject* parent) : QObject(parent)
+{
+    const QList<QPixmap> images =
+        LoadImageStrip(kToolbarBitmap, kIconSize.width(), kToolbarTransparent);
+    for (const CommandInfo& c : kCommands) {
+        auto* a = new QAction(tr(c.text), this);
+        a->setData(c.id);
+        a->setObjectName(QStringLiteral("command%1").arg(c.id));
+        if (c.image >= 0 && c.image < images.size())
+            a->setIcon(images[c.image]);
+        if (c.standardKey != kNoStandardKey)
+            a->setShortcuts(c.standardKey);
+        else if (c.key.key() != Qt::Key_unknown)
+            a->setShortcut(c.key);
+        QString tip = a->text();
+        tip.remove(QLatin1Char('&'));
+        a->setToolTip(tip.remove(QStringLiteral("...")));
+        const int id = c.id;
+        connect(a, &QAction::triggered, this, [this, id] { emit triggered(id); });
+        m_actions.insert(c.id, a);
+    }
+    // The menu shows Del, but the views take the key themselves for the meeting under the
+    // keyboard: a window-wide Delete would take it from the text boxes and the quick view pane.
+    m_actions[cmd::Delete]->setShortcutContext(Qt::WidgetShortcut);
+    for (int id : {cmd::Toolbar, cmd::StatusBar, cmd::SearchResultBar, cmd::Agenda, cmd::DayList,
+                   cmd::Week, cmd::Month, cmd::Style2003, cmd::StyleXP})
+        m_actions[id]->setCheckable(true);
+    auto* views = new QActionGroup(this);
+    for (int id : {cmd::Agenda, cmd::DayList, cmd::Week, cmd::Month})
+        views->addAction(m_actions[id]);
+    auto* styles = new QActionGroup(this);
+    styles->addAction(m_actions[cmd::Style2003]);
+    styles->addAction(m_actions[cmd::StyleXP]);
+    ApplyRules();
+}
+
+QAction* CommandTable::Action(int id) const
+{
+    return m_actions.value(id);
+}
+
+void CommandTable::Update(const CommandState& state)
+{
+    m_state = state;
+    ApplyRules();
+}
+
+void CommandTable::WithTarget(const CommandTarget& target, const std::function<void()>& run)
+{
+    std::optional<CommandTarget> previous = std::exchange(m_target, target);
+    ApplyRules();
+    const auto restore = qScopeGuard([this, &previous] {
+        m_target = std::move(previous);
+        ApplyRules();
+    });
+    run();
+}
+
+void CommandTable::TriggerOn(int id, const CommandTarget& target)
+{
+    if (QAction* a = Action(id))
+        WithTarget(target, [a] { a->trigger(); });
+}
+
+void CommandTable::ApplyRules()
+{
+    for (auto it = m_actions.cbegin(); it != m_actions.cend(); ++it)
+        it.value()->setEnabled(m_target ? CommandEnabled(it.key(), m_state, *m_target)
+                                        : CommandEnabled(it.key(), m_state));
+}
