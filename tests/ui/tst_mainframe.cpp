@@ -446,44 +446,48 @@ private slots:
         QTest::addColumn<int>("id");
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("inMenu");
+        QTest::addColumn<QKeySequence>("key"); // empty for none
+        const QKeySequence none;
         const struct {
             int id;
             const char* text;
             bool inMenu;
+            QKeySequence key;
         } rows[] = {
-            {cmd::Add, "&Add", true},
-            {cmd::Modify, "M&odify", true},
-            {cmd::Delete, "&Delete", true},
-            {cmd::View, "&View", true},
-            {cmd::AddToQuickView, "Add to Quick View", true},
-            {cmd::ImportFromOutlook, "Import Meetings From Outlook", true},
-            {cmd::ExportMeeting, "Export Meeting", true},
-            {cmd::Refresh, "&Refresh", true},
-            {cmd::Synchronize, "&Synchronize", true},
-            {cmd::Preference, "&Preference", true},
-            {cmd::Agenda, "Agenda", true},
-            {cmd::DayList, "Day List", true},
-            {cmd::Week, "Week", true},
-            {cmd::Month, "Month", true},
-            {cmd::SearchResultBar, "Search Result Bar", true},
-            {cmd::Style2003, "Style 2003", true},
-            {cmd::StyleXP, "Style XP", true},
-            {cmd::Toolbar, "&Toolbar", true},
-            {cmd::StatusBar, "&Status Bar", true},
-            {cmd::Help, "Help", true},
-            {cmd::Website, "Quillory Website", true},
-            {cmd::About, "&About Quillory...", true},
-            {cmd::Exit, "E&xit", true},
-            {cmd::QuickAdd, "&Quick Add", false}, // a toolbar button only
+            {cmd::Add, "&Add", true, Qt::CTRL | Qt::Key_N},
+            {cmd::Modify, "M&odify", true, Qt::CTRL | Qt::Key_E},
+            {cmd::Delete, "&Delete", true, Qt::Key_Delete},
+            {cmd::View, "&View", true, Qt::CTRL | Qt::Key_O},
+            {cmd::AddToQuickView, "Add to Quick View", true, none},
+            {cmd::ImportFromOutlook, "Import Meetings From Outlook", true, none},
+            {cmd::ExportMeeting, "Export Meeting", true, none},
+            {cmd::Refresh, "&Refresh", true, Qt::Key_F5},
+            {cmd::Synchronize, "&Synchronize", true, none},
+            {cmd::Preference, "&Preference", true, none},
+            {cmd::Agenda, "Agenda", true, Qt::CTRL | Qt::Key_1},
+            {cmd::DayList, "Day List", true, Qt::CTRL | Qt::Key_2},
+            {cmd::Week, "Week", true, Qt::CTRL | Qt::Key_3},
+            {cmd::Month, "Month", true, Qt::CTRL | Qt::Key_4},
+            {cmd::SearchResultBar, "Search Result Bar", true, none},
+            {cmd::Style2003, "Style 2003", true, none},
+            {cmd::StyleXP, "Style XP", true, none},
+            {cmd::Toolbar, "&Toolbar", true, none},
+            {cmd::StatusBar, "&Status Bar", true, none},
+            {cmd::Help, "Help", true, Qt::Key_F1},
+            {cmd::Website, "Quillory Website", true, none},
+            {cmd::About, "&About Quillory...", true, none},
+            {cmd::Exit, "E&xit", true, Qt::CTRL | Qt::Key_Q},
+            {cmd::QuickAdd, "&Quick Add", false, Qt::CTRL | Qt::SHIFT | Qt::Key_N}, // toolbar only
         };
         for (const auto& r : rows)
-            QTest::newRow(r.text) << r.id << QString::fromLatin1(r.text) << r.inMenu;
+            QTest::newRow(r.text) << r.id << QString::fromLatin1(r.text) << r.inMenu << r.key;
     }
     void commandsOfTheMenusAndToolbar()
     {
         QFETCH(int, id);
         QFETCH(QString, text);
         QFETCH(bool, inMenu);
+        QFETCH(QKeySequence, key);
         StartedApp s;
         QVERIFY(s.Start());
         QAction* action = s.Frame().Action(id);
@@ -493,6 +497,11 @@ private slots:
         for (QAction* top : s.Frame().menuBar()->actions())
             found = found || top->menu()->actions().contains(action);
         QCOMPARE(found, inMenu);
+        // A platform may add keys of its own to the standard ones.
+        if (key.isEmpty())
+            QVERIFY(action->shortcuts().isEmpty());
+        else
+            QVERIFY(action->shortcuts().contains(key));
     }
 
     void toolbarButtonsInOrder()

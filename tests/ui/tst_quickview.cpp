@@ -1,12 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The quick view pane: row texts, hit testing, pinning, Remove and the fixed rows.
+// The quick view list and its pane: loading and saving, row texts, hit testing, pinning, Remove
+// and the fixed rows.
 
+#include "tests/support/TestSupport.h"
 #include "tests/ui/ShellFixture.h"
 #include "ui/export/DetailView.h"
+#include "ui/shell/QuickViewModel.h"
 #include "ui/shell/RightListView.h"
 
 #include <QMenu>
 #include <QtTest>
+#include <algorithm>
 
 using namespace qul::uitest;
 
@@ -91,6 +95,64 @@ private slots:
         QFETCH(int, count);
         QFETCH(int, row);
         QCOMPARE(QuickViewRowAt(y, first, count), row);
+    }
+
+    void modelLoadsSavesAndSignals()
+    {
+        SettingsSandbox sandbox;
+        qul::test::TempDir dir;
+        qul::FixedClock clock = qul::test::MakeFixedClock();
+        qul::MeetingStore store(dir.Path(), clock);
+        store.LoadAll();
+        auto add = [&store](const std::string& title) {
+            qul::Meeting m;
+            m.title = title;
+            return store.CreateMeeting(m);
+        };
+        std::vector<std::string> keys{add("A"), add("B"), add("C")};
+        std::sort(keys.begin(), keys.end());
+        const std::string& first = keys[0];
+        const std::string& second = keys[1];
+        const std::string& third = keys[2];
+        settings::Open()->setValue("Value/Item", QString::fromStdString(third + "\r\n" + first));
+
+        QuickViewModel model(store);
+        QSignalSpy reset(&model, &QAbstractItemModel::modelReset);
+        QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
+        auto rows = [&model] {
+            std::vector<std::string> shown;
+            for (int row = 0; row < model.rowCount(); ++row)
+                shown.push_back(model.KeyOfRow(row));
+            return shown;
+        };
+        model.Load();
+        QCOMPARE(reset.count(), 1);
+        QCOMPARE(rows(), (std::vector<std::string>{first, third}));
+        QCOMPARE(model.index(1, 0).data().toString(),
+                 QString::fromStdString(store.GetMeeting(third).title));
+
+        // A pin is a row at the end until the list is relisted; a pinned key stays as it is.
+        QVERIFY(model.Add(second));
+        QVERIFY(!model.Add(second));
+        QCOMPARE(inserted.count(), 1);
+        QCOMPARE(inserted[0][1].toInt(), 2);
+        QCOMPARE(rows(), (std::vector<std::string>{first, third, second}));
+
+        // A changed record shows after a reread, in the list's order.
+        qul::Meeting renamed = store.GetMeeting(third);
+        renamed.title = "Renamed";
+        store.UpdateMeeting(renamed);
+        model.Reread();
+        QCOMPARE(reset.count(), 2);
+        QCOMPARE(rows(), keys);
+        QCOMPARE(model.index(2, 0).data().toString(), QStringLiteral("Renamed"));
+
+        model.Remove(first);
+        QCOMPARE(reset.count(), 3);
+        QCOMPARE(rows(), (std::vector<std::string>{second, third}));
+        model.Save();
+        QCOMPARE(StoredValue("Value/Item").toString(),
+                 QString::fromStdString(second + "\r\n" + third));
     }
 
     void fixedRowsAndSavedShortcuts()

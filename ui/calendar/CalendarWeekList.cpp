@@ -150,7 +150,7 @@ void CCalendarWeekList::mousePressEvent(QMouseEvent* event)
     m_selectedKey = hit.key;
     if (m_selectedKey.empty())
         return;
-    // A meeting was hit, so the cell is a day's.
+    // A meeting stands in a day column, so the cell has a day and an hour.
     calcmd::RunMeetingMenu(m_context.commands, this, event->globalPosition().toPoint(),
                            {m_selectedKey, WeekCellTime(m_date, hit.row, hit.column)});
 }

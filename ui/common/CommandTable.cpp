@@ -7,6 +7,7 @@
 #include <QActionGroup>
 #include <QKeySequence>
 #include <QScopeGuard>
+#include <utility>
 
 namespace {
 constexpr int kToolbarBitmap = 154;
@@ -17,19 +18,19 @@ struct CommandInfo {
     const char* text;
     int image; // of the toolbar strip; -1 for none
     QKeySequence::StandardKey standardKey;
-    QKeyCombination key; // where no standard key fits
+    QKeyCombination key; // where the platform has no standard key for the command
 };
 constexpr auto kNoStandardKey = QKeySequence::UnknownKey;
 const CommandInfo kCommands[] = {
-    {cmd::Add, QT_TR_NOOP("&Add"), 1, QKeySequence::New, {}},
+    {cmd::Add, QT_TR_NOOP("&Add"), 1, QKeySequence::New, Qt::CTRL | Qt::Key_N},
     {cmd::QuickAdd, QT_TR_NOOP("&Quick Add"), 2, kNoStandardKey, Qt::CTRL | Qt::SHIFT | Qt::Key_N},
     {cmd::Modify, QT_TR_NOOP("M&odify"), 3, kNoStandardKey, Qt::CTRL | Qt::Key_E},
-    {cmd::Delete, QT_TR_NOOP("&Delete"), 4, QKeySequence::Delete, {}},
+    {cmd::Delete, QT_TR_NOOP("&Delete"), 4, QKeySequence::Delete, Qt::Key_Delete},
     {cmd::View, QT_TR_NOOP("&View"), 5, kNoStandardKey, Qt::CTRL | Qt::Key_O},
     {cmd::AddToQuickView, QT_TR_NOOP("Add to Quick View"), 6, kNoStandardKey, {}},
     {cmd::ImportFromOutlook, QT_TR_NOOP("Import Meetings From Outlook"), -1, kNoStandardKey, {}},
     {cmd::ExportMeeting, QT_TR_NOOP("Export Meeting"), -1, kNoStandardKey, {}},
-    {cmd::Refresh, QT_TR_NOOP("&Refresh"), 8, QKeySequence::Refresh, {}},
+    {cmd::Refresh, QT_TR_NOOP("&Refresh"), 8, QKeySequence::Refresh, Qt::Key_F5},
     {cmd::Synchronize, QT_TR_NOOP("&Synchronize"), 7, kNoStandardKey, {}},
     {cmd::Preference, QT_TR_NOOP("&Preference"), 9, kNoStandardKey, {}},
     {cmd::Agenda, QT_TR_NOOP("Agenda"), -1, kNoStandardKey, Qt::CTRL | Qt::Key_1},
@@ -41,10 +42,10 @@ const CommandInfo kCommands[] = {
     {cmd::StyleXP, QT_TR_NOOP("Style XP"), -1, kNoStandardKey, {}},
     {cmd::Toolbar, QT_TR_NOOP("&Toolbar"), -1, kNoStandardKey, {}},
     {cmd::StatusBar, QT_TR_NOOP("&Status Bar"), -1, kNoStandardKey, {}},
-    {cmd::Help, QT_TR_NOOP("Help"), 10, QKeySequence::HelpContents, {}},
+    {cmd::Help, QT_TR_NOOP("Help"), 10, QKeySequence::HelpContents, Qt::Key_F1},
     {cmd::Website, QT_TR_NOOP("Quillory Website"), -1, kNoStandardKey, {}},
     {cmd::About, QT_TR_NOOP("&About Quillory..."), 11, kNoStandardKey, {}},
-    {cmd::Exit, QT_TR_NOOP("E&xit"), -1, QKeySequence::Quit, {}},
+    {cmd::Exit, QT_TR_NOOP("E&xit"), -1, QKeySequence::Quit, Qt::CTRL | Qt::Key_Q},
 };
 } // namespace
 
@@ -58,8 +59,9 @@ CommandTable::CommandTable(QObject* parent) : QObject(parent)
         a->setObjectName(QStringLiteral("command%1").arg(c.id));
         if (c.image >= 0 && c.image < images.size())
             a->setIcon(images[c.image]);
-        if (c.standardKey != kNoStandardKey)
-            a->setShortcuts(c.standardKey);
+        const QList<QKeySequence> standard = QKeySequence::keyBindings(c.standardKey);
+        if (!standard.isEmpty())
+            a->setShortcuts(standard);
         else if (c.key.key() != Qt::Key_unknown)
             a->setShortcut(c.key);
         QString tip = a->text();
@@ -70,7 +72,7 @@ CommandTable::CommandTable(QObject* parent) : QObject(parent)
         m_actions.insert(c.id, a);
     }
     // The menu shows Del, but the views take the key themselves for the meeting under the
-    // keyboard: a window-wide Delete would take it from the text boxes and the quick view pane.
+    // keyboard: a window-wide Delete would take it from the quick view pane, where it unpins.
     m_actions[cmd::Delete]->setShortcutContext(Qt::WidgetShortcut);
     for (int id : {cmd::Toolbar, cmd::StatusBar, cmd::SearchResultBar, cmd::Agenda, cmd::DayList,
                    cmd::Week, cmd::Month, cmd::Style2003, cmd::StyleXP})
