@@ -104,10 +104,8 @@ private slots:
     void oneActionEverywhereFollowsTheSelection()
     {
         StartedApp s;
-        s.AddMeeting("Board");
+        const std::string meeting = s.AddMeeting("Board");
         QVERIFY(s.Start());
-        s.Frame().activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&s.Frame()));
         QAction* modify = s.Frame().Action(cmd::Modify);
         QMenu* menu = MenuHolding(s.Frame().menuBar(), modify);
         QVERIFY(menu);
@@ -118,6 +116,10 @@ private slots:
             return modify->isEnabled() == enabled && toolButton->isEnabled() == enabled &&
                    navigationButton->isEnabled() == enabled;
         };
+        auto holdsItEnabled = [modify](QMenu* popup) {
+            QVERIFY(popup->actions().contains(modify));
+            QVERIFY(modify->isEnabled());
+        };
 
         // The navigation bar's button triggers the table's action.
         QSignalSpy agenda(s.Frame().Action(cmd::Agenda), &QAction::triggered);
@@ -126,36 +128,29 @@ private slots:
         QCOMPARE(s.Page().Mode(), ViewMode::Agenda);
         QVERIFY(enabledEverywhere(false));
 
+        // The keyboard puts the mark on the first row.
         QWidget* agendaList = s.Page().List(ViewMode::Agenda)->Widget();
         auto* agendaView = static_cast<QAbstractItemView*>(agendaList);
-        QTest::mouseClick(agendaView->viewport(), Qt::LeftButton, {}, AgendaRow(s.Page(), 0));
+        agendaList->setFocus();
+        QTest::keyClick(agendaList, Qt::Key_Down);
+        QCOMPARE(s.Page().AgendaSelectionKey(), meeting);
         QVERIFY(enabledEverywhere(true));
 
         // Inside the agenda's pop-up the same action stands, enabled.
         auto seen = std::make_shared<bool>(false);
-        InspectNextMenu(
-            [modify](QMenu* popup) {
-                QVERIFY(popup->actions().contains(modify));
-                QVERIFY(modify->isEnabled());
-            },
-            seen);
+        InspectNextMenu(holdsItEnabled, seen);
         QTest::mousePress(agendaView->viewport(), Qt::RightButton, {}, AgendaRow(s.Page(), 0));
         QTRY_VERIFY(*seen);
 
-        // A key switches to the day list, where the menus and the toolbar have no meeting.
-        QTest::keyClick(agendaList, Qt::Key_2, Qt::ControlModifier);
+        // In the day list the menus and the toolbar have no meeting to act on.
+        QTest::mouseClick(s.Frame().Navigation()->Button(QStringLiteral("Day")), Qt::LeftButton);
         QCOMPARE(s.Page().Mode(), ViewMode::Day);
         QVERIFY(enabledEverywhere(false));
 
         // The day list's pop-up on a meeting acts on it: enabled there, and only there.
         auto* day = static_cast<QAbstractItemView*>(s.Page().List(ViewMode::Day)->Widget());
         *seen = false;
-        InspectNextMenu(
-            [modify](QMenu* popup) {
-                QVERIFY(popup->actions().contains(modify));
-                QVERIFY(modify->isEnabled());
-            },
-            seen);
+        InspectNextMenu(holdsItEnabled, seen);
         QTest::mousePress(day->viewport(), Qt::RightButton, {}, DayRow(s.Page(), 9, 40));
         QTRY_VERIFY(*seen);
         QVERIFY(enabledEverywhere(false));

@@ -245,7 +245,7 @@ private slots:
     void theFrameExportsTheCurrentMeeting_data()
     {
         QTest::addColumn<bool>("fromPane");
-        QTest::newRow("command 32789") << false;
+        QTest::newRow("Export Meeting command") << false;
         QTest::newRow("quick view row") << true;
     }
     void theFrameExportsTheCurrentMeeting()

@@ -90,7 +90,7 @@ QDate ToQDate(const qul::DateTime& d)
 CMainFrame::CMainFrame(FrameHost& app, qul::MeetingStore& store, MeetingEditorService* editor,
                        QWidget* parent)
     : QMainWindow(parent), m_app(app), m_store(store), m_editor(editor),
-      m_commands(new CommandTable(this)), m_quickView(new QuickViewModel(store, this)),
+      m_commands(new CommandTable), m_quickView(new QuickViewModel(store)),
       m_first(pane::kDefaultFirst), m_second(pane::kDefaultSecond)
 {
     setObjectName(QStringLiteral("mainFrame"));
@@ -103,6 +103,10 @@ CMainFrame::CMainFrame(FrameHost& app, qul::MeetingStore& store, MeetingEditorSe
     CreatePanes();
     ApplyStyle(m_app.Style());
     UpdateCommandUi();
+    // Children are deleted in the order they were added: as the last, these two outlive the
+    // panes and bars that use them.
+    m_commands->setParent(this);
+    m_quickView->setParent(this);
 }
 
 CMainFrame::~CMainFrame()
