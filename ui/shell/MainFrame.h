@@ -50,7 +50,7 @@ public:
     // Runs a command of the table: on the target of the pop-up or key that triggered it, else
     // on the current meeting.
     void OnCommand(int id);
-    CommandTable& Commands() const { return *m_commands; }
+    // The command's action in the table.
     QAction* Action(int id) const;
     // The meeting a command acts on: the agenda selection mark, or the meeting shown.
     std::string CurrentMeetingKey() const;

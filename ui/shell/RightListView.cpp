@@ -134,7 +134,7 @@ CRightListView::CRightListView(const CommandTable& commands, QuickViewModel& qui
         m_currentBeforeRelist = currentIndex().row();
     });
     connect(&m_quickView, &QAbstractItemModel::modelReset, this, [this] {
-        if (m_currentBeforeRelist < m_rows.rowCount())
+        if (m_currentBeforeRelist >= 0 && m_currentBeforeRelist < m_rows.rowCount())
             setCurrentIndex(m_rows.index(m_currentBeforeRelist, 0));
         if (m_rowsBeforeRelist * kRowHeight > viewport()->height())
             scrollToTop();
