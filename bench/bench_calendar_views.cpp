@@ -7,6 +7,7 @@
 #include "ui/calendar/CalendarDayList.h"
 #include "ui/calendar/CalendarMonthList.h"
 #include "ui/calendar/CalendarWeekList.h"
+#include "ui/common/CommandTable.h"
 #include "ui/common/MeetingOperations.h"
 
 #include <QApplication>
@@ -41,7 +42,8 @@ qul::DateTime NextDate()
 template <class List> void BM_Refill(benchmark::State& state)
 {
     NoOperations operations;
-    CalendarContext context{qul::bench::LoadedStore(kMeetings), operations};
+    CommandTable commands;
+    CalendarContext context{qul::bench::LoadedStore(kMeetings), operations, commands};
     List list(context);
     list.resize(700, 600);
     list.show();

@@ -4,6 +4,7 @@
 #include "core/store/MeetingStore.h"
 #include "tests/support/TestSupport.h"
 #include "ui/calendar/CalendarView.h"
+#include "ui/common/CommandTable.h"
 #include "ui/common/MeetingOperations.h"
 
 #include <QApplication>
@@ -45,15 +46,24 @@ public:
     int writes = 0;
 };
 
-// A store in a fresh folder at 15 March 2006 14:30:25 and a frame that records.
+// A store in a fresh folder at 15 March 2006 14:30:25 and a frame that records, running the
+// meeting commands of the shared table on the target of the pop-up or key that triggered them.
 struct CalendarWorld {
     test::TempDir dir;
     FixedClock clock = test::MakeFixedClock();
     CountingSink sink;
     MeetingStore store{dir.Path(), clock, sink};
     FakeOperations operations;
+    CommandTable commands;
 
-    CalendarContext Context() { return {store, operations}; }
+    CalendarWorld()
+    {
+        QObject::connect(&commands, &CommandTable::triggered, [this](int id) {
+            if (commands.Target())
+                RunMeetingCommand(operations, id, *commands.Target());
+        });
+    }
+    CalendarContext Context() { return {store, operations, commands}; }
     std::string Add(const char* when, const std::string& title, const std::string& venue = {})
     {
         Meeting m;

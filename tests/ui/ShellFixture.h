@@ -8,6 +8,7 @@
 #include "ui/calendar/CalendarPage.h"
 #include "ui/shell/MainFrame.h"
 #include "ui/shell/PreferenceDlg.h"
+#include "ui/shell/QuickViewModel.h"
 #include "ui/shell/QulApp.h"
 #include "ui/shell/Settings.h"
 

@@ -179,11 +179,11 @@ private slots:
     {
         QTest::addColumn<int>("command");
         QTest::addColumn<QString>("call");
-        QTest::newRow("modify") << int(calcmd::Modify) << "edit";
-        QTest::newRow("delete") << int(calcmd::Delete) << "remove";
-        QTest::newRow("view") << int(calcmd::View) << "view";
-        QTest::newRow("quick view") << int(calcmd::AddToQuickView) << "pin";
-        QTest::newRow("add at the hour") << int(calcmd::Add) << "add 2006-03-15T11:00:25";
+        QTest::newRow("modify") << int(cmd::Modify) << "edit";
+        QTest::newRow("delete") << int(cmd::Delete) << "remove";
+        QTest::newRow("view") << int(cmd::View) << "view";
+        QTest::newRow("quick view") << int(cmd::AddToQuickView) << "pin";
+        QTest::newRow("add at the hour") << int(cmd::Add) << "add 2006-03-15T11:00:25";
     }
     void dayPopupRunsTheMeetingCommands()
     {
@@ -344,7 +344,7 @@ private slots:
         CalendarWorld world;
         world.Add("2006-03-17T08:30:00", "Planning");
         auto list = ShowList<CCalendarWeekList>(world, "2006-03-15T12:00:00");
-        ChooseFromNextMenu(calcmd::Add);
+        ChooseFromNextMenu(cmd::Add);
         QTest::mousePress(list->viewport(), Qt::RightButton, {},
                           WeekCell(*list, 8, 6).topLeft() + QPoint(6, 6));
         QTRY_COMPARE(world.operations.Last(), std::string("add 2006-03-17T08:00:00"));
@@ -493,9 +493,9 @@ private slots:
     {
         QTest::addColumn<int>("command");
         QTest::addColumn<QString>("call");
-        QTest::newRow("modify") << int(calcmd::Modify) << "edit";
-        QTest::newRow("delete") << int(calcmd::Delete) << "remove";
-        QTest::newRow("add at the picker's value") << int(calcmd::Add) << "add 2006-03-15T10:20:30";
+        QTest::newRow("modify") << int(cmd::Modify) << "edit";
+        QTest::newRow("delete") << int(cmd::Delete) << "remove";
+        QTest::newRow("add at the picker's value") << int(cmd::Add) << "add 2006-03-15T10:20:30";
     }
     void agendaPopup()
     {

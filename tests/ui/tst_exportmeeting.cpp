@@ -5,10 +5,10 @@
 #include "core/store/MeetingStore.h"
 #include "tests/ui/ShellFixture.h"
 #include "tests/ui/UiTestSupport.h"
+#include "ui/common/Commands.h"
 #include "ui/common/Theme.h"
 #include "ui/export/ExportMeetingDlg.h"
 #include "ui/export/MeetingExport.h"
-#include "ui/shell/Commands.h"
 #include "ui/shell/RightListView.h"
 
 #include <QDesktopServices>

@@ -122,7 +122,7 @@ const struct {
      }},
 };
 
-// The main window on a few meetings, in a style and a view (ModeDetail shows a meeting),
+// The main window on a few meetings, in a style and a view (Detail shows a meeting),
 // with the search bar showing the results of a search.
 struct KeyboardApp {
     StartedApp s;
@@ -138,7 +138,7 @@ struct KeyboardApp {
             return false;
         s.Frame().OnCommand(Look(style) == Look::Style2003 ? cmd::Style2003 : cmd::StyleXP);
         const int views[] = {cmd::Agenda, cmd::DayList, cmd::Week, cmd::Month};
-        if (mode == ModeDetail)
+        if (ViewMode(mode) == ViewMode::Detail)
             s.Frame().ShowMeetingDetail(key);
         else
             s.Frame().OnCommand(views[mode]);
@@ -148,8 +148,8 @@ struct KeyboardApp {
     }
     QWidget* Pane()
     {
-        return s.Page().ViewMode() == ModeDetail ? static_cast<QWidget*>(s.Frame().Detail())
-                                                 : s.Page().List(s.Page().ViewMode())->Widget();
+        return s.Page().Mode() == ViewMode::Detail ? static_cast<QWidget*>(s.Frame().Detail())
+                                                   : s.Page().List(s.Page().Mode())->Widget();
     }
 };
 
@@ -163,9 +163,9 @@ void AddStyleAndModeRows()
     const char* const modes[] = {"agenda", "day", "week", "month", "meeting page"};
     for (const auto& [style, styleName] : {std::pair{int(Look::Style2003), "Style 2003"},
                                            std::pair{int(Look::StyleXP), "Style XP"}}) {
-        for (int mode = ModeAgenda; mode <= ModeDetail; ++mode)
+        for (int mode = int(ViewMode::Agenda); mode <= int(ViewMode::Detail); ++mode)
             QTest::addRow("%s, %s", styleName, modes[mode]) << style << mode << true;
-        QTest::addRow("%s, empty agenda", styleName) << style << int(ModeAgenda) << false;
+        QTest::addRow("%s, empty agenda", styleName) << style << int(ViewMode::Agenda) << false;
     }
 }
 

@@ -171,20 +171,20 @@ private slots:
 
     void updateRules_data()
     {
-        QTest::addColumn<int>("mode");
+        QTest::addColumn<ViewMode>("mode");
         QTest::addColumn<bool>("selection");
         QTest::addColumn<bool>("modifyDelete");
         QTest::addColumn<bool>("viewPin");
-        QTest::newRow("agenda with mark") << 0 << true << true << true;
-        QTest::newRow("agenda without mark") << 0 << false << false << false;
-        QTest::newRow("day") << 1 << true << false << false;
-        QTest::newRow("week") << 2 << true << false << false;
-        QTest::newRow("month") << 3 << true << false << false;
-        QTest::newRow("detail") << 4 << false << true << false;
+        QTest::newRow("agenda with mark") << ViewMode::Agenda << true << true << true;
+        QTest::newRow("agenda without mark") << ViewMode::Agenda << false << false << false;
+        QTest::newRow("day") << ViewMode::Day << true << false << false;
+        QTest::newRow("week") << ViewMode::Week << true << false << false;
+        QTest::newRow("month") << ViewMode::Month << true << false << false;
+        QTest::newRow("detail") << ViewMode::Detail << false << true << false;
     }
     void updateRules()
     {
-        QFETCH(int, mode);
+        QFETCH(ViewMode, mode);
         QFETCH(bool, selection);
         QFETCH(bool, modifyDelete);
         QFETCH(bool, viewPin);
@@ -248,8 +248,8 @@ private slots:
         s.Frame().OnCommand(cmd::Delete);
         QCOMPARE(*question, QStringLiteral("Are you sure want to delete the selected Meeting?"));
         QCOMPARE(!QFileInfo::exists(s.MeetingFile(key)), deleted);
-        QCOMPARE(s.Frame().QuickViewList().empty(), deleted);
-        QCOMPARE(s.Page().ViewMode(), deleted ? 0 : 4);
+        QCOMPARE(s.Frame().QuickViewList().Contains(key), !deleted);
+        QCOMPARE(s.Page().Mode(), deleted ? ViewMode::Agenda : ViewMode::Detail);
         QCOMPARE(s.Frame().Detail()->CalendarShown(), deleted);
     }
 
@@ -270,7 +270,7 @@ private slots:
         });
         s.Frame().OnCommand(cmd::Delete);
         QVERIFY(s.Store().Contains(key));
-        QCOMPARE(s.Page().ViewMode(), 4);
+        QCOMPARE(s.Page().Mode(), ViewMode::Detail);
     }
 
     void addWithoutEditorTellsAndCreatesNothing()
@@ -308,11 +308,11 @@ private slots:
             QCOMPARE(s.Store().GetMeeting(editor.lastKey).dateTime,
                      qul::DateTime::FromParts(2024, 6, 2, 9, 30));
             // Back from the meeting page to the agenda of the new meeting's month.
-            QCOMPARE(s.Page().ViewMode(), 0);
+            QCOMPARE(s.Page().Mode(), ViewMode::Agenda);
             QCOMPARE(s.Page().SelectedDate(), qul::DateTime::FromParts(2024, 6, 2, 9, 30));
             QCOMPARE(s.Frame().Caption()->ViewName(), QStringLiteral("Agenda"));
         } else {
-            QCOMPARE(s.Page().ViewMode(), 4);
+            QCOMPARE(s.Page().Mode(), ViewMode::Detail);
         }
     }
 
@@ -327,7 +327,7 @@ private slots:
         s.Frame().ShowMeetingDetail(key);
         s.Frame().OnCommand(cmd::Modify);
         QCOMPARE(editor.lastKey, key);
-        QCOMPARE(s.Frame().QuickViewList().at(key).title, std::string("Renamed"));
+        QCOMPARE(s.Frame().QuickViewList().Record(key).title, std::string("Renamed"));
         QVERIFY(s.Frame().Detail()->toPlainText().contains(QStringLiteral("Renamed")));
     }
 
@@ -339,7 +339,7 @@ private slots:
         QVERIFY(s.Start());
         s.Frame().OnCommand(cmd::QuickAdd);
         QCOMPARE(s.Page().SelectedDate(), qul::DateTime::FromParts(2024, 7, 1, 14, 0));
-        QCOMPARE(s.Page().ViewMode(), 1);
+        QCOMPARE(s.Page().Mode(), ViewMode::Day);
     }
 
     void detailPageEscapesTheMeeting()
@@ -360,14 +360,15 @@ private slots:
         const std::string key = s.AddMeeting("Board");
         QVERIFY(s.Start());
         s.Frame().ShowMeetingDetail(key);
+        QAbstractItemModel* rows = s.Frame().QuickView()->model();
         QVERIFY(s.Frame().QuickView()->ExportRowShown());
-        QCOMPARE(s.Frame().QuickView()->item(3)->text(), QStringLiteral("Export Meeting"));
+        QCOMPARE(rows->index(3, 0).data().toString(), QStringLiteral("Export Meeting"));
         s.Frame().OnCommand(cmd::Week);
         QVERIFY(!s.Frame().QuickView()->ExportRowShown());
-        QCOMPARE(s.Frame().QuickView()->count(), 3);
-        QCOMPARE(s.Page().ViewMode(), 2);
-        QVERIFY(s.Page().List(2)->Widget()->isVisible());
-        QVERIFY(!s.Page().List(1)->Widget()->isVisible());
+        QCOMPARE(rows->rowCount(), 3);
+        QCOMPARE(s.Page().Mode(), ViewMode::Week);
+        QVERIFY(s.Page().List(ViewMode::Week)->Widget()->isVisible());
+        QVERIFY(!s.Page().List(ViewMode::Day)->Widget()->isVisible());
         QCOMPARE(s.Page().SelectedDate(), kStartTime);
     }
 
@@ -377,7 +378,7 @@ private slots:
         QVERIFY(s.Start());
         s.Frame().OnCommand(cmd::Month);
         s.Frame().OpenDayView(qul::DateTime::FromParts(2024, 3, 20));
-        QCOMPARE(s.Page().ViewMode(), 1);
+        QCOMPARE(s.Page().Mode(), ViewMode::Day);
         QCOMPARE(s.Page().SelectedDate(), qul::DateTime::FromParts(2024, 3, 20));
         QCOMPARE(s.Frame().Picker()->date(), QDate(2024, 3, 20));
         QCOMPARE(s.Frame().PickerFormat(), QStringLiteral("MMMM dd, yyyy"));
@@ -386,22 +387,21 @@ private slots:
     void navigationButtonsSendTheirCommands_data()
     {
         QTest::addColumn<QString>("button");
-        QTest::addColumn<int>("mode");
-        QTest::newRow("Agenda") << "Agenda" << 0;
-        QTest::newRow("Week") << "Week" << 2;
-        QTest::newRow("Month") << "Month" << 3;
+        QTest::addColumn<ViewMode>("mode");
+        QTest::newRow("Agenda") << "Agenda" << ViewMode::Agenda;
+        QTest::newRow("Week") << "Week" << ViewMode::Week;
+        QTest::newRow("Month") << "Month" << ViewMode::Month;
     }
     void navigationButtonsSendTheirCommands()
     {
         QFETCH(QString, button);
-        QFETCH(int, mode);
+        QFETCH(ViewMode, mode);
         StartedApp s;
         QVERIFY(s.Start());
         QToolButton* b = s.Frame().Navigation()->Button(button);
         QVERIFY(b);
         b->click();
-        QCOMPARE(s.Page().ViewMode(), mode);
-        QCOMPARE(s.Frame().ViewMode(), mode);
+        QCOMPARE(s.Page().Mode(), mode);
     }
 
     void barsToggle()
@@ -446,44 +446,48 @@ private slots:
         QTest::addColumn<int>("id");
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("inMenu");
+        QTest::addColumn<QKeySequence>("key"); // empty for none
+        const QKeySequence none;
         const struct {
             int id;
             const char* text;
             bool inMenu;
+            QKeySequence key;
         } rows[] = {
-            {32771, "&Add", true},
-            {32772, "M&odify", true},
-            {32773, "&Delete", true},
-            {32780, "&View", true},
-            {32777, "Add to &Quick View", true},
-            {32785, "&Import Meetings From Outlook", true},
-            {32789, "&Export Meeting", true},
-            {32774, "&Refresh", true},
-            {32776, "&Synchronize", true},
-            {32779, "&Preference", true},
-            {32786, "&Agenda", true},
-            {32787, "&Day List", true},
-            {32788, "&Week", true},
-            {32790, "&Month", true},
-            {32796, "Search &Result Bar", true},
-            {32794, "Style &2003", true},
-            {32795, "Style &XP", true},
-            {59392, "&Toolbar", true},
-            {59393, "&Status Bar", true},
-            {57670, "&Help", true},
-            {32793, "Quillory &Website", true},
-            {57664, "&About Quillory...", true},
-            {57665, "E&xit", true},
-            {32784, "&Quick Add", false}, // a toolbar button only
+            {cmd::Add, "&Add", true, Qt::CTRL | Qt::Key_N},
+            {cmd::Modify, "M&odify", true, Qt::CTRL | Qt::Key_E},
+            {cmd::Delete, "&Delete", true, Qt::Key_Delete},
+            {cmd::View, "&View", true, Qt::CTRL | Qt::Key_O},
+            {cmd::AddToQuickView, "Add to &Quick View", true, none},
+            {cmd::ImportFromOutlook, "&Import Meetings From Outlook", true, none},
+            {cmd::ExportMeeting, "&Export Meeting", true, none},
+            {cmd::Refresh, "&Refresh", true, Qt::Key_F5},
+            {cmd::Synchronize, "&Synchronize", true, none},
+            {cmd::Preference, "&Preference", true, none},
+            {cmd::Agenda, "&Agenda", true, Qt::CTRL | Qt::Key_1},
+            {cmd::DayList, "&Day List", true, Qt::CTRL | Qt::Key_2},
+            {cmd::Week, "&Week", true, Qt::CTRL | Qt::Key_3},
+            {cmd::Month, "&Month", true, Qt::CTRL | Qt::Key_4},
+            {cmd::SearchResultBar, "Search &Result Bar", true, none},
+            {cmd::Style2003, "Style &2003", true, none},
+            {cmd::StyleXP, "Style &XP", true, none},
+            {cmd::Toolbar, "&Toolbar", true, none},
+            {cmd::StatusBar, "&Status Bar", true, none},
+            {cmd::Help, "&Help", true, Qt::Key_F1},
+            {cmd::Website, "Quillory &Website", true, none},
+            {cmd::About, "&About Quillory...", true, none},
+            {cmd::Exit, "E&xit", true, Qt::CTRL | Qt::Key_Q},
+            {cmd::QuickAdd, "&Quick Add", false, Qt::CTRL | Qt::SHIFT | Qt::Key_N}, // toolbar only
         };
         for (const auto& r : rows)
-            QTest::newRow(r.text) << r.id << QString::fromLatin1(r.text) << r.inMenu;
+            QTest::newRow(r.text) << r.id << QString::fromLatin1(r.text) << r.inMenu << r.key;
     }
     void commandsOfTheMenusAndToolbar()
     {
         QFETCH(int, id);
         QFETCH(QString, text);
         QFETCH(bool, inMenu);
+        QFETCH(QKeySequence, key);
         StartedApp s;
         QVERIFY(s.Start());
         QAction* action = s.Frame().Action(id);
@@ -493,31 +497,39 @@ private slots:
         for (QAction* top : s.Frame().menuBar()->actions())
             found = found || top->menu()->actions().contains(action);
         QCOMPARE(found, inMenu);
+        // A platform may add keys of its own to the standard ones.
+        if (key.isEmpty())
+            QVERIFY(action->shortcuts().isEmpty());
+        else
+            QVERIFY(action->shortcuts().contains(key));
     }
 
     void toolbarButtonsInOrder()
     {
         StartedApp s;
         QVERIFY(s.Start());
-        QStringList order;
+        constexpr int kSeparator = 0;
+        constexpr int kPicker = -1;
+        QList<int> order;
         for (QAction* a : s.Frame().ToolBar()->actions())
-            order << (a->isSeparator()      ? QStringLiteral("|")
-                      : a->data().isValid() ? QString::number(a->data().toInt())
-                                            : QStringLiteral("picker"));
-        QCOMPARE(order, (QStringList{"picker", "|", "32771", "32784", "32772", "32773", "32780",
-                                     "|", "32777", "|", "32776", "|", "32774", "32779", "|",
-                                     "57670", "57664"}));
+            order << (a->isSeparator()      ? kSeparator
+                      : a->data().isValid() ? a->data().toInt()
+                                            : kPicker);
+        QCOMPARE(order, (QList<int>{kPicker, kSeparator, cmd::Add, cmd::QuickAdd, cmd::Modify,
+                                    cmd::Delete, cmd::View, kSeparator, cmd::AddToQuickView,
+                                    kSeparator, cmd::Synchronize, kSeparator, cmd::Refresh,
+                                    cmd::Preference, kSeparator, cmd::Help, cmd::About}));
         QVERIFY(s.Frame().Picker()->width() >= 140);
     }
 
-    void keysOfTheFileMenuAndTheFindBox()
+    void findKeyReachesTheFindBoxFromAnywhere()
     {
         StartedApp s;
         QVERIFY(s.Start());
         s.Frame().activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&s.Frame()));
         // Alt+F opens the File menu wherever the focus is, the caption bar included.
-        for (QWidget* from : {s.Page().List(ModeDay)->Widget(),
+        for (QWidget* from : {s.Page().List(ViewMode::Day)->Widget(),
                               static_cast<QWidget*>(s.Frame().Caption()->GoButton())}) {
             from->setFocus();
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_F, Qt::AltModifier);
@@ -531,11 +543,19 @@ private slots:
         // Ctrl+F and the label's Alt+I reach the find box from anywhere.
         for (const auto& [key, modifier] :
              {std::pair{Qt::Key_F, Qt::ControlModifier}, std::pair{Qt::Key_I, Qt::AltModifier}}) {
-            s.Page().List(ModeDay)->Widget()->setFocus();
+            s.Page().List(ViewMode::Day)->Widget()->setFocus();
             QTest::keyClick(QApplication::focusWidget(), key, modifier);
             QTRY_COMPARE(QApplication::focusWidget(), s.Frame().Caption()->FindEdit());
             QVERIFY(!QApplication::activePopupWidget());
         }
+        for (QWidget* from :
+             {s.Page().List(ViewMode::Day)->Widget(), static_cast<QWidget*>(s.Frame().QuickView()),
+              static_cast<QWidget*>(s.Frame().SearchResults())}) {
+            from->setFocus();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_F, Qt::ControlModifier);
+            QTRY_COMPARE(QApplication::focusWidget(), s.Frame().Caption()->FindEdit());
+        }
+        QVERIFY(!QApplication::activePopupWidget());
     }
 
     void statusMessageReturnsToReady()

@@ -44,7 +44,7 @@ private slots:
                 wizard->next();
             wizard->button(QWizard::FinishButton)->click();
         });
-        started.Frame().Action(32771)->trigger();
+        started.Frame().Action(cmd::Add)->trigger();
 
         const QStringList files = QDir(started.work.path()).entryList(QDir::Files);
         if (!finish) {

@@ -1,12 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The quick view pane: row texts, hit testing, pinning, Remove and the fixed rows.
+// The quick view list and its pane: loading and saving, row texts, hit testing, pinning, Remove
+// and the fixed rows.
 
+#include "tests/support/TestSupport.h"
 #include "tests/ui/ShellFixture.h"
 #include "ui/export/DetailView.h"
+#include "ui/shell/QuickViewModel.h"
 #include "ui/shell/RightListView.h"
 
 #include <QMenu>
 #include <QtTest>
+#include <algorithm>
 
 using namespace qul::uitest;
 
@@ -34,9 +38,14 @@ void ChooseInNextPopup(const QString& text, std::shared_ptr<bool> shown)
 QStringList RowTexts(const CRightListView& pane)
 {
     QStringList texts;
-    for (int i = 0; i < pane.count(); ++i)
-        texts << pane.item(i)->text();
+    for (int i = 0; i < pane.model()->rowCount(); ++i)
+        texts << pane.model()->index(i, 0).data().toString();
     return texts;
+}
+
+QPoint RowCentre(const CRightListView& pane, int row)
+{
+    return pane.visualRect(pane.model()->index(row, 0)).center();
 }
 } // namespace
 
@@ -88,6 +97,64 @@ private slots:
         QCOMPARE(QuickViewRowAt(y, first, count), row);
     }
 
+    void modelLoadsSavesAndSignals()
+    {
+        SettingsSandbox sandbox;
+        qul::test::TempDir dir;
+        qul::FixedClock clock = qul::test::MakeFixedClock();
+        qul::MeetingStore store(dir.Path(), clock);
+        store.LoadAll();
+        auto add = [&store](const std::string& title) {
+            qul::Meeting m;
+            m.title = title;
+            return store.CreateMeeting(m);
+        };
+        std::vector<std::string> keys{add("A"), add("B"), add("C")};
+        std::sort(keys.begin(), keys.end());
+        const std::string& first = keys[0];
+        const std::string& second = keys[1];
+        const std::string& third = keys[2];
+        settings::Open()->setValue("Value/Item", QString::fromStdString(third + "\r\n" + first));
+
+        QuickViewModel model(store);
+        QSignalSpy reset(&model, &QAbstractItemModel::modelReset);
+        QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
+        auto rows = [&model] {
+            std::vector<std::string> shown;
+            for (int row = 0; row < model.rowCount(); ++row)
+                shown.push_back(model.KeyOfRow(row));
+            return shown;
+        };
+        model.Load();
+        QCOMPARE(reset.count(), 1);
+        QCOMPARE(rows(), (std::vector<std::string>{first, third}));
+        QCOMPARE(model.index(1, 0).data().toString(),
+                 QString::fromStdString(store.GetMeeting(third).title));
+
+        // A pin is a row at the end until the list is relisted; a pinned key stays as it is.
+        QVERIFY(model.Add(second));
+        QVERIFY(!model.Add(second));
+        QCOMPARE(inserted.count(), 1);
+        QCOMPARE(inserted[0][1].toInt(), 2);
+        QCOMPARE(rows(), (std::vector<std::string>{first, third, second}));
+
+        // A changed record shows after a reread, in the list's order.
+        qul::Meeting renamed = store.GetMeeting(third);
+        renamed.title = "Renamed";
+        store.UpdateMeeting(renamed);
+        model.Reread();
+        QCOMPARE(reset.count(), 2);
+        QCOMPARE(rows(), keys);
+        QCOMPARE(model.index(2, 0).data().toString(), QStringLiteral("Renamed"));
+
+        model.Remove(first);
+        QCOMPARE(reset.count(), 3);
+        QCOMPARE(rows(), (std::vector<std::string>{second, third}));
+        model.Save();
+        QCOMPARE(StoredValue("Value/Item").toString(),
+                 QString::fromStdString(second + "\r\n" + third));
+    }
+
     void fixedRowsAndSavedShortcuts()
     {
         StartedApp s;
@@ -96,8 +163,8 @@ private slots:
         QVERIFY(s.Start());
         CRightListView& pane = *s.Frame().QuickView();
         QCOMPARE(RowTexts(pane), (QStringList{"QuickAdd", "Help", "Exit", "Alpha"}));
-        QCOMPARE(pane.item(3)->data(CRightListView::PictureRole).toInt(), 4 + 5);
-        QCOMPARE(pane.visualItemRect(pane.item(1)).height(), 90);
+        QCOMPARE(QuickViewPicture(pane.model()->index(3, 0)), 4 + 5);
+        QCOMPARE(pane.visualRect(pane.model()->index(1, 0)).height(), 90);
     }
 
     void pinningTwiceKeepsOneShortcut()
@@ -107,8 +174,8 @@ private slots:
         QVERIFY(s.Start());
         s.Frame().AddToQuickView(a);
         s.Frame().AddToQuickView(a);
-        QCOMPARE(s.Frame().QuickView()->count(), 4);
-        QCOMPARE(s.Frame().QuickViewList().size(), size_t(1));
+        QCOMPARE(s.Frame().QuickView()->model()->rowCount(), 4);
+        QCOMPARE(s.Frame().QuickViewList().rowCount(), 1);
     }
 
     void removeAsksThenRelists_data()
@@ -134,19 +201,18 @@ private slots:
         s.Frame().AddToQuickView(a);
         s.Frame().AddToQuickView(b);
         CRightListView& pane = *s.Frame().QuickView();
-        pane.RefillShortcuts();
+        s.Frame().QuickViewList().Reread();
         const int rowB = 4;
-        QCOMPARE(pane.item(rowB)->text(), QStringLiteral("B"));
+        QCOMPARE(RowTexts(pane)[rowB], QStringLiteral("B"));
 
         auto menuShown = std::make_shared<bool>(false);
         ChooseInNextPopup(QStringLiteral("Remove"), menuShown);
         auto question = AnswerNextMessageBox(answer);
-        QTest::mouseClick(pane.viewport(), Qt::RightButton, {},
-                          pane.visualItemRect(pane.item(rowB)).center());
+        QTest::mouseClick(pane.viewport(), Qt::RightButton, {}, RowCentre(pane, rowB));
         QVERIFY(*menuShown);
         QCOMPARE(*question, QStringLiteral("Remove the shortcut from Quick View Pane?"));
         QCOMPARE(RowTexts(pane), rows);
-        QCOMPARE(s.Frame().QuickViewList().count(b), size_t(answer == QMessageBox::Yes ? 0 : 1));
+        QCOMPARE(s.Frame().QuickViewList().Contains(b), answer != QMessageBox::Yes);
     }
 
     void rightClickOnFixedRowsShowsNoMenu()
@@ -157,15 +223,14 @@ private slots:
         s.Frame().AddToQuickView(a);
         s.Frame().ShowMeetingDetail(a);
         CRightListView& pane = *s.Frame().QuickView();
-        QCOMPARE(pane.item(3)->text(), QStringLiteral("Export Meeting"));
+        QCOMPARE(RowTexts(pane)[3], QStringLiteral("Export Meeting"));
         QCOMPARE(pane.KeyOfRow(4), a);
         auto menuShown = std::make_shared<bool>(false);
         ChooseInNextPopup(QStringLiteral("Remove"), menuShown);
         for (int row : {0, 1, 2, 3})
-            QTest::mouseClick(pane.viewport(), Qt::RightButton, {},
-                              pane.visualItemRect(pane.item(row)).center());
+            QTest::mouseClick(pane.viewport(), Qt::RightButton, {}, RowCentre(pane, row));
         QVERIFY(!*menuShown);
-        QCOMPARE(pane.count(), 5);
+        QCOMPARE(pane.model()->rowCount(), 5);
     }
 
     void clickingAShortcutShowsTheMeeting()
@@ -175,9 +240,8 @@ private slots:
         QVERIFY(s.Start());
         s.Frame().AddToQuickView(a);
         CRightListView& pane = *s.Frame().QuickView();
-        QTest::mouseClick(pane.viewport(), Qt::LeftButton, {},
-                          pane.visualItemRect(pane.item(3)).center());
-        QCOMPARE(s.Page().ViewMode(), 4);
+        QTest::mouseClick(pane.viewport(), Qt::LeftButton, {}, RowCentre(pane, 3));
+        QCOMPARE(s.Page().Mode(), ViewMode::Detail);
         QCOMPARE(s.Frame().Detail()->ShownKey(), a);
         // The export row now stands before the shortcut.
         QCOMPARE(pane.KeyOfRow(4), a);
@@ -198,8 +262,7 @@ private slots:
         QVERIFY(s.Start());
         CRightListView& pane = *s.Frame().QuickView();
         auto question = AnswerNextMessageBox(answer);
-        QTest::mouseClick(pane.viewport(), Qt::LeftButton, {},
-                          pane.visualItemRect(pane.item(2)).center());
+        QTest::mouseClick(pane.viewport(), Qt::LeftButton, {}, RowCentre(pane, 2));
         QCOMPARE(*question, QStringLiteral("Are you sure want to close Quillory?"));
         QCOMPARE(s.Frame().isVisible(), !closed);
     }

@@ -3,12 +3,13 @@
 
 #include "core/store/MeetingFiles.h"
 #include "tests/ui/ShellFixture.h"
+#include "ui/common/Commands.h"
+#include "ui/common/Theme.h"
 #include "ui/export/DetailView.h"
 #include "ui/search/AdvanceSearchDlg.h"
 #include "ui/search/SearchResultBar.h"
 #include "ui/search/SearchResultList.h"
 #include "ui/shell/CaptionBar.h"
-#include "ui/shell/Commands.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -351,10 +352,10 @@ private slots:
         s.Frame().Caption()->GoButton()->click();
         DoubleClickRow(s.Frame().SearchResults(), row);
         if (opens) {
-            QCOMPARE(s.Frame().ViewMode(), 4);
+            QCOMPARE(s.Page().Mode(), ViewMode::Detail);
             QCOMPARE(s.Frame().Detail()->ShownKey(), c.sync);
         } else {
-            QCOMPARE(s.Frame().ViewMode(), 2);
+            QCOMPARE(s.Page().Mode(), ViewMode::Week);
         }
     }
 };

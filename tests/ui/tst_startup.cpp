@@ -106,7 +106,7 @@ private slots:
         QCOMPARE(StoredValue("Directory/Path").toString(), s.work.path());
         QCOMPARE(StoredValue("Size/First").toInt(), 20);
         QVERIFY(s.Store().Contains(key));
-        QCOMPARE(s.Frame().QuickViewList().size(), size_t(1));
+        QCOMPARE(s.Frame().QuickViewList().rowCount(), 1);
         QVERIFY(!QFileInfo::exists(other.path() + QStringLiteral("/Meeting Files")));
     }
 
@@ -128,7 +128,7 @@ private slots:
         QCOMPARE(StoredValue("Size/Second").toInt(), 85);
         QCOMPARE(StoredValue("Value/Item").toString(), QString());
         QVERIFY(!s.Store().Contains(key));
-        QVERIFY(s.Frame().QuickViewList().empty());
+        QCOMPARE(s.Frame().QuickViewList().rowCount(), 0);
     }
 
     void preferenceSameParentChangesNothing()
@@ -194,8 +194,8 @@ private slots:
         // The next start pins them again.
         CQulApp next(s.clock);
         QVERIFY(next.InitInstance());
-        QCOMPARE(next.MainFrame()->QuickViewList().size(), size_t(2));
-        QCOMPARE(next.MainFrame()->QuickViewList().at(a).title, std::string("A"));
+        QCOMPARE(next.MainFrame()->QuickViewList().rowCount(), 2);
+        QCOMPARE(next.MainFrame()->QuickViewList().Record(a).title, std::string("A"));
     }
 
     void searchOptionsAreReadAndKept()

@@ -38,7 +38,7 @@ struct WindowCase {
     std::function<void(QWidget*, const QString& folder)> act;
 };
 
-std::unique_ptr<QWidget> CalendarPageIn(CalendarWorld& world, int mode)
+std::unique_ptr<QWidget> CalendarPageIn(CalendarWorld& world, ViewMode mode)
 {
     auto page = std::make_unique<CCalendarPage>(world.Context(), *DateTime::Parse("2006-03-15"));
     page->SwitchView(mode);
@@ -100,10 +100,10 @@ const std::vector<WindowCase>& WindowCases()
          },
          {}},
         {"caption bar", [](CalendarWorld&) { return std::make_unique<CCaptionBar>(nullptr); }, {}},
-        {"agenda view", [](CalendarWorld& w) { return CalendarPageIn(w, 0); }, {}},
-        {"day view", [](CalendarWorld& w) { return CalendarPageIn(w, 1); }, {}},
-        {"week view", [](CalendarWorld& w) { return CalendarPageIn(w, 2); }, {}},
-        {"month view", [](CalendarWorld& w) { return CalendarPageIn(w, 3); }, {}},
+        {"agenda view", [](CalendarWorld& w) { return CalendarPageIn(w, ViewMode::Agenda); }, {}},
+        {"day view", [](CalendarWorld& w) { return CalendarPageIn(w, ViewMode::Day); }, {}},
+        {"week view", [](CalendarWorld& w) { return CalendarPageIn(w, ViewMode::Week); }, {}},
+        {"month view", [](CalendarWorld& w) { return CalendarPageIn(w, ViewMode::Month); }, {}},
     };
     return cases;
 }

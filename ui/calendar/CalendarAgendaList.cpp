@@ -4,6 +4,7 @@
 #include "ui/calendar/CalendarCommands.h"
 #include "ui/calendar/CalendarLayout.h"
 #include "ui/calendar/CalendarPainting.h"
+#include "ui/common/CommandTable.h"
 #include "ui/common/MeetingOperations.h"
 #include "ui/common/Theme.h"
 
@@ -80,6 +81,7 @@ void AgendaModel::Reset(std::vector<qul::MonthListRow> rows)
     m_rows = std::move(rows);
     m_mark = -1;
     endResetModel();
+    emit markChanged();
 }
 
 void AgendaModel::SetMark(int row)
@@ -89,6 +91,8 @@ void AgendaModel::SetMark(int row)
     for (int r : {old, row})
         if (r >= 0 && r < rowCount())
             emit dataChanged(index(r), index(r), {calpaint::MarkedRole});
+    if (old != row)
+        emit markChanged();
 }
 
 int AgendaModel::rowCount(const QModelIndex& parent) const
@@ -137,6 +141,7 @@ CCalendarAgendaList::CCalendarAgendaList(CalendarContext context, QWidget* paren
                 if (current.isValid())
                     m_model.SetMark(current.row());
             });
+    connect(&m_model, &AgendaModel::markChanged, this, &CCalendarAgendaList::selectionChanged);
 }
 
 void CCalendarAgendaList::Refill(const qul::DateTime& date)
@@ -185,22 +190,23 @@ void CCalendarAgendaList::mouseDoubleClickEvent(QMouseEvent* event)
     if (event->button() != Qt::LeftButton)
         return;
     m_currentRow = m_model.Mark();
-    calcmd::RunKeyCommand(m_context.operations, calcmd::View, KeyOf(m_currentRow));
+    Open(KeyOf(m_currentRow));
+}
+
+void CCalendarAgendaList::Open(const std::string& key)
+{
+    if (!key.empty())
+        m_context.operations.ShowMeetingDetail(key);
 }
 
 void CCalendarAgendaList::keyPressEvent(QKeyEvent* event)
 {
-    switch (event->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        calcmd::RunKeyCommand(m_context.operations, calcmd::View, SelectionKey());
-        return;
-    case Qt::Key_Delete:
-        calcmd::RunKeyCommand(m_context.operations, calcmd::Delete, SelectionKey());
-        return;
-    default:
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        Open(SelectionKey());
+    else if (event->matches(QKeySequence::Delete))
+        m_context.commands.TriggerOn(cmd::Delete, {SelectionKey(), m_date});
+    else
         QListView::keyPressEvent(event);
-    }
 }
 
 void CCalendarAgendaList::contextMenuEvent(QContextMenuEvent* event)
@@ -214,11 +220,8 @@ void CCalendarAgendaList::contextMenuEvent(QContextMenuEvent* event)
 
 void CCalendarAgendaList::ShowMenu(const QPoint& globalPos)
 {
-    const calcmd::Command command = calcmd::RunMeetingMenu(this, globalPos);
-    if (command == calcmd::Add)
-        m_context.operations.AddMeetingAt(m_date);
-    else
-        calcmd::RunKeyCommand(m_context.operations, command, KeyOf(m_currentRow));
+    // Add takes the selected date-time, as the toolbar's Add does.
+    calcmd::RunMeetingMenu(m_context.commands, this, globalPos, {KeyOf(m_currentRow), m_date});
 }
 
 void CCalendarAgendaList::paintEvent(QPaintEvent* event)

@@ -23,6 +23,10 @@ public:
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
 
+signals:
+    // The mark moved to another row, or went with the rows.
+    void markChanged();
+
 private:
     std::vector<qul::MonthListRow> m_rows;
     int m_mark = -1;
@@ -41,6 +45,9 @@ public:
     const AgendaModel& Model() const { return m_model; }
     int SelectionMark() const { return m_model.Mark(); }
 
+signals:
+    void selectionChanged();
+
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
@@ -50,6 +57,8 @@ protected:
 
 private:
     std::string KeyOf(int row) const;
+    // What a double-click or Enter on a row does: shows its meeting.
+    void Open(const std::string& key);
     void ShowMenu(const QPoint& globalPos);
 
     CalendarContext m_context;

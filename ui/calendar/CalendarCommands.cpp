@@ -3,7 +3,7 @@
 
 #include "core/store/MeetingStore.h"
 #include "ui/common/CommandGuard.h"
-#include "ui/common/MeetingOperations.h"
+#include "ui/common/CommandTable.h"
 
 #include <QCoreApplication>
 #include <QFontMetrics>
@@ -12,47 +12,14 @@
 
 namespace calcmd {
 
-Command RunMeetingMenu(QWidget* parent, const QPoint& globalPos)
+void RunMeetingMenu(CommandTable& commands, QWidget* parent, const QPoint& globalPos,
+                    const CommandTarget& target)
 {
     QMenu menu(parent);
     menu.setObjectName(QStringLiteral("meetingMenu"));
-    const struct {
-        const char* text;
-        Command command;
-    } entries[] = {
-        {"&Add", Add},
-        {"M&odify", Modify},
-        {"&Delete", Delete},
-        {"&View", View},
-        {"Add to Quick View", AddToQuickView},
-    };
-    for (const auto& entry : entries)
-        menu.addAction(QString::fromUtf8(entry.text))->setData(static_cast<int>(entry.command));
-    QAction* chosen = menu.exec(globalPos);
-    return chosen ? static_cast<Command>(chosen->data().toInt()) : None;
-}
-
-void RunKeyCommand(MeetingOperations& operations, Command command, const std::string& key)
-{
-    if (key.empty())
-        return;
-    switch (command) {
-    case Modify:
-        operations.EditMeeting(key);
-        break;
-    case Delete:
-        operations.RemoveMeeting(key);
-        break;
-    case View:
-        operations.ShowMeetingDetail(key);
-        break;
-    case AddToQuickView:
-        operations.AddToQuickView(key);
-        break;
-    case Add:
-    case None:
-        break;
-    }
+    for (int id : {cmd::Add, cmd::Modify, cmd::Delete, cmd::View, cmd::AddToQuickView})
+        menu.addAction(commands.Action(id));
+    commands.WithTarget(target, [&menu, &globalPos] { menu.exec(globalPos); });
 }
 
 bool SaveMovedMeeting(QWidget* parent, qul::MeetingStore& store, const qul::Meeting& meeting)

@@ -2,9 +2,8 @@
 #pragma once
 
 #include <QPoint>
-#include <string>
 
-class MeetingOperations;
+class CommandTable;
 class QFontMetrics;
 class QString;
 class QWidget;
@@ -12,24 +11,15 @@ namespace qul {
 class MeetingStore;
 struct Meeting;
 } // namespace qul
+struct CommandTarget;
 
-// The "&Meeting" pop-up of the calendar lists and the commands it carries.
+// The "&Meeting" pop-up of the calendar lists and what else the lists share.
 namespace calcmd {
 
-enum Command {
-    None = 0,
-    Add = 32771,
-    Modify = 32772,
-    Delete = 32773,
-    AddToQuickView = 32777,
-    View = 32780,
-};
-
-// Shows the pop-up at the global point and returns the command chosen (None if dismissed).
-Command RunMeetingMenu(QWidget* parent, const QPoint& globalPos);
-// Modify, Delete, View and Add to Quick View on the key; nothing for an empty key or for Add,
-// which each list handles with its own date.
-void RunKeyCommand(MeetingOperations& operations, Command command, const std::string& key);
+// Shows the pop-up of the shared meeting commands at the global point, acting on the target
+// (the row or cell it was opened on), until it closes.
+void RunMeetingMenu(CommandTable& commands, QWidget* parent, const QPoint& globalPos,
+                    const CommandTarget& target);
 // Saves a moved meeting through the guard; a file that cannot be written is shown and leaves
 // the store as it was. Returns whether it was saved.
 bool SaveMovedMeeting(QWidget* parent, qul::MeetingStore& store, const qul::Meeting& meeting);

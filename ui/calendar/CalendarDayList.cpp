@@ -3,6 +3,7 @@
 
 #include "ui/calendar/CalendarCommands.h"
 #include "ui/calendar/CalendarPainting.h"
+#include "ui/common/CommandTable.h"
 #include "ui/common/MeetingOperations.h"
 
 #include <QHeaderView>
@@ -130,9 +131,23 @@ CCalendarDayList::Hit CCalendarDayList::HitTest(const QPoint& viewportPos) const
     return hit;
 }
 
-void CCalendarDayList::AddAt(int hour, int minute)
+CommandTarget CCalendarDayList::TargetAt(int hour) const
 {
-    m_context.operations.AddMeetingAt(m_date.WithTime(hour, minute, m_date.Second()));
+    CommandTarget target{{}, m_date.WithTime(hour, 0, m_date.Second())};
+    for (int slot = 0; slot < kDaySlots; ++slot) {
+        const auto it = m_grid.find(DaySlotCode(hour, slot));
+        if (it != m_grid.end() && (target.key.empty() || it->second.key == m_selectedKey))
+            target.key = it->second.key;
+    }
+    return target;
+}
+
+void CCalendarDayList::Open(const std::string& key, int hour, int minute)
+{
+    if (!key.empty())
+        m_context.operations.ShowMeetingDetail(key);
+    else
+        m_context.operations.AddMeetingAt(m_date.WithTime(hour, minute, m_date.Second()));
 }
 
 void CCalendarDayList::mousePressEvent(QMouseEvent* event)
@@ -152,23 +167,12 @@ void CCalendarDayList::mousePressEvent(QMouseEvent* event)
         viewport()->update();
     } else if (event->button() == Qt::RightButton && hit.row >= 0) {
         SetMark(hit.row);
-        m_currentRow = hit.row;
         m_selectedKey = hit.key;
         viewport()->update();
         if (!hit.key.empty())
-            ShowMenu(event->globalPosition().toPoint());
+            calcmd::RunMeetingMenu(m_context.commands, this, event->globalPosition().toPoint(),
+                                   TargetAt(hit.row));
     }
-}
-
-void CCalendarDayList::ShowMenu(const QPoint& globalPos)
-{
-    const calcmd::Command command = calcmd::RunMeetingMenu(this, globalPos);
-    if (command == calcmd::Add) {
-        if (m_currentRow >= 0 && m_currentRow < kHoursPerDay)
-            AddAt(m_currentRow, 0);
-        return;
-    }
-    calcmd::RunKeyCommand(m_context.operations, command, m_selectedKey);
 }
 
 std::optional<qul::DateTime> CCalendarDayList::DropTime(const qul::DateTime& meeting, int row, int,
@@ -187,21 +191,20 @@ void CCalendarDayList::mouseDoubleClickEvent(QMouseEvent* event)
     const Hit hit = HitTest(pos);
     if (hit.row < 0)
         return;
-    m_currentRow = hit.row;
     m_selectedKey = hit.key;
-    if (!hit.key.empty()) {
-        m_context.operations.ShowMeetingDetail(hit.key);
-        return;
-    }
-    AddAt(hit.row, DayAddMinute(visualRect(model()->index(hit.row, 0)), pos.y()));
+    Open(hit.key, hit.row, DayAddMinute(visualRect(model()->index(hit.row, 0)), pos.y()));
 }
 
 void CCalendarDayList::keyPressEvent(QKeyEvent* event)
 {
-    // Enter adds a meeting at the marked hour, as a double-click on its empty first half does.
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && SelectionMark() >= 0) {
-        AddAt(SelectionMark(), 0);
-        return;
+    const int hour = SelectionMark();
+    if (Dragging() || hour < 0) {
+        CalendarGridList::keyPressEvent(event);
+    } else if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        Open(TargetAt(hour).key, hour, 0);
+    } else if (event->matches(QKeySequence::Delete)) {
+        m_context.commands.TriggerOn(cmd::Delete, TargetAt(hour));
+    } else {
+        CalendarGridList::keyPressEvent(event);
     }
-    CalendarGridList::keyPressEvent(event);
 }

@@ -4,6 +4,7 @@
 #include "core/store/MeetingStore.h"
 #include "ui/calendar/CalendarGridList.h"
 #include "ui/calendar/CalendarLayout.h"
+#include "ui/common/Commands.h"
 
 // The selected day as 24 hour rows of two half hours; meetings stand in the halves as
 // labelled boxes and can be dragged by their marker to another half hour.
@@ -27,15 +28,19 @@ public:
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    // Enter opens the marked hour as a double-click on its first half does; Delete removes its
+    // meeting.
     void keyPressEvent(QKeyEvent* event) override;
     std::optional<qul::DateTime> DropTime(const qul::DateTime& meeting, int row, int column,
                                           const QPoint& viewportPos) const override;
 
 private:
-    void AddAt(int hour, int minute);
-    void ShowMenu(const QPoint& globalPos);
+    // What the commands of an hour act on: the meeting clicked last if it stands in the hour,
+    // else the hour's first; a meeting added there starts on the hour.
+    CommandTarget TargetAt(int hour) const;
+    // Views the meeting, or with none adds one at the time.
+    void Open(const std::string& key, int hour, int minute);
 
     qul::DayGrid m_grid;
     std::string m_selectedKey;
-    int m_currentRow = -1;
 };

@@ -6,11 +6,6 @@
 #include "ui/calendar/CalendarMonthList.h"
 #include "ui/calendar/CalendarWeekList.h"
 
-namespace {
-constexpr int kListModes = 4;
-constexpr int kDetailMode = 4;
-} // namespace
-
 CCalendarPage::CCalendarPage(CalendarContext context, const qul::DateTime& now, QWidget* parent)
     : QWidget(parent), m_date(now)
 {
@@ -23,21 +18,24 @@ CCalendarPage::CCalendarPage(CalendarContext context, const qul::DateTime& now, 
     auto* agenda = new CCalendarAgendaList(context, this);
     m_lists = {agenda, day, week, month};
     const int controls[] = {AgendaControl, DayControl, WeekControl, MonthControl};
-    for (int mode = 0; mode < kListModes; ++mode) {
-        QWidget* w = m_lists[mode]->Widget();
-        w->setProperty("controlId", controls[mode]);
+    for (size_t i = 0; i < m_lists.size(); ++i) {
+        QWidget* w = m_lists[i]->Widget();
+        w->setProperty("controlId", controls[i]);
         w->setToolTip(QString());
         w->hide();
     }
-    SwitchView(1);
+    connect(agenda, &CCalendarAgendaList::selectionChanged, this, &CCalendarPage::selectionChanged);
+    SwitchView(ViewMode::Day);
 }
 
-CalendarView* CCalendarPage::List(int mode) const
+CalendarView* CCalendarPage::List(ViewMode mode) const
 {
-    return mode >= 0 && mode < kListModes ? m_lists[mode] : nullptr;
+    // The lists stand in the order of the modes; one meeting's mode comes after them.
+    const auto i = static_cast<size_t>(mode);
+    return i < m_lists.size() ? m_lists[i] : nullptr;
 }
 
-void CCalendarPage::SwitchView(int mode)
+void CCalendarPage::SwitchView(ViewMode mode)
 {
     for (CalendarView* list : m_lists)
         list->Widget()->hide();
@@ -55,7 +53,7 @@ void CCalendarPage::Refill()
 {
     if (CalendarView* list = List(m_mode))
         list->Refill(m_date);
-    else if (m_mode == kDetailMode)
+    else if (m_mode == ViewMode::Detail)
         emit exportRowWanted(true);
     m_lastFilled = m_mode;
 }
@@ -69,7 +67,7 @@ void CCalendarPage::SetDate(const qul::DateTime& date, bool refill)
 
 std::string CCalendarPage::AgendaSelectionKey() const
 {
-    return m_mode == 0 ? m_lists[0]->SelectionKey() : std::string();
+    return m_mode == ViewMode::Agenda ? List(ViewMode::Agenda)->SelectionKey() : std::string();
 }
 
 void CCalendarPage::SetToolText(int control, const QString& text)

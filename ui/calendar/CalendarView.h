@@ -5,16 +5,19 @@
 
 #include <string>
 
+class CommandTable;
 class QWidget;
 class MeetingOperations;
 namespace qul {
 class MeetingStore;
 }
 
-// What every calendar list is given: the records to show and the frame to act through.
+// What every calendar list is given: the records to show, the frame to act through and the
+// shared commands its pop-up menu and keys trigger.
 struct CalendarContext {
     qul::MeetingStore& store;
     MeetingOperations& operations;
+    CommandTable& commands;
 };
 
 // The face the calendar page sees of each of its four lists.

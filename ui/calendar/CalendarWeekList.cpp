@@ -6,6 +6,7 @@
 #include "ui/calendar/CalendarHeaderCtrl.h"
 #include "ui/calendar/CalendarLayout.h"
 #include "ui/calendar/CalendarPainting.h"
+#include "ui/common/CommandTable.h"
 #include "ui/common/MeetingOperations.h"
 
 #include <QKeyEvent>
@@ -154,8 +155,6 @@ void CCalendarWeekList::mousePressEvent(QMouseEvent* event)
     }
     if (event->button() != Qt::RightButton)
         return;
-    m_menuPoint = pos;
-    m_selectedKey.clear();
     if (hit.row >= 0) {
         SetMark(hit.row);
         viewport()->update();
@@ -163,14 +162,9 @@ void CCalendarWeekList::mousePressEvent(QMouseEvent* event)
     m_selectedKey = hit.key;
     if (m_selectedKey.empty())
         return;
-    const calcmd::Command command = calcmd::RunMeetingMenu(this, event->globalPosition().toPoint());
-    if (command == calcmd::Add) {
-        const Hit at = HitTest(m_menuPoint);
-        if (at.row >= 0 && at.column >= 1)
-            m_context.operations.AddMeetingAt(WeekCellTime(m_date, at.row, at.column));
-        return;
-    }
-    calcmd::RunKeyCommand(m_context.operations, command, m_selectedKey);
+    // A meeting stands in a day column, so the cell has a day and an hour.
+    calcmd::RunMeetingMenu(m_context.commands, this, event->globalPosition().toPoint(),
+                           {m_selectedKey, WeekCellTime(m_date, hit.row, hit.column)});
 }
 
 void CCalendarWeekList::UpdateToolTip(const QPoint& viewportPos)
@@ -213,14 +207,23 @@ void CCalendarWeekList::OpenCell(int row, int column, const std::string& key)
         m_context.operations.AddMeetingAt(WeekCellTime(m_date, row, column));
 }
 
+std::string CCalendarWeekList::FirstKey(int row, int column) const
+{
+    const auto first = m_grid.find(WeekSlotCode(row, column, 0));
+    return first == m_grid.end() ? std::string() : first->second;
+}
+
 void CCalendarWeekList::keyPressEvent(QKeyEvent* event)
 {
-    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (!enter || Dragging() || currentColumn() < 1) {
+    const int row = currentRow();
+    const int column = currentColumn();
+    if (Dragging() || row < 0 || column < 1)
         CalendarGridList::keyPressEvent(event);
-        return;
-    }
-    // The cell's first meeting, as a click anywhere in a cell with meetings finds it.
-    const auto first = m_grid.find(WeekSlotCode(currentRow(), currentColumn(), 0));
-    OpenCell(currentRow(), currentColumn(), first == m_grid.end() ? std::string() : first->second);
+    else if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        OpenCell(row, column, FirstKey(row, column));
+    else if (event->matches(QKeySequence::Delete))
+        m_context.commands.TriggerOn(cmd::Delete,
+                                     {FirstKey(row, column), WeekCellTime(m_date, row, column)});
+    else
+        CalendarGridList::keyPressEvent(event);
 }

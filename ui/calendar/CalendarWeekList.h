@@ -3,6 +3,7 @@
 
 #include "core/store/MeetingStore.h"
 #include "ui/calendar/CalendarGridList.h"
+#include "ui/common/Commands.h"
 
 class CCalendarHeaderCtrl;
 
@@ -28,7 +29,8 @@ public:
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
-    // Enter on the current day cell does what a double-click on it does.
+    // Enter on the current day cell does what a double-click on it does; Delete removes its
+    // first meeting.
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     std::optional<qul::DateTime> DropTime(const qul::DateTime& meeting, int row, int column,
@@ -40,9 +42,10 @@ private:
     void FitColumns();
     // View the meeting, or with none add one at the cell's day and hour.
     void OpenCell(int row, int column, const std::string& key);
+    // The cell's first meeting, as a click anywhere in a cell with meetings finds it.
+    std::string FirstKey(int row, int column) const;
 
     qul::WeekGrid m_grid;
     CCalendarHeaderCtrl* m_header;
     std::string m_selectedKey;
-    QPoint m_menuPoint;
 };

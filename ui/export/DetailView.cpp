@@ -7,11 +7,13 @@
 #include "core/store/MeetingStore.h"
 #include "core/store/TextForms.h"
 #include "ui/calendar/CalendarSheet.h"
+#include "ui/common/CommandTable.h"
 #include "ui/common/Theme.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QRegularExpression>
 
 CDetailView::CDetailView(CalendarContext context, const qul::DateTime& now, QWidget* parent)
@@ -140,4 +142,13 @@ void CDetailView::resizeEvent(QResizeEvent* event)
 {
     QTextBrowser::resizeEvent(event);
     m_sheet->setGeometry(contentsRect());
+}
+
+void CDetailView::keyPressEvent(QKeyEvent* event)
+{
+    // A key the calendar lists leave reaches here too; only the page's own is taken.
+    if (!CalendarShown() && event->matches(QKeySequence::Delete))
+        m_context.commands.TriggerOn(cmd::Delete, {m_key, {}});
+    else
+        QTextBrowser::keyPressEvent(event);
 }

@@ -32,6 +32,8 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    // Delete removes the meeting shown, after the question.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     bool ShowPageFile(const QString& path);

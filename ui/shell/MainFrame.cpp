@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/shell/MainFrame.h"
 
+#include "core/import/CalendarStore.h"
 #include "core/search/SearchRequest.h"
 #include "core/store/FileError.h"
 #include "core/store/MeetingStore.h"
 #include "core/store/StringTable.h"
 #include "ui/calendar/CalendarPage.h"
 #include "ui/calendar/CalendarSheet.h"
-#include "ui/common/ImageStrip.h"
+#include "ui/common/CommandTable.h"
 #include "ui/common/MeetingEditorService.h"
 #include "ui/common/Messages.h"
 #include "ui/common/Theme.h"
@@ -19,15 +20,15 @@
 #include "ui/search/SearchResultList.h"
 #include "ui/shell/AboutDlg.h"
 #include "ui/shell/CaptionBar.h"
+#include "ui/shell/FrameHost.h"
 #include "ui/shell/Help.h"
 #include "ui/shell/OutlookView.h"
 #include "ui/shell/PaneLayout.h"
-#include "ui/shell/QulApp.h"
+#include "ui/shell/QuickViewModel.h"
 #include "ui/shell/RightListView.h"
 #include "ui/shell/Settings.h"
 
 #include <QAction>
-#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDateEdit>
@@ -46,9 +47,6 @@
 #include <QVBoxLayout>
 
 namespace {
-constexpr int kToolbarBitmap = 154;
-constexpr int kToolbarImageWidth = 16;
-const QColor kToolbarTransparent(192, 192, 192);
 constexpr int kPickerWidth = 140;
 constexpr int kDayFormat = 61456;
 constexpr int kMonthFormat = 2;
@@ -66,39 +64,6 @@ const ViewName kViewNames[] = {
     {"Agenda", 0}, {"Day View", 1}, {"Week View", 2}, {"Month View", 3}, {"Detail View", 4}};
 
 const int kViewCommands[] = {cmd::Agenda, cmd::DayList, cmd::Week, cmd::Month};
-
-struct CommandInfo {
-    int id;
-    const char* text;
-    int image; // of the toolbar strip; -1 for none
-    const char* shortcut;
-};
-const CommandInfo kCommands[] = {
-    {cmd::Add, "&Add", 1, "Ctrl+N"},
-    {cmd::QuickAdd, "&Quick Add", 2, "Ctrl+Shift+N"},
-    {cmd::Modify, "M&odify", 3, "Ctrl+E"},
-    {cmd::Delete, "&Delete", 4, ""},
-    {cmd::View, "&View", 5, "Ctrl+O"},
-    {cmd::AddToQuickView, "Add to &Quick View", 6, ""},
-    {cmd::ImportFromOutlook, "&Import Meetings From Outlook", -1, ""},
-    {cmd::ExportMeeting, "&Export Meeting", -1, ""},
-    {cmd::Refresh, "&Refresh", 8, "F5"},
-    {cmd::Synchronize, "&Synchronize", 7, ""},
-    {cmd::Preference, "&Preference", 9, ""},
-    {cmd::Agenda, "&Agenda", -1, "Ctrl+1"},
-    {cmd::DayList, "&Day List", -1, "Ctrl+2"},
-    {cmd::Week, "&Week", -1, "Ctrl+3"},
-    {cmd::Month, "&Month", -1, "Ctrl+4"},
-    {cmd::SearchResultBar, "Search &Result Bar", -1, ""},
-    {cmd::Style2003, "Style &2003", -1, ""},
-    {cmd::StyleXP, "Style &XP", -1, ""},
-    {cmd::Toolbar, "&Toolbar", -1, ""},
-    {cmd::StatusBar, "&Status Bar", -1, ""},
-    {cmd::Help, "&Help", 10, "F1"},
-    {cmd::Website, "Quillory &Website", -1, ""},
-    {cmd::About, "&About Quillory...", 11, ""},
-    {cmd::Exit, "E&xit", -1, "Ctrl+Q"},
-};
 
 QString Text(int stringId)
 {
@@ -122,58 +87,36 @@ QDate ToQDate(const qul::DateTime& d)
 }
 } // namespace
 
-CMainFrame::CMainFrame(CQulApp& app, qul::MeetingStore& store, MeetingEditorService* editor,
+CMainFrame::CMainFrame(FrameHost& app, qul::MeetingStore& store, MeetingEditorService* editor,
                        QWidget* parent)
     : QMainWindow(parent), m_app(app), m_store(store), m_editor(editor),
+      m_commands(new CommandTable), m_quickView(new QuickViewModel(store)),
       m_first(pane::kDefaultFirst), m_second(pane::kDefaultSecond)
 {
     setObjectName(QStringLiteral("mainFrame"));
     setWindowTitle(QStringLiteral("Quillory"));
     setWindowIcon(QIcon(QStringLiteral(":/res/quillory.png")));
-    CreateActions();
+    connect(m_commands, &CommandTable::triggered, this, &CMainFrame::OnCommand);
     CreateMenus();
     CreateToolBar();
     CreateStatusBar();
     CreatePanes();
     ApplyStyle(m_app.Style());
-    qApp->installEventFilter(this);
     UpdateCommandUi();
+    // Children are deleted in the order they were added: as the last, these two outlive the
+    // panes and bars that use them.
+    m_commands->setParent(this);
+    m_quickView->setParent(this);
 }
 
 CMainFrame::~CMainFrame()
 {
-    qApp->removeEventFilter(this);
-    SaveQuickViewList();
+    SaveSettings();
 }
 
-void CMainFrame::CreateActions()
+QAction* CMainFrame::Action(int id) const
 {
-    const QList<QPixmap> images =
-        LoadImageStrip(kToolbarBitmap, kToolbarImageWidth, kToolbarTransparent);
-    for (const CommandInfo& c : kCommands) {
-        auto* a = new QAction(QString::fromLatin1(c.text), this);
-        a->setData(c.id);
-        a->setObjectName(QStringLiteral("command%1").arg(c.id));
-        if (c.image >= 0 && c.image < images.size())
-            a->setIcon(images[c.image]);
-        if (*c.shortcut)
-            a->setShortcut(QKeySequence(QString::fromLatin1(c.shortcut)));
-        QString tip = a->text();
-        tip.remove(QLatin1Char('&'));
-        a->setToolTip(tip.remove(QStringLiteral("...")));
-        const int id = c.id;
-        connect(a, &QAction::triggered, this, [this, id] { OnCommand(id); });
-        m_actions.insert(c.id, a);
-    }
-    for (int id : {cmd::Toolbar, cmd::StatusBar, cmd::SearchResultBar, cmd::Agenda, cmd::DayList,
-                   cmd::Week, cmd::Month, cmd::Style2003, cmd::StyleXP})
-        m_actions[id]->setCheckable(true);
-    auto* views = new QActionGroup(this);
-    for (int id : {cmd::Agenda, cmd::DayList, cmd::Week, cmd::Month})
-        views->addAction(m_actions[id]);
-    auto* styles = new QActionGroup(this);
-    styles->addAction(m_actions[cmd::Style2003]);
-    styles->addAction(m_actions[cmd::StyleXP]);
+    return m_commands->Action(id);
 }
 
 void CMainFrame::CreateMenus()
@@ -183,12 +126,11 @@ void CMainFrame::CreateMenus()
             if (id == 0)
                 menu->addSeparator();
             else
-                menu->addAction(m_actions[id]);
+                menu->addAction(Action(id));
         }
-        connect(menu, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommandUi);
     };
-    m_fileMenu = menuBar()->addMenu(tr("&File"));
-    add(m_fileMenu, {cmd::ImportFromOutlook, cmd::ExportMeeting, 0, cmd::Preference, 0, cmd::Exit});
+    add(menuBar()->addMenu(tr("&File")),
+        {cmd::ImportFromOutlook, cmd::ExportMeeting, 0, cmd::Preference, 0, cmd::Exit});
     add(menuBar()->addMenu(tr("&Meeting")),
         {cmd::Add, cmd::Modify, cmd::Delete, 0, cmd::View, cmd::AddToQuickView, 0, cmd::Refresh});
     add(menuBar()->addMenu(tr("&View")),
@@ -197,14 +139,14 @@ void CMainFrame::CreateMenus()
     add(menuBar()->addMenu(tr("&Tools")), {cmd::Synchronize});
     add(menuBar()->addMenu(tr("&Help")), {cmd::Help, cmd::Website, 0, cmd::About});
     // Quick Add is a toolbar button only; its key works while the toolbar is hidden too.
-    addAction(m_actions[cmd::QuickAdd]);
+    addAction(Action(cmd::QuickAdd));
 }
 
 void CMainFrame::CreateToolBar()
 {
     m_toolBar = addToolBar(tr("Standard"));
     m_toolBar->setObjectName(QStringLiteral("toolBar"));
-    m_toolBar->setIconSize(QSize(kToolbarImageWidth, 15));
+    m_toolBar->setIconSize(CommandTable::kIconSize);
     m_picker = new QDateEdit(m_toolBar);
     m_picker->setObjectName(QStringLiteral("datePicker"));
     m_picker->setCalendarPopup(true);
@@ -236,10 +178,10 @@ void CMainFrame::CreateToolBar()
         if (id == 0)
             m_toolBar->addSeparator();
         else
-            m_toolBar->addAction(m_actions[id]);
+            m_toolBar->addAction(Action(id));
     }
-    m_actions[cmd::Toolbar]->setChecked(true);
-    connect(m_toolBar, &QToolBar::visibilityChanged, m_actions[cmd::Toolbar], &QAction::setChecked);
+    Action(cmd::Toolbar)->setChecked(true);
+    connect(m_toolBar, &QToolBar::visibilityChanged, Action(cmd::Toolbar), &QAction::setChecked);
 }
 
 void CMainFrame::CreateStatusBar()
@@ -262,7 +204,7 @@ void CMainFrame::CreateStatusBar()
         label->setEnabled(false);
         statusBar()->addPermanentWidget(label);
     }
-    m_actions[cmd::StatusBar]->setChecked(true);
+    Action(cmd::StatusBar)->setChecked(true);
 }
 
 void CMainFrame::CreatePanes()
@@ -274,8 +216,8 @@ void CMainFrame::CreatePanes()
             &CMainFrame::AdvancedSearch);
     addDockWidget(Qt::BottomDockWidgetArea, m_searchBar);
     resizeDocks({m_searchBar}, {kSearchBarHeight}, Qt::Vertical);
-    m_actions[cmd::SearchResultBar]->setChecked(true);
-    connect(m_searchBar, &QDockWidget::visibilityChanged, m_actions[cmd::SearchResultBar],
+    Action(cmd::SearchResultBar)->setChecked(true);
+    connect(m_searchBar, &QDockWidget::visibilityChanged, Action(cmd::SearchResultBar),
             &QAction::setChecked);
 
     auto* central = new QWidget(this);
@@ -297,10 +239,15 @@ void CMainFrame::CreatePanes()
     m_splitter->setObjectName(QStringLiteral("panes"));
     m_splitter->setChildrenCollapsible(false);
     m_splitter->setHandleWidth(kSplitterHandle);
-    m_navigation = new COutlookView(m_splitter);
-    connect(m_navigation, &COutlookView::command, this, &CMainFrame::OnCommand);
-    m_detail = new CDetailView(CalendarContext{m_store, *this}, m_app.GetClock().Now(), m_splitter);
-    m_quick = new CRightListView(*this, m_splitter);
+    m_navigation = new COutlookView(*m_commands, m_splitter);
+    m_detail = new CDetailView(CalendarContext{m_store, *this, *m_commands}, m_app.GetClock().Now(),
+                               m_splitter);
+    m_quickView->Load();
+    const settings::PaneSizes sizes = settings::ReadPaneSizes();
+    m_first = sizes.first;
+    m_second = sizes.second;
+    m_quick = new CRightListView(*m_commands, *m_quickView, m_splitter);
+    connect(m_quick, &CRightListView::meetingChosen, this, &CMainFrame::ShowMeetingDetail);
     for (QWidget* w : {static_cast<QWidget*>(m_navigation), static_cast<QWidget*>(m_quick)})
         w->setMinimumWidth(pane::kMinimumWidth);
     m_detail->setMinimumWidth(pane::kMinimumWidth);
@@ -311,16 +258,16 @@ void CMainFrame::CreatePanes()
 
     CCalendarPage* page = Page();
     connect(page, &CCalendarPage::viewSwitched, this, &CMainFrame::OnViewSwitched);
+    connect(page, &CCalendarPage::selectionChanged, this, &CMainFrame::UpdateCommandUi);
     connect(page, &CCalendarPage::exportRowWanted, this, [this](bool shown) {
         if (shown)
             m_quick->ShowExportRow();
         else
             m_quick->HideExportRow();
     });
-    m_quick->InitialUpdate();
     // The results bar was made before the panes; Tab reaches its list after them.
     setTabOrder(m_quick, m_searchResults);
-    m_actions[cmd::DayList]->setChecked(true);
+    Action(cmd::DayList)->setChecked(true);
     m_layoutReady = true;
 }
 
@@ -333,26 +280,10 @@ CCalendarPage* CMainFrame::Page() const
 
 void CMainFrame::OnCommand(int id)
 {
+    const std::optional<CommandTarget>& target = m_commands->Target();
+    if (RunMeetingCommand(*this, id, target ? *target : CurrentTarget(id)))
+        return;
     switch (id) {
-    case cmd::Add:
-        AddMeetingAt(PickerValue());
-        break;
-    case cmd::Modify:
-    case cmd::Delete:
-        if (const std::string key = CurrentMeetingKey(); !key.empty()) {
-            if (id == cmd::Modify)
-                EditMeeting(key);
-            else
-                RemoveMeeting(key);
-        }
-        break;
-    case cmd::View:
-        ShowMeetingDetail(Page()->AgendaSelectionKey());
-        break;
-    case cmd::AddToQuickView:
-        if (const std::string key = Page()->AgendaSelectionKey(); !key.empty())
-            AddToQuickView(key);
-        break;
     case cmd::QuickAdd:
         QuickAdd();
         break;
@@ -376,16 +307,16 @@ void CMainFrame::OnCommand(int id)
         RunPreference();
         break;
     case cmd::Agenda:
-        SetViewMode(ModeAgenda);
+        SetViewMode(ViewMode::Agenda);
         break;
     case cmd::DayList:
-        SetViewMode(ModeDay);
+        SetViewMode(ViewMode::Day);
         break;
     case cmd::Week:
-        SetViewMode(ModeWeek);
+        SetViewMode(ViewMode::Week);
         break;
     case cmd::Month:
-        SetViewMode(ModeMonth);
+        SetViewMode(ViewMode::Month);
         break;
     case cmd::SearchResultBar:
         m_searchBar->setVisible(m_searchBar->isHidden());
@@ -399,7 +330,7 @@ void CMainFrame::OnCommand(int id)
         break;
     case cmd::StatusBar:
         statusBar()->setVisible(statusBar()->isHidden());
-        m_actions[cmd::StatusBar]->setChecked(statusBar()->isVisible());
+        Action(cmd::StatusBar)->setChecked(statusBar()->isVisible());
         break;
     case cmd::Help:
         OpenHelp();
@@ -418,71 +349,56 @@ void CMainFrame::OnCommand(int id)
     default:
         break;
     }
-    UpdateCommandUi();
 }
 
 CommandState CMainFrame::State() const
 {
     CommandState s;
-    s.viewMode = Page()->ViewMode();
+    s.viewMode = Page()->Mode();
     s.agendaSelection = !Page()->AgendaSelectionKey().empty();
     return s;
 }
 
 void CMainFrame::UpdateCommandUi()
 {
-    m_updateQueued = false;
-    const CommandState state = State();
-    for (auto it = m_actions.cbegin(); it != m_actions.cend(); ++it)
-        it.value()->setEnabled(CommandEnabled(it.key(), state));
+    m_commands->Update(State());
 }
 
-void CMainFrame::QueueCommandUiUpdate()
+CommandTarget CMainFrame::CurrentTarget(int id) const
 {
-    if (m_updateQueued)
-        return;
-    m_updateQueued = true;
-    QMetaObject::invokeMethod(this, &CMainFrame::UpdateCommandUi, Qt::QueuedConnection);
-}
-
-// Like the framework's idle-time update: after every click or key the rules run again, so
-// the buttons follow the agenda list's selection mark.
-bool CMainFrame::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::MouseButtonRelease || event->type() == QEvent::KeyRelease)
-        QueueCommandUiUpdate();
-    return QMainWindow::eventFilter(watched, event);
+    // View and Add to Quick View take the agenda selection only, not the meeting shown.
+    const bool agendaOnly = id == cmd::View || id == cmd::AddToQuickView;
+    return {agendaOnly ? Page()->AgendaSelectionKey() : CurrentMeetingKey(), PickerValue()};
 }
 
 std::string CMainFrame::CurrentMeetingKey() const
 {
     const CCalendarPage* page = Page();
-    if (page->ViewMode() == ModeAgenda)
+    if (page->Mode() == ViewMode::Agenda)
         return page->AgendaSelectionKey();
-    if (page->ViewMode() == ModeDetail)
+    if (page->Mode() == ViewMode::Detail)
         return page->MeetingKey();
     return {};
 }
 
-void CMainFrame::SetViewMode(int mode)
+void CMainFrame::SetViewMode(ViewMode mode)
 {
-    m_viewMode = mode;
     m_detail->ShowCalendar();
     Page()->SwitchView(mode);
     SetCaption(mode);
 }
 
-void CMainFrame::SetCaption(int mode)
+void CMainFrame::SetCaption(ViewMode mode)
 {
-    const ViewName& v = kViewNames[mode];
+    const ViewName& v = kViewNames[static_cast<int>(mode)];
     m_caption->SetView(QString::fromLatin1(v.name), v.icon);
-    if (mode < ModeDetail)
-        m_actions[kViewCommands[mode]]->setChecked(true);
+    if (mode != ViewMode::Detail)
+        Action(kViewCommands[static_cast<int>(mode)])->setChecked(true);
 }
 
-void CMainFrame::OnViewSwitched(int mode)
+void CMainFrame::OnViewSwitched(ViewMode mode)
 {
-    const bool dayFormat = mode == ModeDay || mode == ModeWeek;
+    const bool dayFormat = mode == ViewMode::Day || mode == ViewMode::Week;
     m_picker->setDisplayFormat(Text(dayFormat ? kDayFormat : kMonthFormat));
     UpdateCommandUi();
 }
@@ -530,12 +446,12 @@ void CMainFrame::AddMeetingAt(const qul::DateTime& when)
         }
         return;
     }
-    const bool wasDetail = Page()->ViewMode() == ModeDetail;
+    const bool wasDetail = Page()->Mode() == ViewMode::Detail;
     Page()->SetDate(when, !wasDetail);
     // Back from the meeting page the agenda list shows the month of the new meeting; the
-    // frame's mode and caption follow it.
+    // caption follows it.
     if (wasDetail)
-        SetViewMode(ModeAgenda);
+        SetViewMode(ViewMode::Agenda);
 }
 
 void CMainFrame::EditMeeting(const std::string& key)
@@ -547,10 +463,8 @@ void CMainFrame::EditMeeting(const std::string& key)
     if (!m_editor->RunModifyEditor(this, m_store, key))
         return;
     Page()->SetDate(PickerValue());
-    for (auto& [pinned, meeting] : m_quickView)
-        meeting = m_store.GetMeeting(pinned);
-    m_quick->RefillShortcuts();
-    if (m_viewMode == ModeDetail)
+    m_quickView->Reread();
+    if (Page()->Mode() == ViewMode::Detail)
         m_detail->ShowMeeting(Page()->MeetingKey());
 }
 
@@ -564,10 +478,9 @@ void CMainFrame::RemoveMeeting(const std::string& key)
         msg::FileFailure(this, e);
         return;
     }
-    m_quickView.erase(key);
-    m_quick->RefillShortcuts();
-    if (Page()->ViewMode() == ModeDetail && !m_store.Contains(key))
-        SetViewMode(ModeAgenda);
+    m_quickView->Remove(key);
+    if (Page()->Mode() == ViewMode::Detail && !m_store.Contains(key))
+        SetViewMode(ViewMode::Agenda);
     else
         Page()->Refill();
 }
@@ -576,26 +489,22 @@ void CMainFrame::ShowMeetingDetail(const std::string& key)
 {
     if (key.empty())
         return;
-    m_viewMode = ModeDetail;
     m_detail->ShowMeeting(key);
     m_detail->HideCalendar();
-    SetCaption(ModeDetail);
+    SetCaption(ViewMode::Detail);
     Page()->SetMeeting(key);
-    Page()->SwitchView(ModeDetail);
+    Page()->SwitchView(ViewMode::Detail);
 }
 
 void CMainFrame::AddToQuickView(const std::string& key)
 {
-    if (m_quickView.count(key))
-        return;
-    m_quickView.emplace(key, m_store.GetMeeting(key));
-    m_quick->AddShortcut(key);
+    m_quickView->Add(key);
 }
 
 void CMainFrame::RefreshCalendar()
 {
     Page()->SetDate(PickerValue(), false);
-    Page()->SwitchView(Page()->ViewMode());
+    Page()->SwitchView(Page()->Mode());
 }
 
 void CMainFrame::OpenDayView(const qul::DateTime& day)
@@ -605,7 +514,7 @@ void CMainFrame::OpenDayView(const qul::DateTime& day)
         const QSignalBlocker quiet(m_picker);
         SetPickerValue(day);
     }
-    SetViewMode(ModeDay);
+    SetViewMode(ViewMode::Day);
 }
 
 void CMainFrame::RequestClose()
@@ -622,40 +531,22 @@ void CMainFrame::QuickAdd()
     const std::optional<std::string> key = m_editor->RunQuickAdd(this, m_store);
     if (!key)
         return;
-    const bool wasDetail = Page()->ViewMode() == ModeDetail;
+    const bool wasDetail = Page()->Mode() == ViewMode::Detail;
     Page()->SetDate(m_store.GetMeeting(*key).dateTime, !wasDetail);
     if (wasDetail)
-        SetViewMode(ModeAgenda);
+        SetViewMode(ViewMode::Agenda);
 }
 
-// Quick view list
+// Settings
 
-void CMainFrame::LoadQuickViewList()
-{
-    const settings::QuickViewSettings saved = settings::ReadQuickView();
-    m_quickView.clear();
-    for (const std::string& key : saved.keys)
-        m_quickView.emplace(key, m_store.GetMeeting(key));
-    m_first = saved.first;
-    m_second = saved.second;
-}
-
-void CMainFrame::RemoveFromQuickView(const std::string& key)
-{
-    m_quickView.erase(key);
-}
-
-void CMainFrame::SaveQuickViewList()
+void CMainFrame::SaveSettings()
 {
     if (m_saved)
         return;
     m_saved = true;
-    settings::QuickViewSettings q;
-    for (const auto& entry : m_quickView)
-        q.keys.push_back(entry.first);
-    q.first = m_first;
-    q.second = m_second;
-    settings::WriteQuickView(q, m_app.WorkingDirectory());
+    m_quickView->Save();
+    settings::WritePaneSizes({m_first, m_second});
+    settings::WriteWorkingDirectory(m_app.WorkingDirectory());
 }
 
 // Layout
@@ -701,10 +592,10 @@ void CMainFrame::ApplyStyle(Look look)
 {
     m_app.SetStyle(look);
     SetCurrentStyle(m_app.Style());
-    m_actions[m_app.Style() == Look::Style2003 ? cmd::Style2003 : cmd::StyleXP]->setChecked(true);
+    Action(m_app.Style() == Look::Style2003 ? cmd::Style2003 : cmd::StyleXP)->setChecked(true);
     m_navigation->SetStyle(m_app.Style());
     m_caption->ApplyTheme();
-    if (m_viewMode == ModeDetail)
+    if (Page()->Mode() == ViewMode::Detail)
         m_detail->ShowMeeting(Page()->MeetingKey());
     update();
 }
@@ -725,8 +616,7 @@ void CMainFrame::RunPreference()
         return;
     m_store.LoadAll();
     RefreshCalendar();
-    m_quickView.clear();
-    m_quick->RefillShortcuts();
+    m_quickView->Clear();
 }
 
 void CMainFrame::Go()
@@ -756,7 +646,7 @@ void CMainFrame::RunSearch(bool advanced)
 {
     qul::SearchRequest request;
     request.pattern = m_caption->FindText().toStdString();
-    request.viewMode = m_viewMode;
+    request.viewMode = static_cast<int>(Page()->Mode());
     request.pickerValue = PickerValue();
     request.shownKey = m_detail->ShownKey();
     request.advanced = advanced;
@@ -769,6 +659,6 @@ void CMainFrame::RunSearch(bool advanced)
 void CMainFrame::closeEvent(QCloseEvent* event)
 {
     m_searchResults->ClearResults();
-    SaveQuickViewList();
+    SaveSettings();
     event->accept();
 }

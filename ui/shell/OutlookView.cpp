@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/shell/OutlookView.h"
 
+#include "ui/common/CommandTable.h"
 #include "ui/common/ImageStrip.h"
 #include "ui/common/Theme.h"
-#include "ui/shell/Commands.h"
 
+#include <QAction>
 #include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -40,7 +41,7 @@ const Folder kFolders[] = {
 };
 } // namespace
 
-COutlookView::COutlookView(QWidget* parent) : QToolBox(parent)
+COutlookView::COutlookView(const CommandTable& commands, QWidget* parent) : QToolBox(parent)
 {
     setObjectName(QStringLiteral("navigationBar"));
     const QList<QPixmap> pictures = LoadImageStrip(kNavigationBitmap, kPictureSize);
@@ -59,8 +60,11 @@ COutlookView::COutlookView(QWidget* parent) : QToolBox(parent)
             b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
             b->setAutoRaise(true);
             b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-            const int id = item.command;
-            connect(b, &QToolButton::clicked, this, [this, id] { emit command(id); });
+            // The button keeps its own caption and picture, so it is no default action's.
+            QAction* command = commands.Action(item.command);
+            b->setEnabled(command->isEnabled());
+            connect(command, &QAction::enabledChanged, b, &QToolButton::setEnabled);
+            connect(b, &QToolButton::clicked, command, &QAction::trigger);
             column->addWidget(b);
         }
         column->addStretch(1);

@@ -5,19 +5,18 @@
 
 #include <QToolBox>
 
+class CommandTable;
 class QToolButton;
 
-// The navigation bar: four folders of picture buttons, each sending a command id to the frame.
+// The navigation bar: four folders of picture buttons, each triggering a shared command and
+// enabled with it.
 class COutlookView : public QToolBox {
     Q_OBJECT
 public:
-    explicit COutlookView(QWidget* parent = nullptr);
+    explicit COutlookView(const CommandTable& commands, QWidget* parent = nullptr);
 
     // Gives the folders and buttons the colours of the look.
     void SetStyle(Look look);
     // The button with the caption, for keyboard access and tests.
     QToolButton* Button(const QString& caption) const;
-
-signals:
-    void command(int id);
 };

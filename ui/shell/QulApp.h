@@ -5,6 +5,7 @@
 #include "core/store/Clock.h"
 #include "core/store/SearchOptions.h"
 #include "ui/common/Theme.h"
+#include "ui/shell/FrameHost.h"
 
 #include <memory>
 #include <string>
@@ -18,10 +19,10 @@ class MeetingStore;
 
 // What lives for the whole run and is not a window: the working directory, the look, the
 // advanced-search options, the meeting store and the main frame; start-up and shut-down.
-class CQulApp {
+class CQulApp : public FrameHost {
 public:
     explicit CQulApp(const qul::Clock& clock);
-    ~CQulApp();
+    ~CQulApp() override;
 
     // Set before InitInstance; null while the editor is not part of the build.
     void SetEditorService(MeetingEditorService* editor) { m_editor = editor; }
@@ -32,22 +33,19 @@ public:
     // Writes the style.
     void ExitInstance();
 
-    Look Style() const { return m_style; }
-    void SetStyle(Look look) { m_style = look; }
-    const std::string& WorkingDirectory() const { return m_workingDirectory; }
-    const qul::SearchOptions& SearchOptions() const { return m_searchOptions; }
-    // Keeps the options and writes them to the settings.
-    void SetSearchOptions(const qul::SearchOptions& options);
-
-    // The Preference command's dialog; true when a new working directory was chosen, made
-    // current, written with the resets and created. The caller reloads what shows it.
-    bool RunPreference(QWidget* parent);
+    // FrameHost
+    Look Style() const override { return m_style; }
+    void SetStyle(Look look) override { m_style = look; }
+    const std::string& WorkingDirectory() const override { return m_workingDirectory; }
+    const qul::SearchOptions& SearchOptions() const override { return m_searchOptions; }
+    void SetSearchOptions(const qul::SearchOptions& options) override;
+    bool RunPreference(QWidget* parent) override;
+    const qul::Clock& GetClock() const override { return m_clock; }
+    // Opened by InitInstance; unavailable before.
+    qul::CalendarStore& Calendar() override { return m_calendar; }
 
     CMainFrame* MainFrame() const { return m_frame.get(); }
     qul::MeetingStore& Store() { return *m_store; }
-    const qul::Clock& GetClock() const { return m_clock; }
-    // The mail-and-calendar store, opened by InitInstance; unavailable before.
-    qul::CalendarStore& Calendar() { return m_calendar; }
 
 private:
     bool FirstStartSelection();

@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/shell/RightListView.h"
 
+#include "ui/common/CommandTable.h"
 #include "ui/common/ImageStrip.h"
 #include "ui/common/Messages.h"
 #include "ui/common/Theme.h"
-#include "ui/shell/Commands.h"
-#include "ui/shell/MainFrame.h"
+#include "ui/shell/QuickViewModel.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
@@ -49,7 +51,7 @@ public:
         p->save();
         const QRect row = option.rect;
         p->fillRect(row.adjusted(0, 0, 0, -1), Qt::white);
-        const int picture = index.data(CRightListView::PictureRole).toInt();
+        const int picture = QuickViewPicture(index);
         const QList<QPixmap>& pictures = Pictures();
         if (picture >= 0 && picture < pictures.size()) {
             const QPixmap& pm = pictures[picture];
@@ -88,8 +90,17 @@ int QuickViewRowAt(int y, int firstVisibleRow, int rowCount)
     return row < rowCount ? row : -1;
 }
 
-CRightListView::CRightListView(CMainFrame& frame, QWidget* parent)
-    : QListWidget(parent), m_frame(frame)
+int QuickViewPicture(const QModelIndex& row)
+{
+    if (row.data(QuickViewModel::KeyRole).isValid())
+        return kFirstMeetingPicture + row.data(QuickViewModel::IconRole).toInt();
+    return row.data(CRightListView::PictureRole).toInt();
+}
+
+CRightListView::CRightListView(const CommandTable& commands, QuickViewModel& quickView,
+                               QWidget* parent)
+    : QListView(parent), m_commands(commands), m_quickView(quickView),
+      m_remove(new QAction(tr("Remove"), this))
 {
     setObjectName(QStringLiteral("quickView"));
     setItemDelegate(new QuickViewDelegate(this));
@@ -99,108 +110,90 @@ CRightListView::CRightListView(CMainFrame& frame, QWidget* parent)
     setUniformItemSizes(true);
     setFrameShape(QFrame::StyledPanel);
     setStyleSheet(QStringLiteral("CRightListView { background: white; }"));
-}
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
 
-void CRightListView::InitialUpdate()
-{
-    m_frame.LoadQuickViewList();
-    clear();
-    m_exportShown = false;
     const QString fixed[] = {QStringLiteral("QuickAdd"), QStringLiteral("Help"),
                              QStringLiteral("Exit")};
     for (int i = 0; i < 3; ++i) {
-        auto* item = new QListWidgetItem(fixed[i], this);
-        item->setData(PictureRole, i);
+        auto* item = new QStandardItem(fixed[i]);
+        item->setData(i, PictureRole);
+        m_fixed.appendRow(item);
     }
-    RefillShortcuts();
-    setCurrentRow(0);
-}
+    m_rows.addSourceModel(&m_fixed);
+    m_rows.addSourceModel(&m_quickView);
+    setModel(&m_rows);
+    setCurrentIndex(m_rows.index(0, 0));
 
-void CRightListView::AppendShortcut(const std::string& key, const QString& title, int icon)
-{
-    auto* item = new QListWidgetItem(title, this);
-    item->setData(PictureRole, kFirstMeetingPicture + icon);
-    item->setData(KeyRole, QString::fromStdString(key));
-    item->setToolTip(title);
-}
+    // A relisting keeps the current row, and brings a pane that had to scroll back to the top.
+    connect(&m_quickView, &QAbstractItemModel::modelAboutToBeReset, this, [this] {
+        m_rowsBeforeRelist = m_rows.rowCount();
+        m_currentBeforeRelist = currentIndex().row();
+    });
+    connect(&m_quickView, &QAbstractItemModel::modelReset, this, [this] {
+        if (m_currentBeforeRelist >= 0 && m_currentBeforeRelist < m_rows.rowCount())
+            setCurrentIndex(m_rows.index(m_currentBeforeRelist, 0));
+        if (m_rowsBeforeRelist * kRowHeight > viewport()->height())
+            scrollToTop();
+    });
 
-void CRightListView::RefillShortcuts()
-{
-    const int before = count();
-    const int fixed = FixedRowCount();
-    while (count() > fixed)
-        delete takeItem(count() - 1);
-    for (const auto& [key, meeting] : m_frame.QuickViewList())
-        AppendShortcut(key, QString::fromStdString(meeting.title), meeting.icon);
-    if (before * kRowHeight > viewport()->height())
-        scrollToTop();
-}
-
-void CRightListView::AddShortcut(const std::string& key)
-{
-    const auto& list = m_frame.QuickViewList();
-    if (list.empty())
-        return;
-    const auto it = list.find(key);
-    if (it == list.end())
-        AppendShortcut(key, QString(), 0);
-    else
-        AppendShortcut(key, QString::fromStdString(it->second.title), it->second.icon);
+    m_remove->setData(int(cmd::RemoveShortcut));
+    connect(m_remove, &QAction::triggered, this, &CRightListView::RemoveShortcut);
 }
 
 void CRightListView::ShowExportRow()
 {
-    m_exportShown = true;
-    if (count() > RowExport && item(RowExport)->text() == kExportRowText &&
-        item(RowExport)->data(KeyRole).isNull())
+    if (m_exportShown)
         return;
-    auto* item = new QListWidgetItem(kExportRowText);
-    item->setData(PictureRole, RowExport);
-    insertItem(RowExport, item);
+    auto* item = new QStandardItem(kExportRowText);
+    item->setData(RowExport, PictureRole);
+    m_fixed.insertRow(RowExport, item);
+    m_exportShown = true;
 }
 
 void CRightListView::HideExportRow()
 {
     if (!m_exportShown)
         return;
-    delete takeItem(RowExport);
+    m_fixed.removeRow(RowExport);
     m_exportShown = false;
 }
 
 std::string CRightListView::KeyOfRow(int row) const
 {
-    const QListWidgetItem* it = item(row);
-    return it ? it->data(KeyRole).toString().toStdString() : std::string();
+    return m_rows.index(row, 0).data(QuickViewModel::KeyRole).toString().toStdString();
+}
+
+void CRightListView::Trigger(int command) const
+{
+    m_commands.Action(command)->trigger();
 }
 
 void CRightListView::ClickRow(int row)
 {
-    if (row < 0 || row >= count())
+    if (row < 0 || row >= m_rows.rowCount())
         return;
     if (row == RowQuickAdd) {
-        m_frame.QuickAdd();
+        Trigger(cmd::QuickAdd);
     } else if (row == RowHelp) {
-        m_frame.OnCommand(cmd::Help);
+        Trigger(cmd::Help);
     } else if (row == RowExit) {
         if (msg::Ask(this, tr("Are you sure want to close Quillory?")))
-            m_frame.RequestClose();
+            Trigger(cmd::Exit);
     } else if (row == RowExport && m_exportShown) {
-        m_frame.OnCommand(cmd::ExportMeeting);
+        Trigger(cmd::ExportMeeting);
     } else {
-        m_frame.ShowMeetingDetail(KeyOfRow(row));
+        emit meetingChosen(KeyOfRow(row));
     }
 }
 
 void CRightListView::RightClickRow(int row, const QPoint& globalPos)
 {
-    if (row < FixedRowCount() || row >= count())
+    if (row < FixedRowCount() || row >= m_rows.rowCount())
         return;
     m_rightClickRow = row;
     QMenu menu(this);
-    QAction* remove = menu.addAction(tr("Remove"));
-    remove->setData(int(cmd::RemoveShortcut));
-    if (menu.exec(globalPos) == remove)
-        RemoveShortcut();
+    menu.addAction(m_remove);
+    menu.exec(globalPos);
 }
 
 void CRightListView::RemoveShortcut()
@@ -210,14 +203,13 @@ void CRightListView::RemoveShortcut()
         return;
     if (!msg::Ask(this, tr("Remove the shortcut from Quick View Pane?")))
         return;
-    m_frame.RemoveFromQuickView(key);
-    RefillShortcuts();
+    m_quickView.Remove(key);
 }
 
 int CRightListView::RowAt(const QPoint& pos) const
 {
     const QModelIndex top = indexAt(QPoint(1, 1));
-    return QuickViewRowAt(pos.y(), top.isValid() ? top.row() : 0, count());
+    return QuickViewRowAt(pos.y(), top.isValid() ? top.row() : 0, m_rows.rowCount());
 }
 
 void CRightListView::mousePressEvent(QMouseEvent* event)
@@ -225,13 +217,13 @@ void CRightListView::mousePressEvent(QMouseEvent* event)
     // A right-click on a fixed row or below the rows is not passed on.
     if (event->button() == Qt::RightButton && RowAt(event->position().toPoint()) < FixedRowCount())
         return;
-    QListWidget::mousePressEvent(event);
+    QListView::mousePressEvent(event);
 }
 
 void CRightListView::mouseReleaseEvent(QMouseEvent* event)
 {
     const int row = RowAt(event->position().toPoint());
-    QListWidget::mouseReleaseEvent(event);
+    QListView::mouseReleaseEvent(event);
     if (event->button() == Qt::LeftButton)
         ClickRow(row);
     else if (event->button() == Qt::RightButton)
@@ -240,21 +232,22 @@ void CRightListView::mouseReleaseEvent(QMouseEvent* event)
 
 void CRightListView::keyPressEvent(QKeyEvent* event)
 {
+    const int row = currentIndex().row();
     switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
     case Qt::Key_Space:
-        ClickRow(currentRow());
+        ClickRow(row);
         return;
     case Qt::Key_Menu:
-        if (QListWidgetItem* it = currentItem())
-            RightClickRow(currentRow(), viewport()->mapToGlobal(visualItemRect(it).center()));
+        if (row >= 0)
+            RightClickRow(row, viewport()->mapToGlobal(visualRect(currentIndex()).center()));
         return;
     case Qt::Key_Delete:
-        m_rightClickRow = currentRow();
+        m_rightClickRow = row;
         RemoveShortcut();
         return;
     default:
-        QListWidget::keyPressEvent(event);
+        QListView::keyPressEvent(event);
     }
 }

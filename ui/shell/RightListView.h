@@ -1,27 +1,27 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QListWidget>
+#include <QConcatenateTablesProxyModel>
+#include <QListView>
+#include <QStandardItemModel>
 #include <string>
 
-class CMainFrame;
+class CommandTable;
+class QuickViewModel;
 
 // The quick view pane: the fixed rows "QuickAdd", "Help", "Exit" (and "Export Meeting" while a
-// meeting is shown), then one shortcut per meeting of the frame's quick view list.
-class CRightListView : public QListWidget {
+// meeting is shown), then one shortcut per meeting of the quick view list. The fixed rows
+// trigger the shared commands; a shortcut asks for its meeting.
+class CRightListView : public QListView {
     Q_OBJECT
 public:
-    enum Role { PictureRole = Qt::UserRole + 1, KeyRole };
+    // The picture of a fixed row in the pane's strip.
+    enum Role { PictureRole = Qt::UserRole + 100 };
     enum FixedRow { RowQuickAdd = 0, RowHelp = 1, RowExit = 2, RowExport = 3 };
 
-    explicit CRightListView(CMainFrame& frame, QWidget* parent = nullptr);
+    CRightListView(const CommandTable& commands, QuickViewModel& quickView,
+                   QWidget* parent = nullptr);
 
-    // Loads the quick view list from the settings into the frame and fills the rows.
-    void InitialUpdate();
-    // Rebuilds the shortcut rows from the frame's quick view list.
-    void RefillShortcuts();
-    // Appends the row of a key just put into the frame's quick view list.
-    void AddShortcut(const std::string& key);
     void ShowExportRow();
     void HideExportRow();
     bool ExportRowShown() const { return m_exportShown; }
@@ -35,6 +35,9 @@ public:
     // Command 32778 on the row last right-clicked: asks, then unpins the meeting.
     void RemoveShortcut();
 
+signals:
+    void meetingChosen(const std::string& key);
+
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -42,11 +45,17 @@ protected:
 
 private:
     int RowAt(const QPoint& pos) const;
-    void AppendShortcut(const std::string& key, const QString& title, int icon);
+    void Trigger(int command) const;
 
-    CMainFrame& m_frame;
+    const CommandTable& m_commands;
+    QuickViewModel& m_quickView;
+    QStandardItemModel m_fixed;
+    QConcatenateTablesProxyModel m_rows;
+    QAction* m_remove;
     bool m_exportShown = false;
     int m_rightClickRow = -1;
+    int m_rowsBeforeRelist = 0;
+    int m_currentBeforeRelist = -1;
 };
 
 // The text a row shows: every "&" doubled, then cut to 14 characters and "..." when longer
@@ -55,3 +64,6 @@ QString QuickViewRowText(const QString& title);
 // The row under a y offset in the pane: rows are 90 pixels from the first visible one;
 // -1 past the last row.
 int QuickViewRowAt(int y, int firstVisibleRow, int rowCount);
+// The picture of a row in the pane's strip: a fixed row's own, or the meeting pictures after
+// the four of the fixed rows.
+int QuickViewPicture(const QModelIndex& row);

@@ -70,29 +70,36 @@ void WriteSearchOptions(const qul::SearchOptions& options)
     Open()->setValue(kSearchOptions, Q(options.ToProfileString()));
 }
 
-QuickViewSettings ReadQuickView()
+std::vector<std::string> ReadQuickViewKeys()
 {
-    auto s = Open();
-    QuickViewSettings q;
-    const QString joined = s->value(kQuickView).toString();
+    std::vector<std::string> keys;
+    const QString joined = Open()->value(kQuickView).toString();
     if (!joined.isEmpty())
         for (const QString& key : joined.split(kKeySeparator))
-            q.keys.push_back(key.toStdString());
-    q.first = s->value(kFirst, pane::kDefaultFirst).toInt();
-    q.second = s->value(kSecond, pane::kDefaultSecond).toInt();
-    return q;
+            keys.push_back(key.toStdString());
+    return keys;
 }
 
-void WriteQuickView(const QuickViewSettings& quickView, const std::string& workingDirectory)
+void WriteQuickViewKeys(const std::vector<std::string>& keys)
 {
-    QStringList keys;
-    for (const std::string& key : quickView.keys)
-        keys << Q(key);
+    QStringList joined;
+    for (const std::string& key : keys)
+        joined << Q(key);
+    Open()->setValue(kQuickView, joined.join(kKeySeparator));
+}
+
+PaneSizes ReadPaneSizes()
+{
     auto s = Open();
-    s->setValue(kQuickView, keys.join(kKeySeparator));
-    s->setValue(kFirst, quickView.first);
-    s->setValue(kSecond, quickView.second);
-    s->setValue(kPath, Q(workingDirectory));
+    return {s->value(kFirst, pane::kDefaultFirst).toInt(),
+            s->value(kSecond, pane::kDefaultSecond).toInt()};
+}
+
+void WritePaneSizes(const PaneSizes& sizes)
+{
+    auto s = Open();
+    s->setValue(kFirst, sizes.first);
+    s->setValue(kSecond, sizes.second);
 }
 
 std::string ReadSynchronizeProgram()

@@ -3,6 +3,7 @@
 
 #include "core/store/SearchOptions.h"
 #include "ui/common/Theme.h"
+#include "ui/shell/PaneLayout.h"
 
 #include <memory>
 #include <string>
@@ -29,14 +30,17 @@ void WriteWorkingDirectoryWithResets(const std::string& dir);
 qul::SearchOptions ReadSearchOptions(const qul::DateTime& now);
 void WriteSearchOptions(const qul::SearchOptions& options);
 
-struct QuickViewSettings {
-    std::vector<std::string> keys;
-    int first = 15;
-    int second = 85;
+// The keys of the quick view list, stored joined by CR LF.
+std::vector<std::string> ReadQuickViewKeys();
+void WriteQuickViewKeys(const std::vector<std::string>& keys);
+
+// The two pane percentages of the main window.
+struct PaneSizes {
+    int first = pane::kDefaultFirst;
+    int second = pane::kDefaultSecond;
 };
-QuickViewSettings ReadQuickView();
-// Writes the keys joined by CR LF, the two pane percentages and the working directory.
-void WriteQuickView(const QuickViewSettings& quickView, const std::string& workingDirectory);
+PaneSizes ReadPaneSizes();
+void WritePaneSizes(const PaneSizes& sizes);
 
 // The program the Synchronize command starts; empty when none is configured.
 std::string ReadSynchronizeProgram();

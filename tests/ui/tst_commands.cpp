@@ -1,0 +1,292 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The command table on the window: one action per command wherever it shows, enabled from the
+// view and the selection, and Enter and Delete on the meeting under the keyboard.
+
+#include "tests/ui/ShellFixture.h"
+#include "ui/calendar/CalendarAgendaList.h"
+#include "ui/calendar/CalendarDayList.h"
+#include "ui/calendar/CalendarMonthList.h"
+#include "ui/calendar/CalendarWeekList.h"
+#include "ui/common/CommandTable.h"
+#include "ui/common/MeetingEditorService.h"
+#include "ui/export/DetailView.h"
+#include "ui/shell/CaptionBar.h"
+#include "ui/shell/OutlookView.h"
+#include "ui/shell/RightListView.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QToolBar>
+#include <QToolButton>
+#include <QtTest>
+
+using namespace qul::uitest;
+
+namespace {
+const QString kDeleteQuestion = QStringLiteral("Are you sure want to delete the selected Meeting?");
+
+// An editor that keeps every meeting added.
+class KeepingEditor : public MeetingEditorService {
+public:
+    bool RunAddEditor(QWidget*, qul::MeetingStore&, const std::string&) override { return true; }
+    bool RunModifyEditor(QWidget*, qul::MeetingStore&, const std::string&) override
+    {
+        return false;
+    }
+    std::optional<std::string> RunQuickAdd(QWidget*, qul::MeetingStore&) override { return {}; }
+};
+
+// Runs the action; a message box it opens is answered with the button. Returns the box's
+// text, empty when none opened.
+QString AnswerDuring(QMessageBox::StandardButton button, const std::function<void()>& action)
+{
+    auto text = std::make_shared<QString>();
+    // Fires in the box's own event loop, or below when the action opened none.
+    QTimer::singleShot(0, qApp, [text, button] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            *text = box->text();
+            box->button(button)->click();
+        }
+    });
+    action();
+    QCoreApplication::processEvents();
+    return *text;
+}
+
+// Runs the check on the next pop-up menu that opens, then closes it.
+void InspectNextMenu(std::function<void(QMenu*)> check, std::shared_ptr<bool> seen)
+{
+    auto* timer = new QTimer(qApp);
+    QObject::connect(timer, &QTimer::timeout, qApp, [timer, check, seen] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        timer->stop();
+        timer->deleteLater();
+        check(menu);
+        *seen = true;
+        menu->close();
+    });
+    timer->start(10);
+}
+
+QMenu* MenuHolding(QMenuBar* bar, QAction* action)
+{
+    for (QAction* top : bar->actions())
+        if (top->menu() && top->menu()->actions().contains(action))
+            return top->menu();
+    return nullptr;
+}
+
+QPoint AgendaRow(CCalendarPage& page, int row)
+{
+    auto* list = static_cast<CCalendarAgendaList*>(page.List(ViewMode::Agenda));
+    return list->visualRect(list->model()->index(row, 0)).center();
+}
+
+// A point of the day list's hour row, scrolled into view.
+QPoint DayRow(CCalendarPage& page, int hour, int y)
+{
+    auto* list = static_cast<CCalendarDayList*>(page.List(ViewMode::Day));
+    const QModelIndex index = list->model()->index(hour, 0);
+    list->scrollTo(index, QAbstractItemView::PositionAtCenter);
+    return list->visualRect(index).topLeft() + QPoint(100, y);
+}
+} // namespace
+
+class TestCommands : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+
+    void oneActionEverywhereFollowsTheSelection()
+    {
+        StartedApp s;
+        const std::string meeting = s.AddMeeting("Board");
+        QVERIFY(s.Start());
+        QAction* modify = s.Frame().Action(cmd::Modify);
+        QMenu* menu = MenuHolding(s.Frame().menuBar(), modify);
+        QVERIFY(menu);
+        QVERIFY(s.Frame().ToolBar()->actions().contains(modify));
+        QWidget* toolButton = s.Frame().ToolBar()->widgetForAction(modify);
+        QToolButton* navigationButton = s.Frame().Navigation()->Button(QStringLiteral("Modify"));
+        auto enabledEverywhere = [&](bool enabled) {
+            return modify->isEnabled() == enabled && toolButton->isEnabled() == enabled &&
+                   navigationButton->isEnabled() == enabled;
+        };
+        auto holdsItEnabled = [modify](QMenu* popup) {
+            QVERIFY(popup->actions().contains(modify));
+            QVERIFY(modify->isEnabled());
+        };
+
+        // The navigation bar's button triggers the table's action.
+        QSignalSpy agenda(s.Frame().Action(cmd::Agenda), &QAction::triggered);
+        QTest::mouseClick(s.Frame().Navigation()->Button(QStringLiteral("Agenda")), Qt::LeftButton);
+        QCOMPARE(agenda.count(), 1);
+        QCOMPARE(s.Page().Mode(), ViewMode::Agenda);
+        QVERIFY(enabledEverywhere(false));
+
+        // The keyboard puts the mark on the first row.
+        QWidget* agendaList = s.Page().List(ViewMode::Agenda)->Widget();
+        auto* agendaView = static_cast<QAbstractItemView*>(agendaList);
+        agendaList->setFocus();
+        QTest::keyClick(agendaList, Qt::Key_Down);
+        QCOMPARE(s.Page().AgendaSelectionKey(), meeting);
+        QVERIFY(enabledEverywhere(true));
+
+        // Inside the agenda's pop-up the same action stands, enabled.
+        auto seen = std::make_shared<bool>(false);
+        InspectNextMenu(holdsItEnabled, seen);
+        QTest::mousePress(agendaView->viewport(), Qt::RightButton, {}, AgendaRow(s.Page(), 0));
+        QTRY_VERIFY(*seen);
+
+        // In the day list the menus and the toolbar have no meeting to act on.
+        QTest::mouseClick(s.Frame().Navigation()->Button(QStringLiteral("Day")), Qt::LeftButton);
+        QCOMPARE(s.Page().Mode(), ViewMode::Day);
+        QVERIFY(enabledEverywhere(false));
+
+        // The day list's pop-up on a meeting acts on it: enabled there, and only there.
+        auto* day = static_cast<QAbstractItemView*>(s.Page().List(ViewMode::Day)->Widget());
+        *seen = false;
+        InspectNextMenu(holdsItEnabled, seen);
+        QTest::mousePress(day->viewport(), Qt::RightButton, {}, DayRow(s.Page(), 9, 40));
+        QTRY_VERIFY(*seen);
+        QVERIFY(enabledEverywhere(false));
+    }
+
+    void enterAndDeleteActOnTheMeetingUnderTheKeyboard_data()
+    {
+        QTest::addColumn<ViewMode>("view");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("onMeeting"); // the keyboard's row or cell holds the meeting
+        QTest::addColumn<bool>("asked");
+        QTest::addColumn<QString>("effect");
+        const int enter = Qt::Key_Return;
+        const int del = Qt::Key_Delete;
+        QTest::newRow("agenda, Enter") << ViewMode::Agenda << enter << true << false << "shown";
+        QTest::newRow("agenda, Delete") << ViewMode::Agenda << del << true << true << "removed";
+        QTest::newRow("day, Enter on a meeting")
+            << ViewMode::Day << enter << true << false << "shown";
+        QTest::newRow("day, Enter on an empty hour")
+            << ViewMode::Day << enter << false << false << "added";
+        QTest::newRow("day, Delete") << ViewMode::Day << del << true << true << "removed";
+        QTest::newRow("day, Delete on an empty hour")
+            << ViewMode::Day << del << false << false << "kept";
+        QTest::newRow("week, Enter") << ViewMode::Week << enter << true << false << "shown";
+        QTest::newRow("week, Delete") << ViewMode::Week << del << true << true << "removed";
+        QTest::newRow("month, Enter opens the day")
+            << ViewMode::Month << enter << true << false << "day";
+        QTest::newRow("month, Delete") << ViewMode::Month << del << true << false << "kept";
+        QTest::newRow("detail, Delete") << ViewMode::Detail << del << true << true << "removed";
+    }
+    void enterAndDeleteActOnTheMeetingUnderTheKeyboard()
+    {
+        QFETCH(ViewMode, view);
+        QFETCH(int, key);
+        QFETCH(bool, onMeeting);
+        QFETCH(bool, asked);
+        QFETCH(QString, effect);
+        KeepingEditor editor;
+        StartedApp s(&editor);
+        const std::string meeting = s.AddMeeting("Board"); // Tuesday 5 March 2024, 9:30
+        QVERIFY(s.Start());
+        const QStringList before = QDir(s.work.path()).entryList(QDir::Files);
+        const int hour = onMeeting ? 9 : 11;
+
+        QWidget* target = nullptr;
+        if (view == ViewMode::Detail) {
+            s.Frame().ShowMeetingDetail(meeting);
+            target = s.Frame().Detail();
+        } else {
+            s.Page().SwitchView(view);
+            target = s.Page().List(view)->Widget();
+        }
+        target->setFocus();
+        if (view == ViewMode::Agenda) {
+            auto* list = static_cast<QAbstractItemView*>(target);
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, AgendaRow(s.Page(), 0));
+        } else if (view == ViewMode::Day) {
+            // The upper half of the hour: beside the meeting's box, on its row.
+            auto* list = static_cast<QAbstractItemView*>(target);
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, DayRow(s.Page(), hour, 5));
+        } else if (view == ViewMode::Week) {
+            static_cast<QTableWidget*>(target)->setCurrentCell(hour, 3); // Tuesday
+        } else if (view == ViewMode::Month) {
+            static_cast<QTableWidget*>(target)->setCurrentCell(1, 2); // the grid starts on 25 Feb
+        }
+
+        const QString question = AnswerDuring(
+            QMessageBox::Yes, [&] { QTest::keyClick(target, static_cast<Qt::Key>(key)); });
+        QCOMPARE(question, asked ? kDeleteQuestion : QString());
+
+        const QStringList after = QDir(s.work.path()).entryList(QDir::Files);
+        QCOMPARE(QFileInfo::exists(s.MeetingFile(meeting)), effect != "removed");
+        if (effect == "added") {
+            QCOMPARE(s.Store().Size(), size_t(2));
+            QVERIFY(after.size() > before.size());
+            const auto added =
+                std::find_if(s.Store().Meetings().begin(), s.Store().Meetings().end(),
+                             [&meeting](const auto& entry) { return entry.first != meeting; });
+            QCOMPARE(added->second.dateTime, qul::DateTime::FromParts(2024, 3, 5, 11, 0));
+        } else if (effect != "removed") {
+            QCOMPARE(after, before);
+        }
+        if (effect == "shown") {
+            QCOMPARE(s.Page().Mode(), ViewMode::Detail);
+            QCOMPARE(s.Frame().Detail()->ShownKey(), meeting);
+        } else if (effect == "day") {
+            QCOMPARE(s.Page().Mode(), ViewMode::Day);
+            QCOMPARE(s.Page().SelectedDate(), qul::DateTime::FromParts(2024, 3, 5));
+        } else if (effect == "removed" && view == ViewMode::Detail) {
+            QCOMPARE(s.Page().Mode(), ViewMode::Agenda);
+        }
+    }
+
+    void deleteOutsideTheCalendarKeepsTheMeeting_data()
+    {
+        QTest::addColumn<QString>("where");
+        QTest::addColumn<QString>("question");
+        QTest::newRow("find box") << "find box" << QString();
+        QTest::newRow("quick view pane")
+            << "quick view pane" << QStringLiteral("Remove the shortcut from Quick View Pane?");
+    }
+    void deleteOutsideTheCalendarKeepsTheMeeting()
+    {
+        QFETCH(QString, where);
+        QFETCH(QString, question);
+        StartedApp s;
+        const std::string meeting = s.AddMeeting("Board");
+        QVERIFY(s.Start());
+        s.Frame().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&s.Frame()));
+        // The agenda's mark makes Delete of the menus act on the meeting.
+        s.Frame().OnCommand(cmd::Agenda);
+        auto* agenda = static_cast<QAbstractItemView*>(s.Page().List(ViewMode::Agenda)->Widget());
+        QTest::mouseClick(agenda->viewport(), Qt::LeftButton, {}, AgendaRow(s.Page(), 0));
+        QVERIFY(s.Frame().Action(cmd::Delete)->isEnabled());
+
+        QLineEdit* find = s.Frame().Caption()->FindEdit();
+        CRightListView* pane = s.Frame().QuickView();
+        QWidget* target = find;
+        if (where == "find box") {
+            QTest::keyClicks(find, QStringLiteral("budget"));
+            QTest::keyClick(find, Qt::Key_Home);
+        } else {
+            s.Frame().AddToQuickView(meeting);
+            pane->setCurrentIndex(pane->model()->index(3, 0));
+            target = pane;
+        }
+        target->setFocus();
+        const QString asked =
+            AnswerDuring(QMessageBox::No, [target] { QTest::keyClick(target, Qt::Key_Delete); });
+        QCOMPARE(asked, question);
+        QVERIFY(QFileInfo::exists(s.MeetingFile(meeting)));
+        if (where == "find box")
+            QCOMPARE(find->text(), QStringLiteral("udget"));
+    }
+};
+
+QTEST_MAIN(TestCommands)
+#include "tst_commands.moc"

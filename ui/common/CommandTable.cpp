@@ -1,0 +1,150 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/common/CommandTable.h"
+
+#include "ui/common/ImageStrip.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QKeySequence>
+#include <QScopeGuard>
+#include <utility>
+
+namespace {
+constexpr int kToolbarBitmap = 154;
+const QColor kToolbarTransparent(192, 192, 192);
+
+struct CommandInfo {
+    int id;
+    const char* text;
+    int image; // of the toolbar strip; -1 for none
+    QKeySequence::StandardKey standardKey;
+    QKeyCombination key; // where the platform has no standard key for the command
+};
+constexpr auto kNoStandardKey = QKeySequence::UnknownKey;
+const CommandInfo kCommands[] = {
+    {cmd::Add, QT_TRANSLATE_NOOP("CommandTable", "&Add"), 1, QKeySequence::New,
+     Qt::CTRL | Qt::Key_N},
+    {cmd::QuickAdd, QT_TRANSLATE_NOOP("CommandTable", "&Quick Add"), 2, kNoStandardKey,
+     Qt::CTRL | Qt::SHIFT | Qt::Key_N},
+    {cmd::Modify, QT_TRANSLATE_NOOP("CommandTable", "M&odify"), 3, kNoStandardKey,
+     Qt::CTRL | Qt::Key_E},
+    {cmd::Delete, QT_TRANSLATE_NOOP("CommandTable", "&Delete"), 4, QKeySequence::Delete,
+     Qt::Key_Delete},
+    {cmd::View, QT_TRANSLATE_NOOP("CommandTable", "&View"), 5, kNoStandardKey,
+     Qt::CTRL | Qt::Key_O},
+    {cmd::AddToQuickView,
+     QT_TRANSLATE_NOOP("CommandTable", "Add to &Quick View"),
+     6,
+     kNoStandardKey,
+     {}},
+    {cmd::ImportFromOutlook,
+     QT_TRANSLATE_NOOP("CommandTable", "&Import Meetings From Outlook"),
+     -1,
+     kNoStandardKey,
+     {}},
+    {cmd::ExportMeeting,
+     QT_TRANSLATE_NOOP("CommandTable", "&Export Meeting"),
+     -1,
+     kNoStandardKey,
+     {}},
+    {cmd::Refresh, QT_TRANSLATE_NOOP("CommandTable", "&Refresh"), 8, QKeySequence::Refresh,
+     Qt::Key_F5},
+    {cmd::Synchronize, QT_TRANSLATE_NOOP("CommandTable", "&Synchronize"), 7, kNoStandardKey, {}},
+    {cmd::Preference, QT_TRANSLATE_NOOP("CommandTable", "&Preference"), 9, kNoStandardKey, {}},
+    {cmd::Agenda, QT_TRANSLATE_NOOP("CommandTable", "&Agenda"), -1, kNoStandardKey,
+     Qt::CTRL | Qt::Key_1},
+    {cmd::DayList, QT_TRANSLATE_NOOP("CommandTable", "&Day List"), -1, kNoStandardKey,
+     Qt::CTRL | Qt::Key_2},
+    {cmd::Week, QT_TRANSLATE_NOOP("CommandTable", "&Week"), -1, kNoStandardKey,
+     Qt::CTRL | Qt::Key_3},
+    {cmd::Month, QT_TRANSLATE_NOOP("CommandTable", "&Month"), -1, kNoStandardKey,
+     Qt::CTRL | Qt::Key_4},
+    {cmd::SearchResultBar,
+     QT_TRANSLATE_NOOP("CommandTable", "Search &Result Bar"),
+     -1,
+     kNoStandardKey,
+     {}},
+    {cmd::Style2003, QT_TRANSLATE_NOOP("CommandTable", "Style &2003"), -1, kNoStandardKey, {}},
+    {cmd::StyleXP, QT_TRANSLATE_NOOP("CommandTable", "Style &XP"), -1, kNoStandardKey, {}},
+    {cmd::Toolbar, QT_TRANSLATE_NOOP("CommandTable", "&Toolbar"), -1, kNoStandardKey, {}},
+    {cmd::StatusBar, QT_TRANSLATE_NOOP("CommandTable", "&Status Bar"), -1, kNoStandardKey, {}},
+    {cmd::Help, QT_TRANSLATE_NOOP("CommandTable", "&Help"), 10, QKeySequence::HelpContents,
+     Qt::Key_F1},
+    {cmd::Website, QT_TRANSLATE_NOOP("CommandTable", "Quillory &Website"), -1, kNoStandardKey, {}},
+    {cmd::About, QT_TRANSLATE_NOOP("CommandTable", "&About Quillory..."), 11, kNoStandardKey, {}},
+    {cmd::Exit, QT_TRANSLATE_NOOP("CommandTable", "E&xit"), -1, QKeySequence::Quit,
+     Qt::CTRL | Qt::Key_Q},
+};
+} // namespace
+
+CommandTable::CommandTable(QObject* parent) : QObject(parent)
+{
+    const QList<QPixmap> images =
+        LoadImageStrip(kToolbarBitmap, kIconSize.width(), kToolbarTransparent);
+    for (const CommandInfo& c : kCommands) {
+        auto* a = new QAction(tr(c.text), this);
+        a->setData(c.id);
+        a->setObjectName(QStringLiteral("command%1").arg(c.id));
+        if (c.image >= 0 && c.image < images.size())
+            a->setIcon(images[c.image]);
+        const QList<QKeySequence> standard = QKeySequence::keyBindings(c.standardKey);
+        if (!standard.isEmpty())
+            a->setShortcuts(standard);
+        else if (c.key.key() != Qt::Key_unknown)
+            a->setShortcut(c.key);
+        QString tip = a->text();
+        tip.remove(QLatin1Char('&'));
+        a->setToolTip(tip.remove(QStringLiteral("...")));
+        const int id = c.id;
+        connect(a, &QAction::triggered, this, [this, id] { emit triggered(id); });
+        m_actions.insert(c.id, a);
+    }
+    // The menu shows Del, but the views take the key themselves for the meeting under the
+    // keyboard: a window-wide Delete would take it from the quick view pane, where it unpins.
+    m_actions[cmd::Delete]->setShortcutContext(Qt::WidgetShortcut);
+    for (int id : {cmd::Toolbar, cmd::StatusBar, cmd::SearchResultBar, cmd::Agenda, cmd::DayList,
+                   cmd::Week, cmd::Month, cmd::Style2003, cmd::StyleXP})
+        m_actions[id]->setCheckable(true);
+    auto* views = new QActionGroup(this);
+    for (int id : {cmd::Agenda, cmd::DayList, cmd::Week, cmd::Month})
+        views->addAction(m_actions[id]);
+    auto* styles = new QActionGroup(this);
+    styles->addAction(m_actions[cmd::Style2003]);
+    styles->addAction(m_actions[cmd::StyleXP]);
+    ApplyRules();
+}
+
+QAction* CommandTable::Action(int id) const
+{
+    return m_actions.value(id);
+}
+
+void CommandTable::Update(const CommandState& state)
+{
+    m_state = state;
+    ApplyRules();
+}
+
+void CommandTable::WithTarget(const CommandTarget& target, const std::function<void()>& run)
+{
+    std::optional<CommandTarget> previous = std::exchange(m_target, target);
+    ApplyRules();
+    const auto restore = qScopeGuard([this, &previous] {
+        m_target = std::move(previous);
+        ApplyRules();
+    });
+    run();
+}
+
+void CommandTable::TriggerOn(int id, const CommandTarget& target)
+{
+    if (QAction* a = Action(id))
+        WithTarget(target, [a] { a->trigger(); });
+}
+
+void CommandTable::ApplyRules()
+{
+    for (auto it = m_actions.cbegin(); it != m_actions.cend(); ++it)
+        it.value()->setEnabled(m_target ? CommandEnabled(it.key(), m_state, *m_target)
+                                        : CommandEnabled(it.key(), m_state));
+}
