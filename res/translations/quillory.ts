@@ -311,6 +311,22 @@
         <source>Ready</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The command &quot;%1&quot; could not be completed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The meeting could not be created.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The meeting that was not finished could not be removed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The meeting could not be deleted.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CMeetingDetailPage</name>
@@ -679,10 +695,6 @@ Please contact support@quillory.tarvelin.org for further queries.</source>
     <name>msg</name>
     <message>
         <source>Quillory</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The file could not be written or removed.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -262,13 +262,20 @@ private slots:
         QFile::remove(s.MeetingFile(key));
         QDir().mkpath(s.MeetingFile(key) + QStringLiteral("/inside"));
         s.Frame().ShowMeetingDetail(key);
-        AnswerNextModal([](QWidget* w) {
+        auto failure = std::make_shared<std::shared_ptr<QString>>();
+        AnswerNextModal([failure](QWidget* w) {
             auto* box = qobject_cast<QMessageBox*>(w);
             QVERIFY(box);
-            AnswerNextMessageBox(QMessageBox::Ok);
+            *failure = AnswerNextMessageBox(QMessageBox::Ok);
             box->button(QMessageBox::Yes)->click();
         });
         s.Frame().OnCommand(cmd::Delete);
+        QVERIFY(*failure);
+        // The one failure form: what failed, then the path and the reason.
+        const QStringList lines = (*failure)->split(QLatin1Char('\n'));
+        QCOMPARE(lines.value(0), QStringLiteral("The meeting could not be deleted."));
+        QCOMPARE(lines.value(2), s.MeetingFile(key));
+        QVERIFY(!lines.value(3).isEmpty());
         QVERIFY(s.Store().Contains(key));
         QCOMPARE(s.Page().Mode(), ViewMode::Detail);
     }

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/common/Messages.h"
 
-#include "core/store/FileError.h"
 #include "ui/common/UiString.h"
 
 #include <QCoreApplication>
@@ -48,12 +47,6 @@ void Failure(QWidget* parent, const QString& what, const QString& path, const QS
     if (!reason.isEmpty())
         lines << reason;
     QMessageBox::critical(parent, Title(), lines.join(QLatin1Char('\n')));
-}
-
-void FileFailure(QWidget* parent, const qul::FileError& error)
-{
-    Failure(parent, QCoreApplication::translate("msg", "The file could not be written or removed."),
-            QString::fromStdString(error.Path()), QString::fromStdString(error.Reason()));
 }
 
 } // namespace msg

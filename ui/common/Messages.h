@@ -5,9 +5,6 @@
 #include <string>
 
 class QWidget;
-namespace qul {
-class FileError;
-}
 
 // The message boxes the program shows, all titled "Quillory".
 namespace msg {
@@ -23,6 +20,4 @@ bool Ask(QWidget* parent, const QString& question);
 // The one failure form (error icon): what failed, then the file's path and the reason, each
 // on a line of its own when known.
 void Failure(QWidget* parent, const QString& what, const QString& path, const QString& reason);
-// A file that could not be written or removed, in the failure form.
-void FileFailure(QWidget* parent, const qul::FileError& error);
 } // namespace msg

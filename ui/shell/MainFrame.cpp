@@ -3,11 +3,11 @@
 
 #include "core/import/CalendarStore.h"
 #include "core/search/SearchRequest.h"
-#include "core/store/FileError.h"
 #include "core/store/MeetingStore.h"
 #include "core/store/StringTable.h"
 #include "ui/calendar/CalendarPage.h"
 #include "ui/calendar/CalendarSheet.h"
+#include "ui/common/CommandGuard.h"
 #include "ui/common/CommandTable.h"
 #include "ui/common/MeetingEditorService.h"
 #include "ui/common/Messages.h"
@@ -280,6 +280,15 @@ CCalendarPage* CMainFrame::Page() const
 
 void CMainFrame::OnCommand(int id)
 {
+    // One guard for every command: what the core throws is shown and the window goes on.
+    const QAction* action = Action(id);
+    const QString name = action ? action->iconText() : QString::number(id);
+    guard::Run(this, tr("The command \"%1\" could not be completed.").arg(name),
+               [this, id] { RunCommand(id); });
+}
+
+void CMainFrame::RunCommand(int id)
+{
     const std::optional<CommandTarget>& target = m_commands->Target();
     if (RunMeetingCommand(*this, id, target ? *target : CurrentTarget(id)))
         return;
@@ -432,18 +441,12 @@ void CMainFrame::AddMeetingAt(const qul::DateTime& when)
     qul::Meeting m;
     m.dateTime = when;
     std::string key;
-    try {
-        key = m_store.CreateMeeting(m);
-    } catch (const qul::FileError& e) {
-        msg::FileFailure(this, e);
+    if (!guard::Run(this, tr("The meeting could not be created."),
+                    [&] { key = m_store.CreateMeeting(m); }))
         return;
-    }
     if (!m_editor->RunAddEditor(this, m_store, key)) {
-        try {
-            m_store.DeleteMeeting(key);
-        } catch (const qul::FileError& e) {
-            msg::FileFailure(this, e);
-        }
+        guard::Run(this, tr("The meeting that was not finished could not be removed."),
+                   [&] { m_store.DeleteMeeting(key); });
         return;
     }
     const bool wasDetail = Page()->Mode() == ViewMode::Detail;
@@ -472,12 +475,9 @@ void CMainFrame::RemoveMeeting(const std::string& key)
 {
     if (!msg::Ask(this, Text(kDeleteQuestion)))
         return;
-    try {
-        m_store.DeleteMeeting(key);
-    } catch (const qul::FileError& e) {
-        msg::FileFailure(this, e);
+    if (!guard::Run(this, tr("The meeting could not be deleted."),
+                    [&] { m_store.DeleteMeeting(key); }))
         return;
-    }
     m_quickView->Remove(key);
     if (Page()->Mode() == ViewMode::Detail && !m_store.Contains(key))
         SetViewMode(ViewMode::Agenda);

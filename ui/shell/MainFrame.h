@@ -48,8 +48,8 @@ public:
     void OpenDayView(const qul::DateTime& day) override;
     void RequestClose() override;
 
-    // Runs a command of the table: on the target of the pop-up or key that triggered it, else
-    // on the current meeting.
+    // Runs a command of the table inside the one failure guard: on the target of the pop-up or
+    // key that triggered it, else on the current meeting.
     void OnCommand(int id);
     // The command's action in the table.
     QAction* Action(int id) const;
@@ -85,6 +85,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void RunCommand(int id);
     void CreateMenus();
     void CreateToolBar();
     void CreateStatusBar();
