@@ -236,9 +236,12 @@ private slots:
         if (effect == "shown") {
             QCOMPARE(s.Page().Mode(), ViewMode::Detail);
             QCOMPARE(s.Frame().Detail()->ShownKey(), meeting);
+            // The keyboard goes with the meeting it opened, so that Delete reaches it next.
+            QCOMPARE(s.Frame().focusWidget(), static_cast<QWidget*>(s.Frame().Detail()));
         } else if (effect == "day") {
             QCOMPARE(s.Page().Mode(), ViewMode::Day);
             QCOMPARE(s.Page().SelectedDate(), qul::DateTime::FromParts(2024, 3, 5));
+            QCOMPARE(s.Frame().focusWidget(), s.Page().List(ViewMode::Day)->Widget());
         } else if (effect == "removed" && view == ViewMode::Detail) {
             QCOMPARE(s.Page().Mode(), ViewMode::Agenda);
         }

@@ -392,9 +392,21 @@ std::string CMainFrame::CurrentMeetingKey() const
 
 void CMainFrame::SetViewMode(ViewMode mode)
 {
+    const bool keepFocus = MiddlePaneHasFocus();
     m_detail->ShowCalendar();
     Page()->SwitchView(mode);
     SetCaption(mode);
+    if (CalendarView* list = Page()->List(mode); list && keepFocus)
+        list->Widget()->setFocus(Qt::OtherFocusReason);
+}
+
+// The list or page that goes out of sight took the keyboard with it: the one shown next keeps
+// it, so that Enter on a row is followed by keys on the meeting it opened.
+bool CMainFrame::MiddlePaneHasFocus() const
+{
+    // The window's own focus child: the window need not be the active one.
+    const QWidget* focus = focusWidget();
+    return focus && (focus == m_detail || m_detail->isAncestorOf(focus));
 }
 
 void CMainFrame::SetCaption(ViewMode mode)
@@ -489,11 +501,14 @@ void CMainFrame::ShowMeetingDetail(const std::string& key)
 {
     if (key.empty())
         return;
+    const bool keepFocus = MiddlePaneHasFocus();
     m_detail->ShowMeeting(key);
     m_detail->HideCalendar();
     SetCaption(ViewMode::Detail);
     Page()->SetMeeting(key);
     Page()->SwitchView(ViewMode::Detail);
+    if (keepFocus)
+        m_detail->setFocus(Qt::OtherFocusReason);
 }
 
 void CMainFrame::AddToQuickView(const std::string& key)

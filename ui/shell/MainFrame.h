@@ -86,6 +86,7 @@ protected:
 
 private:
     void RunCommand(int id);
+    bool MiddlePaneHasFocus() const;
     void CreateMenus();
     void CreateToolBar();
     void CreateStatusBar();
