@@ -80,9 +80,36 @@
     </message>
 </context>
 <context>
+    <name>CAgendaItemDlg</name>
+    <message>
+        <source>Agenda</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Agenda</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CAgendaPage</name>
     <message>
         <source>Delete the selected Meeting agenda?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Agenda</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Meeting Agenda</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Agendas for the current meeting</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -90,6 +117,26 @@
     <name>CAttendeesPage</name>
     <message>
         <source>Delete the selected Meeting Attendee?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name of an attendee; Enter adds it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Import</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attendees</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Meeting Attendees</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add attendees for the current meeting.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -156,11 +203,47 @@
         <source>&amp;Cancel</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Document </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose the file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File &amp;Path</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CDocumentPage</name>
     <message>
         <source>Delete the selected Meeting Document?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Document</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Meeting Documents</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Documents for the Current Meeting</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -327,11 +410,95 @@
         <source>The meeting could not be deleted.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The meeting editor is not available in this build.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Agenda</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Day View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Week View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Month View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Detail View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CAP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NUM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SCRL</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CMeetingDetailPage</name>
     <message>
         <source>The note could not be exported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose the meeting icon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Outlook Notes Integration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Import</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Title</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Meeting Id</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Venue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Presided By</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>I&amp;con</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>N&amp;otes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Meeting Detail</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -343,6 +510,84 @@
     </message>
     <message>
         <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify Meeting</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CMinuteItemDlg</name>
+    <message>
+        <source>&amp;Minute</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>COutlookView</name>
+    <message>
+        <source>Views</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Agenda</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Week</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Meetings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import From Outlook</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Style 2003</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Style XP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Synchronize</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preference</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -374,6 +619,21 @@
     </message>
 </context>
 <context>
+    <name>CQuickAddPage</name>
+    <message>
+        <source>&amp;Title</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Venue</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CQuickSheet</name>
     <message>
         <source>The meeting could not be saved.</source>
@@ -387,11 +647,31 @@
         <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Quickly Add a Meeting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Meeting</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CQulPage</name>
     <message>
         <source>Delete the selected Meeting Minute?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Meeting Minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Minutes for the current meeting.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -409,11 +689,38 @@
         <source>Remove the shortcut from Quick View Pane?</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>QuickAdd</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Meeting</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CSearchResultBar</name>
     <message>
         <source>Search Results</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CSelectIconDlg</name>
+    <message>
+        <source>Select Meeting Icon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Icon %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -425,9 +732,59 @@
     </message>
 </context>
 <context>
+    <name>CTodoItemDlg</name>
+    <message>
+        <source>Todo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Todo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Priority</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CTodoListCtrl</name>
+    <message>
+        <source>Todo</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CTodoPage</name>
     <message>
         <source>Delete the selected Meeting Todo?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Todo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Meeting Todos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Todos for the current meeting</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

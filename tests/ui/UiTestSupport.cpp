@@ -19,6 +19,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QStatusBar>
 #include <QTabBar>
 #include <QTextDocument>
 #include <QTimer>
@@ -323,6 +324,8 @@ public:
             }
         else if (auto* header = qobject_cast<QHeaderView*>(w))
             Header(name, header);
+        else if (auto* bar = qobject_cast<QStatusBar*>(w))
+            Check(name + QStringLiteral(" message"), bar->currentMessage());
         Actions(name, w->actions());
     }
 

@@ -83,8 +83,8 @@ QSet<QString> TemplateMessages(const QString& path);
 bool IsTranslated(const QString& text);
 // The visible texts of the shown window that did not go through translation: window and dock
 // titles, labels, buttons, group box titles, tab texts, header labels, line-edit placeholders,
-// combo items, tooltips and the texts of actions and their menus. Texts in `allowed` (data such
-// as a date or a title) pass. Each entry reads "what: text".
+// combo items, tooltips, the status bar's message and the texts of actions and their menus.
+// Texts in `allowed` (data such as a date or a title) pass. Each entry reads "what: text".
 QStringList UntranslatedTexts(QWidget* window, const QStringList& allowed = {});
 
 } // namespace qul::uitest

@@ -3,11 +3,21 @@
 // template: with a pseudo-translator installed, each window shows only wrapped texts. And a
 // translation placed beside the program is loaded for the user's locale.
 
+#include "core/store/MeetingFiles.h"
 #include "tests/ui/CalendarTestSupport.h"
 #include "tests/ui/ShellFixture.h"
 #include "ui/calendar/CalendarPage.h"
 #include "ui/common/ImportListDlg.h"
 #include "ui/common/UiString.h"
+#include "ui/editor/AgendaItemDlg.h"
+#include "ui/editor/DocumentItemDlg.h"
+#include "ui/editor/ItemPage.h"
+#include "ui/editor/MeetingSheet.h"
+#include "ui/editor/QuickAddPage.h"
+#include "ui/editor/QuickSheet.h"
+#include "ui/editor/SelectIconDlg.h"
+#include "ui/editor/TextItemDlg.h"
+#include "ui/editor/TodoItemDlg.h"
 #include "ui/export/ExportMeetingDlg.h"
 #include "ui/export/MeetingExport.h"
 #include "ui/search/AdvanceSearchDlg.h"
@@ -15,13 +25,19 @@
 #include "ui/search/SearchResultList.h"
 #include "ui/shell/AboutDlg.h"
 #include "ui/shell/CaptionBar.h"
+#include "ui/shell/OutlookView.h"
 #include "ui/shell/PreferenceDlg.h"
+#include "ui/shell/RightListView.h"
 #include "ui/shell/Translations.h"
 
 #include <QComboBox>
 #include <QFileDialog>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QLocale>
 #include <QPushButton>
+#include <QTabWidget>
+#include <QWizard>
 #include <QtTest>
 #include <memory>
 
@@ -30,82 +46,372 @@ using namespace qul::uitest;
 
 namespace {
 
-// A window to check: how it is built and what is done to it once shown. None of these shows
-// data outside its list rows, which the walk leaves alone.
-struct WindowCase {
-    const char* name;
-    std::function<std::unique_ptr<QWidget>(CalendarWorld&)> make;
-    std::function<void(QWidget*, const QString& folder)> act;
+// A window to walk and what keeps it alive: the window itself, the sheet that owns it or the
+// started program.
+struct Shown {
+    std::shared_ptr<void> owner;
+    QWidget* window = nullptr;
 };
 
-std::unique_ptr<QWidget> CalendarPageIn(CalendarWorld& world, ViewMode mode)
+Shown Own(std::unique_ptr<QWidget> window)
+{
+    QWidget* w = window.get();
+    return {std::shared_ptr<QWidget>(std::move(window)), w};
+}
+
+// A window to check: how it is built and what is done to it once shown. None of these shows
+// data outside its list rows and edit boxes, which the walk leaves alone. The editor's windows
+// are walked in both looks: some of their captions differ in Style XP.
+struct WindowCase {
+    std::string name;
+    std::function<Shown(CalendarWorld&)> make;
+    std::function<void(QWidget*, const QString& folder)> act;
+    bool bothLooks = false;
+};
+
+Shown CalendarPageIn(CalendarWorld& world, ViewMode mode)
 {
     auto page = std::make_unique<CCalendarPage>(world.Context(), *DateTime::Parse("2006-03-15"));
     page->SwitchView(mode);
-    return page;
+    return Own(std::move(page));
 }
 
-const std::vector<WindowCase>& WindowCases()
+// The started program on a folder with one meeting, pinned to the quick view pane; null when
+// it did not start.
+std::shared_ptr<StartedApp> StartWithPinnedMeeting(std::string& key)
 {
-    static const std::vector<WindowCase> cases = {
+    auto app = std::make_shared<StartedApp>();
+    key = app->AddMeeting("Board meeting");
+    if (!app->Start())
+        return nullptr;
+    app->Frame().AddToQuickView(key);
+    return app;
+}
+
+// The main window; `set` puts it in the state to walk.
+std::function<Shown(CalendarWorld&)>
+MainWindow(std::function<void(StartedApp&, const std::string& key)> set)
+{
+    return [set](CalendarWorld&) {
+        std::string key;
+        std::shared_ptr<StartedApp> app = StartWithPinnedMeeting(key);
+        if (!app)
+            return Shown{};
+        set(*app, key);
+        return Shown{app, &app->Frame()};
+    };
+}
+
+// The quick view pane's fixed rows are texts of the program; the rows after them are titles.
+void QuickViewRowsAreTranslated(QWidget* frame, const QString&)
+{
+    const auto* pane = frame->findChild<CRightListView*>();
+    QVERIFY(pane);
+    for (int row = 0; row < pane->FixedRowCount(); ++row) {
+        const QString text = pane->model()->index(row, 0).data().toString();
+        QVERIFY2(IsTranslated(text), qPrintable(text));
+    }
+}
+
+// A meeting with one entry in each of its lists, so that every page has a row to show.
+std::string MeetingWithItems(CalendarWorld& world)
+{
+    const std::string key = world.Add("2006-03-17T10:00:00", "Planning");
+    const std::string dir = world.store.WorkingDirectory();
+    WriteItemFile<AgendaFormat>(dir, key, {{world.clock.Now(), "Welcome"}});
+    WriteItemFile<TodoFormat>(dir, key, {{"Book the room"}});
+    WriteItemFile<AttendeesFormat>(dir, key, {"Ann"});
+    WriteItemFile<MinutesFormat>(dir, key, {"Agreed"});
+    WriteItemFile<DocumentsFormat>(dir, key, {{"Plan", "/srv/plan.txt"}});
+    return key;
+}
+
+std::shared_ptr<CMeetingSheet> OpenSheet(CalendarWorld& world, CMeetingSheet::Mode mode)
+{
+    const EditorContext context{&world.store, MeetingWithItems(world),
+                                mode == CMeetingSheet::AddMode};
+    auto sheet = std::make_shared<CMeetingSheet>(mode, context, nullptr);
+    sheet->Window()->show();
+    return sheet;
+}
+
+// The add wizard on a page (Next confirms the pages before it) or the modify sheet on a tab.
+Shown SheetOn(CalendarWorld& world, CMeetingSheet::Mode mode, int page)
+{
+    std::shared_ptr<CMeetingSheet> sheet = OpenSheet(world, mode);
+    if (mode == CMeetingSheet::AddMode)
+        for (int i = 0; i < page; ++i)
+            sheet->Wizard()->next();
+    else
+        sheet->Tabs()->setCurrentIndex(page);
+    return {sheet, sheet->Window()};
+}
+
+const char* const kPageNames[] = {"details",   "agenda",  "to-do",
+                                  "attendees", "minutes", "documents"};
+
+std::vector<WindowCase> MakeWindowCases()
+{
+    std::vector<WindowCase> cases = {
         {"preference at first start",
          [](CalendarWorld&) {
-             return std::make_unique<CPreferenceDlg>(CPreferenceDlg::FirstStart, std::string());
+             return Own(
+                 std::make_unique<CPreferenceDlg>(CPreferenceDlg::FirstStart, std::string()));
          },
          {}},
         {"preference after a folder was picked",
          [](CalendarWorld&) {
-             return std::make_unique<CPreferenceDlg>(CPreferenceDlg::Change, "/srv/meetings");
+             return Own(std::make_unique<CPreferenceDlg>(CPreferenceDlg::Change, "/srv/meetings"));
          },
          [](QWidget* w, const QString& folder) {
              PickFolderInNextDialog(folder);
              w->findChild<QPushButton*>(QStringLiteral("browse"))->click();
              QCOMPARE(static_cast<CPreferenceDlg*>(w)->PathText(), folder);
          }},
-        {"about", [](CalendarWorld&) { return std::make_unique<CAboutDlg>(nullptr); }, {}},
+        {"about", [](CalendarWorld&) { return Own(std::make_unique<CAboutDlg>(nullptr)); }, {}},
         {"advance search",
          [](CalendarWorld& world) {
              SearchOptions options = SearchOptions::Initial(world.clock.Now());
              options.dateRange = 1; // shows the range's labels too
-             return std::make_unique<CAdvanceSearchDlg>(options, QStringLiteral("budget"), nullptr);
+             return Own(
+                 std::make_unique<CAdvanceSearchDlg>(options, QStringLiteral("budget"), nullptr));
          },
          {}},
         {"export meeting",
-         [](CalendarWorld&) { return std::make_unique<CExportMeetingDlg>(nullptr); },
+         [](CalendarWorld&) { return Own(std::make_unique<CExportMeetingDlg>(nullptr)); },
          {}},
         {"import notes",
          [](CalendarWorld&) {
              auto dlg = std::make_unique<CImportListDlg>(CImportListDlg::Notes, nullptr);
              dlg->AddRow(QStringLiteral("Bring the minutes"), std::string("note"));
-             return dlg;
+             return Own(std::move(dlg));
          },
          {}},
         {"import contacts",
          [](CalendarWorld&) {
-             return std::make_unique<CImportListDlg>(CImportListDlg::Contacts, nullptr);
+             return Own(std::make_unique<CImportListDlg>(CImportListDlg::Contacts, nullptr));
          },
          {}},
         {"import meetings",
          [](CalendarWorld&) {
              auto dlg = std::make_unique<CImportListDlg>(CImportListDlg::Meetings, nullptr);
              dlg->AddRow(QStringLiteral("Board meeting"), QStringLiteral("15/03/2006 14:30"));
-             return dlg;
+             return Own(std::move(dlg));
          },
          {}},
         {"search results bar",
          [](CalendarWorld&) {
              auto bar = std::make_unique<CSearchResultBar>(nullptr);
              bar->List()->SetResults({{SearchRowKind::Info, "No Result Found", {}}});
-             return bar;
+             return Own(std::move(bar));
          },
          {}},
-        {"caption bar", [](CalendarWorld&) { return std::make_unique<CCaptionBar>(nullptr); }, {}},
+        {"caption bar",
+         [](CalendarWorld&) { return Own(std::make_unique<CCaptionBar>(nullptr)); },
+         {}},
         {"agenda view", [](CalendarWorld& w) { return CalendarPageIn(w, ViewMode::Agenda); }, {}},
         {"day view", [](CalendarWorld& w) { return CalendarPageIn(w, ViewMode::Day); }, {}},
         {"week view", [](CalendarWorld& w) { return CalendarPageIn(w, ViewMode::Week); }, {}},
         {"month view", [](CalendarWorld& w) { return CalendarPageIn(w, ViewMode::Month); }, {}},
+
+        // The main window: menus, toolbar, caption, navigation bar, quick view pane, status bar
+        // and results bar in each state.
+        {"main window in the agenda",
+         MainWindow([](StartedApp& s, const std::string&) { s.Frame().OnCommand(cmd::Agenda); }),
+         QuickViewRowsAreTranslated},
+        {"main window in the day view",
+         MainWindow([](StartedApp& s, const std::string&) { s.Frame().OnCommand(cmd::DayList); }),
+         QuickViewRowsAreTranslated},
+        {"main window in the week view",
+         MainWindow([](StartedApp& s, const std::string&) { s.Frame().OnCommand(cmd::Week); }),
+         QuickViewRowsAreTranslated},
+        {"main window in the month view",
+         MainWindow([](StartedApp& s, const std::string&) { s.Frame().OnCommand(cmd::Month); }),
+         QuickViewRowsAreTranslated},
+        // The quick view pane has its export row here.
+        {"main window on the meeting page", MainWindow([](StartedApp& s, const std::string& key) {
+             s.Frame().ShowMeetingDetail(key);
+         }),
+         QuickViewRowsAreTranslated},
+        {"main window with search results", MainWindow([](StartedApp& s, const std::string&) {
+             s.Frame().Caption()->FindEdit()->setText(QStringLiteral("Board"));
+             QTest::keyClick(s.Frame().Caption()->FindEdit(), Qt::Key_Return);
+         }),
+         QuickViewRowsAreTranslated},
+
+        // The editor's item dialogs and forms.
+        {"agenda item",
+         [](CalendarWorld& w) {
+             return Own(
+                 std::make_unique<CAgendaItemDlg>(AgendaItem{w.clock.Now(), "Welcome"}, nullptr));
+         },
+         {},
+         true},
+        {"to-do item",
+         [](CalendarWorld&) {
+             return Own(std::make_unique<CTodoItemDlg>(TodoItem{"Book the room"}, nullptr));
+         },
+         {},
+         true},
+        {"minute item",
+         [](CalendarWorld&) {
+             return Own(std::make_unique<CMinuteItemDlg>(Minute("Agreed"), nullptr));
+         },
+         {},
+         true},
+        {"document item",
+         [](CalendarWorld&) {
+             return Own(std::make_unique<CDocumentItemDlg>(MeetingDocument{"Plan", "/srv/plan.txt"},
+                                                           nullptr));
+         },
+         {},
+         true},
+        // The icons' tooltips are items' own, which the walk does not reach.
+        {"select icon",
+         [](CalendarWorld&) { return Own(std::make_unique<CSelectIconDlg>(nullptr)); },
+         [](QWidget* w, const QString&) {
+             const auto* icons = w->findChild<QListWidget*>(QStringLiteral("iconList"));
+             QVERIFY(icons->count() > 0);
+             for (int i = 0; i < icons->count(); ++i)
+                 QVERIFY2(IsTranslated(icons->item(i)->toolTip()),
+                          qPrintable(icons->item(i)->toolTip()));
+         },
+         true},
+        {"quick add",
+         [](CalendarWorld& w) { return Own(std::make_unique<CQuickSheet>(w.store, nullptr)); },
+         {},
+         true},
+    };
+    // The navigation bar shows the buttons of one folder at a time; the rows above show the
+    // first.
+    const char* const folders[] = {"Views", "Meetings", "Options", "Tools"};
+    for (int folder = 1; folder < 4; ++folder)
+        cases.push_back({std::string("main window, navigation folder ") + folders[folder],
+                         MainWindow([folder](StartedApp& s, const std::string&) {
+                             s.Frame().Navigation()->setCurrentIndex(folder);
+                         }),
+                         {}});
+    for (int page = 0; page < 6; ++page) {
+        cases.push_back(
+            {std::string("add wizard, ") + kPageNames[page] + " page",
+             [page](CalendarWorld& w) { return SheetOn(w, CMeetingSheet::AddMode, page); },
+             {},
+             true});
+        cases.push_back(
+            {std::string("modify sheet, ") + kPageNames[page] + " tab",
+             [page](CalendarWorld& w) { return SheetOn(w, CMeetingSheet::ModifyMode, page); },
+             {},
+             true});
+    }
+    return cases;
+}
+
+const std::vector<WindowCase>& WindowCases()
+{
+    static const std::vector<WindowCase> cases = MakeWindowCases();
+    return cases;
+}
+
+// A message box or pop-up menu that an action brings up, with what the action needs.
+struct PopUpCase {
+    const char* name;
+    std::function<void(CalendarWorld&)> open;
+};
+
+// The modify sheet on a page with its one row marked; Del asks.
+void AskToDeleteOn(CalendarWorld& world, CMeetingSheet::PageIndex index)
+{
+    std::shared_ptr<CMeetingSheet> sheet = OpenSheet(world, CMeetingSheet::ModifyMode);
+    sheet->Tabs()->setCurrentIndex(index);
+    auto* page = static_cast<CItemPage*>(sheet->Page(index));
+    page->View()->setCurrentIndex(page->View()->model()->index(0, 0));
+    page->Button(QStringLiteral("delButton"))->click();
+}
+
+void WithMainWindow(const std::function<void(StartedApp&, const std::string& key)>& run)
+{
+    std::string key;
+    const std::shared_ptr<StartedApp> app = StartWithPinnedMeeting(key);
+    QVERIFY(app);
+    run(*app, key);
+}
+
+const std::vector<PopUpCase>& PopUpCases()
+{
+    static const std::vector<PopUpCase> cases = {
+        {"delete the meeting",
+         [](CalendarWorld&) {
+             WithMainWindow([](StartedApp& s, const std::string& key) {
+                 s.Frame().ShowMeetingDetail(key);
+                 s.Frame().OnCommand(cmd::Delete);
+             });
+         }},
+        {"add without the editor",
+         [](CalendarWorld&) {
+             WithMainWindow(
+                 [](StartedApp& s, const std::string&) { s.Frame().OnCommand(cmd::Add); });
+         }},
+        {"exit from the quick view pane",
+         [](CalendarWorld&) {
+             WithMainWindow([](StartedApp& s, const std::string&) {
+                 s.Frame().QuickView()->ClickRow(CRightListView::RowExit);
+             });
+         }},
+        {"pop-up of a shortcut",
+         [](CalendarWorld&) {
+             WithMainWindow([](StartedApp& s, const std::string&) {
+                 CRightListView* pane = s.Frame().QuickView();
+                 pane->RightClickRow(pane->FixedRowCount(), pane->mapToGlobal(QPoint(20, 20)));
+             });
+         }},
+        {"remove a shortcut",
+         [](CalendarWorld&) {
+             WithMainWindow([](StartedApp& s, const std::string&) {
+                 CRightListView* pane = s.Frame().QuickView();
+                 pane->setCurrentIndex(pane->model()->index(pane->FixedRowCount(), 0));
+                 QTest::keyClick(pane, Qt::Key_Delete);
+             });
+         }},
+        {"delete an agenda point",
+         [](CalendarWorld& w) { AskToDeleteOn(w, CMeetingSheet::AgendaPage); }},
+        {"delete a to-do", [](CalendarWorld& w) { AskToDeleteOn(w, CMeetingSheet::TodoPage); }},
+        {"delete an attendee",
+         [](CalendarWorld& w) { AskToDeleteOn(w, CMeetingSheet::AttendeesPage); }},
+        {"delete a minute", [](CalendarWorld& w) { AskToDeleteOn(w, CMeetingSheet::MinutesPage); }},
+        {"delete a document",
+         [](CalendarWorld& w) { AskToDeleteOn(w, CMeetingSheet::DocumentPage); }},
+        {"Escape after typing",
+         [](CalendarWorld& w) {
+             CQuickSheet sheet(w.store, nullptr);
+             sheet.show();
+             QLineEdit* title = sheet.findChild<CQuickAddPage*>()->TitleBox();
+             title->setText(QStringLiteral("Budget"));
+             QTest::keyClick(title, Qt::Key_Escape);
+         }},
     };
     return cases;
+}
+
+// Runs `open` and walks the message box or pop-up menu it brings up, then closes that as
+// Escape does. `came` tells whether one came.
+QStringList UntranslatedInNextPopUp(const std::function<void()>& open, bool& came)
+{
+    QStringList found;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        QWidget* w = QApplication::activePopupWidget();
+        if (!w)
+            w = QApplication::activeModalWidget();
+        if (!w || !w->isVisible())
+            return;
+        poll.stop();
+        came = true;
+        found = UntranslatedTexts(w);
+        QTest::keyClick(w, Qt::Key_Escape);
+    });
+    poll.start(10);
+    open();
+    return found;
 }
 
 } // namespace
@@ -128,8 +434,13 @@ private slots:
     void windowShowsOnlyTranslatedTexts_data()
     {
         QTest::addColumn<int>("index");
-        for (int i = 0; i < int(WindowCases().size()); ++i)
-            QTest::newRow(WindowCases()[size_t(i)].name) << i;
+        QTest::addColumn<Look>("look");
+        for (int i = 0; i < int(WindowCases().size()); ++i) {
+            const WindowCase& c = WindowCases()[size_t(i)];
+            QTest::newRow(c.name.c_str()) << i << Look::Style2003;
+            if (c.bothLooks)
+                QTest::addRow("%s in Style XP", c.name.c_str()) << i << Look::StyleXP;
+        }
     }
 
     // A failure names the texts that do not go through tr(), or that lupdate cannot see (a
@@ -137,16 +448,40 @@ private slots:
     void windowShowsOnlyTranslatedTexts()
     {
         QFETCH(int, index);
+        QFETCH(Look, look);
         const WindowCase& c = WindowCases()[size_t(index)];
-        std::unique_ptr<QWidget> window = c.make(m_world);
+        SetCurrentStyle(look);
+        const auto restoreLook = qScopeGuard([] { SetCurrentStyle(Look::Style2003); });
+        const Shown shown = c.make(m_world);
+        QWidget* window = shown.window;
+        QVERIFY(window);
         window->resize(window->sizeHint().expandedTo(QSize(700, 500)));
         window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(window));
         if (c.act) {
             QTemporaryDir folder;
-            c.act(window.get(), folder.path());
+            c.act(window, folder.path());
         }
-        const QStringList untranslated = UntranslatedTexts(window.get());
+        const QStringList untranslated = UntranslatedTexts(window);
+        QVERIFY2(untranslated.isEmpty(), qPrintable(untranslated.join(QLatin1Char('\n'))));
+    }
+
+    void popUpShowsOnlyTranslatedTexts_data()
+    {
+        QTest::addColumn<int>("index");
+        for (int i = 0; i < int(PopUpCases().size()); ++i)
+            QTest::newRow(PopUpCases()[size_t(i)].name) << i;
+    }
+
+    // The questions and notices of the main window and the editor, and the quick view pane's
+    // pop-up menu.
+    void popUpShowsOnlyTranslatedTexts()
+    {
+        QFETCH(int, index);
+        bool came = false;
+        const QStringList untranslated = UntranslatedInNextPopUp(
+            [this, index] { PopUpCases()[size_t(index)].open(m_world); }, came);
+        QVERIFY(came);
         QVERIFY2(untranslated.isEmpty(), qPrintable(untranslated.join(QLatin1Char('\n'))));
     }
 

@@ -10,11 +10,10 @@
 #include <QVBoxLayout>
 
 CAgendaItemDlg::CAgendaItemDlg(const qul::AgendaItem& item, QWidget* parent)
-    : CTextItemDlg(QStringLiteral("Agenda"), QStringLiteral("&Agenda"), item.text, parent),
-      m_value(item.time)
+    : CTextItemDlg(tr("Agenda"), tr("&Agenda"), item.text, parent), m_value(item.time)
 {
     auto* row = new QHBoxLayout;
-    auto* caption = new QLabel(QStringLiteral("&Time"), this);
+    auto* caption = new QLabel(tr("&Time"), this);
     m_time = new QTimeEdit(this);
     m_time->setObjectName(QStringLiteral("timeEdit"));
     m_time->setDisplayFormat(QString::fromLatin1(editor::kTimePickerFormat));

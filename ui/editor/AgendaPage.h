@@ -11,12 +11,9 @@ class CAgendaPage : public CFileItemPage<qul::AgendaFormat> {
     Q_OBJECT
 public:
     CAgendaPage(const EditorContext& context, QWidget* parent);
-    QString TabCaption() const override { return QStringLiteral("Agenda"); }
-    QString HeaderTitle() const override { return QStringLiteral("Meeting Agenda"); }
-    QString HeaderSubtitle() const override
-    {
-        return QStringLiteral("Add Agendas for the current meeting");
-    }
+    QString TabCaption() const override { return tr("Agenda"); }
+    QString HeaderTitle() const override { return tr("Meeting Agenda"); }
+    QString HeaderSubtitle() const override { return tr("Add Agendas for the current meeting"); }
     QPlainTextEdit* TextBox() const { return m_textBox; }
 
 protected:

@@ -32,13 +32,13 @@ CAttendeesPage::CAttendeesPage(const EditorContext& context, QWidget* parent)
 {
     m_name = new QLineEdit(this);
     m_name->setObjectName(QStringLiteral("nameBox"));
-    m_name->setPlaceholderText(QStringLiteral("Name of an attendee; Enter adds it"));
+    m_name->setPlaceholderText(tr("Name of an attendee; Enter adds it"));
     SetBelowList(m_name);
     // Enter in the entry box adds the name and does not press the sheet's default button.
     m_name->installEventFilter(this);
     AddListButtons({.deleteQuestion = tr("Delete the selected Meeting Attendee?"), .moves = true});
-    connect(AddButton(QStringLiteral("&Import"), QStringLiteral("importButton")),
-            &QPushButton::clicked, this, &CAttendeesPage::OnImport);
+    connect(AddButton(tr("&Import"), QStringLiteral("importButton")), &QPushButton::clicked, this,
+            &CAttendeesPage::OnImport);
     Delegate()->SetEditHandler([this](int row, const QString& text) { OnEdited(row, text); });
     List()->setEditTriggers(QAbstractItemView::EditKeyPressed);
 }

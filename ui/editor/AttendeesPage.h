@@ -11,12 +11,9 @@ class CAttendeesPage : public CFileItemPage<qul::AttendeesFormat> {
     Q_OBJECT
 public:
     CAttendeesPage(const EditorContext& context, QWidget* parent);
-    QString TabCaption() const override { return QStringLiteral("Attendees"); }
-    QString HeaderTitle() const override { return QStringLiteral("Meeting Attendees"); }
-    QString HeaderSubtitle() const override
-    {
-        return QStringLiteral("Add attendees for the current meeting.");
-    }
+    QString TabCaption() const override { return tr("Attendees"); }
+    QString HeaderTitle() const override { return tr("Meeting Attendees"); }
+    QString HeaderSubtitle() const override { return tr("Add attendees for the current meeting."); }
     QLineEdit* NameBox() const { return m_name; }
 
 protected:

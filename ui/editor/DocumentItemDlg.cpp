@@ -21,7 +21,7 @@ constexpr int kBrowseWidth = 32;
 CDocumentItemDlg::CDocumentItemDlg(const qul::MeetingDocument& document, QWidget* parent)
     : QDialog(parent)
 {
-    setWindowTitle(QStringLiteral("Document "));
+    setWindowTitle(tr("Document "));
     auto* layout = new QVBoxLayout(this);
     auto* form = new QFormLayout;
     m_name = new QLineEdit(editor::ToQString(document.name), this);
@@ -31,15 +31,15 @@ CDocumentItemDlg::CDocumentItemDlg(const qul::MeetingDocument& document, QWidget
     m_path->setReadOnly(true);
     m_browse = editor::MakeButton(QStringLiteral("..."), this);
     m_browse->setObjectName(QStringLiteral("browseButton"));
-    m_browse->setToolTip(QStringLiteral("Choose the file"));
+    m_browse->setToolTip(tr("Choose the file"));
     m_browse->setStyleSheet(m_browse->styleSheet() +
                             QStringLiteral("QPushButton { min-width: 0px; padding: 3px; }"));
     m_browse->setFixedWidth(kBrowseWidth);
     auto* pathRow = new QHBoxLayout;
     pathRow->addWidget(m_path, 1);
     pathRow->addWidget(m_browse);
-    form->addRow(QStringLiteral("&Name"), m_name);
-    auto* pathLabel = new QLabel(QStringLiteral("File &Path"), this);
+    form->addRow(tr("&Name"), m_name);
+    auto* pathLabel = new QLabel(tr("File &Path"), this);
     pathLabel->setBuddy(m_path);
     form->addRow(pathLabel, pathRow);
     layout->addLayout(form);
@@ -61,8 +61,8 @@ qul::MeetingDocument CDocumentItemDlg::Value() const
 
 void CDocumentItemDlg::OnBrowse()
 {
-    const QString chosen = QFileDialog::getOpenFileName(this, QString(), m_path->text(),
-                                                        QStringLiteral("All Files (*)"));
+    const QString chosen =
+        QFileDialog::getOpenFileName(this, QString(), m_path->text(), tr("All Files (*)"));
     if (!chosen.isEmpty())
         m_path->setText(chosen);
 }

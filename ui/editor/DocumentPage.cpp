@@ -49,8 +49,8 @@ CDocumentPage::CDocumentPage(const EditorContext& context, QWidget* parent)
     AddListButtons({.deleteQuestion = tr("Delete the selected Meeting Document?"),
                     .moves = true,
                     .plainInXp = true});
-    connect(AddButton(QStringLiteral("&Open"), QStringLiteral("openButton")), &QPushButton::clicked,
-            this, &CDocumentPage::OnOpen);
+    connect(AddButton(tr("&Open"), QStringLiteral("openButton")), &QPushButton::clicked, this,
+            &CDocumentPage::OnOpen);
     // A double-click anywhere in the list opens the marked document.
     List()->viewport()->installEventFilter(this);
 }

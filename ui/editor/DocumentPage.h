@@ -9,12 +9,9 @@ class CDocumentPage : public CFileItemPage<qul::DocumentsFormat> {
     Q_OBJECT
 public:
     CDocumentPage(const EditorContext& context, QWidget* parent);
-    QString TabCaption() const override { return QStringLiteral("Document"); }
-    QString HeaderTitle() const override { return QStringLiteral("Meeting Documents"); }
-    QString HeaderSubtitle() const override
-    {
-        return QStringLiteral("Add Documents for the Current Meeting");
-    }
+    QString TabCaption() const override { return tr("Document"); }
+    QString HeaderTitle() const override { return tr("Meeting Documents"); }
+    QString HeaderSubtitle() const override { return tr("Add Documents for the Current Meeting"); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -47,14 +47,14 @@ CMeetingDetailPage::CMeetingDetailPage(const EditorContext& context, QWidget* pa
     m_icon->setIconSize(QSize(kMeetingIconWidth, kMeetingIconHeight));
     m_icon->setFixedSize(kMeetingIconWidth + kIconButtonMargin,
                          kMeetingIconHeight + kIconButtonMargin);
-    m_icon->setToolTip(QStringLiteral("Choose the meeting icon"));
+    m_icon->setToolTip(tr("Choose the meeting icon"));
     connect(m_icon, &QToolButton::clicked, this, &CMeetingDetailPage::OnIcon);
 
-    auto* notesGroup = new QGroupBox(QStringLiteral("Outlook Notes Integration"), this);
+    auto* notesGroup = new QGroupBox(tr("Outlook Notes Integration"), this);
     auto* groupLayout = new QHBoxLayout(notesGroup);
-    m_import = editor::MakeButton(QStringLiteral("&Import"), notesGroup);
+    m_import = editor::MakeButton(tr("&Import"), notesGroup);
     m_import->setObjectName(QStringLiteral("importButton"));
-    m_export = editor::MakeButton(QStringLiteral("&Export"), notesGroup);
+    m_export = editor::MakeButton(tr("&Export"), notesGroup);
     m_export->setObjectName(QStringLiteral("exportButton"));
     groupLayout->addWidget(m_import);
     groupLayout->addWidget(m_export);
@@ -74,15 +74,15 @@ CMeetingDetailPage::CMeetingDetailPage(const EditorContext& context, QWidget* pa
 
     auto* form = new QFormLayout(this);
     form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
-    form->addRow(QStringLiteral("&Title"), m_title);
-    form->addRow(QStringLiteral("&Meeting Id"), m_meetingId);
-    form->addRow(QStringLiteral("&Date"), m_date);
-    form->addRow(QStringLiteral("&Venue"), m_venue);
-    form->addRow(QStringLiteral("&Presided By"), m_presidedBy);
-    auto* iconLabel = new QLabel(QStringLiteral("I&con"), this);
+    form->addRow(tr("&Title"), m_title);
+    form->addRow(tr("&Meeting Id"), m_meetingId);
+    form->addRow(tr("&Date"), m_date);
+    form->addRow(tr("&Venue"), m_venue);
+    form->addRow(tr("&Presided By"), m_presidedBy);
+    auto* iconLabel = new QLabel(tr("I&con"), this);
     iconLabel->setBuddy(m_icon);
     form->addRow(iconLabel, iconRow);
-    form->addRow(QStringLiteral("N&otes"), m_notes);
+    form->addRow(tr("N&otes"), m_notes);
 }
 
 void CMeetingDetailPage::Load()

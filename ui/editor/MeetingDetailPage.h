@@ -16,7 +16,7 @@ class CMeetingDetailPage : public CSheetPage {
     Q_OBJECT
 public:
     CMeetingDetailPage(const EditorContext& context, QWidget* parent);
-    QString TabCaption() const override { return QStringLiteral("Meeting Detail"); }
+    QString TabCaption() const override { return tr("Meeting Detail"); }
 
     QLineEdit* TitleBox() const { return m_title; }
     QLineEdit* MeetingIdBox() const { return m_meetingId; }

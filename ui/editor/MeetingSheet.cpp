@@ -110,7 +110,7 @@ void CMeetingSheet::BuildTabs(QWidget* parent)
 {
     auto* dialog = new SheetTabDialog([this] { return ConfirmOpenedPages(); }, parent);
     m_window = dialog;
-    dialog->setWindowTitle(QStringLiteral("Modify Meeting"));
+    dialog->setWindowTitle(tr("Modify Meeting"));
     dialog->setMinimumSize(kSheetMinWidth, kSheetMinHeight);
     auto* layout = new QVBoxLayout(dialog);
     m_tabs = new QTabWidget(dialog);

@@ -24,9 +24,9 @@ CQuickAddPage::CQuickAddPage(QWidget* parent) : QWidget(parent)
     m_venue->setObjectName(QStringLiteral("venueBox"));
     auto* form = new QFormLayout(this);
     form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
-    form->addRow(QStringLiteral("&Title"), m_title);
-    form->addRow(QStringLiteral("&Date"), m_date);
-    form->addRow(QStringLiteral("&Venue"), m_venue);
+    form->addRow(tr("&Title"), m_title);
+    form->addRow(tr("&Date"), m_date);
+    form->addRow(tr("&Venue"), m_venue);
 }
 
 void CQuickAddPage::SetValues(const std::string& title, const qul::DateTime& when,

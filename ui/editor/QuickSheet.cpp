@@ -15,14 +15,14 @@
 CQuickSheet::CQuickSheet(qul::MeetingStore& store, QWidget* parent)
     : QDialog(parent), m_store(store)
 {
-    setWindowTitle(QStringLiteral("Quickly Add a Meeting"));
+    setWindowTitle(tr("Quickly Add a Meeting"));
     m_record.dateTime = store.GetClock().Now();
     auto* layout = new QVBoxLayout(this);
     m_tabs = new QTabWidget(this);
     editor::StyleTabs(m_tabs);
     m_page = new CQuickAddPage(m_tabs);
     m_page->SetValues(m_record.title, m_record.dateTime, m_record.venue);
-    m_tabs->addTab(m_page, QStringLiteral("Add Meeting"));
+    m_tabs->addTab(m_page, tr("Add Meeting"));
     layout->addWidget(m_tabs, 1);
     layout->addWidget(editor::MakeOkCancelBox(this, tr("OK"), tr("Cancel")));
     m_page->TitleBox()->setFocus();

@@ -9,12 +9,9 @@ class CQulPage : public CFileItemPage<qul::MinutesFormat> {
     Q_OBJECT
 public:
     CQulPage(const EditorContext& context, QWidget* parent);
-    QString TabCaption() const override { return QStringLiteral("Minutes"); }
-    QString HeaderTitle() const override { return QStringLiteral("Meeting Minutes"); }
-    QString HeaderSubtitle() const override
-    {
-        return QStringLiteral("Add Minutes for the current meeting.");
-    }
+    QString TabCaption() const override { return tr("Minutes"); }
+    QString HeaderTitle() const override { return tr("Meeting Minutes"); }
+    QString HeaderSubtitle() const override { return tr("Add Minutes for the current meeting."); }
 
 protected:
     editor::ListRow Row(int i) const override;

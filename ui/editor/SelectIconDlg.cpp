@@ -25,7 +25,7 @@ const QList<QPixmap>& MeetingIcons()
 
 CSelectIconDlg::CSelectIconDlg(QWidget* parent) : QDialog(parent)
 {
-    setWindowTitle(QStringLiteral("Select Meeting Icon"));
+    setWindowTitle(tr("Select Meeting Icon"));
     auto* layout = new QVBoxLayout(this);
     m_list = new QListWidget(this);
     m_list->setObjectName(QStringLiteral("iconList"));
@@ -45,7 +45,7 @@ CSelectIconDlg::CSelectIconDlg(QWidget* parent) : QDialog(parent)
     const QList<QPixmap>& icons = MeetingIcons();
     for (int i = 0; i < icons.size(); ++i) {
         auto* item = new QListWidgetItem(QIcon(icons[i]), QString(), m_list);
-        item->setToolTip(QStringLiteral("Icon %1").arg(i));
+        item->setToolTip(tr("Icon %1").arg(i));
     }
     connect(m_list, &QListWidget::itemDoubleClicked, this, &CSelectIconDlg::accept);
     layout->addWidget(m_list, 1);

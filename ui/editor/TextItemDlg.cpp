@@ -2,6 +2,7 @@
 #include "ui/editor/TextItemDlg.h"
 
 #include "ui/common/EditorText.h"
+#include "ui/common/Messages.h"
 #include "ui/common/SheetLook.h"
 
 #include <QDialogButtonBox>
@@ -52,6 +53,6 @@ void CTextItemDlg::accept()
 }
 
 CMinuteItemDlg::CMinuteItemDlg(const qul::Minute& minute, QWidget* parent)
-    : CTextItemDlg(QStringLiteral("Quillory"), QStringLiteral("&Minute"), minute, parent)
+    : CTextItemDlg(msg::Title(), tr("&Minute"), minute, parent)
 {
 }

@@ -19,7 +19,7 @@ constexpr int kDialogHeight = 250;
 
 CTodoItemDlg::CTodoItemDlg(const qul::TodoItem& item, QWidget* parent) : QDialog(parent)
 {
-    setWindowTitle(QStringLiteral("Todo"));
+    setWindowTitle(tr("Todo"));
     auto* layout = new QVBoxLayout(this);
     auto* grid = new QGridLayout;
     m_text = new QPlainTextEdit(editor::StoredToEdit(item.text), this);
@@ -27,11 +27,11 @@ CTodoItemDlg::CTodoItemDlg(const qul::TodoItem& item, QWidget* parent) : QDialog
     m_text->setTabChangesFocus(true);
     m_priority = new QComboBox(this);
     m_priority->setObjectName(QStringLiteral("priorityBox"));
-    m_priority->addItem(QStringLiteral("Low"), int(qul::PriorityLow));
-    m_priority->addItem(QStringLiteral("Medium"), int(qul::PriorityNormal));
-    m_priority->addItem(QStringLiteral("High"), int(qul::PriorityHigh));
+    m_priority->addItem(tr("Low"), int(qul::PriorityLow));
+    m_priority->addItem(tr("Medium"), int(qul::PriorityNormal));
+    m_priority->addItem(tr("High"), int(qul::PriorityHigh));
     m_priority->setCurrentIndex(item.priority >= 0 && item.priority <= 2 ? item.priority : -1);
-    m_done = new QCheckBox(QStringLiteral("&Done"), this);
+    m_done = new QCheckBox(tr("&Done"), this);
     m_done->setObjectName(QStringLiteral("doneBox"));
     m_done->setLayoutDirection(Qt::RightToLeft); // the text left of the box
     m_done->setChecked(item.done != 0);
@@ -40,9 +40,9 @@ CTodoItemDlg::CTodoItemDlg(const qul::TodoItem& item, QWidget* parent) : QDialog
         l->setBuddy(buddy);
         return l;
     };
-    grid->addWidget(label(QStringLiteral("&Todo"), m_text), 0, 0, Qt::AlignTop);
+    grid->addWidget(label(tr("&Todo"), m_text), 0, 0, Qt::AlignTop);
     grid->addWidget(m_text, 0, 1);
-    grid->addWidget(label(QStringLiteral("&Priority"), m_priority), 1, 0);
+    grid->addWidget(label(tr("&Priority"), m_priority), 1, 0);
     grid->addWidget(m_priority, 1, 1);
     grid->addWidget(m_done, 2, 1, Qt::AlignRight);
     grid->setRowStretch(0, 1);

@@ -82,8 +82,7 @@ CTodoListCtrl::CTodoListCtrl(QWidget* parent)
 {
     setObjectName(QStringLiteral("todoList"));
     m_model = new QStandardItemModel(0, kColumns, this);
-    m_model->setHorizontalHeaderLabels(
-        {QStringLiteral(" "), QStringLiteral(" "), QStringLiteral("Todo")});
+    m_model->setHorizontalHeaderLabels({QStringLiteral(" "), QStringLiteral(" "), tr("Todo")});
     setModel(m_model);
     setItemDelegate(new editor::CItemRowDelegate(TodoLook(), this));
     setRootIsDecorated(false);

@@ -13,12 +13,9 @@ class CTodoPage : public CFileItemPage<qul::TodoFormat, CItemPage> {
     Q_OBJECT
 public:
     CTodoPage(const EditorContext& context, QWidget* parent);
-    QString TabCaption() const override { return QStringLiteral("Todo"); }
-    QString HeaderTitle() const override { return QStringLiteral("Meeting Todos"); }
-    QString HeaderSubtitle() const override
-    {
-        return QStringLiteral("Add Todos for the current meeting");
-    }
+    QString TabCaption() const override { return tr("Todo"); }
+    QString HeaderTitle() const override { return tr("Meeting Todos"); }
+    QString HeaderSubtitle() const override { return tr("Add Todos for the current meeting"); }
     CTodoListCtrl* List() const { return m_list; }
     QPlainTextEdit* TextBox() const { return m_textBox; }
     // The marked item stays marked.

@@ -4,7 +4,6 @@
 #include "core/import/CalendarStore.h"
 #include "core/search/SearchRequest.h"
 #include "core/store/MeetingStore.h"
-#include "core/store/StringTable.h"
 #include "ui/calendar/CalendarPage.h"
 #include "ui/calendar/CalendarSheet.h"
 #include "ui/common/CommandGuard.h"
@@ -12,6 +11,7 @@
 #include "ui/common/MeetingEditorService.h"
 #include "ui/common/Messages.h"
 #include "ui/common/Theme.h"
+#include "ui/common/UiString.h"
 #include "ui/export/DetailView.h"
 #include "ui/export/MeetingExport.h"
 #include "ui/import/ImportMeetings.h"
@@ -54,21 +54,20 @@ constexpr int kDeleteQuestion = 61459;
 constexpr int kSplitterHandle = 5;
 constexpr int kSearchBarHeight = 130;
 const char* const kWebsite = "https://quillory.tarvelin.org/";
-const char* const kEditorMissing = "The meeting editor is not available in this build.";
+const char* const kEditorMissing =
+    QT_TRANSLATE_NOOP("CMainFrame", "The meeting editor is not available in this build.");
 
 struct ViewName {
     const char* name;
     int icon;
 };
-const ViewName kViewNames[] = {
-    {"Agenda", 0}, {"Day View", 1}, {"Week View", 2}, {"Month View", 3}, {"Detail View", 4}};
+const ViewName kViewNames[] = {{QT_TRANSLATE_NOOP("CMainFrame", "Agenda"), 0},
+                               {QT_TRANSLATE_NOOP("CMainFrame", "Day View"), 1},
+                               {QT_TRANSLATE_NOOP("CMainFrame", "Week View"), 2},
+                               {QT_TRANSLATE_NOOP("CMainFrame", "Month View"), 3},
+                               {QT_TRANSLATE_NOOP("CMainFrame", "Detail View"), 4}};
 
 const int kViewCommands[] = {cmd::Agenda, cmd::DayList, cmd::Week, cmd::Month};
-
-QString Text(int stringId)
-{
-    return QString::fromStdString(qul::LoadString(stringId));
-}
 
 // 140 pixels, or wider when the longest month name of the locale would be cut in this font.
 int PickerWidth(const QDateEdit& picker)
@@ -94,7 +93,7 @@ CMainFrame::CMainFrame(FrameHost& app, qul::MeetingStore& store, MeetingEditorSe
       m_first(pane::kDefaultFirst), m_second(pane::kDefaultSecond)
 {
     setObjectName(QStringLiteral("mainFrame"));
-    setWindowTitle(QStringLiteral("Quillory"));
+    setWindowTitle(msg::Title());
     setWindowIcon(QIcon(QStringLiteral(":/res/quillory.png")));
     connect(m_commands, &CommandTable::triggered, this, &CMainFrame::OnCommand);
     CreateMenus();
@@ -150,7 +149,7 @@ void CMainFrame::CreateToolBar()
     m_picker = new QDateEdit(m_toolBar);
     m_picker->setObjectName(QStringLiteral("datePicker"));
     m_picker->setCalendarPopup(true);
-    m_picker->setDisplayFormat(Text(kDayFormat));
+    m_picker->setDisplayFormat(UiString(kDayFormat));
     m_picker->setFixedWidth(PickerWidth(*m_picker));
     m_picker->setToolTip(tr("The date the calendar views show"));
     const qul::DateTime now = m_app.GetClock().Now();
@@ -193,13 +192,13 @@ void CMainFrame::CreateStatusBar()
         if (message.isEmpty())
             statusBar()->showMessage(tr("Ready"));
     });
-    for (const char* indicator : {"CAP", "NUM", "SCRL"}) {
-        auto* label = new QLabel(QString::fromLatin1(indicator), statusBar());
+    for (const char* indicator : {QT_TR_NOOP("CAP"), QT_TR_NOOP("NUM"), QT_TR_NOOP("SCRL")}) {
+        auto* label = new QLabel(tr(indicator), statusBar());
         label->setObjectName(QString::fromLatin1(indicator));
         label->setFrameShape(QFrame::Panel);
         label->setFrameShadow(QFrame::Sunken);
         label->setAlignment(Qt::AlignCenter);
-        label->setMinimumWidth(label->fontMetrics().horizontalAdvance(QStringLiteral("SCRL")) + 12);
+        label->setMinimumWidth(label->fontMetrics().horizontalAdvance(tr("SCRL")) + 12);
         // The keyboard's lock states are not readable here, so the indicators stay greyed.
         label->setEnabled(false);
         statusBar()->addPermanentWidget(label);
@@ -412,7 +411,7 @@ bool CMainFrame::MiddlePaneHasFocus() const
 void CMainFrame::SetCaption(ViewMode mode)
 {
     const ViewName& v = kViewNames[static_cast<int>(mode)];
-    m_caption->SetView(QString::fromLatin1(v.name), v.icon);
+    m_caption->SetView(tr(v.name), v.icon);
     if (mode != ViewMode::Detail)
         Action(kViewCommands[static_cast<int>(mode)])->setChecked(true);
 }
@@ -420,7 +419,7 @@ void CMainFrame::SetCaption(ViewMode mode)
 void CMainFrame::OnViewSwitched(ViewMode mode)
 {
     const bool dayFormat = mode == ViewMode::Day || mode == ViewMode::Week;
-    m_picker->setDisplayFormat(Text(dayFormat ? kDayFormat : kMonthFormat));
+    m_picker->setDisplayFormat(UiString(dayFormat ? kDayFormat : kMonthFormat));
     UpdateCommandUi();
 }
 
@@ -485,7 +484,7 @@ void CMainFrame::EditMeeting(const std::string& key)
 
 void CMainFrame::RemoveMeeting(const std::string& key)
 {
-    if (!msg::Ask(this, Text(kDeleteQuestion)))
+    if (!msg::Ask(this, UiString(kDeleteQuestion)))
         return;
     if (!guard::Run(this, tr("The meeting could not be deleted."),
                     [&] { m_store.DeleteMeeting(key); }))

@@ -25,19 +25,24 @@ struct Folder {
     std::initializer_list<Item> items;
 };
 
+// The English names double as object names, which stay the same in every language.
 const Folder kFolders[] = {
-    {"Views",
-     {{"Agenda", cmd::Agenda, 0},
-      {"Day", cmd::DayList, 1},
-      {"Week", cmd::Week, 2},
-      {"Month", cmd::Month, 3}}},
-    {"Meetings",
-     {{"Add", cmd::Add, 24},
-      {"Modify", cmd::Modify, 18},
-      {"Delete", cmd::Delete, 19},
-      {"Import From Outlook", cmd::ImportFromOutlook, 21}}},
-    {"Options", {{"Style 2003", cmd::Style2003, 16}, {"Style XP", cmd::StyleXP, 17}}},
-    {"Tools", {{"Synchronize", cmd::Synchronize, 11}, {"Preference", cmd::Preference, 12}}},
+    {QT_TRANSLATE_NOOP("COutlookView", "Views"),
+     {{QT_TRANSLATE_NOOP("COutlookView", "Agenda"), cmd::Agenda, 0},
+      {QT_TRANSLATE_NOOP("COutlookView", "Day"), cmd::DayList, 1},
+      {QT_TRANSLATE_NOOP("COutlookView", "Week"), cmd::Week, 2},
+      {QT_TRANSLATE_NOOP("COutlookView", "Month"), cmd::Month, 3}}},
+    {QT_TRANSLATE_NOOP("COutlookView", "Meetings"),
+     {{QT_TRANSLATE_NOOP("COutlookView", "Add"), cmd::Add, 24},
+      {QT_TRANSLATE_NOOP("COutlookView", "Modify"), cmd::Modify, 18},
+      {QT_TRANSLATE_NOOP("COutlookView", "Delete"), cmd::Delete, 19},
+      {QT_TRANSLATE_NOOP("COutlookView", "Import From Outlook"), cmd::ImportFromOutlook, 21}}},
+    {QT_TRANSLATE_NOOP("COutlookView", "Options"),
+     {{QT_TRANSLATE_NOOP("COutlookView", "Style 2003"), cmd::Style2003, 16},
+      {QT_TRANSLATE_NOOP("COutlookView", "Style XP"), cmd::StyleXP, 17}}},
+    {QT_TRANSLATE_NOOP("COutlookView", "Tools"),
+     {{QT_TRANSLATE_NOOP("COutlookView", "Synchronize"), cmd::Synchronize, 11},
+      {QT_TRANSLATE_NOOP("COutlookView", "Preference"), cmd::Preference, 12}}},
 };
 } // namespace
 
@@ -52,8 +57,8 @@ COutlookView::COutlookView(const CommandTable& commands, QWidget* parent) : QToo
         column->setSpacing(kButtonSpacing);
         for (const Item& item : folder.items) {
             auto* b = new QToolButton(page);
-            b->setText(QString::fromLatin1(item.caption));
-            b->setObjectName(b->text());
+            b->setText(tr(item.caption));
+            b->setObjectName(QString::fromLatin1(item.caption));
             if (item.picture < pictures.size())
                 b->setIcon(pictures[item.picture]);
             b->setIconSize(QSize(kPictureSize, kPictureSize));
@@ -68,7 +73,7 @@ COutlookView::COutlookView(const CommandTable& commands, QWidget* parent) : QToo
             column->addWidget(b);
         }
         column->addStretch(1);
-        addItem(page, QString::fromLatin1(folder.name));
+        addItem(page, tr(folder.name));
     }
     // A folder's scroll area is no Tab stop of its own: Tab goes from button to button.
     for (QScrollArea* area : findChildren<QScrollArea*>())

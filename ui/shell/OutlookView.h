@@ -17,6 +17,6 @@ public:
 
     // Gives the folders and buttons the colours of the look.
     void SetStyle(Look look);
-    // The button with the caption, for keyboard access and tests.
+    // The button with the English caption, for keyboard access and tests.
     QToolButton* Button(const QString& caption) const;
 };

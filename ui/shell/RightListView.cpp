@@ -27,7 +27,6 @@ constexpr int kMaxTextLength = 15;
 constexpr int kCutTextLength = 14;
 constexpr int kFirstMeetingPicture = 4;
 constexpr int kFocusInset = 2;
-const QString kExportRowText = QStringLiteral("Export Meeting");
 
 const QList<QPixmap>& Pictures()
 {
@@ -112,8 +111,7 @@ CRightListView::CRightListView(const CommandTable& commands, QuickViewModel& qui
     setStyleSheet(QStringLiteral("CRightListView { background: white; }"));
     setEditTriggers(QAbstractItemView::NoEditTriggers);
 
-    const QString fixed[] = {QStringLiteral("QuickAdd"), QStringLiteral("Help"),
-                             QStringLiteral("Exit")};
+    const QString fixed[] = {tr("QuickAdd"), tr("Help"), tr("Exit")};
     for (int i = 0; i < 3; ++i) {
         auto* item = new QStandardItem(fixed[i]);
         item->setData(i, PictureRole);
@@ -144,7 +142,7 @@ void CRightListView::ShowExportRow()
 {
     if (m_exportShown)
         return;
-    auto* item = new QStandardItem(kExportRowText);
+    auto* item = new QStandardItem(tr("Export Meeting"));
     item->setData(RowExport, PictureRole);
     m_fixed.insertRow(RowExport, item);
     m_exportShown = true;
