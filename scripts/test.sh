@@ -5,5 +5,6 @@ cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 rm -rf build-test
 scripts/build.sh build-test
-cd build-test
-QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)"
+(cd build-test && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)")
+tests/fuzz/build.sh build-test-fuzz
+(cd build-test-fuzz && ctest --output-on-failure -j "$(nproc)")
