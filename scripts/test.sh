@@ -6,5 +6,6 @@ scripts/install-deps.sh
 rm -rf build-test
 scripts/build.sh build-test
 (cd build-test && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)")
+rm -rf build-test-fuzz
 tests/fuzz/build.sh build-test-fuzz
 (cd build-test-fuzz && ctest --output-on-failure -j "$(nproc)")
