@@ -6,7 +6,7 @@ packages=(
   qt6-base-dev libgl-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
   nlohmann-json3-dev libical-dev libxlsxwriter-dev libzip-dev
   libgtest-dev libbenchmark-dev
-  qpdf poppler-utils unzip
+  qpdf poppler-utils unzip libxml2-utils
   xvfb xauth fonts-dejavu-core
   desktop-file-utils appstream
 )
