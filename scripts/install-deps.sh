@@ -7,7 +7,7 @@ packages=(
   nlohmann-json3-dev libical-dev libxlsxwriter-dev libzip-dev
   libgtest-dev libbenchmark-dev
   clang libclang-rt-dev
-  qpdf poppler-utils unzip
+  qpdf poppler-utils unzip libxml2-utils
   xvfb xauth fonts-dejavu-core
   desktop-file-utils appstream
 )

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/export/DocxWriter.h"
 
-#include "core/export/SectionRenderers.h"
+#include "core/export/TextSanitise.h"
 
 #include <cstdio>
 #include <memory>
@@ -66,13 +66,10 @@ struct ZipCloser {
 
 std::string XmlEscape(std::string_view text)
 {
-    // The entities are those of the pages; only the control characters are dropped first.
-    std::string kept;
-    kept.reserve(text.size());
-    for (char c : text)
-        if (static_cast<unsigned char>(c) >= 0x20 || c == '\t' || c == '\n' || c == '\r')
-            kept += c;
-    return HtmlEscape(kept);
+    std::string out;
+    out.reserve(text.size());
+    AppendMarkupEscaped(out, text, TextFormat::Xml);
+    return out;
 }
 
 CDocxWriter::CDocxWriter() : m_paragraphs(1) {}

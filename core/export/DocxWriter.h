@@ -46,8 +46,8 @@ private:
     DocxFont m_font;
 };
 
-// Text for an XML element: & < > " escaped; control characters a document cannot hold
-// (everything below 0x20 but tab, LF and CR) are left out.
+// Text for an XML element: & < > " escaped; the characters XML 1.0 cannot hold are dropped
+// (control characters but tab, LF and CR) or replaced (U+FFFE, U+FFFF), invalid UTF-8 too.
 std::string XmlEscape(std::string_view text);
 
 // A zip archive in memory of the named parts, in the order given. Throws std::runtime_error

@@ -2,8 +2,11 @@
 #include "core/export/MeetingRequest.h"
 
 #include "core/export/SectionRenderers.h"
+#include "core/export/TextSanitise.h"
 #include "core/import/IcalText.h"
 #include "core/store/MeetingStore.h"
+
+#include <cctype>
 
 namespace qul {
 
@@ -12,23 +15,52 @@ namespace {
 // A parameter value in quotes: a quote cannot be inside one, nor a control character.
 std::string QuotedParam(std::string_view text)
 {
-    std::string out = "\"";
-    for (char c : text) {
-        if (c == '"')
-            out += '\'';
-        else if (static_cast<unsigned char>(c) >= 0x20 && c != 0x7F)
-            out += c;
+    return '"' + IcalParamText(text) + '"';
+}
+
+// A plausible addr-spec: one "@" with text on both sides, valid UTF-8, and none of blanks,
+// control characters, noncharacters or the marks that end an address in a mail header.
+bool IsMailAddress(std::string_view name)
+{
+    const size_t at = name.find('@');
+    if (at == 0 || at == std::string_view::npos || at + 1 == name.size() ||
+        name.find('@', at + 1) != std::string_view::npos)
+        return false;
+    // Sanitising changes nothing only for valid UTF-8 without controls or noncharacters.
+    if (SanitiseText(name, TextFormat::Ical) != name)
+        return false;
+    static constexpr std::u32string_view kEnds = U" \t\r\n\u00A0\"(),:;<>[\\]";
+    bool plain = true;
+    ForEachSafeCodePoint(name, TextFormat::Ical, [&plain](char32_t cp) {
+        if (kEnds.find(cp) != std::u32string_view::npos)
+            plain = false;
+    });
+    return plain;
+}
+
+// The address as a mailto: URI: every byte but the unreserved ones and "@" percent-encoded.
+std::string MailtoUri(std::string_view address)
+{
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string uri = "mailto:";
+    for (const char c : address) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b < 0x80 && std::isalnum(b))
+            uri += c;
+        else if (std::string_view("-._~!$'*+=@").find(c) != std::string_view::npos)
+            uri += c;
+        else
+            uri += {'%', kHex[b >> 4], kHex[b & 0xF]};
     }
-    return out + '"';
+    return uri;
 }
 
 // The attendee's address: the name itself when it is a mail address, otherwise the
-// placeholder calendar programs use for a person without one.
+// placeholder calendar programs use for a person without one, so that no other text of the
+// name reaches the address.
 std::string CalAddress(std::string_view name)
 {
-    const bool mail = name.find('@') != std::string_view::npos &&
-                      name.find_first_of(" \t,;:<>\"") == std::string_view::npos;
-    return mail ? "mailto:" + std::string(name) : std::string("invalid:nomail");
+    return IsMailAddress(name) ? MailtoUri(name) : std::string("invalid:nomail");
 }
 
 } // namespace

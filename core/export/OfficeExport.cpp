@@ -4,6 +4,7 @@
 #include "core/export/DocxWriter.h"
 #include "core/export/MeetingPage.h"
 #include "core/export/SectionRenderers.h"
+#include "core/export/TextSanitise.h"
 #include "core/store/FileError.h"
 #include "core/store/MeetingStore.h"
 #include "core/store/TextForms.h"
@@ -257,19 +258,33 @@ void WriteString(FileSink& sink, const std::string& path, const std::string& dat
 std::string CellText(std::string_view text)
 {
     // A spreadsheet cell holds at most 32,767 characters; a longer text would be refused
-    // whole, so it is cut there (between characters, never inside one).
+    // whole, so it is cut between characters and ends in a mark that shows the cut.
+    // (No export reports how many cells were cut yet: the dialog has no place for it.)
     constexpr size_t kCellLimit = 32767;
+    constexpr std::string_view kCutMark = "[...]";
     std::string out;
     out.reserve(text.size());
     size_t characters = 0;
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
-            continue;
-        const bool startsCharacter = (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80;
-        if (startsCharacter && ++characters > kCellLimit)
-            break;
-        out += text[i];
-    }
+    size_t keptBytes = 0; // where the mark goes when the text is cut
+    bool afterCr = false;
+    bool cut = false;
+    ForEachSafeCodePoint(text, TextFormat::Xml, [&](char32_t cp) {
+        if (cut)
+            return;
+        const bool lfAfterCr = cp == '\n' && afterCr;
+        afterCr = cp == '\r';
+        if (lfAfterCr)
+            return; // CR LF is one line feed
+        if (characters == kCellLimit) {
+            out.resize(keptBytes);
+            out += kCutMark;
+            cut = true;
+            return;
+        }
+        AppendUtf8(out, cp == '\r' ? U'\n' : cp);
+        if (++characters == kCellLimit - kCutMark.size())
+            keptBytes = out.size();
+    });
     return out;
 }
 

@@ -30,7 +30,9 @@ void ExportMeetingDocx(const MeetingStore& store, std::string_view key, const st
 void ExportMeetingXlsx(const MeetingStore& store, std::string_view key, const std::string& path,
                        FileSink& sink = DefaultFileSink());
 
-// A multi-line item text in one cell: every CR LF becomes a single line feed.
+// A multi-line item text in one cell: every CR LF (or lone CR) becomes a single line feed,
+// characters XML cannot hold are dropped or replaced, and a text longer than a cell holds
+// (32,767 characters) is cut to fit with "[...]" as its last five characters.
 std::string CellText(std::string_view text);
 
 } // namespace qul

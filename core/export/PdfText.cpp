@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/export/PdfText.h"
 
-#include "core/store/TextEncoding.h"
+#include "core/export/TextSanitise.h"
 
 #include <array>
 #include <cstdint>
@@ -70,9 +70,8 @@ std::string ToMacRoman(std::string_view utf8)
 {
     std::string out;
     out.reserve(utf8.size());
-    size_t pos = 0;
-    while (pos < utf8.size())
-        out += static_cast<char>(MacRomanByte(NextCodePoint(utf8, pos)));
+    ForEachSafeCodePoint(utf8, TextFormat::Pdf,
+                         [&out](char32_t cp) { out += static_cast<char>(MacRomanByte(cp)); });
     return out;
 }
 

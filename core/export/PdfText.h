@@ -7,7 +7,8 @@
 namespace qul {
 
 // UTF-8 to the bytes of the PDF MacRomanEncoding the font declares, one byte per character;
-// a character that encoding lacks becomes "?".
+// a character that encoding lacks becomes "?"; control characters but CR and LF are left
+// out, a tab becomes a space.
 std::string ToMacRoman(std::string_view utf8);
 
 // The advance of a MacRoman byte in Helvetica, in thousandths of the font size (the

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/export/SectionRenderers.h"
 
+#include "core/export/TextSanitise.h"
 #include "core/store/MeetingFiles.h"
 #include "core/store/MeetingStore.h"
 #include "core/store/StringTable.h"
@@ -136,24 +137,7 @@ std::string_view PriorityWord(int32_t priority)
 
 void AppendHtmlEscaped(std::string& out, std::string_view text)
 {
-    for (char c : text) {
-        switch (c) {
-        case '&':
-            out += "&amp;";
-            break;
-        case '<':
-            out += "&lt;";
-            break;
-        case '>':
-            out += "&gt;";
-            break;
-        case '"':
-            out += "&quot;";
-            break;
-        default:
-            out += c;
-        }
-    }
+    AppendMarkupEscaped(out, text, TextFormat::Html);
 }
 
 std::string HtmlEscape(std::string_view text)

@@ -1,14 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/import/CalendarItems.h"
 
+#include "core/export/TextSanitise.h"
 #include "core/import/IcalText.h"
 #include "core/store/MeetingFiles.h"
 #include "core/store/MeetingStore.h"
 
-#include <cctype>
 #include <ctime>
 #include <libical/ical.h>
 #include <memory>
+#include <optional>
 #include <strings.h>
 
 namespace qul {
@@ -110,6 +111,107 @@ std::string OneLine(std::string text)
     return text;
 }
 
+// Content lines unfolded: a line break followed by a space or tab continues the line; the
+// lines are then separated by LF alone.
+std::string Unfold(std::string_view text)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        size_t next = i;
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+            next = i + 1;
+        if ((text[i] == '\r' || text[i] == '\n') && next + 1 < text.size() &&
+            (text[next + 1] == ' ' || text[next + 1] == '\t')) {
+            i = next + 1;
+            continue;
+        }
+        out += text[i] == '\r' ? '\n' : text[i];
+    }
+    return out;
+}
+
+struct ContentLine {
+    std::string_view name; // without parameters or group
+    std::string_view value;
+};
+
+// Name and raw value of an unfolded line; a colon inside a quoted parameter is no separator.
+std::optional<ContentLine> SplitContentLine(std::string_view line)
+{
+    bool quoted = false;
+    for (size_t i = 0; i < line.size(); ++i) {
+        if (line[i] == '"') {
+            quoted = !quoted;
+        } else if (line[i] == ':' && !quoted) {
+            std::string_view name = line.substr(0, i);
+            name = name.substr(0, name.find(';'));
+            if (const size_t dot = name.rfind('.'); dot != std::string_view::npos)
+                name.remove_prefix(dot + 1); // a group prefix such as "item1."
+            return ContentLine{name, line.substr(i + 1)};
+        }
+    }
+    return std::nullopt;
+}
+
+bool NameIs(std::string_view name, std::string_view upper)
+{
+    return name.size() == upper.size() && strncasecmp(name.data(), upper.data(), name.size()) == 0;
+}
+
+// A TEXT value with its backslash escapes resolved; "\n" becomes `lineBreak`.
+std::string Unescape(std::string_view raw, std::string_view lineBreak)
+{
+    std::string value;
+    for (size_t i = 0; i < raw.size(); ++i) {
+        if (raw[i] == '\\' && i + 1 < raw.size()) {
+            const char c = raw[++i];
+            if (c == 'n' || c == 'N')
+                value += lineBreak;
+            else
+                value += c;
+        } else {
+            value += raw[i];
+        }
+    }
+    return value;
+}
+
+// The raw DESCRIPTION (else SUMMARY) of the first VJOURNAL, unescaped and with its blanks:
+// the calendar library trims the blanks at both ends of a value.
+std::optional<std::string> JournalText(std::string_view ics)
+{
+    const std::string text = Unfold(ics);
+    std::optional<std::string> description, summary;
+    int depth = 0; // components opened inside the journal
+    bool inJournal = false;
+    for (size_t pos = 0; pos < text.size();) {
+        size_t end = text.find('\n', pos);
+        if (end == std::string::npos)
+            end = text.size();
+        const std::optional<ContentLine> line =
+            SplitContentLine(std::string_view(text).substr(pos, end - pos));
+        pos = end + 1;
+        if (!line)
+            continue;
+        if (NameIs(line->name, "BEGIN")) {
+            if (inJournal)
+                ++depth;
+            else
+                inJournal = NameIs(line->value, "VJOURNAL");
+        } else if (NameIs(line->name, "END") && inJournal) {
+            if (depth-- == 0)
+                break;
+        } else if (inJournal && depth == 0) {
+            if (NameIs(line->name, "DESCRIPTION") && !description)
+                description = Unescape(line->value, "\n");
+            else if (NameIs(line->name, "SUMMARY") && !summary)
+                summary = Unescape(line->value, "\n");
+        }
+    }
+    return description ? description : summary;
+}
+
 } // namespace
 
 std::vector<ImportedAppointment> ReadAppointments(std::string_view ics)
@@ -143,56 +245,29 @@ std::string ReadNoteBody(std::string_view ics)
         if (found)
             return;
         found = true;
-        const char* text = icalcomponent_get_description(journal);
-        body = WithCrLf(Text(text ? text : icalcomponent_get_summary(journal)));
+        if (std::optional<std::string> raw = JournalText(ics))
+            body = std::move(*raw);
+        else if (const char* text = icalcomponent_get_description(journal))
+            body = text;
+        else
+            body = Text(icalcomponent_get_summary(journal));
     });
-    return body;
+    return RepairUtf8(WithCrLf(body));
 }
 
 std::string ReadVcardFullName(std::string_view vcf)
 {
-    // Unfold: a line break followed by a space or tab continues the line.
-    std::string text;
-    text.reserve(vcf.size());
-    for (size_t i = 0; i < vcf.size(); ++i) {
-        size_t next = i;
-        if (vcf[i] == '\r' && i + 1 < vcf.size() && vcf[i + 1] == '\n')
-            next = i + 1;
-        if ((vcf[i] == '\r' || vcf[i] == '\n') && next + 1 < vcf.size() &&
-            (vcf[next + 1] == ' ' || vcf[next + 1] == '\t')) {
-            i = next + 1;
-            continue;
-        }
-        text += vcf[i] == '\r' ? '\n' : vcf[i];
-    }
+    const std::string text = Unfold(vcf);
     size_t pos = 0;
     while (pos < text.size()) {
         size_t end = text.find('\n', pos);
         if (end == std::string::npos)
             end = text.size();
-        const std::string_view line(text.data() + pos, end - pos);
+        const std::optional<ContentLine> line =
+            SplitContentLine(std::string_view(text).substr(pos, end - pos));
         pos = end + 1;
-        const size_t colon = line.find(':');
-        if (colon == std::string_view::npos)
-            continue;
-        std::string_view name = line.substr(0, colon);
-        name = name.substr(0, name.find(';'));
-        if (const size_t dot = name.rfind('.'); dot != std::string_view::npos)
-            name.remove_prefix(dot + 1); // a group prefix such as "item1."
-        if (name.size() != 2 || std::toupper(static_cast<unsigned char>(name[0])) != 'F' ||
-            std::toupper(static_cast<unsigned char>(name[1])) != 'N')
-            continue;
-        std::string value;
-        const std::string_view raw = line.substr(colon + 1);
-        for (size_t i = 0; i < raw.size(); ++i) {
-            if (raw[i] == '\\' && i + 1 < raw.size()) {
-                const char c = raw[++i];
-                value += (c == 'n' || c == 'N') ? ' ' : c;
-            } else {
-                value += raw[i];
-            }
-        }
-        return value;
+        if (line && NameIs(line->name, "FN"))
+            return RepairUtf8(Unescape(line->value, " "));
     }
     return {};
 }
@@ -236,13 +311,14 @@ std::string ImportAppointment(MeetingStore& store, const ImportedAppointment& a)
 {
     Meeting m;
     m.dateTime = a.start;
-    m.title = a.subject;
-    m.venue = a.location;
-    m.notes = a.body;
+    // The store keeps valid UTF-8 only: every export and search relies on it.
+    m.title = RepairUtf8(a.subject);
+    m.venue = RepairUtf8(a.location);
+    m.notes = RepairUtf8(a.body);
     m.icon = 0;
     const std::string key = store.CreateMeeting(std::move(m));
-    WriteItemFile<AttendeesFormat>(store.WorkingDirectory(), key, AttendeeNames(a.attendees),
-                                   store.Sink());
+    WriteItemFile<AttendeesFormat>(store.WorkingDirectory(), key,
+                                   AttendeeNames(RepairUtf8(a.attendees)), store.Sink());
     return key;
 }
 

@@ -24,10 +24,11 @@ struct ImportedAppointment {
 // Every VEVENT of an iCalendar text that has a start, in file order. Text that does not parse
 // gives none. A date-only start is taken as 00:00; a UTC start is turned into local time.
 std::vector<ImportedAppointment> ReadAppointments(std::string_view ics);
-// The text of the first VJOURNAL's DESCRIPTION (or SUMMARY when it has none); empty when
-// the text holds no note.
+// The text of the first VJOURNAL's DESCRIPTION (or SUMMARY when it has none), blanks at
+// both ends kept and invalid UTF-8 repaired; empty when the text holds no note.
 std::string ReadNoteBody(std::string_view ics);
-// The FN of a vCard, unfolded and unescaped; empty when there is none.
+// The FN of a vCard, unfolded, unescaped and with invalid UTF-8 repaired; empty when there
+// is none.
 std::string ReadVcardFullName(std::string_view vcf);
 
 // The list row of an event: the subject, then " - " and the location when there is one.

@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/import/IcalText.h"
 
+#include "core/export/TextSanitise.h"
 #include "core/store/TextForms.h"
 
+#include <cstdio>
 #include <ctime>
+#include <stdexcept>
 
 namespace qul {
 
@@ -11,10 +14,15 @@ namespace {
 
 constexpr size_t kLineOctets = 75;
 
-std::string Stamp(const char* format, const std::tm& tm)
+// The stamps hold a year of exactly four digits (strftime's %Y would not pad 1 to 999).
+std::string Stamp(const std::tm& tm, const char* suffix, const char* outOfRange)
 {
-    char text[32];
-    std::strftime(text, sizeof text, format, &tm);
+    const int year = tm.tm_year + 1900;
+    if (year < 1 || year > 9999)
+        throw std::out_of_range(outOfRange);
+    char text[80]; // room for any int in every field
+    std::snprintf(text, sizeof text, "%04d%02d%02dT%02d%02d%02d%s", year, tm.tm_mon + 1, tm.tm_mday,
+                  tm.tm_hour, tm.tm_min, tm.tm_sec, suffix);
     return text;
 }
 
@@ -22,7 +30,7 @@ std::string Stamp(const char* format, const std::tm& tm)
 
 std::string IcalLocalStamp(const DateTime& t)
 {
-    return Stamp("%Y%m%dT%H%M%S", ToTm(t));
+    return Stamp(ToTm(t), "", "The meeting's date is outside the years 1 to 9999.");
 }
 
 // DTSTAMP must be UTC; the clock gives local time.
@@ -31,41 +39,56 @@ std::string IcalUtcStamp(const DateTime& local)
     std::tm tm = ToTm(local);
     const std::time_t t = std::mktime(&tm);
     std::tm utc{};
-    gmtime_r(&t, &utc);
-    return Stamp("%Y%m%dT%H%M%SZ", utc);
+    if (t == -1 || !gmtime_r(&t, &utc))
+        utc = tm; // out of the C library's range: refused below
+    return Stamp(utc, "Z", "The clock's date is outside the years 1 to 9999.");
 }
 
 std::string IcalText(std::string_view text)
 {
     std::string out;
     out.reserve(text.size());
-    for (size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        switch (c) {
+    bool afterCr = false;
+    ForEachSafeCodePoint(text, TextFormat::Ical, [&](char32_t cp) {
+        const bool lfAfterCr = cp == '\n' && afterCr;
+        afterCr = cp == '\r';
+        switch (cp) {
         case '\\':
         case ';':
         case ',':
             out += '\\';
-            out += c;
+            out += static_cast<char>(cp);
             break;
         case '\r':
-            if (i + 1 < text.size() && text[i + 1] == '\n')
-                break; // the LF that follows makes the break
-            out += "\\n";
-            break;
         case '\n':
-            out += "\\n";
+            if (!lfAfterCr) // CR LF is one break
+                out += "\\n";
             break;
         default:
-            if (static_cast<unsigned char>(c) >= 0x20 || c == '\t')
-                out += c;
+            AppendUtf8(out, cp);
         }
-    }
+    });
     return out;
 }
 
-std::string IcalFold(std::string_view line)
+std::string IcalParamText(std::string_view text)
 {
+    std::string out;
+    out.reserve(text.size());
+    ForEachSafeCodePoint(text, TextFormat::Ical, [&out](char32_t cp) {
+        if (cp == '"')
+            out += '\'';
+        else if (cp >= 0x20)
+            AppendUtf8(out, cp);
+    });
+    return out;
+}
+
+std::string IcalFold(std::string_view text)
+{
+    // Repaired first: a run of stray continuation bytes would leave no place to cut.
+    const std::string repaired = RepairUtf8(text);
+    std::string_view line = repaired;
     std::string out;
     size_t room = kLineOctets;
     while (line.size() > room) {
@@ -73,6 +96,8 @@ std::string IcalFold(std::string_view line)
         // Step back off UTF-8 continuation bytes so that no character is split.
         while (cut > 0 && (static_cast<unsigned char>(line[cut]) & 0xC0) == 0x80)
             --cut;
+        if (cut == 0)
+            cut = room; // cannot happen for valid UTF-8; the fold must still advance
         out.append(line.substr(0, cut));
         out += "\r\n ";
         line.remove_prefix(cut);

@@ -9,13 +9,19 @@
 // The text forms of iCalendar content lines, shared by the reader and the meeting request.
 namespace qul {
 
-// iCalendar text value: backslash, semicolon and comma escaped, line breaks as "\n".
+// iCalendar text value: backslash, semicolon and comma escaped, line breaks as "\n",
+// control characters (DEL among them) left out, invalid UTF-8 repaired.
 std::string IcalText(std::string_view text);
-// DTSTART form of a local (floating) time: YYYYMMDDTHHMMSS.
+// The inside of a quoted parameter value: a quote becomes an apostrophe, line breaks and
+// other control characters are left out, invalid UTF-8 repaired.
+std::string IcalParamText(std::string_view text);
+// DTSTART form of a local (floating) time: YYYYMMDDTHHMMSS. Throws std::out_of_range for a
+// year outside 1 to 9999, which the form cannot hold.
 std::string IcalLocalStamp(const DateTime& local);
-// DTSTAMP form of a local time: the UTC time as YYYYMMDDTHHMMSSZ.
+// DTSTAMP form of a local time: the UTC time as YYYYMMDDTHHMMSSZ. Throws as IcalLocalStamp.
 std::string IcalUtcStamp(const DateTime& local);
-// A content line folded at 75 octets (never inside a UTF-8 character), ending in CR LF.
+// A content line folded at 75 octets (never inside a UTF-8 character), ending in CR LF;
+// invalid UTF-8 is repaired first.
 std::string IcalFold(std::string_view line);
 
 } // namespace qul

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/Cli.h"
+#include "core/export/TextSanitise.h"
 #include "core/import/CalendarItems.h"
 #include "core/import/CalendarStore.h"
 #include "core/store/MeetingFiles.h"
 #include "core/store/MeetingStore.h"
+#include "tests/core/SmallMeeting.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -20,6 +22,11 @@ std::string FixtureText(const std::string& name)
 {
     const Bytes b = test::Fixture(name);
     return std::string(reinterpret_cast<const char*>(b.data()), b.size());
+}
+
+bool IsValidUtf8(std::string_view text)
+{
+    return RepairUtf8(text) == text;
 }
 
 TEST(CalendarItems, EventFieldsMapToTheAppointment)
@@ -84,6 +91,35 @@ TEST(CalendarItems, WrittenNoteReadsBack)
         BuildNote(body, "u1@quillory", DateTime::FromParts(2026, 5, 6, 7, 8, 9));
     EXPECT_NE(ics.find("BEGIN:VJOURNAL\r\n"), std::string::npos);
     EXPECT_EQ(ReadNoteBody(ics), body);
+}
+
+TEST(CalendarItems, NoteBodyKeepsItsBlanksThroughTheJournal)
+{
+    for (const std::string body :
+         {"  lead and trail  ", "\tTabbed\t", " a\r\n b \r\n", "\r\nsecond line first", "   ",
+          "quoted \"x:y\" ; and, \\ marks "}) {
+        SCOPED_TRACE(body);
+        const std::string ics = BuildNote(body, "u@quillory", DateTime::FromParts(2026, 5, 6));
+        EXPECT_EQ(ReadNoteBody(ics), body);
+    }
+    // A journal holding only a SUMMARY gives that, blanks and all; a DESCRIPTION of a
+    // nested component is not the note's.
+    EXPECT_EQ(ReadNoteBody("BEGIN:VCALENDAR\r\nBEGIN:VJOURNAL\r\nSUMMARY;X=\"a:b\": s \r\n"
+                           "BEGIN:VALARM\r\nDESCRIPTION:alarm\r\nEND:VALARM\r\n"
+                           "END:VJOURNAL\r\nEND:VCALENDAR\r\n"),
+              " s ");
+}
+
+TEST(CalendarItems, InvalidUtf8IsRepairedInNotesAndContacts)
+{
+    const std::string bad = "a\x80\x80"
+                            "b\xC3(\xFF";
+    const std::string repaired = "a\xEF\xBF\xBD\xEF\xBF\xBD"
+                                 "b\xEF\xBF\xBD(\xEF\xBF\xBD";
+    EXPECT_EQ(ReadNoteBody("BEGIN:VCALENDAR\r\nBEGIN:VJOURNAL\r\nDESCRIPTION:" + bad +
+                           "\r\nEND:VJOURNAL\r\nEND:VCALENDAR\r\n"),
+              repaired);
+    EXPECT_EQ(ReadVcardFullName("BEGIN:VCARD\r\nFN:" + bad + "\r\nEND:VCARD\r\n"), repaired);
 }
 
 TEST(CalendarItems, AttendeeNamesSplitAtCrLf)
@@ -189,6 +225,38 @@ TEST(ImportCli, ImportsEveryEventAndPrintsKeys)
     std::ostringstream out2, err2;
     EXPECT_EQ(RunCli({"import", dir.File("missing.ics"), "--dir", dir.Path()}, out2, err2, clock),
               CliDataError);
+}
+
+TEST(ImportCli, ContinuationByteRunsAreRepairedAndTheRequestExportFinishes)
+{
+    test::TempDir dir;
+    FixedClock clock = test::MakeFixedClock();
+    std::ostringstream out, err;
+    ASSERT_EQ(
+        RunCli({"import", test::FixturePath("continuation-byte-runs.ics"), "--dir", dir.Path()},
+               out, err, clock),
+        CliOk)
+        << err.str();
+    const std::string key = out.str().substr(0, out.str().find('\n'));
+    MeetingStore store(dir.Path(), clock);
+    store.LoadAll();
+    const Meeting m = store.GetMeeting(key);
+    EXPECT_EQ(m.title.substr(0, 8), "Runs \xEF\xBF\xBD");
+    for (const std::string& text : {m.title, m.venue, m.notes})
+        EXPECT_TRUE(IsValidUtf8(text));
+    const AttendeeList attendees = ReadAttendees(dir.Path(), key);
+    ASSERT_EQ(attendees.size(), 1u);
+    EXPECT_TRUE(IsValidUtf8(attendees[0]));
+
+    // This export looped for ever on such runs; the test's timeout catches a return of it.
+    const std::string path = dir.File("request.ics");
+    std::ostringstream out2, err2;
+    ASSERT_EQ(RunCli({"export", "ics", key, path, "--dir", dir.Path()}, out2, err2, clock), CliOk)
+        << err2.str();
+    const std::string ics = test::ReadText(path);
+    EXPECT_TRUE(IsValidUtf8(ics));
+    for (size_t from = 0, end; (end = ics.find("\r\n", from)) != std::string::npos; from = end + 2)
+        EXPECT_LE(end - from, 75u);
 }
 
 } // namespace

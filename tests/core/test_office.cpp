@@ -4,6 +4,10 @@
 #include "core/export/MeetingRequest.h"
 #include "core/export/OfficeExport.h"
 #include "core/export/PdfExport.h"
+#include "core/export/PdfText.h"
+#include "core/export/SectionRenderers.h"
+#include "core/export/TextSanitise.h"
+#include "core/import/CalendarItems.h"
 #include "core/import/IcalText.h"
 #include "core/store/FileError.h"
 #include "tests/core/SmallMeeting.h"
@@ -12,6 +16,7 @@
 #include <functional>
 #include <memory>
 #include <regex>
+#include <stdexcept>
 #include <zip.h>
 
 using namespace qul;
@@ -90,6 +95,102 @@ protected:
     std::string key;
     Meeting meeting;
 };
+
+// What xmllint says of an XML part; empty when it finds the part well-formed.
+std::string XmlLintComplaint(const std::string& xml, const std::string& scratch)
+{
+    std::ofstream(scratch, std::ios::binary) << xml;
+    const std::string command = "xmllint --noout '" + scratch + "' 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe)
+        return "cannot run xmllint";
+    std::string said;
+    char buffer[512];
+    while (const size_t n = fread(buffer, 1, sizeof buffer, pipe))
+        said.append(buffer, n);
+    const int status = pclose(pipe);
+    return status == 0 ? std::string() : said.empty() ? "xmllint failed" : said;
+}
+
+// Text with what the formats forbid: noncharacters, C0 controls, DEL, a C1 control, stray
+// continuation bytes and a cut-off sequence, around markup.
+const std::string kHostile = "T\xEF\xBF\xBE|\xEF\xBF\xBF|\x01\x0B\x1F|\x7F\xC2\x85|"
+                             "\x80\x80|<&>|\xE2\x82";
+
+struct SanitiseCase {
+    const char* what;
+    TextFormat format;
+    std::string in;
+    std::string out;
+};
+
+TEST(TextSanitise, EachFormatDropsOrReplacesWhatItCannotHold)
+{
+    const std::string fffd = "\xEF\xBF\xBD";
+    const SanitiseCase cases[] = {
+        {"valid text unchanged", TextFormat::Xml, "Zo\xC3\xAB \xE6\x9D\xB1 \xF0\x9F\x98\x80",
+         "Zo\xC3\xAB \xE6\x9D\xB1 \xF0\x9F\x98\x80"},
+        {"U+FFFE, U+FFFF, U+1FFFF, U+FDD0", TextFormat::Xml,
+         "a\xEF\xBF\xBE"
+         "b\xEF\xBF\xBF"
+         "c\xF0\x9F\xBF\xBF"
+         "d\xEF\xB7\x90",
+         "a" + fffd + "b" + fffd + "c" + fffd + "d" + fffd},
+        {"C0 dropped but tab and line breaks", TextFormat::Html,
+         "\x01"
+         "a\tb\r\nc\x1F\x0C",
+         "a\tb\r\nc"},
+        {"DEL and C1 dropped", TextFormat::Ical,
+         "a\x7F"
+         "b\xC2\x85"
+         "c\xC2\x9F",
+         "abc"},
+        {"each stray byte one U+FFFD", TextFormat::Xml,
+         "\x80\xBF"
+         "a\xE2\x82",
+         fffd + fffd + "a" + fffd + fffd},
+        {"surrogate and overlong forms", TextFormat::Html, "\xED\xA0\x80\xC0\xAF",
+         fffd + fffd + fffd + fffd + fffd},
+        {"PDF has no tab", TextFormat::Pdf, "a\tb\x01\r\n", "a b\r\n"},
+    };
+    for (const SanitiseCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(SanitiseText(c.in, c.format), c.out);
+    }
+    EXPECT_EQ(RepairUtf8("a\x01\x7F\xEF\xBF\xBE\x80"), "a\x01\x7F\xEF\xBF\xBE" + fffd);
+    // Each writer's own function goes through its format's rules.
+    EXPECT_EQ(XmlEscape("<\xEF\xBF\xBF\x01>"), "&lt;" + fffd + "&gt;");
+    EXPECT_EQ(HtmlEscape("\"\x7F\x80\""), "&quot;" + fffd + "&quot;");
+    EXPECT_EQ(IcalText(std::string_view("a\x7F"
+                                        "b\x00"
+                                        "c\td",
+                                        7)),
+              "abc\td");
+    EXPECT_EQ(ToMacRoman("\xC3\xA9\x01\x7F\t\x80"), "\x8E ?");
+    EXPECT_EQ(CellText("a\xEF\xBF\xBE\x02\r\nb"), "a" + fffd + "\nb");
+}
+
+TEST_F(OfficeExportTest, HostileTextGivesWellFormedDocxXlsxAndPages)
+{
+    Meeting m = meeting;
+    m.title = m.venue = m.notes = m.meetingId = m.presidedBy = kHostile;
+    WriteItemFile<AttendeesFormat>(dir.Path(), key, {kHostile});
+    WriteItemFile<MinutesFormat>(dir.Path(), key, {kHostile, std::string(40000, 'x')});
+    const std::string scratch = dir.File("part.xml");
+    for (const auto& [format, archive] :
+         {std::pair{"docx", BuildMeetingDocx(m, dir.Path())},
+          std::pair{"xlsx", BuildMeetingXlsx(m, dir.Path(), dir.Path())}})
+        for (const auto& [name, data] : Unzip(archive)) {
+            if (name.ends_with(".xml") || name.ends_with(".rels")) {
+                EXPECT_EQ(XmlLintComplaint(data, scratch), "") << format << ": " << name;
+            }
+        }
+
+    const std::string page = BuildMeetingPage(m, dir.Path(), PageStyle::RichExport);
+    for (const std::string forbidden : {"\xEF\xBF\xBE", "\xEF\xBF\xBF", "\x01", "\x7F", "\xC2\x85"})
+        EXPECT_EQ(page.find(forbidden), std::string::npos);
+    EXPECT_EQ(RepairUtf8(page), page);
+}
 
 TEST_F(OfficeExportTest, DocxHoldsTheSectionsInOrderEscaped)
 {
@@ -216,17 +317,19 @@ TEST_F(OfficeExportTest, XlsxHoldsTheSheetsAndTextsInOrder)
         EXPECT_EQ(entry.path().filename().string().find(".quillory-xlsx"), std::string::npos);
 }
 
-TEST(XlsxCellText, LongTextIsCutToWhatACellHolds)
+TEST(XlsxCellText, LongTextIsCutToWhatACellHoldsWithAMark)
 {
-    // Joined line breaks, then at most 32,767 characters, never half of one.
+    // Joined line breaks, then at most 32,767 characters, never half of one, the last five
+    // being the mark of the cut.
     EXPECT_EQ(CellText("a\r\nb"), "a\nb");
-    EXPECT_EQ(CellText(std::string(40000, 'x')).size(), 32767u);
+    EXPECT_EQ(CellText(std::string(32767, 'x')), std::string(32767, 'x'));
+    EXPECT_EQ(CellText(std::string(40000, 'x')), std::string(32762, 'x') + "[...]");
     std::string greek;
     for (int i = 0; i < 20000; ++i)
         greek += "\xCE\xB1"; // two bytes each
     const std::string cut = CellText(greek + greek);
-    EXPECT_EQ(cut.size(), 2u * 32767u);
-    EXPECT_EQ(cut.substr(cut.size() - 2), "\xCE\xB1");
+    EXPECT_EQ(cut.size(), 2u * 32762u + 5u);
+    EXPECT_EQ(cut.substr(2u * 32761u), "\xCE\xB1[...]");
 }
 
 TEST_F(OfficeExportTest, XlsxTodoCellsCarryTheirLook)
@@ -269,6 +372,86 @@ TEST(MeetingRequestText, EscapesAndFolds)
          start = end + 2) {
         EXPECT_LE(end - start, 75u);
         EXPECT_NE(static_cast<unsigned char>(wideFolded[end - 1]), 0xC3u);
+    }
+}
+
+TEST(MeetingRequestText, FoldingEndsOnAnyBytes)
+{
+    // Stray continuation bytes left no place to cut: the fold looped for ever.
+    for (const std::string& tail :
+         {std::string(74, '\x80'), std::string(300, '\xBF'), std::string(200, '\xF0')}) {
+        const std::string folded = IcalFold("SUMMARY:" + tail);
+        EXPECT_EQ(RepairUtf8(folded), folded);
+        for (size_t from = 0, end; (end = folded.find("\r\n", from)) != std::string::npos;
+             from = end + 2)
+            EXPECT_LE(end - from, 75u);
+    }
+}
+
+struct AddressCase {
+    std::string name;
+    std::string address;
+};
+
+TEST(MeetingRequestText, OnlyAPlainMailAddressBecomesMailto)
+{
+    const AddressCase cases[] = {
+        {"bo@example.org", "mailto:bo@example.org"},
+        {"a+b.c_d-e@x.y", "mailto:a+b.c_d-e@x.y"},
+        {"a%b&c?d#e/f@x.org", "mailto:a%25b%26c%3Fd%23e%2Ff@x.org"},
+        {"z\xC3\xBC@b\xC3\xA4r.de", "mailto:z%C3%BC@b%C3%A4r.de"},
+        {"x\r\n@y.org", "invalid:nomail"},
+        {"x@y.org\r\nATTENDEE:mailto:evil@z", "invalid:nomail"},
+        {std::string("a\0b@y.org", 9), "invalid:nomail"},
+        {"a\x7F@y.org", "invalid:nomail"},
+        {"a\x80@y.org", "invalid:nomail"},
+        {"a\xEF\xBF\xBE@y.org", "invalid:nomail"},
+        {"Ann Lee <ann@y.org>", "invalid:nomail"},
+        {"a@b@c", "invalid:nomail"},
+        {"@y.org", "invalid:nomail"},
+        {"ann@", "invalid:nomail"},
+        {"a\"b\"@y.org", "invalid:nomail"},
+        {"Ann Lee", "invalid:nomail"},
+    };
+    for (const AddressCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string ics =
+            BuildMeetingRequest(Meeting{}, {c.name}, DateTime::FromParts(2026, 1, 1));
+        const std::string unfolded = std::regex_replace(ics, std::regex("\r\n "), "");
+        const size_t at = unfolded.find("\r\nATTENDEE;CN=\"");
+        ASSERT_NE(at, std::string::npos);
+        const size_t end = unfolded.find("\r\n", at + 2);
+        const std::string line = unfolded.substr(at + 2, end - at - 2);
+        EXPECT_TRUE(line.ends_with("RSVP=TRUE:" + c.address)) << line;
+        // Nothing of the name breaks the line or leaves a control character behind.
+        for (const char ch : line)
+            EXPECT_TRUE(static_cast<unsigned char>(ch) >= 0x20 && ch != 0x7F) << line;
+        EXPECT_EQ(unfolded.substr(end + 2, 11), "END:VEVENT\r");
+    }
+}
+
+TEST(MeetingRequestText, YearsOutsideOneTo9999AreRefused)
+{
+    const DateTime stamp = DateTime::FromParts(2026, 1, 1);
+    for (const int year : {-271891, 0, 10000}) {
+        SCOPED_TRACE(year);
+        Meeting m;
+        m.dateTime = DateTime::FromParts(year, 4, 19, 12);
+        try {
+            BuildMeetingRequest(m, {}, stamp);
+            ADD_FAILURE() << "no error";
+        } catch (const std::out_of_range& e) {
+            EXPECT_STREQ(e.what(), "The meeting's date is outside the years 1 to 9999.");
+        }
+        EXPECT_THROW(BuildNote("n", "u", m.dateTime), std::out_of_range);
+    }
+    const std::pair<int, const char*> fits[] = {{1, "DTSTART:00010419T120000\r\n"},
+                                                {999, "DTSTART:09990419T120000\r\n"},
+                                                {9999, "DTSTART:99990419T120000\r\n"}};
+    for (const auto& [year, line] : fits) {
+        Meeting m;
+        m.dateTime = DateTime::FromParts(year, 4, 19, 12);
+        EXPECT_NE(BuildMeetingRequest(m, {}, stamp).find(line), std::string::npos) << year;
     }
 }
 
