@@ -240,10 +240,7 @@ std::string ImportAppointment(MeetingStore& store, const ImportedAppointment& a)
     m.venue = a.location;
     m.notes = a.body;
     m.icon = 0;
-    const std::string key = store.CreateMeeting(std::move(m));
-    WriteItemFile<AttendeesFormat>(store.WorkingDirectory(), key, AttendeeNames(a.attendees),
-                                   store.Sink());
-    return key;
+    return store.CreateMeetingWith<AttendeesFormat>(std::move(m), AttendeeNames(a.attendees));
 }
 
 } // namespace qul
