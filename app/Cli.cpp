@@ -45,7 +45,8 @@ constexpr const char* kUsage =
     "                                LIST: details,agenda,attendees,todo,minutes,documents,notes\n"
     "  export pdf|html|rich-html|docx|xlsx|ics KEY FILE\n"
     "  import FILE.ics               one meeting per event; prints the new keys\n"
-    "dates are YYYY-MM-DD or YYYY-MM-DDTHH:MM:SS";
+    "dates are YYYY-MM-DD or YYYY-MM-DDTHH:MM:SS; keys and titles are printed with\n"
+    "\\\\, \\t, \\r, \\n and \\xHH escapes, and a KEY may be typed in that form";
 
 // Options that take a value; everything else starting with "--" is a flag.
 const std::set<std::string> kValueOptions = {"--dir",  "--title", "--date", "--venue",   "--scope",
