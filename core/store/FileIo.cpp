@@ -78,7 +78,7 @@ void AtomicFileSink::RemoveFile(const std::string& path)
 
 // Linking cannot replace the target; rename with RENAME_NOREPLACE does the same in one step
 // but is missing on some file systems, which then say EINVAL.
-bool AtomicFileSink::MoveToNewName(const std::string& from, const std::string& to)
+bool FileSink::MoveToNewName(const std::string& from, const std::string& to)
 {
     if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
         return true;

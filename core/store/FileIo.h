@@ -21,7 +21,7 @@ public:
     virtual void RemoveFile(const std::string& path) = 0;
     // Gives a file a name nobody holds yet, even when another program takes names in the same
     // folder at the same time: false when `to` exists. Throws FileError for anything else.
-    virtual bool MoveToNewName(const std::string& from, const std::string& to) = 0;
+    virtual bool MoveToNewName(const std::string& from, const std::string& to);
     // Writes a file that must not replace one: false when `path` exists (then nothing is
     // left behind). Written beside the target first, so readers never see a part of it.
     bool CreateFile(const std::string& path, std::span<const std::byte> data);
@@ -32,7 +32,6 @@ class AtomicFileSink : public FileSink {
 public:
     void WriteFile(const std::string& path, std::span<const std::byte> data) override;
     void RemoveFile(const std::string& path) override;
-    bool MoveToNewName(const std::string& from, const std::string& to) override;
 };
 
 // The sink used when a caller passes none.
