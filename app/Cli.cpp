@@ -17,6 +17,7 @@
 #include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <ostream>
 #include <set>
 
@@ -44,7 +45,8 @@ constexpr const char* kUsage =
     "                                LIST: details,agenda,attendees,todo,minutes,documents,notes\n"
     "  export pdf|html|rich-html|docx|xlsx|ics KEY FILE\n"
     "  import FILE.ics               one meeting per event; prints the new keys\n"
-    "dates are YYYY-MM-DD or YYYY-MM-DDTHH:MM:SS";
+    "dates are YYYY-MM-DD or YYYY-MM-DDTHH:MM:SS; keys and titles are printed with\n"
+    "\\\\, \\t, \\r, \\n and \\xHH escapes, and a KEY may be typed in that form";
 
 // Options that take a value; everything else starting with "--" is a flag.
 const std::set<std::string> kValueOptions = {"--dir",  "--title", "--date", "--venue",   "--scope",
@@ -130,11 +132,100 @@ std::vector<const Meeting*> SortedMeetings(const MeetingStore& store)
     return list;
 }
 
+// Keys and titles in the line formats: a backslash and every control character are written
+// as escapes, so a record is always one line of tab-separated fields.
+std::string EscapeField(std::string_view text)
+{
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string out;
+    out.reserve(text.size());
+    for (const char ch : text) {
+        const auto c = static_cast<unsigned char>(ch);
+        switch (c) {
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        default:
+            if (c < 0x20 || c == 0x7f) {
+                out += "\\x";
+                out += kHex[c >> 4];
+                out += kHex[c & 15];
+            } else {
+                out += ch;
+            }
+        }
+    }
+    return out;
+}
+
+// The key an escaped field stands for; nothing when the text is not a whole escaped form.
+std::optional<std::string> UnescapeField(std::string_view text)
+{
+    const auto hexValue = [](char c) -> int {
+        if (c >= '0' && c <= '9')
+            return c - '0';
+        if (c >= 'a' && c <= 'f')
+            return c - 'a' + 10;
+        if (c >= 'A' && c <= 'F')
+            return c - 'A' + 10;
+        return -1;
+    };
+    std::string out;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\\') {
+            out += text[i];
+            continue;
+        }
+        if (++i == text.size())
+            return std::nullopt;
+        switch (text[i]) {
+        case '\\':
+            out += '\\';
+            break;
+        case 't':
+            out += '\t';
+            break;
+        case 'r':
+            out += '\r';
+            break;
+        case 'n':
+            out += '\n';
+            break;
+        case 'x': {
+            if (i + 2 >= text.size())
+                return std::nullopt;
+            const int hi = hexValue(text[i + 1]), lo = hexValue(text[i + 2]);
+            if (hi < 0 || lo < 0)
+                return std::nullopt;
+            out += static_cast<char>(hi * 16 + lo);
+            i += 2;
+            break;
+        }
+        default:
+            return std::nullopt;
+        }
+    }
+    return out;
+}
+
+// A key as typed, as `list` prints it (escaped), or either with blanks around it.
 const Meeting& RequireMeeting(const MeetingStore& store, const std::string& key)
 {
-    const auto it = store.Meetings().find(TrimKey(key));
+    auto it = store.Meetings().find(store.ResolveKey(key));
     if (it == store.Meetings().end())
-        throw DataError("no meeting with the key " + key);
+        if (const auto unescaped = UnescapeField(key))
+            it = store.Meetings().find(store.ResolveKey(*unescaped));
+    if (it == store.Meetings().end())
+        throw DataError("no meeting with the key " + EscapeField(key));
     return it->second;
 }
 
@@ -202,7 +293,8 @@ void CmdList(Context& c)
         return;
     }
     for (const Meeting* m : list)
-        c.out << m->key << '\t' << m->dateTime.Iso() << '\t' << m->title << '\n';
+        c.out << EscapeField(m->key) << '\t' << m->dateTime.Iso() << '\t' << EscapeField(m->title)
+              << '\n';
 }
 
 void CmdShow(Context& c)
@@ -237,7 +329,7 @@ void CmdShow(Context& c)
         c.out << DumpJson(j) << '\n';
         return;
     }
-    c.out << "key: " << m.key << '\n'
+    c.out << "key: " << EscapeField(m.key) << '\n'
           << "meeting id: " << m.meetingId << '\n'
           << "date-time: " << m.dateTime.Iso() << '\n'
           << "title: " << m.title << '\n'
@@ -277,7 +369,7 @@ void CmdAdd(Context& c)
     m.title = TitleOrNoSubject(c.inv.options.at("--title"));
     if (c.inv.Has("--venue"))
         m.venue = c.inv.options.at("--venue");
-    c.out << c.store.CreateMeeting(m) << '\n';
+    c.out << EscapeField(c.store.CreateMeeting(m)) << '\n';
 }
 
 void CmdDelete(Context& c)
@@ -289,13 +381,13 @@ void CmdDelete(Context& c)
 void CmdDay(Context& c)
 {
     for (const auto& [code, e] : c.store.FillDayGrid(ParseDate(c.inv.Positional(0, "DATE"))))
-        c.out << code << '\t' << e.key << '\t' << e.title << '\n';
+        c.out << code << '\t' << EscapeField(e.key) << '\t' << EscapeField(e.title) << '\n';
 }
 
 void CmdWeek(Context& c)
 {
     for (const auto& [code, key] : c.store.FillWeekGrid(ParseDate(c.inv.Positional(0, "DATE"))))
-        c.out << code << '\t' << key << '\n';
+        c.out << code << '\t' << EscapeField(key) << '\n';
 }
 
 void CmdMonth(Context& c)
@@ -427,13 +519,21 @@ void CmdImport(Context& c)
     if (!bytes)
         throw DataError("cannot read " + file);
     const std::string text(reinterpret_cast<const char*>(bytes->data()), bytes->size());
+    // The keys of the meetings made before a failure are printed too: a meeting is made
+    // whole or not at all, so the list says exactly what the run added.
     nlohmann::json keys = nlohmann::json::array();
-    for (const ImportedAppointment& a : ReadAppointments(text)) {
-        const std::string key = ImportAppointment(c.store, a);
+    try {
+        for (const ImportedAppointment& a : ReadAppointments(text)) {
+            const std::string key = ImportAppointment(c.store, a);
+            if (c.json)
+                keys.push_back(key);
+            else
+                c.out << key << '\n';
+        }
+    } catch (...) {
         if (c.json)
-            keys.push_back(key);
-        else
-            c.out << key << '\n';
+            c.out << DumpJson(keys) << '\n';
+        throw;
     }
     if (c.json)
         c.out << DumpJson(keys) << '\n';

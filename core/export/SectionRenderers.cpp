@@ -102,8 +102,9 @@ template <class Item, class MakeRow> auto ToRows(std::vector<Item> items, MakeRo
 
 Meeting MeetingForExport(const MeetingStore& store, std::string_view key)
 {
-    Meeting m = store.GetMeeting(key);
-    m.key = TrimKey(key);
+    const std::string_view held = store.ResolveKey(key);
+    Meeting m = store.GetMeeting(held);
+    m.key = held;
     return m;
 }
 

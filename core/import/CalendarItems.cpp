@@ -316,10 +316,8 @@ std::string ImportAppointment(MeetingStore& store, const ImportedAppointment& a)
     m.venue = RepairUtf8(a.location);
     m.notes = RepairUtf8(a.body);
     m.icon = 0;
-    const std::string key = store.CreateMeeting(std::move(m));
-    WriteItemFile<AttendeesFormat>(store.WorkingDirectory(), key,
-                                   AttendeeNames(RepairUtf8(a.attendees)), store.Sink());
-    return key;
+    return store.CreateMeetingWith<AttendeesFormat>(std::move(m),
+                                                    AttendeeNames(RepairUtf8(a.attendees)));
 }
 
 } // namespace qul

@@ -40,8 +40,7 @@ std::vector<std::string> AttendeeNames(std::string_view attendees);
 std::string BuildNote(std::string_view body, std::string_view uid, const DateTime& stamp);
 
 // Creates the meeting of the event and writes its attendees file; returns the new key.
-// Both go through the store's sink. Throws FileError (the meeting then may exist without
-// its attendees file).
+// Both go through the store's sink. Throws FileError, and then neither file is left.
 std::string ImportAppointment(MeetingStore& store, const ImportedAppointment& a);
 
 } // namespace qul

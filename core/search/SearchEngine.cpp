@@ -80,11 +80,11 @@ SearchResults SearchEngine::SearchOneMeeting(std::string_view key, std::string_v
     SearchResults rows = StartResults(pattern);
     if (m_store.Size() != 0) {
         OccurrenceCounter counter(pattern);
-        const std::string trimmed(TrimKeyView(key));
+        const std::string held(m_store.ResolveKey(key));
         Meeting m;
-        if (m_store.Contains(trimmed))
-            m = m_store.GetMeeting(trimmed);
-        SearchMeeting(rows, m, trimmed, counter, restrict);
+        if (m_store.Contains(held))
+            m = m_store.GetMeeting(held);
+        SearchMeeting(rows, m, held, counter, restrict);
     }
     FinishResults(rows);
     return rows;
@@ -133,7 +133,7 @@ bool SearchEngine::ReadItemBytes(const FileKind& kind, std::string_view key)
     m_path.assign(dir);
     if (!dir.empty() && dir.back() != '/')
         m_path += '/';
-    m_path.append(kind.prefix).append(TrimKeyView(key)).append(kind.extension);
+    m_path.append(kind.prefix).append(FileKey(dir, key)).append(kind.extension);
     return ReadFileInto(m_path, m_bytes);
 }
 

@@ -3,7 +3,9 @@
 
 #include "core/store/FileError.h"
 
+#include <atomic>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
@@ -72,6 +74,56 @@ void AtomicFileSink::RemoveFile(const std::string& path)
 {
     if (::unlink(path.c_str()) != 0)
         throw FileError(path, "Cannot remove the file (" + ErrnoText(errno) + ")");
+}
+
+// Linking cannot replace the target; rename with RENAME_NOREPLACE does the same in one step
+// but is missing on some file systems, which then say EINVAL.
+bool FileSink::MoveToNewName(const std::string& from, const std::string& to)
+{
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+        return true;
+    int err = errno;
+    if (err == EINVAL || err == ENOSYS) {
+        if (::link(from.c_str(), to.c_str()) == 0) {
+            ::unlink(from.c_str());
+            return true;
+        }
+        err = errno;
+    }
+    if (err == EEXIST)
+        return false;
+    throw FileError(from, "Cannot rename the file to " + to + " (" + ErrnoText(err) + ")");
+}
+
+bool FileSink::CreateFile(const std::string& path, std::span<const std::byte> data)
+{
+    const std::string scratch = ScratchName(path, "new");
+    try {
+        WriteFile(scratch, data);
+    } catch (const FileError& e) {
+        throw FileError(path, e.Reason());
+    }
+    bool created = false;
+    try {
+        created = MoveToNewName(scratch, path);
+    } catch (const FileError& e) {
+        ::unlink(scratch.c_str());
+        throw FileError(path, e.Reason());
+    }
+    if (!created)
+        ::unlink(scratch.c_str());
+    return created;
+}
+
+std::string ScratchName(const std::string& path, std::string_view purpose)
+{
+    static std::atomic<unsigned> counter{0};
+    const size_t slash = path.rfind('/');
+    const size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
+    std::string name = path.substr(0, nameStart);
+    name.append(".").append(path, nameStart).append(".").append(purpose).append("-");
+    name += std::to_string(::getpid()) + "-" + std::to_string(counter.fetch_add(1));
+    return name;
 }
 
 FileSink& DefaultFileSink()

@@ -6,6 +6,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 
 namespace qul {
 
@@ -18,6 +19,12 @@ public:
     virtual void WriteFile(const std::string& path, std::span<const std::byte> data) = 0;
     // Throws FileError when the file cannot be removed (a missing file included).
     virtual void RemoveFile(const std::string& path) = 0;
+    // Gives a file a name nobody holds yet, even when another program takes names in the same
+    // folder at the same time: false when `to` exists. Throws FileError for anything else.
+    virtual bool MoveToNewName(const std::string& from, const std::string& to);
+    // Writes a file that must not replace one: false when `path` exists (then nothing is
+    // left behind). Written beside the target first, so readers never see a part of it.
+    bool CreateFile(const std::string& path, std::span<const std::byte> data);
 };
 
 // Writes to a temporary file beside the target, flushes it and renames it over the target.
@@ -34,6 +41,10 @@ FileSink& DefaultFileSink();
 std::optional<Bytes> ReadFileBytes(const std::string& path);
 // Reads into a buffer the caller reuses; false when the file cannot be read.
 bool ReadFileInto(const std::string& path, Bytes& buffer);
+
+// A name beside `path` that no other program or thread of this one picks, for a file on its
+// way in or out; hidden, and ending in none of the meeting file extensions.
+std::string ScratchName(const std::string& path, std::string_view purpose);
 
 bool IsDirectory(const std::string& path);
 bool PathExists(const std::string& path);

@@ -36,6 +36,14 @@ std::string FilePath(const std::string& dir, const FileKind& kind, std::string_v
     return JoinPath(dir, name);
 }
 
+std::string_view FileKey(const std::string& dir, std::string_view key)
+{
+    const std::string_view bare = TrimKeyView(key);
+    if (bare.size() == key.size() || PathExists(FilePath(dir, kMeetingFile, key)))
+        return key;
+    return bare;
+}
+
 bool IsSafeKey(std::string_view key)
 {
     return !key.empty() && key.find('/') == std::string_view::npos &&

@@ -28,12 +28,15 @@ inline constexpr FileKind kDocumentsFile{"DocPath", ".ddp"};
 inline constexpr FileKind kAllFileKinds[] = {kMeetingFile, kAgendaFile,  kAttendeesFile,
                                              kTodoFile,    kMinutesFile, kDocumentsFile};
 
-// Keys taken from a field or another record are trimmed before a name is built.
 std::string TrimKey(std::string_view key);
 std::string_view TrimKeyView(std::string_view key);
 // A new meeting's title: trimmed, and "No Subject" when nothing is left.
 std::string TitleOrNoSubject(std::string_view title);
 std::string FilePath(const std::string& dir, const FileKind& kind, std::string_view key);
+// The part of a key that names a meeting's files, for readers and writers alike. Files are
+// named after the key as held, blanks included; a key whose blanks name no meeting file is
+// one typed with blanks around a bare key, and names that key's files.
+std::string_view FileKey(const std::string& dir, std::string_view key);
 // A key read from a file names files only when it is non-empty and cannot leave the folder.
 bool IsSafeKey(std::string_view key);
 // "%04d%02d%02d%02d%02d%02d%02d": the local creation time and a sequence number.
@@ -119,7 +122,7 @@ template <class Format>
 std::optional<std::vector<typename Format::Item>> ReadItemFileIfPresent(const std::string& dir,
                                                                         std::string_view key)
 {
-    const auto bytes = ReadFileBytes(FilePath(dir, Format::kind, TrimKey(key)));
+    const auto bytes = ReadFileBytes(FilePath(dir, Format::kind, FileKey(dir, key)));
     if (!bytes)
         return std::nullopt;
     return DecodeItems<Format>(*bytes);
@@ -137,7 +140,7 @@ void WriteItemFile(const std::string& dir, std::string_view key,
                    const std::vector<typename Format::Item>& items,
                    FileSink& sink = DefaultFileSink())
 {
-    sink.WriteFile(FilePath(dir, Format::kind, key), EncodeItems<Format>(items));
+    sink.WriteFile(FilePath(dir, Format::kind, FileKey(dir, key)), EncodeItems<Format>(items));
 }
 
 inline AgendaList ReadAgenda(const std::string& dir, std::string_view key)

@@ -6,7 +6,10 @@
 #include "core/store/TextForms.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <dirent.h>
+#include <optional>
 #include <sys/stat.h>
 
 namespace qul {
@@ -93,6 +96,13 @@ bool MeetingStore::Contains(std::string_view key) const
     return m_meetings.find(key) != m_meetings.end();
 }
 
+std::string_view MeetingStore::ResolveKey(std::string_view key) const
+{
+    if (const auto it = m_meetings.find(key); it != m_meetings.end())
+        return it->first;
+    return TrimKeyView(key);
+}
+
 bool MeetingStore::KeyTaken(const std::string& key) const
 {
     if (Contains(key))
@@ -103,15 +113,16 @@ bool MeetingStore::KeyTaken(const std::string& key) const
     return false;
 }
 
-// The creation second, then the seventh field counting up; past 99 the next second.
-std::string MeetingStore::NewKey() const
+// The creation second, then the seventh field counting up; past 99 the next second. A key
+// looked free but may be taken by another program before the file lands: `create` says so.
+std::string MeetingStore::TakeNewKey(const std::function<bool(const std::string&)>& create) const
 {
     DateTime t = m_clock.Now();
     for (;;) {
         const CivilDateTime c = t.Civil();
         for (int seq = 0; seq <= 99; ++seq) {
             std::string key = FormatKey(c, seq);
-            if (!KeyTaken(key))
+            if (!KeyTaken(key) && create(key))
                 return key;
         }
         t = t.AddSeconds(1);
@@ -120,9 +131,42 @@ std::string MeetingStore::NewKey() const
 
 std::string MeetingStore::CreateMeeting(Meeting m)
 {
-    m.key = NewKey();
-    WriteMeetingFile(m_dir, m, m_sink);
-    std::string key = m.key;
+    return CreateWithFile(std::move(m), nullptr, {});
+}
+
+void MeetingStore::RemoveQuietly(const std::string& path)
+{
+    try {
+        m_sink.RemoveFile(path);
+    } catch (const FileError&) {
+        // a leftover item file without its meeting file is never listed
+    }
+}
+
+std::string MeetingStore::CreateWithFile(Meeting m, const FileKind* itemKind,
+                                         const Bytes& itemBytes)
+{
+    const std::string key = TakeNewKey([&](const std::string& candidate) {
+        std::string itemPath;
+        if (itemKind) {
+            itemPath = FilePath(m_dir, *itemKind, candidate);
+            if (!m_sink.CreateFile(itemPath, itemBytes))
+                return false;
+        }
+        m.key = candidate;
+        bool created = false;
+        try {
+            created = m_sink.CreateFile(FilePath(m_dir, kMeetingFile, candidate), EncodeMeeting(m));
+        } catch (const FileError&) {
+            if (itemKind)
+                RemoveQuietly(itemPath);
+            throw;
+        }
+        if (!created && itemKind)
+            RemoveQuietly(itemPath);
+        return created;
+    });
+    m.key = key;
     m_meetings.insert_or_assign(key, std::move(m));
     m_indexStale = true;
     return key;
@@ -135,23 +179,68 @@ void MeetingStore::UpdateMeeting(const Meeting& m)
     m_indexStale = true;
 }
 
-void MeetingStore::DeleteMeeting(std::string_view rawKey)
+void MeetingStore::DeleteMeeting(std::string_view given)
 {
-    const std::string key = TrimKey(rawKey);
-    for (const auto& kind :
-         {kAgendaFile, kAttendeesFile, kTodoFile, kMinutesFile, kDocumentsFile}) {
+    const std::string key(ResolveKey(given));
+    struct Moved {
+        std::string path;
+        std::string aside;
+    };
+    std::vector<Moved> moved;
+    const auto putBack = [&](const std::vector<Moved>& files) {
+        for (auto it = files.rbegin(); it != files.rend(); ++it) {
+            try {
+                m_sink.MoveToNewName(it->aside, it->path);
+            } catch (const FileError&) {
+                // the hidden copy is all that is left; the error that led here is reported
+            }
+        }
+    };
+    const auto cannotRemove = [](const std::string& path, int err) {
+        return FileError(path, "Cannot remove the file (" + std::string(std::strerror(err)) + ")");
+    };
+    // The meeting file goes aside first: when it cannot, nothing has been touched.
+    for (const auto& kind : kAllFileKinds) {
+        const std::string path = FilePath(m_dir, kind, key);
+        struct stat st;
+        if (::lstat(path.c_str(), &st) != 0)
+            continue; // a missing file is no error
         try {
-            m_sink.RemoveFile(FilePath(m_dir, kind, key));
+            if (S_ISDIR(st.st_mode))
+                throw cannotRemove(path, EISDIR);
+            Moved m{path, ScratchName(path, "deleted")};
+            if (!m_sink.MoveToNewName(path, m.aside))
+                throw cannotRemove(path, EEXIST);
+            moved.push_back(std::move(m));
         } catch (const FileError&) {
-            // a missing item file is no error
+            putBack(moved);
+            throw;
         }
     }
-    m_sink.RemoveFile(FilePath(m_dir, kMeetingFile, key));
-    if (auto it = m_meetings.find(rawKey); it != m_meetings.end())
+    // The meeting file is removed first: the meeting is gone once it is, and when it cannot
+    // be, everything goes back.
+    const std::string meetingPath = FilePath(m_dir, kMeetingFile, key);
+    std::vector<Moved> kept;
+    std::optional<FileError> firstFailure;
+    for (const Moved& m : moved) {
+        try {
+            m_sink.RemoveFile(m.aside);
+        } catch (const FileError& e) {
+            if (m.path == meetingPath) {
+                putBack(moved);
+                throw FileError(m.path, e.Reason());
+            }
+            kept.push_back(m);
+            if (!firstFailure)
+                firstFailure.emplace(m.path, e.Reason());
+        }
+    }
+    putBack(kept);
+    if (auto it = m_meetings.find(key); it != m_meetings.end())
         m_meetings.erase(it);
-    else if (auto jt = m_meetings.find(key); jt != m_meetings.end())
-        m_meetings.erase(jt);
     m_indexStale = true;
+    if (firstFailure)
+        throw *firstFailure;
 }
 
 void MeetingStore::ForEachMeeting(

@@ -4,6 +4,7 @@
 #include "core/store/Clock.h"
 #include "core/store/FileIo.h"
 #include "core/store/Meeting.h"
+#include "core/store/MeetingFiles.h"
 
 #include <array>
 #include <functional>
@@ -71,12 +72,25 @@ public:
     // A copy; an unknown key gives a record with an empty key dated now.
     Meeting GetMeeting(std::string_view key) const;
     bool Contains(std::string_view key) const;
-    // Writes the meeting file under a new key and returns the key. Throws FileError.
+    // The key a caller means: the key as given when a meeting holds it, else trimmed of blanks.
+    std::string_view ResolveKey(std::string_view key) const;
+    // Writes the meeting file under a new key and returns the key. Throws FileError. The file
+    // never replaces one, even one another program has just written: that key is passed over.
     std::string CreateMeeting(Meeting m);
+    // Creates a meeting with a first item file that must exist whenever the meeting does: the
+    // item file is written first and removed again when the meeting file fails, so a failure
+    // leaves neither. Returns the key.
+    template <class Format>
+    std::string CreateMeetingWith(Meeting m, const std::vector<typename Format::Item>& items)
+    {
+        return CreateWithFile(std::move(m), &Format::kind, EncodeItems<Format>(items));
+    }
     // Rewrites the meeting file of m.key. Throws FileError; the map is then unchanged.
     void UpdateMeeting(const Meeting& m);
-    // Removes the item files (missing ones are passed over), then the meeting file; a meeting
-    // file that cannot be removed throws FileError and keeps the record.
+    // Removes the six files of the meeting, missing ones passed over, all or none: the files
+    // are moved aside first, and put back when one cannot be moved or is not a file (FileError
+    // naming it, the record kept). A file that still cannot be removed after that is put back
+    // and reported with FileError once the others are gone.
     void DeleteMeeting(std::string_view key);
     void ForEachMeeting(const std::function<void(const std::string&, const Meeting&)>& f) const;
     const Map& Meetings() const { return m_meetings; }
@@ -97,8 +111,11 @@ private:
     using IndexRange =
         std::pair<std::vector<IndexEntry>::const_iterator, std::vector<IndexEntry>::const_iterator>;
 
-    std::string NewKey() const;
+    std::string CreateWithFile(Meeting m, const FileKind* itemKind, const Bytes& itemBytes);
+    // Tries keys from the creation second on until `create` takes one.
+    std::string TakeNewKey(const std::function<bool(const std::string&)>& create) const;
     bool KeyTaken(const std::string& key) const;
+    void RemoveQuietly(const std::string& path);
     // The meetings with start <= date-time < end, earliest first (then by key).
     IndexRange MeetingsBetween(int64_t start, int64_t end) const;
 

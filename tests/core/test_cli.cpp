@@ -65,6 +65,46 @@ TEST_F(CliTest, AddListShowDelete)
     EXPECT_FALSE(std::filesystem::exists(dir.File("agenda" + key + ".agd")));
 }
 
+// Keys read from files may hold blanks and line breaks: list prints them escaped on one line,
+// and show and delete take the key as printed or as held.
+TEST_F(CliTest, KeysWithBlanksAndLineBreaks)
+{
+    struct Case {
+        std::string key;
+        std::string listed;
+        std::string typed;
+    };
+    const std::vector<Case> cases = {
+        {"K\r\n2", "K\\r\\n2", "K\\r\\n2"},
+        {"L1 ", "L1 ", "L1 "},
+        {"T\t3\x01", "T\\t3\\x01", "T\t3\x01"},
+    };
+    std::string expected;
+    for (const Case& c : cases) {
+        Meeting m;
+        m.key = c.key;
+        m.title = "Title of " + c.key;
+        m.dateTime = DateTime::FromParts(2006, 4, 1);
+        test::WriteBytes(FilePath(dir.Path(), kMeetingFile, c.key), EncodeMeeting(m));
+        WriteItemFile<AgendaFormat>(dir.Path(), c.key, {{m.dateTime, "point " + c.key}});
+        expected += c.listed + "\t2006-04-01T00:00:00\tTitle of " + c.listed + "\n";
+    }
+    ASSERT_EQ(Run({"list"}), 0);
+    EXPECT_EQ(out, expected);
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.listed);
+        ASSERT_EQ(Run({"show", c.typed, "--json"}), 0) << err;
+        const auto j = nlohmann::json::parse(out);
+        EXPECT_EQ(j["key"], c.key);
+        EXPECT_EQ(j["agenda"][0]["text"], "point " + c.key);
+        ASSERT_EQ(Run({"delete", c.typed}), 0) << err;
+        EXPECT_FALSE(PathExists(FilePath(dir.Path(), kMeetingFile, c.key)));
+        EXPECT_FALSE(PathExists(FilePath(dir.Path(), kAgendaFile, c.key)));
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(dir.Path()));
+}
+
 TEST_F(CliTest, CalendarGrids)
 {
     Run({"add", "--title", "Early", "--date", "2006-05-10T10:29:00"});

@@ -3,11 +3,13 @@
 #include "core/export/TextSanitise.h"
 #include "core/import/CalendarItems.h"
 #include "core/import/CalendarStore.h"
+#include "core/store/FileError.h"
 #include "core/store/MeetingFiles.h"
 #include "core/store/MeetingStore.h"
 #include "tests/core/SmallMeeting.h"
 #include "tests/support/TestSupport.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <sstream>
 
@@ -206,6 +208,66 @@ TEST(ImportAppointment, MeetingAndAttendeesInOrderWithDistinctKeys)
     EXPECT_EQ(ReadAttendees(dir.Path(), k1), (AttendeeList{"Ada Lund", "Bo Sten", "Cy Marr"}));
     EXPECT_TRUE(PathExists(FilePath(dir.Path(), kAttendeesFile, k2)));
     EXPECT_TRUE(ReadAttendees(dir.Path(), k2).empty());
+}
+
+// Fails the first write or move whose target name starts with `prefix`, as a full disk would.
+class FailOnceSink : public AtomicFileSink {
+public:
+    FailOnceSink(std::string prefix, bool atMove) : m_prefix(std::move(prefix)), m_atMove(atMove) {}
+    void WriteFile(const std::string& path, std::span<const std::byte> data) override
+    {
+        if (!m_atMove)
+            FailFor(path);
+        AtomicFileSink::WriteFile(path, data);
+    }
+    bool MoveToNewName(const std::string& from, const std::string& to) override
+    {
+        if (m_atMove)
+            FailFor(to);
+        return AtomicFileSink::MoveToNewName(from, to);
+    }
+
+private:
+    void FailFor(const std::string& path)
+    {
+        const std::string name = std::filesystem::path(path).filename().string();
+        if (!m_failed && (name.rfind(m_prefix, 0) == 0 || name.rfind("." + m_prefix, 0) == 0)) {
+            m_failed = true;
+            throw FileError(path, "No space left on device");
+        }
+    }
+    std::string m_prefix;
+    bool m_atMove;
+    bool m_failed = false;
+};
+
+TEST(ImportAppointment, AFailureLeavesNeitherFileAndTheNextRunCreatesOnce)
+{
+    struct Case {
+        const char* prefix;
+        bool atMove;
+    };
+    const auto a = ReadAppointments(FixtureText("calendar-store/calendar/a-board.ics")).at(0);
+    for (const Case& c :
+         {Case{"Attendees", false}, Case{"meeting", false}, Case{"meeting", true}}) {
+        SCOPED_TRACE(std::string(c.prefix) + (c.atMove ? " move" : " write"));
+        test::TempDir dir;
+        FixedClock clock = test::MakeFixedClock();
+        FailOnceSink sink(c.prefix, c.atMove);
+        MeetingStore store(dir.Path(), clock, sink);
+        EXPECT_THROW(ImportAppointment(store, a), FileError);
+        EXPECT_TRUE(std::filesystem::is_empty(dir.Path()));
+        EXPECT_EQ(store.Size(), 0u);
+
+        const std::string key = ImportAppointment(store, a);
+        MeetingStore reread(dir.Path(), clock);
+        reread.LoadAll();
+        EXPECT_EQ(reread.Size(), 1u);
+        EXPECT_EQ(ReadAttendees(dir.Path(), key), (AttendeeList{"Ada Lund", "Bo Sten", "Cy Marr"}));
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()),
+                                std::filesystem::directory_iterator()),
+                  2);
+    }
 }
 
 TEST(ImportCli, ImportsEveryEventAndPrintsKeys)

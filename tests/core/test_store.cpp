@@ -6,7 +6,10 @@
 
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <map>
 #include <set>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace qul;
 
@@ -111,12 +114,211 @@ TEST_F(StoreTest, DeleteRemovesEveryFileOfTheKey)
     EXPECT_TRUE(std::filesystem::is_empty(dir.Path()));
 }
 
-TEST_F(StoreTest, DeleteWithMissingMeetingFileReportsAndKeepsTheRecord)
+TEST_F(StoreTest, DeleteOfAMeetingWhoseFileIsAlreadyGoneRemovesTheRest)
 {
     const std::string key = Add(DateTime::FromParts(2006, 4, 1));
+    WriteItemFile<AgendaFormat>(dir.Path(), key, {});
     std::filesystem::remove(dir.File("meeting" + key + ".mtg"));
-    EXPECT_THROW(store.DeleteMeeting(key), FileError);
+    store.DeleteMeeting(key);
+    EXPECT_FALSE(store.Contains(key));
+    EXPECT_TRUE(std::filesystem::is_empty(dir.Path()));
+}
+
+// Every name in the folder with its bytes; a folder shows as "<dir>".
+std::map<std::string, std::string> FolderContents(const std::string& path)
+{
+    std::map<std::string, std::string> files;
+    for (const auto& e : std::filesystem::directory_iterator(path)) {
+        const std::string name = e.path().filename().string();
+        if (e.is_directory()) {
+            files[name] = "<dir>";
+        } else {
+            const Bytes b = *ReadFileBytes(e.path().string());
+            files[name] = std::string(reinterpret_cast<const char*>(b.data()), b.size());
+        }
+    }
+    return files;
+}
+
+// A meeting with all five item files, each holding one entry.
+std::string AddWithAllItems(MeetingStore& store, const std::string& dir)
+{
+    Meeting m;
+    m.dateTime = DateTime::FromParts(2006, 4, 1);
+    const std::string key = store.CreateMeeting(m);
+    WriteItemFile<AgendaFormat>(dir, key, {{m.dateTime, "Open"}});
+    WriteItemFile<AttendeesFormat>(dir, key, {"Ann"});
+    WriteItemFile<TodoFormat>(dir, key, {{"Call", 1, 0}});
+    WriteItemFile<MinutesFormat>(dir, key, {"Agreed"});
+    WriteItemFile<DocumentsFormat>(dir, key, {{"Plan", "/tmp/plan.odt"}});
+    return key;
+}
+
+class DeleteBlockedByFolder : public StoreTest, public ::testing::WithParamInterface<FileKind> {};
+
+// A non-empty folder where one of the files should be: it cannot be removed, and the delete
+// must not take the others with it.
+TEST_P(DeleteBlockedByFolder, LeavesAllSixFiles)
+{
+    const std::string key = AddWithAllItems(store, dir.Path());
+    const std::string blocked = FilePath(dir.Path(), GetParam(), key);
+    std::filesystem::remove(blocked);
+    std::filesystem::create_directory(blocked);
+    test::WriteBytes(blocked + "/inside", test::ToBytes("x"));
+    const auto before = FolderContents(dir.Path());
+    try {
+        store.DeleteMeeting(key);
+        ADD_FAILURE() << "the delete went through";
+    } catch (const FileError& e) {
+        EXPECT_EQ(e.Path(), blocked);
+    }
+    EXPECT_EQ(FolderContents(dir.Path()), before);
     EXPECT_TRUE(store.Contains(key));
+}
+
+INSTANTIATE_TEST_SUITE_P(EachFile, DeleteBlockedByFolder,
+                         ::testing::Values(kMeetingFile, kAgendaFile, kTodoFile, kDocumentsFile));
+
+// Moves files aside as usual but refuses to remove the one whose name starts with `prefix`.
+class RefusingRemoveSink : public AtomicFileSink {
+public:
+    explicit RefusingRemoveSink(std::string prefix) : m_prefix("." + std::move(prefix)) {}
+    void RemoveFile(const std::string& path) override
+    {
+        if (std::filesystem::path(path).filename().string().rfind(m_prefix, 0) == 0)
+            throw FileError(path, "Operation not permitted");
+        AtomicFileSink::RemoveFile(path);
+    }
+
+private:
+    std::string m_prefix;
+};
+
+TEST_F(StoreTest, DeleteThatCannotRemoveAFileReportsIt)
+{
+    struct Case {
+        FileKind refused;
+        bool meetingStays;
+    };
+    for (const Case& c : {Case{kMeetingFile, true}, Case{kTodoFile, false}}) {
+        SCOPED_TRACE(std::string(c.refused.prefix));
+        test::TempDir folder;
+        RefusingRemoveSink sink{std::string(c.refused.prefix)};
+        MeetingStore s(folder.Path(), clock, sink);
+        const std::string key = AddWithAllItems(s, folder.Path());
+        const auto before = FolderContents(folder.Path());
+        const std::string refused = FilePath(folder.Path(), c.refused, key);
+        try {
+            s.DeleteMeeting(key);
+            ADD_FAILURE() << "no error reported";
+        } catch (const FileError& e) {
+            EXPECT_EQ(e.Path(), refused);
+        }
+        EXPECT_EQ(s.Contains(key), c.meetingStays);
+        if (c.meetingStays) {
+            EXPECT_EQ(FolderContents(folder.Path()), before);
+        } else {
+            // The meeting is gone; what could not be removed is back under its own name.
+            const auto after = FolderContents(folder.Path());
+            ASSERT_EQ(after.size(), 1u);
+            EXPECT_EQ(after.begin()->first, std::filesystem::path(refused).filename().string());
+        }
+    }
+}
+
+// Another program takes the key between the check and the write.
+class RacingSink : public AtomicFileSink {
+public:
+    int races = 1;
+    bool MoveToNewName(const std::string& from, const std::string& to) override
+    {
+        if (races > 0 && to.find("/meeting") != std::string::npos) {
+            --races;
+            test::WriteBytes(to, test::ToBytes("theirs"));
+        }
+        return AtomicFileSink::MoveToNewName(from, to);
+    }
+};
+
+TEST_F(StoreTest, CreateNeverReplacesAFileWrittenMeanwhile)
+{
+    RacingSink sink;
+    MeetingStore s(dir.Path(), clock, sink);
+    EXPECT_EQ(s.CreateMeeting(Meeting{}), "2006031514302501");
+    const auto files = FolderContents(dir.Path());
+    EXPECT_EQ(files.at("meeting2006031514302500.mtg"), "theirs");
+    EXPECT_EQ(files.size(), 2u); // no scratch file left
+}
+
+TEST_F(StoreTest, TwoProcessesCreatingInTheSameSecondMakeDistinctMeetings)
+{
+    constexpr int kEach = 200;
+    std::vector<pid_t> children;
+    for (int p = 0; p < 2; ++p) {
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            MeetingStore own(dir.Path(), clock);
+            int made = 0;
+            for (int i = 0; i < kEach; ++i) {
+                Meeting m;
+                m.title = std::to_string(p) + "-" + std::to_string(i);
+                try {
+                    own.CreateMeeting(m);
+                    ++made;
+                } catch (...) {
+                }
+            }
+            ::_exit(made == kEach ? 0 : 1);
+        }
+        children.push_back(pid);
+    }
+    for (const pid_t pid : children) {
+        int status = 0;
+        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    store.LoadAll();
+    std::set<std::string> titles;
+    for (const auto& [key, m] : store.Meetings())
+        titles.insert(m.title);
+    EXPECT_EQ(titles.size(), size_t(2 * kEach));
+    EXPECT_EQ(FolderContents(dir.Path()).size(), size_t(2 * kEach));
+}
+
+// A key held with blanks names its files with them; a key typed with blanks around a bare
+// key finds the bare key's files.
+TEST_F(StoreTest, KeysWithBlanksKeepTheirOwnItems)
+{
+    Meeting padded;
+    padded.key = "L1 ";
+    padded.title = "padded";
+    test::WriteBytes(dir.File("meetingL1 .mtg"), EncodeMeeting(padded));
+    Meeting bare = padded;
+    bare.key = "L1";
+    bare.title = "bare";
+    test::WriteBytes(dir.File("meetingL1.mtg"), EncodeMeeting(bare));
+    WriteItemFile<AgendaFormat>(dir.Path(), "L1", {{DateTime::FromParts(2006, 4, 1), "bare's"}});
+    store.LoadAll();
+    ASSERT_EQ(store.Size(), 2u);
+
+    // An edit of the padded meeting writes and reads back its own items.
+    Meeting edited = store.GetMeeting("L1 ");
+    EXPECT_EQ(edited.title, "padded");
+    edited.title = "edited";
+    store.UpdateMeeting(edited);
+    WriteItemFile<AgendaFormat>(dir.Path(), "L1 ", {{DateTime::FromParts(2006, 4, 1), "own"}});
+    EXPECT_EQ(ReadAgenda(dir.Path(), "L1 ").at(0).text, "own");
+    EXPECT_EQ(ReadAgenda(dir.Path(), "\tL1 ").at(0).text, "bare's");
+    EXPECT_EQ(ReadAgenda(dir.Path(), " L1").at(0).text, "bare's");
+    EXPECT_EQ(store.ResolveKey(" L1\t"), "L1");
+    EXPECT_EQ(store.ResolveKey("L1 "), "L1 ");
+
+    store.DeleteMeeting("L1 ");
+    EXPECT_FALSE(PathExists(dir.File("meetingL1 .mtg")));
+    EXPECT_FALSE(PathExists(dir.File("agendaL1 .agd")));
+    EXPECT_TRUE(PathExists(dir.File("agendaL1.agd")));
+    EXPECT_TRUE(store.Contains("L1"));
 }
 
 TEST_F(StoreTest, DayGridHalfHoursAndTheFifthMeeting)

@@ -74,4 +74,10 @@ void FailingSink::RemoveFile(const std::string& path)
     throw FileError(path, "Permission denied");
 }
 
+bool FailingSink::MoveToNewName(const std::string& from, const std::string&)
+{
+    ++attempts;
+    throw FileError(from, "Permission denied");
+}
+
 } // namespace qul::test

@@ -39,6 +39,7 @@ class FailingSink : public FileSink {
 public:
     void WriteFile(const std::string& path, std::span<const std::byte> data) override;
     void RemoveFile(const std::string& path) override;
+    bool MoveToNewName(const std::string& from, const std::string& to) override;
     int attempts = 0;
 };
 
