@@ -119,7 +119,7 @@ template <class Format>
 std::optional<std::vector<typename Format::Item>> ReadItemFileIfPresent(const std::string& dir,
                                                                         std::string_view key)
 {
-    const auto bytes = ReadFileBytes(FilePath(dir, Format::kind, TrimKey(key)));
+    const auto bytes = ReadFileBytes(FilePath(dir, Format::kind, TrimKey(key)), kRecordFileLimit);
     if (!bytes)
         return std::nullopt;
     return DecodeItems<Format>(*bytes);

@@ -189,7 +189,8 @@ TEST(ItemFiles, MissingFileAndCountZeroReadTheSame)
     test::TempDir dir;
     EXPECT_TRUE(ReadTodos(dir.Path(), "2006031514302500").empty());
     WriteItemFile<TodoFormat>(dir.Path(), "2006031514302500", {});
-    EXPECT_EQ(*ReadFileBytes(dir.File("todo2006031514302500.tdo")), ToBytes({0, 0, 0, 0}));
+    EXPECT_EQ(*ReadFileBytes(dir.File("todo2006031514302500.tdo"), kRecordFileLimit),
+              ToBytes({0, 0, 0, 0}));
     WriteItemFile<TodoFormat>(dir.Path(), "2006031514302500", {{"Call", 1, 0}});
     EXPECT_EQ(ReadTodos(dir.Path(), " 2006031514302500\t").size(), 1u); // key trimmed by readers
 }
@@ -211,10 +212,10 @@ TEST(AtomicWrite, FailedWriteLeavesTheOldFile)
     test::TempDir dir;
     const std::string key = "2006031514302500";
     WriteItemFile<MinutesFormat>(dir.Path(), key, {"old"});
-    const Bytes before = *ReadFileBytes(dir.File("qul" + key + ".qul"));
+    const Bytes before = *ReadFileBytes(dir.File("qul" + key + ".qul"), kRecordFileLimit);
     test::FailingSink failing;
     EXPECT_THROW(WriteItemFile<MinutesFormat>(dir.Path(), key, {"new"}, failing), FileError);
-    EXPECT_EQ(*ReadFileBytes(dir.File("qul" + key + ".qul")), before);
+    EXPECT_EQ(*ReadFileBytes(dir.File("qul" + key + ".qul"), kRecordFileLimit), before);
 
     // A folder standing where the file goes makes the real rename fail too.
     std::filesystem::create_directory(dir.File("agenda" + key + ".agd"));

@@ -35,7 +35,7 @@ std::string FixturePath(const std::string& name)
 
 Bytes Fixture(const std::string& name)
 {
-    auto bytes = ReadFileBytes(FixturePath(name));
+    auto bytes = ReadFileBytes(FixturePath(name), kRecordFileLimit);
     if (!bytes)
         throw std::runtime_error("missing fixture " + name);
     return *bytes;
