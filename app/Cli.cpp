@@ -515,7 +515,7 @@ void CmdExport(Context& c)
 void CmdImport(Context& c)
 {
     const std::string& file = c.inv.Positional(0, "FILE.ics");
-    const auto bytes = ReadFileBytes(file);
+    const auto bytes = ReadFileBytes(file, kCalendarFileLimit);
     if (!bytes)
         throw DataError("cannot read " + file);
     const std::string text(reinterpret_cast<const char*>(bytes->data()), bytes->size());
@@ -549,6 +549,14 @@ const std::map<std::string, std::function<void(Context&)>>& Commands()
     return commands;
 }
 
+// One line per file passed over; the command goes on with the others.
+void PrintNotices(const MeetingStore& store, std::ostream& err)
+{
+    for (const std::string& path : store.Notices().TakeTooLarge())
+        err << "quillory-cli: warning: skipped " << path << ": larger than "
+            << (kRecordFileLimit >> 20) << " MB\n";
+}
+
 } // namespace
 
 int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
@@ -566,8 +574,10 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
         CheckShape(inv, Shapes().at(inv.command));
         MeetingStore store(WorkingDirectory(inv), clock);
         store.LoadAll();
+        PrintNotices(store, err);
         Context ctx{inv, store, out, inv.flags.count("--json") != 0};
         it->second(ctx);
+        PrintNotices(store, err);
         // Output lost to a full disk or a closed pipe is a failure, not a success.
         if (!out.flush())
             throw DataError("cannot write the output");

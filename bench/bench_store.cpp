@@ -30,7 +30,8 @@ void BM_ReadMeetingFilesRaw(benchmark::State& state)
         while (const dirent* e = ::readdir(d)) {
             const std::string name = e->d_name;
             if (name.size() > 4 && name.compare(name.size() - 4, 4, ".mtg") == 0 &&
-                qul::ReadFileInto(dir + "/" + name, buffer))
+                qul::ReadFileInto(dir + "/" + name, buffer, qul::kRecordFileLimit) ==
+                    qul::ReadResult::Read)
                 total += buffer.size();
         }
         ::closedir(d);

@@ -11,6 +11,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <limits>
 #include <map>
 #include <stdexcept>
 #include <unistd.h>
@@ -347,7 +348,8 @@ std::string BuildMeetingXlsx(const Meeting& m, const std::string& dir,
         book.DetailsSheet(m);
         book.Close(scratch.Path());
     }
-    auto bytes = ReadFileBytes(scratch.Path());
+    // Our own scratch file, just written: no limit beyond what was written.
+    auto bytes = ReadFileBytes(scratch.Path(), std::numeric_limits<size_t>::max());
     if (!bytes)
         throw FileError(scratch.Path(), "cannot read the workbook back");
     return std::string(reinterpret_cast<const char*>(bytes->data()), bytes->size());

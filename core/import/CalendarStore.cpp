@@ -71,7 +71,7 @@ std::vector<std::string> CalendarStore::Texts(const char* folder, const char* ex
     std::sort(paths.begin(), paths.end());
     std::vector<std::string> texts;
     for (const std::string& path : paths)
-        if (const auto bytes = ReadFileBytes(path))
+        if (const auto bytes = ReadFileBytes(path, kCalendarFileLimit))
             texts.push_back(AsText(*bytes));
     return texts;
 }

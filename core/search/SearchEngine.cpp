@@ -134,7 +134,10 @@ bool SearchEngine::ReadItemBytes(const FileKind& kind, std::string_view key)
     if (!dir.empty() && dir.back() != '/')
         m_path += '/';
     m_path.append(kind.prefix).append(FileKey(dir, key)).append(kind.extension);
-    return ReadFileInto(m_path, m_bytes);
+    const ReadResult read = ReadFileInto(m_path, m_bytes, kRecordFileLimit);
+    if (read == ReadResult::TooLarge)
+        m_store.Notices().TooLarge(m_path);
+    return read == ReadResult::Read;
 }
 
 template <class Format, class CountItem>

@@ -3,12 +3,15 @@
 
 #include "core/store/FileError.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <random>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -39,10 +42,61 @@ private:
 };
 } // namespace
 
+namespace {
+// A fresh file beside the target. Created with `mode` through open(2), so that a new file gets
+// the umask and the folder's default ACL like any other new file.
+int CreateTemporary(const std::string& path, mode_t mode, std::string& tmp)
+{
+    std::random_device random;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        tmp = path + ".tmp-" + std::to_string(random());
+        const int fd =
+            ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, mode);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
+    }
+    errno = EEXIST;
+    return -1;
+}
+
+// Gives the new file the old one's owner and mode. Where the owner or group cannot be kept,
+// the bits for them are dropped rather than handed to the writer's group.
+void KeepOwnerAndMode(int fd, const struct stat& old)
+{
+    mode_t mode = old.st_mode & 0777;
+    struct stat now;
+    if (::fstat(fd, &now) == 0 && (now.st_uid != old.st_uid || now.st_gid != old.st_gid) &&
+        ::fchown(fd, old.st_uid, old.st_gid) != 0) {
+        if (now.st_gid != old.st_gid)
+            mode &= ~mode_t{070};
+        if (now.st_uid != old.st_uid)
+            mode &= ~mode_t{007};
+    }
+    ::fchmod(fd, mode);
+}
+
+// The rename is only durable once the folder's entry is on disk.
+void SyncFolderOf(const std::string& path)
+{
+    const size_t slash = path.rfind('/');
+    const std::string dir =
+        slash == std::string::npos ? std::string(".") : path.substr(0, std::max<size_t>(slash, 1));
+    Fd fd(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (fd.Get() < 0)
+        return; // a folder that cannot be opened for reading cannot be flushed either
+    // Some file systems cannot flush a folder (EINVAL); their renames are not held back.
+    if (::fsync(fd.Get()) != 0 && errno != EINVAL)
+        throw FileError(path, "Cannot flush the folder (" + ErrnoText(errno) + ")");
+}
+} // namespace
+
 void AtomicFileSink::WriteFile(const std::string& path, std::span<const std::byte> data)
 {
-    std::string tmp = path + ".tmp-XXXXXX";
-    Fd fd(::mkstemp(tmp.data()));
+    struct stat old;
+    const bool replacing = ::stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode);
+    std::string tmp;
+    // A replacement starts private and gets the old mode once written.
+    Fd fd(CreateTemporary(path, replacing ? 0600 : 0666, tmp));
     if (fd.Get() < 0)
         throw FileError(path, "Cannot create the file (" + ErrnoText(errno) + ")");
     auto fail = [&](int err) {
@@ -61,13 +115,15 @@ void AtomicFileSink::WriteFile(const std::string& path, std::span<const std::byt
         p += n;
         left -= static_cast<size_t>(n);
     }
-    ::fchmod(fd.Get(), 0644);
+    if (replacing)
+        KeepOwnerAndMode(fd.Get(), old);
     if (::fsync(fd.Get()) != 0)
         fail(errno);
     if (::close(fd.Release()) != 0)
         fail(errno);
     if (::rename(tmp.c_str(), path.c_str()) != 0)
         fail(errno);
+    SyncFolderOf(path);
 }
 
 void AtomicFileSink::RemoveFile(const std::string& path)
@@ -132,39 +188,53 @@ FileSink& DefaultFileSink()
     return sink;
 }
 
-bool ReadFileInto(const std::string& path, Bytes& buffer)
+ReadResult ReadFileInto(const std::string& path, Bytes& buffer, size_t limit)
 {
     buffer.clear();
-    Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    // O_NONBLOCK: opening a FIFO without a writer would otherwise wait for one.
+    Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
     if (fd.Get() < 0)
-        return false;
+        return ReadResult::Missing;
     struct stat st;
     if (::fstat(fd.Get(), &st) != 0 || !S_ISREG(st.st_mode))
-        return false;
+        return ReadResult::Missing;
+    if (static_cast<uintmax_t>(st.st_size) > limit)
+        return ReadResult::TooLarge;
     buffer.resize(static_cast<size_t>(st.st_size));
     size_t got = 0;
     for (;;) {
-        if (got == buffer.size())
-            buffer.resize(buffer.size() + 4096); // the file may have grown
+        if (got == buffer.size()) {
+            if (got > limit) {
+                buffer.clear(); // it grew past the limit while being read
+                return ReadResult::TooLarge;
+            }
+            // One byte past the limit is enough to tell a file that grew too large.
+            const size_t room = limit - got;
+            buffer.resize(got + (room >= 4096 ? 4096 : room + 1));
+        }
         const ssize_t n = ::read(fd.Get(), buffer.data() + got, buffer.size() - got);
         if (n < 0) {
             if (errno == EINTR)
                 continue;
             buffer.clear();
-            return false;
+            return ReadResult::Missing;
         }
         if (n == 0)
             break;
         got += static_cast<size_t>(n);
     }
+    if (got > limit) {
+        buffer.clear();
+        return ReadResult::TooLarge;
+    }
     buffer.resize(got);
-    return true;
+    return ReadResult::Read;
 }
 
-std::optional<Bytes> ReadFileBytes(const std::string& path)
+std::optional<Bytes> ReadFileBytes(const std::string& path, size_t limit)
 {
     Bytes b;
-    if (!ReadFileInto(path, b))
+    if (ReadFileInto(path, b, limit) != ReadResult::Read)
         return std::nullopt;
     return b;
 }

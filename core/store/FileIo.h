@@ -27,7 +27,9 @@ public:
     bool CreateFile(const std::string& path, std::span<const std::byte> data);
 };
 
-// Writes to a temporary file beside the target, flushes it and renames it over the target.
+// Writes to a temporary file beside the target, flushes it and renames it over the target,
+// then flushes the folder. The new file keeps the old one's mode; a new file gets what
+// open(2) would give it (0666 less the umask).
 class AtomicFileSink : public FileSink {
 public:
     void WriteFile(const std::string& path, std::span<const std::byte> data) override;
@@ -37,10 +39,25 @@ public:
 // The sink used when a caller passes none.
 FileSink& DefaultFileSink();
 
-// The whole file, or nothing when it cannot be opened or read.
-std::optional<Bytes> ReadFileBytes(const std::string& path);
-// Reads into a buffer the caller reuses; false when the file cannot be read.
-bool ReadFileInto(const std::string& path, Bytes& buffer);
+// The most bytes a reader takes from one file of a kind; a larger file is never allocated.
+// Meeting and item files: far above any real record, far below what would exhaust memory.
+inline constexpr size_t kRecordFileLimit = size_t{64} << 20;
+inline constexpr size_t kSettingsFileLimit = size_t{1} << 20;
+// Calendar-store texts (.ics, .vcf, notes) and files named on the command line.
+inline constexpr size_t kCalendarFileLimit = size_t{64} << 20;
+
+enum class ReadResult {
+    Read,
+    Missing,  // absent, unreadable, or not a regular file (a FIFO, socket, device or folder)
+    TooLarge, // a regular file over the limit
+};
+
+// Only a regular file is read: a FIFO or device never blocks the caller and reads as missing.
+// Links are followed; what they lead to is checked on the open descriptor.
+// The buffer is reused by the caller and is empty unless the result is Read.
+ReadResult ReadFileInto(const std::string& path, Bytes& buffer, size_t limit);
+// The whole file, or nothing when it cannot be read or is over the limit.
+std::optional<Bytes> ReadFileBytes(const std::string& path, size_t limit);
 
 // A name beside `path` that no other program or thread of this one picks, for a file on its
 // way in or out; hidden, and ending in none of the meeting file extensions.

@@ -92,7 +92,7 @@ std::optional<Meeting> DecodeMeeting(std::span<const std::byte> data)
 
 std::optional<Meeting> ReadMeetingFile(const std::string& path)
 {
-    const auto bytes = ReadFileBytes(path);
+    const auto bytes = ReadFileBytes(path, kRecordFileLimit);
     if (!bytes)
         return std::nullopt;
     return DecodeMeeting(*bytes);

@@ -122,7 +122,8 @@ template <class Format>
 std::optional<std::vector<typename Format::Item>> ReadItemFileIfPresent(const std::string& dir,
                                                                         std::string_view key)
 {
-    const auto bytes = ReadFileBytes(FilePath(dir, Format::kind, FileKey(dir, key)));
+    const auto bytes =
+        ReadFileBytes(FilePath(dir, Format::kind, FileKey(dir, key)), kRecordFileLimit);
     if (!bytes)
         return std::nullopt;
     return DecodeItems<Format>(*bytes);

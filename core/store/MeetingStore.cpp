@@ -72,7 +72,11 @@ void MeetingStore::LoadAll()
     std::sort(names.begin(), names.end());
     Bytes buffer;
     for (const auto& name : names) {
-        if (!ReadFileInto(JoinPath(m_dir, name), buffer))
+        const std::string path = JoinPath(m_dir, name);
+        const ReadResult read = ReadFileInto(path, buffer, kRecordFileLimit);
+        if (read == ReadResult::TooLarge)
+            m_notices.TooLarge(path);
+        if (read != ReadResult::Read)
             continue;
         auto m = DecodeMeeting(buffer);
         if (!m)

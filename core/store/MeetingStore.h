@@ -5,6 +5,7 @@
 #include "core/store/FileIo.h"
 #include "core/store/Meeting.h"
 #include "core/store/MeetingFiles.h"
+#include "core/store/ReadNotices.h"
 
 #include <array>
 #include <functional>
@@ -68,7 +69,10 @@ public:
     const Clock& GetClock() const { return m_clock; }
     FileSink& Sink() const { return m_sink; }
 
+    // Reads every meeting file; a file over the size limit is skipped and noted in Notices().
     void LoadAll();
+    // What the readers of this store's files passed over, for the caller to tell the user.
+    ReadNotices& Notices() const { return m_notices; }
     // A copy; an unknown key gives a record with an empty key dated now.
     Meeting GetMeeting(std::string_view key) const;
     bool Contains(std::string_view key) const;
@@ -123,6 +127,7 @@ private:
     const Clock& m_clock;
     FileSink& m_sink;
     Map m_meetings;
+    mutable ReadNotices m_notices;
     // The records by date-time, rebuilt after a change: the calendar queries read a range of
     // it instead of walking every record.
     mutable std::vector<IndexEntry> m_index;

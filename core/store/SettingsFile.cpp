@@ -63,7 +63,7 @@ std::string Unquote(std::string_view v)
 std::optional<std::string> ReadIniValue(const std::string& path, std::string_view group,
                                         std::string_view key)
 {
-    const auto bytes = ReadFileBytes(path);
+    const auto bytes = ReadFileBytes(path, kSettingsFileLimit);
     if (!bytes)
         return std::nullopt;
     const std::string_view text(reinterpret_cast<const char*>(bytes->data()), bytes->size());

@@ -446,6 +446,22 @@
         <source>SCRL</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The meetings could not be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>These files are larger than any meeting file can be and were skipped:
+
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CMeetingDetailPage</name>

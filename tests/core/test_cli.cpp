@@ -229,4 +229,52 @@ TEST_F(CliTest, DefaultFolderComesFromTheSettings)
     EXPECT_NE(err.find("--dir"), std::string::npos);
 }
 
+// Every command reads the folder; none may wait on a FIFO or allocate a huge file, and the
+// huge one is named once on stderr while the command goes on.
+TEST_F(CliTest, HostileFilesInTheFolderAreSkipped)
+{
+    Run({"add", "--title", "Board", "--date", "2006-05-10T10:00:00"});
+    const std::string key = "2006031514302500";
+    for (const test::HostileFile kind : test::kHostileFiles)
+        test::MakeHostileFile(
+            dir.File(std::string("meeting-") + test::HostileFileName(kind) + ".mtg"), kind);
+    test::MakeHostileFile(FilePath(dir.Path(), kAgendaFile, key), test::HostileFile::Fifo);
+    test::MakeHostileFile(FilePath(dir.Path(), kTodoFile, key), test::HostileFile::SparseHuge);
+    const std::string huge = dir.File("meeting-sparse 100 GB.mtg");
+
+    const std::vector<std::vector<std::string>> commands = {
+        {"list"},
+        {"show", key},
+        {"search", "Board"},
+        {"export", "html", key, dir.File("out.html")},
+    };
+    for (const auto& command : commands) {
+        SCOPED_TRACE(command.front());
+        ASSERT_EQ(Run(command), 0) << err;
+        const size_t at = err.find("warning: skipped " + huge);
+        ASSERT_NE(at, std::string::npos) << err;
+        EXPECT_EQ(err.find(huge, at + huge.size()), std::string::npos) << "named once: " << err;
+    }
+    Run({"list"});
+    EXPECT_NE(out.find("Board"), std::string::npos);
+    // The search reads the item files too: the huge to-do file is named.
+    Run({"search", "Board"});
+    EXPECT_NE(err.find(FilePath(dir.Path(), kTodoFile, key)), std::string::npos) << err;
+}
+
+TEST_F(CliTest, SettingsFileThatIsNoFileReadsAsNone)
+{
+    test::TempDir config;
+    std::filesystem::create_directories(config.Path() + "/Tarvelin");
+    ::setenv("XDG_CONFIG_HOME", config.Path().c_str(), 1);
+    for (const test::HostileFile kind : test::kHostileFiles) {
+        SCOPED_TRACE(test::HostileFileName(kind));
+        const std::string settings = config.Path() + "/Tarvelin/Quillory.ini";
+        std::filesystem::remove_all(settings);
+        test::MakeHostileFile(settings, kind);
+        EXPECT_EQ(Run({"list"}, false), 2);
+        EXPECT_NE(err.find("--dir"), std::string::npos) << err;
+    }
+}
+
 } // namespace

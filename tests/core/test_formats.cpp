@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 using namespace qul;
 using qul::test::Fixture;
@@ -189,7 +190,8 @@ TEST(ItemFiles, MissingFileAndCountZeroReadTheSame)
     test::TempDir dir;
     EXPECT_TRUE(ReadTodos(dir.Path(), "2006031514302500").empty());
     WriteItemFile<TodoFormat>(dir.Path(), "2006031514302500", {});
-    EXPECT_EQ(*ReadFileBytes(dir.File("todo2006031514302500.tdo")), ToBytes({0, 0, 0, 0}));
+    EXPECT_EQ(*ReadFileBytes(dir.File("todo2006031514302500.tdo"), kRecordFileLimit),
+              ToBytes({0, 0, 0, 0}));
     WriteItemFile<TodoFormat>(dir.Path(), "2006031514302500", {{"Call", 1, 0}});
     EXPECT_EQ(ReadTodos(dir.Path(), " 2006031514302500\t").size(), 1u); // key trimmed by readers
 }
@@ -211,10 +213,10 @@ TEST(AtomicWrite, FailedWriteLeavesTheOldFile)
     test::TempDir dir;
     const std::string key = "2006031514302500";
     WriteItemFile<MinutesFormat>(dir.Path(), key, {"old"});
-    const Bytes before = *ReadFileBytes(dir.File("qul" + key + ".qul"));
+    const Bytes before = *ReadFileBytes(dir.File("qul" + key + ".qul"), kRecordFileLimit);
     test::FailingSink failing;
     EXPECT_THROW(WriteItemFile<MinutesFormat>(dir.Path(), key, {"new"}, failing), FileError);
-    EXPECT_EQ(*ReadFileBytes(dir.File("qul" + key + ".qul")), before);
+    EXPECT_EQ(*ReadFileBytes(dir.File("qul" + key + ".qul"), kRecordFileLimit), before);
 
     // A folder standing where the file goes makes the real rename fail too.
     std::filesystem::create_directory(dir.File("agenda" + key + ".agd"));
@@ -222,6 +224,69 @@ TEST(AtomicWrite, FailedWriteLeavesTheOldFile)
     EXPECT_TRUE(std::filesystem::is_empty(dir.File("agenda" + key + ".agd")));
     for (const auto& e : std::filesystem::directory_iterator(dir.Path()))
         EXPECT_EQ(e.path().filename().string().find(".tmp"), std::string::npos);
+}
+
+mode_t ModeOf(const std::string& path)
+{
+    struct stat st;
+    return ::stat(path.c_str(), &st) == 0 ? st.st_mode & 07777 : 0;
+}
+
+// A rewrite through a temporary file must not hand the old file's readers to everyone.
+TEST(AtomicWrite, RewriteKeepsTheModeAndNewFilesFollowTheUmask)
+{
+    struct Case {
+        const char* name;
+        mode_t umask;
+        mode_t before; // 0: no file yet
+        mode_t after;
+    };
+    const Case cases[] = {
+        {"private file", 022, 0600, 0600},     {"group-readable file", 022, 0640, 0640},
+        {"new file, umask 077", 077, 0, 0600}, {"new file, umask 022", 022, 0, 0644},
+        {"new file, umask 002", 002, 0, 0664},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::TempDir dir;
+        const std::string path = dir.File("meeting1.mtg");
+        if (c.before) {
+            test::WriteBytes(path, ToBytes("old"));
+            ASSERT_EQ(::chmod(path.c_str(), c.before), 0);
+        }
+        const mode_t saved = ::umask(c.umask);
+        AtomicFileSink sink;
+        EXPECT_NO_THROW(sink.WriteFile(path, ToBytes("new")));
+        ::umask(saved);
+        EXPECT_EQ(ModeOf(path), c.after);
+        EXPECT_EQ(*ReadFileBytes(path, kRecordFileLimit), ToBytes("new"));
+    }
+}
+
+TEST(ReadFile, OnlyRegularFilesUpToTheLimitAreRead)
+{
+    test::TempDir dir;
+    test::WriteBytes(dir.File("eight"), ToBytes("12345678"));
+    Bytes buffer = ToBytes("stale");
+    EXPECT_EQ(ReadFileInto(dir.File("eight"), buffer, 8), ReadResult::Read);
+    EXPECT_EQ(buffer, ToBytes("12345678"));
+    EXPECT_EQ(ReadFileInto(dir.File("eight"), buffer, 7), ReadResult::TooLarge);
+    EXPECT_TRUE(buffer.empty());
+    EXPECT_EQ(ReadFileInto(dir.File("absent"), buffer, 8), ReadResult::Missing);
+
+    for (const test::HostileFile kind : test::kHostileFiles) {
+        SCOPED_TRACE(test::HostileFileName(kind));
+        const std::string path = dir.File(test::HostileFileName(kind));
+        test::MakeHostileFile(path, kind);
+        const ReadResult expected =
+            kind == test::HostileFile::SparseHuge ? ReadResult::TooLarge : ReadResult::Missing;
+        EXPECT_EQ(ReadFileInto(path, buffer, kRecordFileLimit), expected);
+        EXPECT_FALSE(ReadFileBytes(path, kRecordFileLimit));
+        // Links are followed, and what they lead to is checked the same way.
+        const std::string link = path + ".link";
+        std::filesystem::create_symlink(path, link);
+        EXPECT_EQ(ReadFileInto(link, buffer, kRecordFileLimit), expected);
+    }
 }
 
 } // namespace

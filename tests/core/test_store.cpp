@@ -77,6 +77,36 @@ TEST_F(StoreTest, LoadAllSkipsHostileAndBrokenFiles)
     EXPECT_TRUE(store.Contains("2006031514302500"));
 }
 
+// Named like a meeting or like an item file of a real meeting, none of these stops the others
+// being read; only the huge one is worth telling the user about.
+TEST_F(StoreTest, FilesThatAreNoRecordsNeitherBlockNorAllocate)
+{
+    const std::string key = Add(DateTime::FromParts(2006, 4, 1), "Kept");
+    for (const test::HostileFile kind : test::kHostileFiles) {
+        SCOPED_TRACE(test::HostileFileName(kind));
+        test::TempDir hostile;
+        const std::string meetingFile = hostile.File("meetingX.mtg");
+        test::MakeHostileFile(meetingFile, kind);
+        for (const FileKind& item : {kAgendaFile, kAttendeesFile, kTodoFile})
+            test::MakeHostileFile(FilePath(hostile.Path(), item, key), kind);
+        std::filesystem::copy_file(dir.File("meeting" + key + ".mtg"),
+                                   hostile.File("meeting" + key + ".mtg"));
+
+        MeetingStore loaded(hostile.Path(), clock);
+        loaded.LoadAll();
+        ASSERT_EQ(loaded.Size(), 1u);
+        EXPECT_EQ(loaded.GetMeeting(key).title, "Kept");
+        EXPECT_TRUE(ReadItemFile<AgendaFormat>(hostile.Path(), key).empty());
+        EXPECT_FALSE(ReadItemFileIfPresent<TodoFormat>(hostile.Path(), key));
+        const std::vector<std::string> expected = kind == test::HostileFile::SparseHuge
+                                                      ? std::vector<std::string>{meetingFile}
+                                                      : std::vector<std::string>{};
+        EXPECT_EQ(loaded.Notices().TakeTooLarge(), expected);
+        loaded.LoadAll();
+        EXPECT_EQ(loaded.Notices().TakeTooLarge().size(), expected.size()) << "once per load";
+    }
+}
+
 TEST_F(StoreTest, SameKeyInTwoFilesKeepsTheLaterOne)
 {
     Meeting m = *DecodeMeeting(test::Fixture("meeting-basic.mtg"));
@@ -133,7 +163,7 @@ std::map<std::string, std::string> FolderContents(const std::string& path)
         if (e.is_directory()) {
             files[name] = "<dir>";
         } else {
-            const Bytes b = *ReadFileBytes(e.path().string());
+            const Bytes b = *ReadFileBytes(e.path().string(), kRecordFileLimit);
             files[name] = std::string(reinterpret_cast<const char*>(b.data()), b.size());
         }
     }

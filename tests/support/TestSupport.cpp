@@ -4,8 +4,13 @@
 #include "core/store/FileError.h"
 
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <stdexcept>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace qul::test {
 
@@ -35,10 +40,59 @@ std::string FixturePath(const std::string& name)
 
 Bytes Fixture(const std::string& name)
 {
-    auto bytes = ReadFileBytes(FixturePath(name));
+    auto bytes = ReadFileBytes(FixturePath(name), kRecordFileLimit);
     if (!bytes)
         throw std::runtime_error("missing fixture " + name);
     return *bytes;
+}
+
+void MakeHostileFile(const std::string& path, HostileFile kind)
+{
+    bool made = false;
+    switch (kind) {
+    case HostileFile::Fifo:
+        made = ::mkfifo(path.c_str(), 0644) == 0;
+        break;
+    case HostileFile::Folder:
+        made = ::mkdir(path.c_str(), 0755) == 0;
+        break;
+    case HostileFile::Socket: {
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        if (path.size() >= sizeof(address.sun_path))
+            throw std::runtime_error("socket path too long: " + path);
+        path.copy(address.sun_path, path.size());
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        made = fd >= 0 && ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+        if (fd >= 0)
+            ::close(fd); // the name stays in the folder
+        break;
+    }
+    case HostileFile::SparseHuge: {
+        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        made = fd >= 0 && ::ftruncate(fd, off_t{100} << 30) == 0;
+        if (fd >= 0)
+            ::close(fd);
+        break;
+    }
+    }
+    if (!made)
+        throw std::runtime_error("cannot make " + path);
+}
+
+const char* HostileFileName(HostileFile kind)
+{
+    switch (kind) {
+    case HostileFile::Fifo:
+        return "fifo";
+    case HostileFile::Folder:
+        return "folder";
+    case HostileFile::Socket:
+        return "socket";
+    case HostileFile::SparseHuge:
+        return "sparse 100 GB";
+    }
+    return "?";
 }
 
 Bytes ToBytes(std::initializer_list<int> values)

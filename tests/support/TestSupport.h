@@ -34,6 +34,18 @@ Bytes ToBytes(std::initializer_list<int> values);
 Bytes ToBytes(const std::string& text);
 void WriteBytes(const std::string& path, const Bytes& bytes);
 
+// Things a folder can hold under a record's name that no reader may take for a record.
+enum class HostileFile {
+    Fifo, // a reader that opens it waits for a writer
+    Folder,
+    Socket,
+    SparseHuge, // 100 GB that take no disk space
+};
+inline constexpr HostileFile kHostileFiles[] = {HostileFile::Fifo, HostileFile::Folder,
+                                                HostileFile::Socket, HostileFile::SparseHuge};
+void MakeHostileFile(const std::string& path, HostileFile kind);
+const char* HostileFileName(HostileFile kind);
+
 // Refuses every write and removal, as a full disk or a read-only folder would.
 class FailingSink : public FileSink {
 public:

@@ -2,6 +2,7 @@
 // Start-up, the working-directory dialog, the Preference command and the settings written at exit.
 
 #include "core/store/FileIo.h"
+#include "tests/support/TestSupport.h"
 #include "tests/ui/ShellFixture.h"
 #include "ui/common/Theme.h"
 
@@ -77,6 +78,32 @@ private slots:
         QCOMPARE(*shown, message);
         QVERIFY(!s.app->MainFrame());
         QVERIFY(s.app->WorkingDirectory().empty());
+    }
+
+    // No file in the folder can keep the window from coming up with the meetings it can read;
+    // a huge file is told once per reading, at start and on Refresh.
+    void startsOnAFolderOfFilesThatAreNoRecords()
+    {
+        StartedApp s;
+        const std::string key = s.AddMeeting("Budget");
+        const std::string dir = s.work.path().toStdString();
+        for (const qul::test::HostileFile kind : qul::test::kHostileFiles) {
+            const std::string name = qul::test::HostileFileName(kind);
+            qul::test::MakeHostileFile(dir + "/meeting-" + name + ".mtg", kind);
+        }
+        qul::test::MakeHostileFile(dir + "/agenda" + key + ".agd", qul::test::HostileFile::Fifo);
+        const QString huge = s.work.path() + QStringLiteral("/meeting-sparse 100 GB.mtg");
+        for (int reading = 0; reading < 2; ++reading) {
+            auto text = AnswerNextMessageBox(QMessageBox::Ok);
+            if (reading == 0)
+                QVERIFY(s.Start());
+            else
+                s.Frame().OnCommand(cmd::Refresh);
+            QTRY_VERIFY(!text->isEmpty());
+            QVERIFY2(text->contains(huge), qPrintable(*text));
+            QCOMPARE(s.Store().Size(), size_t{1});
+            QVERIFY(s.Store().Contains(key));
+        }
     }
 
     void okWithoutPickIsCancel()

@@ -42,6 +42,7 @@
 #include <QShortcut>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolBar>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -232,7 +233,7 @@ void CMainFrame::CreatePanes()
     connect(m_caption, &CCaptionBar::advancedSearchClicked, this, &CMainFrame::AdvancedSearch);
     column->addWidget(m_caption);
 
-    m_store.LoadAll();
+    LoadStore();
     m_recorded = QSize(pane::kRecordedWidth, pane::kRecordedHeight);
     m_splitter = new QSplitter(Qt::Horizontal, central);
     m_splitter->setObjectName(QStringLiteral("panes"));
@@ -270,6 +271,31 @@ void CMainFrame::CreatePanes()
     m_layoutReady = true;
 }
 
+void CMainFrame::LoadStore()
+{
+    guard::Run(this, tr("The meetings could not be read."), [this] { m_store.LoadAll(); });
+    TellSkippedFiles();
+}
+
+void CMainFrame::TellSkippedFiles()
+{
+    constexpr qsizetype kNamesShown = 10;
+    const std::vector<std::string> paths = m_store.Notices().TakeTooLarge();
+    if (paths.empty())
+        return;
+    QStringList names;
+    for (const std::string& path : paths)
+        if (names.size() < kNamesShown)
+            names << QString::fromStdString(path);
+    if (static_cast<qsizetype>(paths.size()) > kNamesShown)
+        names << tr("and %n more", nullptr, static_cast<int>(paths.size()) - kNamesShown);
+    const QString text =
+        tr("These files are larger than any meeting file can be and were skipped:\n\n%1")
+            .arg(names.join(QLatin1Char('\n')));
+    // After the event that read them, so that at start the window is up behind the message.
+    QTimer::singleShot(0, this, [this, text] { msg::Information(this, text); });
+}
+
 CCalendarPage* CMainFrame::Page() const
 {
     return m_detail->Sheet()->Page();
@@ -305,7 +331,7 @@ void CMainFrame::RunCommand(int id)
                                         m_app.Calendar().Available());
         break;
     case cmd::Refresh:
-        m_store.LoadAll();
+        LoadStore();
         Page()->Refill();
         break;
     case cmd::Synchronize:
@@ -628,7 +654,7 @@ void CMainFrame::RunPreference()
 {
     if (!m_app.RunPreference(this))
         return;
-    m_store.LoadAll();
+    LoadStore();
     RefreshCalendar();
     m_quickView->Clear();
 }
@@ -668,6 +694,7 @@ void CMainFrame::RunSearch(bool advanced)
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const auto restore = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
     m_searchResults->SetResults(qul::RunSearch(m_store, m_app.SearchOptions(), request));
+    TellSkippedFiles();
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event)

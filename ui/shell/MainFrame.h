@@ -91,6 +91,10 @@ private:
     void CreateToolBar();
     void CreateStatusBar();
     void CreatePanes();
+    // Reads the folder again; whatever it holds, the window goes on with what could be read.
+    void LoadStore();
+    // One message for the files the readers passed over since the last one.
+    void TellSkippedFiles();
     void LayOutColumns();
     // Enables the commands by the update rules; runs when the view or the agenda selection
     // changes.

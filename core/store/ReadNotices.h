@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace qul {
+
+// Files the readers passed over because they were larger than any record can be. Kept so that
+// the user is told once: the command-line tool prints them, the window shows one message.
+class ReadNotices {
+public:
+    void TooLarge(const std::string& path)
+    {
+        if (std::find(m_tooLarge.begin(), m_tooLarge.end(), path) == m_tooLarge.end())
+            m_tooLarge.push_back(path);
+    }
+    bool Empty() const { return m_tooLarge.empty(); }
+    // The paths in the order met; the notices are then forgotten.
+    std::vector<std::string> TakeTooLarge() { return std::exchange(m_tooLarge, {}); }
+
+private:
+    std::vector<std::string> m_tooLarge;
+};
+
+} // namespace qul
