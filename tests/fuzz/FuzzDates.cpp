@@ -5,6 +5,7 @@
 #include "core/store/TextForms.h"
 
 #include <cstring>
+#include <stdexcept>
 
 namespace {
 
@@ -15,8 +16,12 @@ void UseDate(const qul::DateTime& d)
     d.DayOfWeek();
     d.StartOfDay();
     qul::DateTimeText(d);
-    qul::IcalLocalStamp(d);
-    qul::IcalUtcStamp(d);
+    // A year outside 1 to 9999 is refused, which is all the stamps may do with it.
+    try {
+        qul::IcalLocalStamp(d);
+        qul::IcalUtcStamp(d);
+    } catch (const std::out_of_range&) {
+    }
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "tests/fuzz/FuzzSupport.h"
 
 #include <array>
+#include <stdexcept>
 
 namespace {
 
@@ -41,6 +42,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     BuildMeetingPdf(*m, items);
     BuildMeetingDocx(*m, items);
     BuildMeetingXlsx(*m, items, dir);
-    BuildMeetingRequest(*m, ListAttendees(items, m->key), DateTime::FromParts(2024, 5, 17, 9, 30));
+    // A year outside 1 to 9999 is refused, which is all the request may do with it.
+    try {
+        BuildMeetingRequest(*m, ListAttendees(items, m->key),
+                            DateTime::FromParts(2024, 5, 17, 9, 30));
+    } catch (const std::out_of_range&) {
+    }
     return 0;
 }

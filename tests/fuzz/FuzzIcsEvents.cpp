@@ -4,6 +4,8 @@
 #include "core/export/MeetingRequest.h"
 #include "core/import/CalendarItems.h"
 
+#include <stdexcept>
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     using namespace qul;
@@ -17,7 +19,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         m.dateTime = a.start;
         m.venue = a.location;
         m.notes = a.body;
-        BuildMeetingRequest(m, AttendeeNames(a.attendees), stamp);
+        // A year outside 1 to 9999 is refused, which is all the request may do with it.
+        try {
+            BuildMeetingRequest(m, AttendeeNames(a.attendees), stamp);
+        } catch (const std::out_of_range&) {
+        }
     }
     return 0;
 }
