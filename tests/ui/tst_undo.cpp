@@ -197,6 +197,23 @@ private slots:
         QCOMPARE(s.Frame().UndoStack().count(), 1);
     }
 
+    // Undo after a change of folder would write the old folder's meeting into the new one.
+    void anotherFolderForgetsTheChanges()
+    {
+        StartedApp s;
+        const std::string key = s.AddMeeting("Budget", kTen);
+        QVERIFY(s.Start());
+        s.Frame().ShowMeetingDetail(key);
+        AnswerNextMessageBox(QMessageBox::Yes);
+        s.Frame().OnCommand(cmd::Delete);
+        QVERIFY(s.Frame().Action(cmd::Undo)->isEnabled());
+        QTemporaryDir other;
+        AnswerNextPreference(other.path(), QDialogButtonBox::Ok);
+        s.Frame().OnCommand(cmd::Preference);
+        QVERIFY(QString::fromStdString(s.Store().WorkingDirectory()).startsWith(other.path()));
+        QCOMPARE(UndoMenu(s), QStringList({"&Undo (off)", "&Redo (off)"}));
+    }
+
     void changeUndoneAndRedone_data()
     {
         QTest::addColumn<int>("change");

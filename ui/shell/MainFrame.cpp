@@ -723,6 +723,8 @@ void CMainFrame::RunPreference()
 {
     if (!m_app.RunPreference(this))
         return;
+    // The changes name files of the folder left behind: undoing one would write into the new.
+    m_undo->clear();
     LoadStore();
     RefreshCalendar();
     m_quickView->Clear();
