@@ -535,6 +535,8 @@ void CMainFrame::RemoveMeeting(const std::string& key)
                     [&] { m_store.DeleteMeeting(key); }))
         return;
     RecordChange(tr("Delete '%1'"), before);
+    if (m_quickView->Contains(key))
+        m_unpinnedByDelete.insert(key);
     m_quickView->Remove(key);
     if (Page()->Mode() == ViewMode::Detail && !m_store.Contains(key))
         SetViewMode(ViewMode::Agenda);
@@ -623,6 +625,9 @@ void CMainFrame::RecordChange(const QString& what, const qul::MeetingFileSet& be
 
 void CMainFrame::AfterUndoRedo(const std::string& key)
 {
+    // A meeting brought back gets back the pin its delete took.
+    if (m_store.Contains(key) && m_unpinnedByDelete.count(key))
+        m_quickView->Add(key);
     if (m_store.Contains(key))
         m_quickView->Reread();
     else

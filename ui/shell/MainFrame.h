@@ -7,6 +7,7 @@
 
 #include <QMainWindow>
 #include <QTime>
+#include <set>
 #include <string>
 
 class CCalendarPage;
@@ -131,6 +132,8 @@ private:
     CommandTable* m_commands;
     QuickViewModel* m_quickView;
     QUndoStack* m_undo;
+    // The pinned meetings a delete unpinned, pinned again when the delete is undone.
+    std::set<std::string> m_unpinnedByDelete;
 
     int m_first;
     int m_second;
