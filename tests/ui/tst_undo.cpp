@@ -199,6 +199,25 @@ private slots:
         QCOMPARE(s.Frame().UndoStack().count(), 1);
     }
 
+    // The keys reach the commands from the calendar list that has the keyboard.
+    void keysUndoAndRedo()
+    {
+        StartedApp s;
+        const std::string key = s.AddMeeting("Budget", kTen);
+        QVERIFY(s.Start());
+        s.Frame().ShowMeetingDetail(key);
+        AnswerNextMessageBox(QMessageBox::Yes);
+        s.Frame().OnCommand(cmd::Delete);
+        s.Frame().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&s.Frame()));
+        QWidget* list = s.Page().List(s.Page().Mode())->Widget();
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY(QFileInfo::exists(s.MeetingFile(key)));
+        QTest::keyClick(list, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QVERIFY(!QFileInfo::exists(s.MeetingFile(key)));
+    }
+
     // Undo after a change of folder would write the old folder's meeting into the new one.
     void anotherFolderForgetsTheChanges()
     {
