@@ -100,7 +100,6 @@ CMainFrame::CMainFrame(FrameHost& app, qul::MeetingStore& store, MeetingEditorSe
     setWindowIcon(QIcon(QStringLiteral(":/res/quillory.png")));
     connect(m_commands, &CommandTable::triggered, this, &CMainFrame::OnCommand);
     connect(m_undo, &QUndoStack::indexChanged, this, &CMainFrame::UpdateUndoTexts);
-    connect(m_undo, &QUndoStack::cleanChanged, this, &CMainFrame::UpdateUndoTexts);
     CreateMenus();
     CreateToolBar();
     CreateStatusBar();
