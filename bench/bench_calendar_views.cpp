@@ -28,6 +28,7 @@ public:
     void AddToQuickView(const std::string&) override {}
     void RefreshCalendar() override {}
     void OpenDayView(const qul::DateTime&) override {}
+    void MeetingMoved(const qul::MeetingFileSet&) override {}
     void RequestClose() override {}
 };
 

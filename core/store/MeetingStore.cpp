@@ -247,6 +247,36 @@ void MeetingStore::DeleteMeeting(std::string_view given)
         throw *firstFailure;
 }
 
+MeetingFileSet MeetingStore::ReadFiles(std::string_view given) const
+{
+    MeetingFileSet set;
+    set.key = std::string(FileKey(m_dir, ResolveKey(given)));
+    for (size_t i = 0; i < set.files.size(); ++i)
+        set.files[i] = ReadFileBytes(FilePath(m_dir, kAllFileKinds[i], set.key), kRecordFileLimit);
+    return set;
+}
+
+void MeetingStore::RestoreFiles(const MeetingFileSet& set)
+{
+    if (!set.Exists()) {
+        DeleteMeeting(set.key);
+        return;
+    }
+    // The meeting file last: the meeting appears only once its items are in place.
+    for (size_t i = std::size(kAllFileKinds); i-- > 0;) {
+        const std::string path = FilePath(m_dir, kAllFileKinds[i], set.key);
+        if (set.files[i])
+            m_sink.WriteFile(path, *set.files[i]);
+        else if (PathExists(path))
+            m_sink.RemoveFile(path);
+    }
+    m_indexStale = true;
+    if (auto m = DecodeMeeting(*set.files[0]))
+        m_meetings.insert_or_assign(m->key, std::move(*m));
+    else if (auto it = m_meetings.find(set.key); it != m_meetings.end())
+        m_meetings.erase(it);
+}
+
 void MeetingStore::ForEachMeeting(
     const std::function<void(const std::string&, const Meeting&)>& f) const
 {

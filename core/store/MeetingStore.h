@@ -10,6 +10,7 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -49,6 +50,16 @@ struct MonthGrid {
     int firstCell = 0;      // the first of the month
     int nextMonthCell = -1; // the first of the next month
     int todayCell = -1;     // -1 when today is not in the grid
+};
+
+// The bytes of the six files of one meeting as they were at one moment, nothing for a file
+// that was missing; enough to put the meeting back exactly as it was.
+struct MeetingFileSet {
+    std::string key; // names the files
+    std::array<std::optional<Bytes>, std::size(kAllFileKinds)> files;
+    // Whether the meeting existed: its meeting file was there.
+    bool Exists() const { return files[0].has_value(); }
+    bool operator==(const MeetingFileSet&) const = default;
 };
 
 // Every meeting record of the working directory, keyed by meeting key. Item files are not
@@ -96,6 +107,12 @@ public:
     // naming it, the record kept). A file that still cannot be removed after that is put back
     // and reported with FileError once the others are gone.
     void DeleteMeeting(std::string_view key);
+    // The meeting's six files as they are on disk now.
+    MeetingFileSet ReadFiles(std::string_view key) const;
+    // Puts the files back as the set holds them and rereads the record: a set without the
+    // meeting file deletes the meeting. Item files are written before the meeting file, so
+    // the meeting never shows without them. Throws FileError.
+    void RestoreFiles(const MeetingFileSet& set);
     void ForEachMeeting(const std::function<void(const std::string&, const Meeting&)>& f) const;
     const Map& Meetings() const { return m_meetings; }
     size_t Size() const { return m_meetings.size(); }

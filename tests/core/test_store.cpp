@@ -184,6 +184,39 @@ std::string AddWithAllItems(MeetingStore& store, const std::string& dir)
     return key;
 }
 
+// Undo puts a deleted or edited meeting back from the sets, file for file.
+TEST_F(StoreTest, RestoreFilesGivesBackEachStateExactly)
+{
+    const std::string key = AddWithAllItems(store, dir.Path());
+    const auto original = FolderContents(dir.Path());
+    const MeetingFileSet full = store.ReadFiles(key);
+    ASSERT_TRUE(full.Exists());
+
+    store.DeleteMeeting(key);
+    const MeetingFileSet none = store.ReadFiles(key);
+    EXPECT_FALSE(none.Exists());
+    store.RestoreFiles(full);
+    EXPECT_EQ(FolderContents(dir.Path()), original);
+    EXPECT_TRUE(store.Contains(key));
+
+    // An edit that changed the title and dropped an item file.
+    Meeting edited = store.GetMeeting(key);
+    edited.title = "Renamed";
+    store.UpdateMeeting(edited);
+    std::filesystem::remove(dir.File("todo" + key + ".tdo"));
+    const MeetingFileSet after = store.ReadFiles(key);
+    store.RestoreFiles(full);
+    EXPECT_EQ(FolderContents(dir.Path()), original);
+    EXPECT_EQ(store.GetMeeting(key).title, "");
+    store.RestoreFiles(after);
+    EXPECT_EQ(store.ReadFiles(key), after);
+    EXPECT_EQ(store.GetMeeting(key).title, "Renamed");
+
+    store.RestoreFiles(none);
+    EXPECT_FALSE(store.Contains(key));
+    EXPECT_TRUE(std::filesystem::is_empty(dir.Path()));
+}
+
 class DeleteBlockedByFolder : public StoreTest, public ::testing::WithParamInterface<FileKind> {};
 
 // A non-empty folder where one of the files should be: it cannot be removed, and the delete

@@ -29,6 +29,10 @@ public:
     void AddToQuickView(const std::string& key) override { calls.push_back("pin " + key); }
     void RefreshCalendar() override { calls.push_back("refresh"); }
     void OpenDayView(const DateTime& day) override { calls.push_back("day " + day.Iso()); }
+    void MeetingMoved(const MeetingFileSet& before) override
+    {
+        calls.push_back("moved " + before.key);
+    }
     void RequestClose() override { calls.push_back("close"); }
 
     std::string Last() const { return calls.empty() ? std::string() : calls.back(); }

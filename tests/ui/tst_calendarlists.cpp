@@ -99,6 +99,8 @@ private slots:
             QCOMPARE(world.TimeOf(key), before);
         } else {
             QCOMPARE(QString::fromStdString(world.TimeOf(key).Iso()), saved);
+            // The frame hears of the move, to offer it to undo.
+            QCOMPARE(world.operations.Last(), "moved " + key);
             // The list shows the meeting at its new place.
             const DateTime now = world.TimeOf(key);
             QCOMPARE(list->Grid().at(qul::HalfHourSlotCode(now.Hour(), now.Minute())).key, key);
@@ -131,6 +133,7 @@ private slots:
         QTRY_VERIFY(!text->isEmpty());
         const QStringList lines = text->split(QLatin1Char('\n'));
         QCOMPARE(lines.value(0), QStringLiteral("The meeting could not be moved."));
+        QVERIFY(world.operations.calls.empty()); // nothing to undo
         QVERIFY2(lines.contains(QString::fromStdString(file)), qPrintable(*text));
         // The meeting stays where it was, in the store and on the list.
         QCOMPARE(world.TimeOf(key).Minute(), 0);

@@ -2,8 +2,10 @@
 #include "ui/calendar/CalendarCommands.h"
 
 #include "core/store/MeetingStore.h"
+#include "ui/calendar/CalendarView.h"
 #include "ui/common/CommandGuard.h"
 #include "ui/common/CommandTable.h"
+#include "ui/common/MeetingOperations.h"
 
 #include <QCoreApplication>
 #include <QFontMetrics>
@@ -22,11 +24,15 @@ void RunMeetingMenu(CommandTable& commands, QWidget* parent, const QPoint& globa
     commands.WithTarget(target, [&menu, &globalPos] { menu.exec(globalPos); });
 }
 
-bool SaveMovedMeeting(QWidget* parent, qul::MeetingStore& store, const qul::Meeting& meeting)
+bool SaveMovedMeeting(QWidget* parent, const CalendarContext& context, const qul::Meeting& meeting)
 {
-    return guard::Run(parent,
-                      QCoreApplication::translate("calcmd", "The meeting could not be moved."),
-                      [&] { store.UpdateMeeting(meeting); });
+    const qul::MeetingFileSet before = context.store.ReadFiles(meeting.key);
+    if (!guard::Run(parent,
+                    QCoreApplication::translate("calcmd", "The meeting could not be moved."),
+                    [&] { context.store.UpdateMeeting(meeting); }))
+        return false;
+    context.operations.MeetingMoved(before);
+    return true;
 }
 
 QString WrapToWidth(const QString& text, const QFontMetrics& metrics, int width)

@@ -12,6 +12,7 @@ class MeetingStore;
 struct Meeting;
 } // namespace qul
 struct CommandTarget;
+struct CalendarContext;
 
 // The "&Meeting" pop-up of the calendar lists and what else the lists share.
 namespace calcmd {
@@ -20,9 +21,10 @@ namespace calcmd {
 // (the row or cell it was opened on), until it closes.
 void RunMeetingMenu(CommandTable& commands, QWidget* parent, const QPoint& globalPos,
                     const CommandTarget& target);
-// Saves a moved meeting through the guard; a file that cannot be written is shown and leaves
-// the store as it was. Returns whether it was saved.
-bool SaveMovedMeeting(QWidget* parent, qul::MeetingStore& store, const qul::Meeting& meeting);
+// Saves a moved meeting through the guard and tells the frame, which offers the move to undo;
+// a file that cannot be written is shown and leaves the store as it was. Returns whether it
+// was saved.
+bool SaveMovedMeeting(QWidget* parent, const CalendarContext& context, const qul::Meeting& meeting);
 
 // The widest line of a week or month tooltip, in pixels.
 constexpr int kToolTipMaxWidth = 100;

@@ -115,7 +115,7 @@ void CalendarGridList::Drop(const QPoint& viewportPos)
     if (!moved)
         return;
     meeting.dateTime = *moved;
-    if (calcmd::SaveMovedMeeting(this, m_context.store, meeting))
+    if (calcmd::SaveMovedMeeting(this, m_context, meeting))
         Refill(m_date);
 }
 

@@ -15,6 +15,10 @@ bool CommandEnabled(int id, const CommandState& state)
     case cmd::View:
     case cmd::AddToQuickView:
         return agendaSelection;
+    case cmd::Undo:
+        return state.canUndo;
+    case cmd::Redo:
+        return state.canRedo;
     default:
         return true;
     }

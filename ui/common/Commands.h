@@ -30,6 +30,8 @@ enum Id : int {
     Style2003 = 32794,
     StyleXP = 32795,
     SearchResultBar = 32796,
+    Undo = 57643,
+    Redo = 57644,
     About = 57664,
     Exit = 57665,
     Help = 57670,
@@ -45,6 +47,8 @@ enum class ViewMode : int { Agenda = 0, Day = 1, Week = 2, Month = 3, Detail = 4
 struct CommandState {
     ViewMode viewMode = ViewMode::Day; // the calendar page's mode
     bool agendaSelection = false;      // the agenda list is shown and holds a selection mark
+    bool canUndo = false;              // the undo stack has a change to take back
+    bool canRedo = false;              // ... and one to do again
 };
 
 // What a pop-up menu or a key of a list acts on instead of the current meeting: the meeting

@@ -5,6 +5,10 @@
 
 #include <string>
 
+namespace qul {
+struct MeetingFileSet;
+}
+
 // The meeting operations of the main frame that every view, pane and dialog calls.
 class MeetingOperations {
 public:
@@ -23,6 +27,9 @@ public:
     virtual void RefreshCalendar() = 0;
     // A click on a month cell: the day list of that day, the date picker set to it.
     virtual void OpenDayView(const qul::DateTime& day) = 0;
+    // A list has moved a meeting to another time; `before` holds its files as they were, so
+    // that the move can be undone.
+    virtual void MeetingMoved(const qul::MeetingFileSet& before) = 0;
     // Closes the main window as its close button does.
     virtual void RequestClose() = 0;
 };

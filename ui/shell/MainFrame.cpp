@@ -22,6 +22,7 @@
 #include "ui/shell/CaptionBar.h"
 #include "ui/shell/FrameHost.h"
 #include "ui/shell/Help.h"
+#include "ui/shell/MeetingChange.h"
 #include "ui/shell/OutlookView.h"
 #include "ui/shell/PaneLayout.h"
 #include "ui/shell/QuickViewModel.h"
@@ -44,6 +45,7 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
+#include <QUndoStack>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -91,12 +93,13 @@ CMainFrame::CMainFrame(FrameHost& app, qul::MeetingStore& store, MeetingEditorSe
                        QWidget* parent)
     : QMainWindow(parent), m_app(app), m_store(store), m_editor(editor),
       m_commands(new CommandTable), m_quickView(new QuickViewModel(store)),
-      m_first(pane::kDefaultFirst), m_second(pane::kDefaultSecond)
+      m_undo(new QUndoStack(this)), m_first(pane::kDefaultFirst), m_second(pane::kDefaultSecond)
 {
     setObjectName(QStringLiteral("mainFrame"));
     setWindowTitle(msg::Title());
     setWindowIcon(QIcon(QStringLiteral(":/res/quillory.png")));
     connect(m_commands, &CommandTable::triggered, this, &CMainFrame::OnCommand);
+    connect(m_undo, &QUndoStack::indexChanged, this, &CMainFrame::UpdateUndoTexts);
     CreateMenus();
     CreateToolBar();
     CreateStatusBar();
@@ -131,6 +134,7 @@ void CMainFrame::CreateMenus()
     };
     add(menuBar()->addMenu(tr("&File")),
         {cmd::ImportFromOutlook, cmd::ExportMeeting, 0, cmd::Preference, 0, cmd::Exit});
+    add(menuBar()->addMenu(tr("&Edit")), {cmd::Undo, cmd::Redo});
     add(menuBar()->addMenu(tr("&Meeting")),
         {cmd::Add, cmd::Modify, cmd::Delete, 0, cmd::View, cmd::AddToQuickView, 0, cmd::Refresh});
     add(menuBar()->addMenu(tr("&View")),
@@ -321,6 +325,12 @@ void CMainFrame::RunCommand(int id)
     case cmd::QuickAdd:
         QuickAdd();
         break;
+    case cmd::Undo:
+        m_undo->undo();
+        break;
+    case cmd::Redo:
+        m_undo->redo();
+        break;
     case cmd::ImportFromOutlook:
         importing::RunImportMeetings(this, m_app.Calendar(), m_store);
         RefreshCalendar();
@@ -390,6 +400,8 @@ CommandState CMainFrame::State() const
     CommandState s;
     s.viewMode = Page()->Mode();
     s.agendaSelection = !Page()->AgendaSelectionKey().empty();
+    s.canUndo = m_undo->canUndo();
+    s.canRedo = m_undo->canRedo();
     return s;
 }
 
@@ -486,6 +498,9 @@ void CMainFrame::AddMeetingAt(const qul::DateTime& when)
                    [&] { m_store.DeleteMeeting(key); });
         return;
     }
+    qul::MeetingFileSet none;
+    none.key = key;
+    RecordChange(tr("Add '%1'"), none);
     const bool wasDetail = Page()->Mode() == ViewMode::Detail;
     Page()->SetDate(when, !wasDetail);
     // Back from the meeting page the agenda list shows the month of the new meeting; the
@@ -500,8 +515,10 @@ void CMainFrame::EditMeeting(const std::string& key)
         msg::Information(this, tr(kEditorMissing));
         return;
     }
+    const qul::MeetingFileSet before = m_store.ReadFiles(key);
     if (!m_editor->RunModifyEditor(this, m_store, key))
         return;
+    RecordChange(tr("Modify '%1'"), before);
     Page()->SetDate(PickerValue());
     m_quickView->Reread();
     if (Page()->Mode() == ViewMode::Detail)
@@ -512,9 +529,13 @@ void CMainFrame::RemoveMeeting(const std::string& key)
 {
     if (!msg::Ask(this, UiString(kDeleteQuestion)))
         return;
+    const qul::MeetingFileSet before = m_store.ReadFiles(key);
     if (!guard::Run(this, tr("The meeting could not be deleted."),
                     [&] { m_store.DeleteMeeting(key); }))
         return;
+    RecordChange(tr("Delete '%1'"), before);
+    if (m_quickView->Contains(key))
+        m_unpinnedByDelete.insert(key);
     m_quickView->Remove(key);
     if (Page()->Mode() == ViewMode::Detail && !m_store.Contains(key))
         SetViewMode(ViewMode::Agenda);
@@ -557,6 +578,11 @@ void CMainFrame::OpenDayView(const qul::DateTime& day)
     SetViewMode(ViewMode::Day);
 }
 
+void CMainFrame::MeetingMoved(const qul::MeetingFileSet& before)
+{
+    RecordChange(tr("Move '%1'"), before);
+}
+
 void CMainFrame::RequestClose()
 {
     close();
@@ -571,10 +597,57 @@ void CMainFrame::QuickAdd()
     const std::optional<std::string> key = m_editor->RunQuickAdd(this, m_store);
     if (!key)
         return;
+    qul::MeetingFileSet none;
+    none.key = *key;
+    RecordChange(tr("Quick Add '%1'"), none);
     const bool wasDetail = Page()->Mode() == ViewMode::Detail;
     Page()->SetDate(m_store.GetMeeting(*key).dateTime, !wasDetail);
     if (wasDetail)
         SetViewMode(ViewMode::Agenda);
+}
+
+// Undo and redo
+
+void CMainFrame::RecordChange(const QString& what, const qul::MeetingFileSet& before)
+{
+    qul::MeetingFileSet after = m_store.ReadFiles(before.key);
+    if (after == before)
+        return;
+    // The title the meeting has after the change; a deleted one is named as it was.
+    const auto& named = after.Exists() ? after : before;
+    const std::optional<qul::Meeting> meeting =
+        named.Exists() ? qul::DecodeMeeting(*named.files[0]) : std::nullopt;
+    const QString title = QString::fromStdString(meeting ? meeting->title : std::string());
+    m_undo->push(new MeetingChange(what.arg(title), m_store, before, std::move(after), this,
+                                   [this](const std::string& key) { AfterUndoRedo(key); }));
+}
+
+void CMainFrame::AfterUndoRedo(const std::string& key)
+{
+    // A meeting brought back gets back the pin its delete took.
+    if (m_store.Contains(key) && m_unpinnedByDelete.count(key))
+        m_quickView->Add(key);
+    if (m_store.Contains(key))
+        m_quickView->Reread();
+    else
+        m_quickView->Remove(key);
+    if (Page()->Mode() != ViewMode::Detail)
+        Page()->Refill();
+    else if (m_store.Contains(Page()->MeetingKey()))
+        m_detail->ShowMeeting(Page()->MeetingKey());
+    else
+        SetViewMode(ViewMode::Agenda);
+}
+
+void CMainFrame::UpdateUndoTexts()
+{
+    // A title's "&" is no mnemonic.
+    const auto escaped = [](QString text) { return text.replace(QLatin1Char('&'), "&&"); };
+    const QString undo = m_undo->undoText();
+    const QString redo = m_undo->redoText();
+    Action(cmd::Undo)->setText(undo.isEmpty() ? tr("&Undo") : tr("&Undo %1").arg(escaped(undo)));
+    Action(cmd::Redo)->setText(redo.isEmpty() ? tr("&Redo") : tr("&Redo %1").arg(escaped(redo)));
+    UpdateCommandUi();
 }
 
 // Settings
@@ -654,6 +727,8 @@ void CMainFrame::RunPreference()
 {
     if (!m_app.RunPreference(this))
         return;
+    // The changes name files of the folder left behind: undoing one would write into the new.
+    m_undo->clear();
     LoadStore();
     RefreshCalendar();
     m_quickView->Clear();

@@ -7,6 +7,7 @@
 
 #include <QMainWindow>
 #include <QTime>
+#include <set>
 #include <string>
 
 class CCalendarPage;
@@ -23,10 +24,12 @@ class QAction;
 class QDateEdit;
 class QSplitter;
 class QToolBar;
+class QUndoStack;
 class QuickViewModel;
 namespace qul {
 class MeetingStore;
-}
+struct MeetingFileSet;
+} // namespace qul
 
 // The one top-level window: toolbar with the date picker, caption bar, the three panes, the
 // "Search Results" bar and the status bar; it runs every command of the command table and
@@ -46,6 +49,7 @@ public:
     void AddToQuickView(const std::string& key) override;
     void RefreshCalendar() override;
     void OpenDayView(const qul::DateTime& day) override;
+    void MeetingMoved(const qul::MeetingFileSet& before) override;
     void RequestClose() override;
 
     // Runs a command of the table inside the one failure guard: on the target of the pop-up or
@@ -59,6 +63,7 @@ public:
     void QuickAdd();
 
     QuickViewModel& QuickViewList() const { return *m_quickView; }
+    QUndoStack& UndoStack() const { return *m_undo; }
 
     // The date picker's full value: the date shown and the time of day it holds.
     qul::DateTime PickerValue() const;
@@ -86,6 +91,11 @@ protected:
 
 private:
     void RunCommand(int id);
+    // Offers the change of the meeting since `before` to undo; `what` names it, "%1" the title.
+    void RecordChange(const QString& what, const qul::MeetingFileSet& before);
+    // The views and the quick view after undo or redo put a meeting's files back.
+    void AfterUndoRedo(const std::string& key);
+    void UpdateUndoTexts();
     bool MiddlePaneHasFocus() const;
     void CreateMenus();
     void CreateToolBar();
@@ -121,6 +131,9 @@ private:
     MeetingEditorService* m_editor;
     CommandTable* m_commands;
     QuickViewModel* m_quickView;
+    QUndoStack* m_undo;
+    // The pinned meetings a delete unpinned, pinned again when the delete is undone.
+    std::set<std::string> m_unpinnedByDelete;
 
     int m_first;
     int m_second;
