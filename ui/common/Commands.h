@@ -45,6 +45,7 @@ enum class ViewMode : int { Agenda = 0, Day = 1, Week = 2, Month = 3, Detail = 4
 struct CommandState {
     ViewMode viewMode = ViewMode::Day; // the calendar page's mode
     bool agendaSelection = false;      // the agenda list is shown and holds a selection mark
+    bool meetingGone = false;          // the meeting shown or marked is no longer in the store
 };
 
 // What a pop-up menu or a key of a list acts on instead of the current meeting: the meeting
