@@ -260,9 +260,8 @@ private slots:
         QTRY_COMPARE(frame.SearchBar()->height(), 180);
         if (kept)
             QCOMPARE(frame.normalGeometry(), left);
-        else
-            QVERIFY(
-                QGuiApplication::primaryScreen()->availableGeometry().intersects(frame.geometry()));
+        else // the place of a first start: the whole screen
+            QCOMPARE(frame.size(), QGuiApplication::primaryScreen()->availableGeometry().size());
     }
 
     void searchOptionsAreReadAndKept()
