@@ -100,6 +100,14 @@ bool MeetingStore::Contains(std::string_view key) const
     return m_meetings.find(key) != m_meetings.end();
 }
 
+bool MeetingStore::Exists(std::string_view given) const
+{
+    if (!Contains(given))
+        return false;
+    const std::string_view key = ResolveKey(given);
+    return PathExists(FilePath(m_dir, kMeetingFile, FileKey(m_dir, key)));
+}
+
 std::string_view MeetingStore::ResolveKey(std::string_view key) const
 {
     if (const auto it = m_meetings.find(key); it != m_meetings.end())

@@ -87,6 +87,9 @@ public:
     // A copy; an unknown key gives a record with an empty key dated now.
     Meeting GetMeeting(std::string_view key) const;
     bool Contains(std::string_view key) const;
+    // Known here and its meeting file still in the folder: another program may have removed
+    // the files since they were read, and writing then would make up a meeting.
+    bool Exists(std::string_view key) const;
     // The key a caller means: the key as given when a meeting holds it, else trimmed of blanks.
     std::string_view ResolveKey(std::string_view key) const;
     // Writes the meeting file under a new key and returns the key. Throws FileError. The file

@@ -1129,5 +1129,9 @@ Please contact support@quillory.tarvelin.org for further queries.</source>
         <source>Quillory</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>This meeting no longer exists: its files were removed from the working folder. Nothing was changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

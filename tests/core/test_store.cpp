@@ -144,6 +144,17 @@ TEST_F(StoreTest, DeleteRemovesEveryFileOfTheKey)
     EXPECT_TRUE(std::filesystem::is_empty(dir.Path()));
 }
 
+// A meeting read at start whose file another program removed since is known but gone.
+TEST_F(StoreTest, ExistsOnlyWhileTheMeetingFileIsThere)
+{
+    const std::string key = Add(DateTime::FromParts(2006, 4, 1));
+    EXPECT_TRUE(store.Exists(key));
+    EXPECT_FALSE(store.Exists("2006031514302599"));
+    std::filesystem::remove(dir.File("meeting" + key + ".mtg"));
+    EXPECT_TRUE(store.Contains(key));
+    EXPECT_FALSE(store.Exists(key));
+}
+
 TEST_F(StoreTest, DeleteOfAMeetingWhoseFileIsAlreadyGoneRemovesTheRest)
 {
     const std::string key = Add(DateTime::FromParts(2006, 4, 1));

@@ -161,6 +161,36 @@ private slots:
         QCOMPARE(file.readAll().toStdString(), expected);
     }
 
+    // As in the exported page, done to-dos are struck through and open ones are not; the
+    // lists number their items in the face and size of their text.
+    void doneTodosStruckAndNumbersInTheTextsFont()
+    {
+        DetailWorld w;
+        const std::string key = AddFullMeeting(w.world, "Marks");
+        WriteItemFile<TodoFormat>(
+            w.world.store.WorkingDirectory(), key,
+            {{"Open task", PriorityNormal, 0}, {"Done task", PriorityLow, 1}});
+        w.view->ShowMeeting(key);
+        const QTextDocument& doc = *w.view->document();
+        const auto struck = [&](const char* text) {
+            return doc.find(QLatin1String(text)).charFormat().fontStrikeOut();
+        };
+        QVERIFY(struck("Done task"));
+        QVERIFY(!struck("Open task"));
+        for (const char* item : {"Bruno Keller", "Open task", "Done task", "Budget approved"}) {
+            const QTextBlock b = doc.find(QLatin1String(item)).block();
+            QVERIFY2(b.textList(), item);
+            const QTextCharFormat number = b.charFormat();
+            const QTextCharFormat text = b.begin().fragment().charFormat();
+            QVERIFY(!text.fontFamilies().toStringList().isEmpty());
+            QCOMPARE(number.fontFamilies(), text.fontFamilies());
+            QCOMPARE(number.property(QTextFormat::FontSizeAdjustment),
+                     text.property(QTextFormat::FontSizeAdjustment));
+            QCOMPARE(number.fontPointSize(), text.fontPointSize());
+            QVERIFY(!number.fontStrikeOut());
+        }
+    }
+
     void markupInFieldsShowsAsText()
     {
         DetailWorld w;

@@ -173,22 +173,30 @@ private slots:
     {
         QTest::addColumn<ViewMode>("mode");
         QTest::addColumn<bool>("selection");
+        QTest::addColumn<bool>("gone");
         QTest::addColumn<bool>("modifyDelete");
         QTest::addColumn<bool>("viewPin");
-        QTest::newRow("agenda with mark") << ViewMode::Agenda << true << true << true;
-        QTest::newRow("agenda without mark") << ViewMode::Agenda << false << false << false;
-        QTest::newRow("day") << ViewMode::Day << true << false << false;
-        QTest::newRow("week") << ViewMode::Week << true << false << false;
-        QTest::newRow("month") << ViewMode::Month << true << false << false;
-        QTest::newRow("detail") << ViewMode::Detail << false << true << false;
+        QTest::newRow("agenda with mark") << ViewMode::Agenda << true << false << true << true;
+        QTest::newRow("agenda without mark")
+            << ViewMode::Agenda << false << false << false << false;
+        QTest::newRow("day") << ViewMode::Day << true << false << false << false;
+        QTest::newRow("week") << ViewMode::Week << true << false << false << false;
+        QTest::newRow("month") << ViewMode::Month << true << false << false << false;
+        QTest::newRow("detail") << ViewMode::Detail << false << false << true << false;
+        QTest::newRow("detail of a gone meeting")
+            << ViewMode::Detail << false << true << false << false;
+        QTest::newRow("agenda mark on a gone meeting")
+            << ViewMode::Agenda << true << true << false << false;
     }
     void updateRules()
     {
         QFETCH(ViewMode, mode);
         QFETCH(bool, selection);
+        QFETCH(bool, gone);
         QFETCH(bool, modifyDelete);
         QFETCH(bool, viewPin);
-        const CommandState state{mode, selection};
+        const CommandState state{
+            .viewMode = mode, .agendaSelection = selection, .meetingGone = gone};
         QCOMPARE(CommandEnabled(cmd::Modify, state), modifyDelete);
         QCOMPARE(CommandEnabled(cmd::Delete, state), modifyDelete);
         QCOMPARE(CommandEnabled(cmd::ExportMeeting, state), modifyDelete);

@@ -454,6 +454,25 @@ private slots:
         QCOMPARE(saved[2].text, std::string("Budget"));
     }
 
+    // A new item starts at the clock's minute: seconds it cannot show would be saved unseen.
+    void newAgendaItemStartsWithoutSeconds()
+    {
+        const std::string key = NewMeeting();
+        auto sheet = OpenSheet(CMeetingSheet::ModifyMode, key);
+        ShowTab(*sheet, CMeetingSheet::AgendaPage);
+        AnswerNextModal([](QWidget* w) {
+            auto* dlg = qobject_cast<CAgendaItemDlg*>(w);
+            dlg->TextBox()->setPlainText(QStringLiteral("Opening"));
+            dlg->accept();
+        });
+        sheet->Agenda()->Button(QStringLiteral("addButton"))->click();
+        ClickOk(*sheet);
+        const AgendaList saved = ReadAgenda(Dir(), key);
+        QCOMPARE(saved.size(), size_t(1));
+        const DateTime& t = saved[0].time;
+        QCOMPARE(QTime(t.Hour(), t.Minute(), t.Second()), QTime(14, 30));
+    }
+
     void agendaRowsAndTextBox()
     {
         const std::string key = NewMeeting();
@@ -738,6 +757,21 @@ private slots:
         QVERIFY(!editor.RunModifyEditor(nullptr, *m_store, key));
     }
 
+    // Files removed by another program since they were read: the editor does not open the
+    // meeting as an empty one, so nothing is written under its key.
+    void modifyOnRemovedFilesRefusesAndWritesNothing()
+    {
+        const std::string key = NewMeeting();
+        const QDir dir(QString::fromStdString(Dir()));
+        for (const QString& name : dir.entryList(QDir::Files))
+            QVERIFY(QFile::remove(dir.filePath(name)));
+        auto told = AnswerNextMessageBox(QMessageBox::Ok);
+        MeetingEditor editor;
+        QVERIFY(!editor.RunModifyEditor(nullptr, *m_store, key));
+        QVERIFY(told->contains("no longer exists"));
+        QVERIFY(dir.entryList(QDir::Files).isEmpty());
+    }
+
     // Every "&" letter of a dialog reaches one control: Alt and the letter never stops at a
     // second one.
     void dialogMnemonicsAreUnique_data()
@@ -973,7 +1007,8 @@ private slots:
         const Meeting m = m_store->GetMeeting(*key);
         QCOMPARE(m.title, std::string("Board"));
         QCOMPARE(m.venue, std::string(" Room 1 "));
-        QCOMPARE(m.dateTime, m_clock->Now());
+        // The clock stands at 14:30:25; the form shows no seconds, so none are kept.
+        QCOMPARE(m.dateTime, DateTime::FromParts(2006, 3, 15, 14, 30));
         QVERIFY(!QFile::exists(QString::fromStdString(PathOf(kAgendaFile, *key))));
         AnswerNextModal([](QWidget* w) { qobject_cast<QDialog*>(w)->reject(); });
         QVERIFY(!editor.RunQuickAdd(nullptr, *m_store));

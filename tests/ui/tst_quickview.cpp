@@ -4,6 +4,7 @@
 
 #include "tests/support/TestSupport.h"
 #include "tests/ui/ShellFixture.h"
+#include "ui/editor/MeetingEditor.h"
 #include "ui/export/DetailView.h"
 #include "ui/shell/QuickViewModel.h"
 #include "ui/shell/RightListView.h"
@@ -41,6 +42,14 @@ QStringList RowTexts(const CRightListView& pane)
     for (int i = 0; i < pane.model()->rowCount(); ++i)
         texts << pane.model()->index(i, 0).data().toString();
     return texts;
+}
+
+// What another program does when it deletes a meeting: all of its files go.
+void RemoveMeetingFiles(const QString& dir, const std::string& key)
+{
+    for (const QFileInfo& file : QDir(dir).entryInfoList(QDir::Files))
+        if (file.completeBaseName().endsWith(QString::fromStdString(key)))
+            QVERIFY(QFile::remove(file.filePath()));
 }
 
 QPoint RowCentre(const CRightListView& pane, int row)
@@ -245,6 +254,33 @@ private slots:
         QCOMPARE(s.Frame().Detail()->ShownKey(), a);
         // The export row now stands before the shortcut.
         QCOMPARE(pane.KeyOfRow(4), a);
+    }
+
+    // Files removed while the program was closed drop the pin at start; files removed while
+    // the meeting is shown make Modify refuse, so the editor never writes an empty meeting.
+    void removedMeetingIsDroppedAndNeverWritten()
+    {
+        MeetingEditor editor;
+        StartedApp s(&editor);
+        const std::string gone = s.AddMeeting("Gone");
+        const std::string kept = s.AddMeeting("Kept");
+        settings::WriteQuickViewKeys({gone, kept});
+        RemoveMeetingFiles(s.work.path(), gone);
+        QVERIFY(s.Start());
+        QCOMPARE(s.Frame().QuickViewList().Keys(), std::vector<std::string>{kept});
+        QCOMPARE(RowTexts(*s.Frame().QuickView()),
+                 (QStringList{"QuickAdd", "Help", "Exit", "Kept"}));
+
+        s.Frame().ShowMeetingDetail(kept);
+        QVERIFY(s.Frame().Action(cmd::Modify)->isEnabled());
+        RemoveMeetingFiles(s.work.path(), kept);
+        auto told = AnswerNextMessageBox(QMessageBox::Ok);
+        s.Frame().OnCommand(cmd::Modify);
+        QVERIFY2(told->contains("no longer exists"), qPrintable(*told));
+        QVERIFY(!QFileInfo::exists(s.MeetingFile(kept)));
+        QVERIFY(!s.Frame().QuickViewList().Contains(kept));
+        for (int id : {cmd::Modify, cmd::Delete, cmd::ExportMeeting})
+            QVERIFY(!s.Frame().Action(id)->isEnabled());
     }
 
     void exitAsksFirst_data()

@@ -5,8 +5,11 @@
 #include "tests/support/TestSupport.h"
 #include "tests/ui/ShellFixture.h"
 #include "ui/common/Theme.h"
+#include "ui/search/SearchResultBar.h"
 
+#include <QDateEdit>
 #include <QDir>
+#include <QScreen>
 #include <QtTest>
 
 using namespace qul::uitest;
@@ -223,6 +226,42 @@ private slots:
         QVERIFY(next.InitInstance());
         QCOMPARE(next.MainFrame()->QuickViewList().rowCount(), 2);
         QCOMPARE(next.MainFrame()->QuickViewList().Record(a).title, std::string("A"));
+    }
+
+    // The window, the view, the date and the results bar come back as they were left; a place
+    // off every screen is not taken, so the window cannot start out of reach.
+    void windowComesBackAsLeft_data()
+    {
+        QTest::addColumn<QRect>("place");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("on the screen") << QRect(40, 50, 700, 500) << true;
+        QTest::newRow("off every screen") << QRect(-9000, -9000, 700, 500) << false;
+    }
+    void windowComesBackAsLeft()
+    {
+        QFETCH(QRect, place);
+        QFETCH(bool, kept);
+        StartedApp s;
+        QVERIFY(s.Start());
+        s.Frame().setGeometry(place);
+        s.Frame().OnCommand(cmd::Month);
+        s.Frame().Picker()->setDate(QDate(2023, 11, 20));
+        s.Frame().resizeDocks({s.Frame().SearchBar()}, {180}, Qt::Vertical);
+        QTRY_COMPARE(s.Frame().SearchBar()->height(), 180);
+        const QRect left = s.Frame().normalGeometry();
+        s.Frame().close();
+        s.app.reset();
+
+        CQulApp next(s.clock);
+        QVERIFY(next.InitInstance());
+        CMainFrame& frame = *next.MainFrame();
+        QCOMPARE(frame.Page()->Mode(), ViewMode::Month);
+        QCOMPARE(frame.Picker()->date(), QDate(2023, 11, 20));
+        QTRY_COMPARE(frame.SearchBar()->height(), 180);
+        if (kept)
+            QCOMPARE(frame.normalGeometry(), left);
+        else // the place of a first start: the whole screen
+            QCOMPARE(frame.size(), QGuiApplication::primaryScreen()->availableGeometry().size());
     }
 
     void searchOptionsAreReadAndKept()

@@ -11,10 +11,10 @@ bool CommandEnabled(int id, const CommandState& state)
     case cmd::Modify:
     case cmd::Delete:
     case cmd::ExportMeeting:
-        return agendaSelection || detail;
+        return (agendaSelection || detail) && !state.meetingGone;
     case cmd::View:
     case cmd::AddToQuickView:
-        return agendaSelection;
+        return agendaSelection && !state.meetingGone;
     case cmd::Undo:
         return state.canUndo;
     case cmd::Redo:

@@ -49,6 +49,7 @@ struct CommandState {
     bool agendaSelection = false;      // the agenda list is shown and holds a selection mark
     bool canUndo = false;              // the undo stack has a change to take back
     bool canRedo = false;              // ... and one to do again
+    bool meetingGone = false;          // the meeting shown or marked is no longer in the store
 };
 
 // What a pop-up menu or a key of a list acts on instead of the current meeting: the meeting

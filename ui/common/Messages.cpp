@@ -31,6 +31,14 @@ void Information(QWidget* parent, const QString& text)
     QMessageBox::information(parent, Title(), text);
 }
 
+void MeetingGone(QWidget* parent)
+{
+    QMessageBox::warning(parent, Title(),
+                         QCoreApplication::translate(
+                             "msg", "This meeting no longer exists: its files were removed from "
+                                    "the working folder. Nothing was changed."));
+}
+
 bool Ask(QWidget* parent, const QString& question)
 {
     return QMessageBox::question(parent, Title(), question, QMessageBox::Yes | QMessageBox::No) ==

@@ -15,6 +15,8 @@ void Warning(QWidget* parent, int stringId);
 void Information(QWidget* parent, const QString& text);
 // The calendar store at `root` could not be opened (error icon).
 void CalendarStoreFailure(QWidget* parent, const std::string& root);
+// The meeting's files are gone from the folder, so nothing is done on it (warning icon).
+void MeetingGone(QWidget* parent);
 // Yes/No with the question icon; true on Yes.
 bool Ask(QWidget* parent, const QString& question);
 // The one failure form (error icon): what failed, then the file's path and the reason, each

@@ -57,7 +57,8 @@ void CAgendaPage::Arrange()
 
 void CAgendaPage::OnAdd()
 {
-    AddInDialog<CAgendaItemDlg>({Store().GetClock().Now(), std::string()});
+    // To the minute, as the item's time is shown and edited.
+    AddInDialog<CAgendaItemDlg>({Store().GetClock().Now().WithoutSeconds(), std::string()});
 }
 
 void CAgendaPage::OnMod()

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/editor/MeetingEditor.h"
 
+#include "core/store/MeetingStore.h"
+#include "ui/common/Messages.h"
 #include "ui/editor/MeetingSheet.h"
 #include "ui/editor/QuickSheet.h"
 
@@ -18,6 +20,11 @@ bool MeetingEditor::RunAddEditor(QWidget* parent, qul::MeetingStore& store, cons
 bool MeetingEditor::RunModifyEditor(QWidget* parent, qul::MeetingStore& store,
                                     const std::string& key)
 {
+    // A meeting removed outside would open as an empty one, and OK would write that back.
+    if (!store.Exists(key)) {
+        msg::MeetingGone(parent);
+        return false;
+    }
     CMeetingSheet sheet(CMeetingSheet::ModifyMode, {&store, key, false, m_notes, m_contacts},
                         parent);
     return sheet.Run();

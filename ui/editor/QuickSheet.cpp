@@ -16,7 +16,8 @@ CQuickSheet::CQuickSheet(qul::MeetingStore& store, QWidget* parent)
     : QDialog(parent), m_store(store)
 {
     setWindowTitle(tr("Quickly Add a Meeting"));
-    m_record.dateTime = store.GetClock().Now();
+    // Seconds cannot be seen or set in the form, so they are not kept either.
+    m_record.dateTime = store.GetClock().Now().WithoutSeconds();
     auto* layout = new QVBoxLayout(this);
     m_tabs = new QTabWidget(this);
     editor::StyleTabs(m_tabs);

@@ -15,6 +15,10 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QRegularExpression>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextList>
 
 CDetailView::CDetailView(CalendarContext context, const qul::DateTime& now, QWidget* parent)
     : QTextBrowser(parent), m_context(context)
@@ -61,7 +65,7 @@ QString MeetingSummaryHtml(const QString& title, const QString& when, const QStr
 
 QString DisplayableMeetingPage(QString html)
 {
-    // The page's markup is what the saved pages have always held; four of its habits defeat
+    // The page's markup is what the saved pages have always held; five of its habits defeat
     // Qt's rich-text engine, so they are mended here, for the screen only.
     // 1. Qt takes a table's height="61" as the fixed height of its frame and leaves the cell
     //    text laid out below it unpainted; browsers take it as a least height. Dropped.
@@ -86,7 +90,25 @@ QString DisplayableMeetingPage(QString html)
     static const QRegularExpression listEnd(QStringLiteral(R"((</(?:ul|ol)>)(</td>))"),
                                             QRegularExpression::CaseInsensitiveOption);
     html.replace(listEnd, QStringLiteral("\\1<p></p>\\2"));
+    // 5. Qt knows <s> but not <strike>, so done to-dos showed as plain text.
+    static const QRegularExpression strike(QStringLiteral(R"(<(/?)strike>)"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    html.replace(strike, QStringLiteral("<\\1s>"));
     return html;
+}
+
+void SetListNumbersInTextFont(QTextDocument& doc)
+{
+    for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
+        if (!block.textList() || block.begin().atEnd())
+            continue;
+        QTextCharFormat format = block.begin().fragment().charFormat();
+        // The number takes the text's face and size, not its marks or colour.
+        format.setFontStrikeOut(false);
+        format.setFontUnderline(false);
+        format.clearForeground();
+        QTextCursor(block).setBlockCharFormat(format);
+    }
 }
 
 void CDetailView::SetPageFolders(const std::string& programFolder, const std::string& cacheFolder)
@@ -126,6 +148,7 @@ bool CDetailView::ShowPageFile(const QString& path)
     // The page names its pictures "html_imgs/..." relative to its own folder.
     setSearchPaths({QFileInfo(path).absolutePath()});
     setHtml(DisplayableMeetingPage(html));
+    SetListNumbersInTextFont(*document());
     m_file = path;
     return true;
 }

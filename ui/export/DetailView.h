@@ -7,6 +7,7 @@
 #include <string>
 
 class CCalendarSheet;
+class QTextDocument;
 
 // The main pane: a browser showing a meeting's page, with the calendar sheet as a child that
 // covers it while a calendar view is shown.
@@ -55,3 +56,6 @@ QString MeetingSummaryHtml(const QString& title, const QString& when, const QStr
 // The meeting page's markup made fit for Qt's rich-text engine; the file itself is left as
 // written, for outside browsers.
 QString DisplayableMeetingPage(QString html);
+// Qt draws a list's numbers in the list block's own font, which the page leaves at the
+// default while its <font> tags size the text: each list block takes its text's font.
+void SetListNumbersInTextFont(QTextDocument& doc);

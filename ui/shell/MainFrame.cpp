@@ -40,6 +40,7 @@
 #include <QMenuBar>
 #include <QProcess>
 #include <QScopeGuard>
+#include <QScreen>
 #include <QShortcut>
 #include <QSplitter>
 #include <QStatusBar>
@@ -318,8 +319,11 @@ void CMainFrame::OnCommand(int id)
 
 void CMainFrame::RunCommand(int id)
 {
-    const std::optional<CommandTarget>& target = m_commands->Target();
-    if (RunMeetingCommand(*this, id, target ? *target : CurrentTarget(id)))
+    const std::optional<CommandTarget>& given = m_commands->Target();
+    const CommandTarget target = given ? *given : CurrentTarget(id);
+    if (RefusedAsGone(id, target.key))
+        return;
+    if (RunMeetingCommand(*this, id, target))
         return;
     switch (id) {
     case cmd::QuickAdd:
@@ -342,7 +346,9 @@ void CMainFrame::RunCommand(int id)
         break;
     case cmd::Refresh:
         LoadStore();
+        m_quickView->Reread();
         Page()->Refill();
+        UpdateCommandUi();
         break;
     case cmd::Synchronize:
         Synchronize();
@@ -402,7 +408,21 @@ CommandState CMainFrame::State() const
     s.agendaSelection = !Page()->AgendaSelectionKey().empty();
     s.canUndo = m_undo->canUndo();
     s.canRedo = m_undo->canRedo();
+    const std::string key = CurrentMeetingKey();
+    s.meetingGone = !key.empty() && !m_store.Exists(key);
     return s;
+}
+
+bool CMainFrame::RefusedAsGone(int id, const std::string& key)
+{
+    const bool onMeeting = id == cmd::Modify || id == cmd::Delete || id == cmd::View ||
+                           id == cmd::AddToQuickView || id == cmd::ExportMeeting;
+    if (!onMeeting || key.empty() || m_store.Exists(key))
+        return false;
+    msg::MeetingGone(this);
+    m_quickView->Remove(key);
+    UpdateCommandUi();
+    return true;
 }
 
 void CMainFrame::UpdateCommandUi()
@@ -545,7 +565,7 @@ void CMainFrame::RemoveMeeting(const std::string& key)
 
 void CMainFrame::ShowMeetingDetail(const std::string& key)
 {
-    if (key.empty())
+    if (key.empty() || RefusedAsGone(cmd::View, key))
         return;
     const bool keepFocus = MiddlePaneHasFocus();
     m_detail->ShowMeeting(key);
@@ -660,6 +680,41 @@ void CMainFrame::SaveSettings()
     m_quickView->Save();
     settings::WritePaneSizes({m_first, m_second});
     settings::WriteWorkingDirectory(m_app.WorkingDirectory());
+    settings::WriteWindowSettings(WindowNow());
+}
+
+settings::WindowSettings CMainFrame::WindowNow() const
+{
+    settings::WindowSettings w;
+    w.geometry = saveGeometry();
+    w.normalRect = normalGeometry();
+    w.state = saveState();
+    // The meeting page is left out: its meeting may be gone by the next start. The checked
+    // view command is the calendar view it covers.
+    for (int i = 0; i < std::ssize(kViewCommands); ++i)
+        if (Action(kViewCommands[i])->isChecked())
+            w.view = i;
+    w.date = m_picker->date();
+    w.resultsBarHeight = m_searchBar->height();
+    return w;
+}
+
+bool CMainFrame::RestoreWindow()
+{
+    const settings::WindowSettings w = settings::ReadWindowSettings();
+    restoreState(w.state);
+    if (w.resultsBarHeight > 0)
+        resizeDocks({m_searchBar}, {w.resultsBarHeight}, Qt::Vertical);
+    if (w.date.isValid())
+        m_picker->setDate(w.date);
+    if (w.view >= 0 && w.view < std::ssize(kViewCommands))
+        SetViewMode(static_cast<ViewMode>(w.view));
+    // A place on a screen that is no longer attached would put the window out of reach.
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    const bool onScreen = std::any_of(screens.begin(), screens.end(), [&w](const QScreen* screen) {
+        return screen->availableGeometry().intersects(w.normalRect);
+    });
+    return !w.geometry.isEmpty() && onScreen && restoreGeometry(w.geometry);
 }
 
 // Layout

@@ -4,6 +4,7 @@
 #include "ui/common/Commands.h"
 #include "ui/common/MeetingOperations.h"
 #include "ui/common/Theme.h"
+#include "ui/shell/Settings.h"
 
 #include <QMainWindow>
 #include <QTime>
@@ -62,6 +63,11 @@ public:
     // The quick-add form; the new meeting's date becomes the calendar's.
     void QuickAdd();
 
+    // Puts back the bars, the results bar's height, the view, the date and the window's place
+    // as last left; false when no place was kept or it is off every screen, for the caller to
+    // choose one.
+    bool RestoreWindow();
+
     QuickViewModel& QuickViewList() const { return *m_quickView; }
     QUndoStack& UndoStack() const { return *m_undo; }
 
@@ -110,10 +116,13 @@ private:
     // changes.
     void UpdateCommandUi();
     CommandState State() const;
+    // A meeting command on a meeting whose files are gone: says so, unpins it, and is refused.
+    bool RefusedAsGone(int id, const std::string& key);
     // What the meeting commands of the menus and the toolbar act on.
     CommandTarget CurrentTarget(int id) const;
     // The quick view list, the pane sizes and the working directory, once.
     void SaveSettings();
+    settings::WindowSettings WindowNow() const;
     void SetViewMode(ViewMode mode);
     void SetCaption(ViewMode mode);
     void OnViewSwitched(ViewMode mode);

@@ -13,8 +13,10 @@ void QuickViewModel::Load()
 {
     Relist([this] {
         m_list.clear();
+        // A pin whose meeting was removed outside the program is dropped, not shown untitled.
         for (const std::string& key : settings::ReadQuickViewKeys())
-            m_list.emplace(key, m_store.GetMeeting(key));
+            if (m_store.Contains(key))
+                m_list.emplace(key, m_store.GetMeeting(key));
     });
 }
 
@@ -43,6 +45,7 @@ void QuickViewModel::Remove(const std::string& key)
 void QuickViewModel::Reread()
 {
     Relist([this] {
+        std::erase_if(m_list, [this](const auto& entry) { return !m_store.Contains(entry.first); });
         for (auto& [key, meeting] : m_list)
             meeting = m_store.GetMeeting(key);
     });

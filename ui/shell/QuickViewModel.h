@@ -23,7 +23,8 @@ public:
 
     explicit QuickViewModel(const qul::MeetingStore& store, QObject* parent = nullptr);
 
-    // Reads the keys from the settings, takes the store's record of each, and relists.
+    // Reads the keys from the settings, takes the store's record of each, and relists; keys
+    // the store does not hold are left out.
     void Load();
     // Writes the keys, in the list's order, to the settings.
     void Save() const;
@@ -33,7 +34,8 @@ public:
     bool Add(const std::string& key);
     // Unpins the meeting and relists.
     void Remove(const std::string& key);
-    // Takes the store's current record of every pinned meeting and relists.
+    // Takes the store's current record of every pinned meeting, unpins those the store no
+    // longer holds, and relists.
     void Reread();
     void Clear();
 

@@ -50,6 +50,10 @@ bool CQulApp::InitInstance()
 
     m_store = std::make_unique<qul::MeetingStore>(m_workingDirectory, m_clock);
     m_frame = std::make_unique<CMainFrame>(*this, *m_store, m_editor);
+    if (m_frame->RestoreWindow()) {
+        m_frame->show();
+        return true;
+    }
     // Without a window manager to maximise it, the window still fills the screen.
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         m_frame->resize(screen->availableGeometry().size());

@@ -17,6 +17,12 @@ const char* const kSecond = "Size/Second";
 const char* const kSearchOptions = "Structure/Adv.Search";
 const char* const kSynchronize = "Synchronize/Program";
 const char* const kCalendarStore = "Outlook/Store";
+const char* const kGeometry = "Window/Geometry";
+const char* const kNormalRect = "Window/Rect";
+const char* const kWindowState = "Window/State";
+const char* const kView = "Window/View";
+const char* const kDate = "Window/Date";
+const char* const kResultsBar = "Size/ResultsBar";
 const QString kKeySeparator = QStringLiteral("\r\n");
 
 QString Q(const std::string& s)
@@ -100,6 +106,30 @@ void WritePaneSizes(const PaneSizes& sizes)
     auto s = Open();
     s->setValue(kFirst, sizes.first);
     s->setValue(kSecond, sizes.second);
+}
+
+WindowSettings ReadWindowSettings()
+{
+    auto s = Open();
+    WindowSettings w;
+    w.geometry = s->value(kGeometry).toByteArray();
+    w.normalRect = s->value(kNormalRect).toRect();
+    w.state = s->value(kWindowState).toByteArray();
+    w.view = s->value(kView, -1).toInt();
+    w.date = QDate::fromString(s->value(kDate).toString(), Qt::ISODate);
+    w.resultsBarHeight = s->value(kResultsBar, 0).toInt();
+    return w;
+}
+
+void WriteWindowSettings(const WindowSettings& window)
+{
+    auto s = Open();
+    s->setValue(kGeometry, window.geometry);
+    s->setValue(kNormalRect, window.normalRect);
+    s->setValue(kWindowState, window.state);
+    s->setValue(kView, window.view);
+    s->setValue(kDate, window.date.toString(Qt::ISODate));
+    s->setValue(kResultsBar, window.resultsBarHeight);
 }
 
 std::string ReadSynchronizeProgram()

@@ -5,6 +5,9 @@
 #include "ui/common/Theme.h"
 #include "ui/shell/PaneLayout.h"
 
+#include <QByteArray>
+#include <QDate>
+#include <QRect>
 #include <memory>
 #include <string>
 #include <vector>
@@ -41,6 +44,19 @@ struct PaneSizes {
 };
 PaneSizes ReadPaneSizes();
 void WritePaneSizes(const PaneSizes& sizes);
+
+// The main window as it was left. Geometry and state are QMainWindow's own forms; the normal
+// rectangle beside them tells whether that place is on any screen still.
+struct WindowSettings {
+    QByteArray geometry;
+    QRect normalRect;
+    QByteArray state;
+    int view = -1; // a calendar view's ViewMode number; -1 when none is kept
+    QDate date;
+    int resultsBarHeight = 0; // 0 when none is kept
+};
+WindowSettings ReadWindowSettings();
+void WriteWindowSettings(const WindowSettings& window);
 
 // The program the Synchronize command starts; empty when none is configured.
 std::string ReadSynchronizeProgram();
