@@ -17,6 +17,7 @@ class CRightListView;
 class CSearchResultBar;
 class CSearchResultList;
 class CommandTable;
+class FolderWatcher;
 class FrameHost;
 class MeetingEditorService;
 class QAction;
@@ -95,6 +96,9 @@ private:
     void LoadStore();
     // One message for the files the readers passed over since the last one.
     void TellSkippedFiles();
+    // Another program changed the folder: the views show the files as they are now.
+    void OnFolderChanged();
+    void WatchFolder();
     void LayOutColumns();
     // Enables the commands by the update rules; runs when the view or the agenda selection
     // changes.
@@ -121,6 +125,7 @@ private:
     MeetingEditorService* m_editor;
     CommandTable* m_commands;
     QuickViewModel* m_quickView;
+    FolderWatcher* m_folderWatcher = nullptr;
 
     int m_first;
     int m_second;
