@@ -18,9 +18,15 @@ bool MeetingEditor::RunAddEditor(QWidget* parent, qul::MeetingStore& store, cons
 bool MeetingEditor::RunModifyEditor(QWidget* parent, qul::MeetingStore& store,
                                     const std::string& key)
 {
-    CMeetingSheet sheet(CMeetingSheet::ModifyMode, {&store, key, false, m_notes, m_contacts},
-                        parent);
-    return sheet.Run();
+    for (;;) {
+        CMeetingSheet sheet(CMeetingSheet::ModifyMode, {&store, key, false, m_notes, m_contacts},
+                            parent);
+        if (sheet.Run())
+            return true;
+        if (!sheet.ReloadWanted())
+            return false;
+        store.RereadMeeting(key);
+    }
 }
 
 std::optional<std::string> MeetingEditor::RunQuickAdd(QWidget* parent, qul::MeetingStore& store)
