@@ -51,28 +51,49 @@ MeetingStore::MeetingStore(std::string workingDirectory, const Clock& clock, Fil
 {
 }
 
+namespace {
+FileStamp StampOf(const std::string& path, std::string name)
+{
+    FileStamp stamp{std::move(name)};
+    struct stat st {};
+    // What is no regular file reads as empty, as a missing one does.
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+        return stamp;
+    stamp.exists = true;
+    stamp.size = st.st_size;
+    stamp.inode = st.st_ino;
+    stamp.modifiedNs = int64_t(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec;
+    return stamp;
+}
+} // namespace
+
+std::vector<FileStamp> MeetingStore::ScanFolder() const
+{
+    std::vector<FileStamp> files;
+    DIR* dir = ::opendir(m_dir.c_str());
+    if (!dir)
+        return files;
+    while (const dirent* e = ::readdir(dir)) {
+        std::string_view name(e->d_name);
+        if (!EndsWith(name, kMeetingFile.extension) || e->d_type == DT_DIR)
+            continue;
+        files.push_back(StampOf(JoinPath(m_dir, std::string(name)), std::string(name)));
+    }
+    ::closedir(dir);
+    // Sorted names make "the later file wins" for duplicate keys repeatable.
+    std::sort(files.begin(), files.end(),
+              [](const FileStamp& a, const FileStamp& b) { return a.name < b.name; });
+    return files;
+}
+
 void MeetingStore::LoadAll()
 {
     m_meetings.clear();
     m_indexStale = true;
-    DIR* dir = ::opendir(m_dir.c_str());
-    if (!dir)
-        return;
-    // Sorted names make "the later file wins" for duplicate keys repeatable.
-    std::vector<std::string> names;
-    while (const dirent* e = ::readdir(dir)) {
-        std::string_view name(e->d_name);
-        if (!EndsWith(name, kMeetingFile.extension))
-            continue;
-        if (e->d_type == DT_DIR)
-            continue;
-        names.emplace_back(name);
-    }
-    ::closedir(dir);
-    std::sort(names.begin(), names.end());
+    m_seen = ScanFolder();
     Bytes buffer;
-    for (const auto& name : names) {
-        const std::string path = JoinPath(m_dir, name);
+    for (const FileStamp& file : m_seen) {
+        const std::string path = JoinPath(m_dir, file.name);
         const ReadResult read = ReadFileInto(path, buffer, kRecordFileLimit);
         if (read == ReadResult::TooLarge)
             m_notices.TooLarge(path);
@@ -84,6 +105,36 @@ void MeetingStore::LoadAll()
         std::string key = m->key;
         m_meetings.insert_or_assign(std::move(key), std::move(*m));
     }
+}
+
+bool MeetingStore::ReloadIfChanged()
+{
+    if (ScanFolder() == m_seen)
+        return false;
+    LoadAll();
+    return true;
+}
+
+void MeetingStore::RereadMeeting(std::string_view given)
+{
+    const std::string key(ResolveKey(given));
+    m_indexStale = true;
+    if (auto m = ReadMeetingFile(FilePath(m_dir, kMeetingFile, FileKey(m_dir, key)));
+        m && m->key == key)
+        m_meetings.insert_or_assign(key, std::move(*m));
+    else if (auto it = m_meetings.find(key); it != m_meetings.end())
+        m_meetings.erase(it);
+}
+
+std::vector<FileStamp> MeetingStore::FilesState(std::string_view given) const
+{
+    const std::string_view key = FileKey(m_dir, ResolveKey(given));
+    std::vector<FileStamp> stamps;
+    for (const FileKind& kind : kAllFileKinds) {
+        std::string path = FilePath(m_dir, kind, key);
+        stamps.push_back(StampOf(path, path));
+    }
+    return stamps;
 }
 
 Meeting MeetingStore::GetMeeting(std::string_view key) const

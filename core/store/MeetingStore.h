@@ -27,6 +27,17 @@ struct MonthListRow {
     int32_t icon = 0;
 };
 
+// A file as last seen: what tells that another program changed it.
+struct FileStamp {
+    std::string name;
+    bool exists = false;
+    int64_t size = 0;
+    // Files are replaced by a rename: a new one shows even when written in the same tick.
+    uint64_t inode = 0;
+    int64_t modifiedNs = 0;
+    bool operator==(const FileStamp&) const = default;
+};
+
 struct DayGridEntry {
     std::string key;
     std::string title;
@@ -82,6 +93,13 @@ public:
 
     // Reads every meeting file; a file over the size limit is skipped and noted in Notices().
     void LoadAll();
+    // Reads the folder again only when a meeting file was added, removed, or changed in size
+    // or time since the last read; true when it did. Cheap enough to run on every folder change.
+    bool ReloadIfChanged();
+    // Takes the key's meeting file as it is on disk now; the record goes when the file did.
+    void RereadMeeting(std::string_view key);
+    // The stamps of the key's six files, to tell later whether another program changed them.
+    std::vector<FileStamp> FilesState(std::string_view key) const;
     // What the readers of this store's files passed over, for the caller to tell the user.
     ReadNotices& Notices() const { return m_notices; }
     // A copy; an unknown key gives a record with an empty key dated now.
@@ -135,6 +153,8 @@ private:
     using IndexRange =
         std::pair<std::vector<IndexEntry>::const_iterator, std::vector<IndexEntry>::const_iterator>;
 
+    // The meeting files of the folder by name, sorted.
+    std::vector<FileStamp> ScanFolder() const;
     std::string CreateWithFile(Meeting m, const FileKind* itemKind, const Bytes& itemBytes);
     // Tries keys from the creation second on until `create` takes one.
     std::string TakeNewKey(const std::function<bool(const std::string&)>& create) const;
@@ -147,6 +167,7 @@ private:
     const Clock& m_clock;
     FileSink& m_sink;
     Map m_meetings;
+    std::vector<FileStamp> m_seen;
     mutable ReadNotices m_notices;
     // The records by date-time, rebuilt after a change: the calendar queries read a range of
     // it instead of walking every record.

@@ -572,6 +572,22 @@
         <source>Modify Meeting</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; changed on disk since you opened it. Overwrite it with your changes?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reload drops your changes and opens the meeting as it is on disk now.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CMinuteItemDlg</name>

@@ -133,6 +133,62 @@ TEST_F(StoreTest, UpdateThatCannotWriteLeavesTheStore)
     EXPECT_EQ(broken.Size(), 1u);
 }
 
+// Another program on the same folder, as a second instance or a sync tool.
+TEST_F(StoreTest, ReloadIfChangedReadsOnlyWhenAMeetingFileChanged)
+{
+    store.LoadAll();
+    EXPECT_FALSE(store.ReloadIfChanged());
+    MeetingStore other(dir.Path(), clock);
+    Meeting m;
+    m.title = "Added elsewhere";
+    const std::string key = other.CreateMeeting(m);
+    EXPECT_TRUE(store.ReloadIfChanged());
+    EXPECT_EQ(store.GetMeeting(key).title, "Added elsewhere");
+    EXPECT_FALSE(store.ReloadIfChanged());
+
+    m = other.GetMeeting(key);
+    m.title = "Renamed elsewhere";
+    other.UpdateMeeting(m);
+    EXPECT_TRUE(store.ReloadIfChanged());
+    EXPECT_EQ(store.GetMeeting(key).title, "Renamed elsewhere");
+
+    // Item files are read by key when needed: they need no reload.
+    WriteItemFile<AttendeesFormat>(dir.Path(), key, {"Ann"});
+    EXPECT_FALSE(store.ReloadIfChanged());
+
+    other.DeleteMeeting(key);
+    EXPECT_TRUE(store.ReloadIfChanged());
+    EXPECT_FALSE(store.Contains(key));
+}
+
+TEST_F(StoreTest, FilesStateAndRereadFollowTheDisk)
+{
+    const std::string key = Add(DateTime::FromParts(2006, 4, 1), "Mine");
+    const std::vector<FileStamp> opened = store.FilesState(key);
+    EXPECT_EQ(store.FilesState(key), opened);
+    MeetingStore other(dir.Path(), clock);
+    other.LoadAll();
+
+    // Any of the six files counts, also one written in the same tick as the last.
+    WriteItemFile<AgendaFormat>(dir.Path(), key, {});
+    const std::vector<FileStamp> withAgenda = store.FilesState(key);
+    EXPECT_NE(withAgenda, opened);
+    Meeting m = other.GetMeeting(key);
+    m.title = "Theirs";
+    other.UpdateMeeting(m);
+    EXPECT_NE(store.FilesState(key), withAgenda);
+
+    EXPECT_EQ(store.GetMeeting(key).title, "Mine");
+    store.RereadMeeting(key);
+    EXPECT_EQ(store.GetMeeting(key).title, "Theirs");
+    EXPECT_EQ(store.FillMonthList(DateTime::FromParts(2006, 4, 1)).at(0).title, "Theirs");
+
+    other.DeleteMeeting(key);
+    store.RereadMeeting(key);
+    EXPECT_FALSE(store.Contains(key));
+    EXPECT_TRUE(store.FillMonthList(DateTime::FromParts(2006, 4, 1)).empty());
+}
+
 TEST_F(StoreTest, DeleteRemovesEveryFileOfTheKey)
 {
     const std::string key = Add(DateTime::FromParts(2006, 4, 1));

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/store/FileError.h"
 #include "core/store/MeetingStore.h"
 #include "tests/support/TestSupport.h"
 #include "ui/calendar/CalendarView.h"
@@ -45,9 +46,12 @@ public:
     void WriteFile(const std::string& path, std::span<const std::byte> data) override
     {
         ++writes;
+        if (path == failOn)
+            throw FileError(path, "No space left on device");
         AtomicFileSink::WriteFile(path, data);
     }
     int writes = 0;
+    std::string failOn; // a write to this path fails
 };
 
 // A store in a fresh folder at 15 March 2006 14:30:25 and a frame that records, running the

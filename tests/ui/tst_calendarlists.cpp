@@ -123,10 +123,9 @@ private slots:
         CalendarWorld world;
         const std::string key = world.Add("2006-03-15T10:00:00", "Budget");
         auto list = ShowList<CCalendarDayList>(world, "2006-03-15");
-        // A folder where the meeting file should be makes the write fail.
+        // The drop moves the meeting as it is on disk, so the file stays and the write fails.
         const std::string file = world.dir.File("meeting" + key + ".mtg");
-        std::filesystem::remove(file);
-        std::filesystem::create_directory(file);
+        world.sink.failOn = file;
         auto text = AnswerNextMessageBox(QMessageBox::Ok);
         const QPoint from = InDayRow(*list, 10, 45, 5);
         DragWithLeft(list->viewport(), from, from + QPoint(0, 30));

@@ -327,6 +327,70 @@ private slots:
         QCOMPARE(m.dateTime.Iso(), std::string("2006-03-15T10:45:00"));
     }
 
+    // Another program rewrote the meeting while the editor was open: OK asks before it writes.
+    void saveOverChangesOnDisk_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("saved");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("venue");
+        QTest::newRow("overwrite") << "Overwrite" << true << "Budget review"
+                                   << "Room 4";
+        QTest::newRow("reload") << "Reload" << false << "Renamed elsewhere"
+                                << "";
+        QTest::newRow("cancel") << "Cancel" << false << "Renamed elsewhere"
+                                << "";
+    }
+    void saveOverChangesOnDisk()
+    {
+        QFETCH(QString, answer);
+        QFETCH(bool, saved);
+        QFETCH(QString, title);
+        QFETCH(QString, venue);
+        const std::string key = NewMeeting();
+        auto question = std::make_shared<QString>();
+        auto reopenedWith = std::make_shared<QString>();
+        auto stillOpen = std::make_shared<bool>(false);
+        AnswerNextModal([&, question, reopenedWith, stillOpen](QWidget* w) {
+            auto* sheet = qobject_cast<QDialog*>(w);
+            sheet->findChild<CMeetingDetailPage*>()->VenueBox()->setText(QStringLiteral("Room 4"));
+            MeetingStore other(Dir(), *m_clock);
+            other.LoadAll();
+            Meeting m = other.GetMeeting(key);
+            m.title = "Renamed elsewhere";
+            other.UpdateMeeting(m);
+            AnswerNextModal([answer, question](QWidget* box) {
+                auto* ask = qobject_cast<QMessageBox*>(box);
+                QVERIFY(ask);
+                *question = ask->text();
+                for (QAbstractButton* b : ask->buttons())
+                    if (b->text() == answer)
+                        b->click();
+            });
+            sheet->findChild<QPushButton*>(QStringLiteral("okButton"))->click();
+            *stillOpen = sheet->isVisible();
+            if (answer == QStringLiteral("Reload"))
+                AnswerNextModal([reopenedWith](QWidget* again) {
+                    *reopenedWith = again->findChild<CMeetingDetailPage*>()->TitleBox()->text();
+                    qobject_cast<QDialog*>(again)->done(QDialog::Rejected);
+                });
+            else if (sheet->isVisible())
+                sheet->done(QDialog::Rejected);
+        });
+        MeetingEditor editor;
+        QCOMPARE(editor.RunModifyEditor(nullptr, *m_store, key), saved);
+        QVERIFY2(question->contains(QStringLiteral("\"Budget review\" changed on disk")),
+                 qPrintable(*question));
+        // Cancel goes back to the editor with what was typed; the other answers close it.
+        QCOMPARE(*stillOpen, answer == QStringLiteral("Cancel"));
+        if (answer == QStringLiteral("Reload"))
+            QCOMPARE(*reopenedWith, QStringLiteral("Renamed elsewhere"));
+        const std::optional<Meeting> onDisk = ReadMeetingFile(PathOf(kMeetingFile, key));
+        QVERIFY(onDisk);
+        QCOMPARE(QString::fromStdString(onDisk->title), title);
+        QCOMPARE(QString::fromStdString(onDisk->venue), venue);
+    }
+
     void pickerShowsTheDesignFormat()
     {
         const std::string key = NewMeeting();

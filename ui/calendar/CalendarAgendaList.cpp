@@ -156,6 +156,21 @@ void CCalendarAgendaList::Refill(const qul::DateTime& date)
     m_model.Reset(std::move(rows));
 }
 
+void CCalendarAgendaList::Reload(const qul::DateTime& date)
+{
+    const std::string marked = SelectionKey();
+    const std::string current = KeyOf(currentIndex().row());
+    Refill(date);
+    const auto& rows = m_model.Rows();
+    const auto rowOf = [&rows](const std::string& key) {
+        const auto it = std::ranges::find(rows, key, &qul::MonthListRow::key);
+        return key.empty() || it == rows.end() ? -1 : static_cast<int>(it - rows.begin());
+    };
+    if (const int row = rowOf(current); row >= 0)
+        setCurrentIndex(m_model.index(row));
+    m_model.SetMark(rowOf(marked));
+}
+
 std::string CCalendarAgendaList::KeyOf(int row) const
 {
     const auto& rows = m_model.Rows();

@@ -40,6 +40,7 @@ public:
 
     QWidget* Widget() override { return this; }
     void Refill(const qul::DateTime& date) override;
+    void Reload(const qul::DateTime& date) override;
     std::string SelectionKey() const override;
 
     const AgendaModel& Model() const { return m_model; }

@@ -108,6 +108,9 @@ void CalendarGridList::Drop(const QPoint& viewportPos)
     const int column = columnAt(viewportPos.x());
     if (row < 0 || column < 0)
         return;
+    // Another program may have changed the meeting since the list was filled: move what is on
+    // disk, not the copy.
+    m_context.store.RereadMeeting(m_drag.Key());
     qul::Meeting meeting = m_context.store.GetMeeting(m_drag.Key());
     if (meeting.key.empty())
         return; // removed meanwhile: nothing to move

@@ -58,6 +58,12 @@ void CCalendarPage::Refill()
     m_lastFilled = m_mode;
 }
 
+void CCalendarPage::Reload()
+{
+    if (CalendarView* list = List(m_mode))
+        list->Reload(m_date);
+}
+
 void CCalendarPage::SetDate(const qul::DateTime& date, bool refill)
 {
     m_date = date;

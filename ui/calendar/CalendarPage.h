@@ -29,6 +29,8 @@ public:
     // Fills the current mode's list for the selected date; for one meeting asks for the export
     // row.
     void Refill();
+    // Refills the current list after the records changed, keeping its selection.
+    void Reload();
     // The selected date, then a refill unless told otherwise.
     void SetDate(const qul::DateTime& date, bool refill = true);
     void SetMeeting(const std::string& key) { m_meetingKey = key; }

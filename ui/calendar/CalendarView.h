@@ -27,6 +27,9 @@ public:
     virtual QWidget* Widget() = 0;
     // Fills the list for the selected date (the date picker's full value).
     virtual void Refill(const qul::DateTime& date) = 0;
+    // Fills the list again after the records changed underneath it, keeping what the user
+    // selected.
+    virtual void Reload(const qul::DateTime& date) { Refill(date); }
     // The key of the row holding the selection mark; empty when none (only the agenda list
     // keeps one that commands act on).
     virtual std::string SelectionKey() const { return {}; }

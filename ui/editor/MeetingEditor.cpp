@@ -20,14 +20,20 @@ bool MeetingEditor::RunAddEditor(QWidget* parent, qul::MeetingStore& store, cons
 bool MeetingEditor::RunModifyEditor(QWidget* parent, qul::MeetingStore& store,
                                     const std::string& key)
 {
-    // A meeting removed outside would open as an empty one, and OK would write that back.
-    if (!store.Exists(key)) {
-        msg::MeetingGone(parent);
-        return false;
+    for (;;) {
+        // A meeting removed outside would open as an empty one, and OK would write that back.
+        if (!store.Exists(key)) {
+            msg::MeetingGone(parent);
+            return false;
+        }
+        CMeetingSheet sheet(CMeetingSheet::ModifyMode, {&store, key, false, m_notes, m_contacts},
+                            parent);
+        if (sheet.Run())
+            return true;
+        if (!sheet.ReloadWanted())
+            return false;
+        store.RereadMeeting(key);
     }
-    CMeetingSheet sheet(CMeetingSheet::ModifyMode, {&store, key, false, m_notes, m_contacts},
-                        parent);
-    return sheet.Run();
 }
 
 std::optional<std::string> MeetingEditor::RunQuickAdd(QWidget* parent, qul::MeetingStore& store)

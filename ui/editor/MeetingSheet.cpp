@@ -2,6 +2,7 @@
 #include "ui/editor/MeetingSheet.h"
 
 #include "ui/common/ImageStrip.h"
+#include "ui/common/Messages.h"
 #include "ui/common/SheetLook.h"
 #include "ui/editor/AgendaPage.h"
 #include "ui/editor/AttendeesPage.h"
@@ -11,6 +12,9 @@
 #include "ui/editor/TodoPage.h"
 
 #include <QDialogButtonBox>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <QWizard>
@@ -70,6 +74,8 @@ CMeetingSheet::CMeetingSheet(Mode mode, const EditorContext& context, QWidget* p
         BuildWizard(parent);
     else
         BuildTabs(parent);
+    if (mode == ModifyMode && m_context.store)
+        m_opened = m_context.store->FilesState(m_context.key);
     editor::AskBeforeEscape(m_window, [this] {
         return std::ranges::any_of(m_pages, [](const CSheetPage* page) { return page->Edited(); });
     });
@@ -124,8 +130,41 @@ void CMeetingSheet::BuildTabs(QWidget* parent)
     layout->addWidget(editor::MakeOkCancelBox(dialog, tr("OK"), tr("Cancel")));
 }
 
+bool CMeetingSheet::MayOverwrite()
+{
+    if (!m_context.store || m_context.store->FilesState(m_context.key) == m_opened)
+        return true;
+    QMessageBox box(
+        QMessageBox::Warning, msg::Title(),
+        tr("\"%1\" changed on disk since you opened it. Overwrite it with your "
+           "changes?")
+            .arg(QString::fromStdString(m_context.store->GetMeeting(m_context.key).title)),
+        QMessageBox::NoButton, m_window);
+    QPushButton* overwrite = box.addButton(tr("Overwrite"), QMessageBox::AcceptRole);
+    QPushButton* reload = box.addButton(tr("Reload"), QMessageBox::DestructiveRole);
+    box.addButton(tr("Cancel"), QMessageBox::RejectRole);
+    box.setInformativeText(
+        tr("Reload drops your changes and opens the meeting as it is on disk now."));
+    box.setDefaultButton(overwrite);
+    box.exec();
+    if (box.clickedButton() == overwrite)
+        return true;
+    if (box.clickedButton() == reload) {
+        m_reloadWanted = true;
+        m_window->done(QDialog::Rejected);
+    }
+    return false;
+}
+
 bool CMeetingSheet::ConfirmOpenedPages()
 {
+    if (!MayOverwrite())
+        return false;
+    // What this sheet writes, also in part before a failure, is no change by another program.
+    const auto ownWrites = qScopeGuard([this] {
+        if (m_context.store)
+            m_opened = m_context.store->FilesState(m_context.key);
+    });
     for (CSheetPage* page : m_pages) {
         if (!page->Confirm()) {
             m_tabs->setCurrentWidget(page);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/store/MeetingStore.h"
 #include "ui/editor/SheetPage.h"
 
 #include <QObject>
@@ -32,6 +33,9 @@ public:
 
     // Shows the sheet modally: true on Finish (add mode) or OK (modify mode).
     bool Run();
+    // After Run: the user chose to drop the changes and open the meeting again as it is on
+    // disk now.
+    bool ReloadWanted() const { return m_reloadWanted; }
 
     QDialog* Window() const { return m_window; }
     QWizard* Wizard() const; // add mode only
@@ -49,9 +53,14 @@ private:
     void BuildTabs(QWidget* parent);
     // OK in modify mode: every page opened writes; a failed write keeps the sheet open on it.
     bool ConfirmOpenedPages();
+    // Another program changed the meeting's files since the sheet opened: asks whether to
+    // write over them; false when the save must not go on.
+    bool MayOverwrite();
 
     EditorContext m_context;
     QPointer<QDialog> m_window;
     QTabWidget* m_tabs = nullptr;
     std::vector<CSheetPage*> m_pages;
+    std::vector<qul::FileStamp> m_opened;
+    bool m_reloadWanted = false;
 };

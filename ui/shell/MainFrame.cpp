@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/shell/MainFrame.h"
+#include "ui/shell/FolderWatcher.h"
 
 #include "core/import/CalendarStore.h"
 #include "core/search/SearchRequest.h"
@@ -273,6 +274,9 @@ void CMainFrame::CreatePanes()
     // The results bar was made before the panes; Tab reaches its list after them.
     setTabOrder(m_quick, m_searchResults);
     Action(cmd::DayList)->setChecked(true);
+    m_folderWatcher = new FolderWatcher(this);
+    connect(m_folderWatcher, &FolderWatcher::folderChanged, this, &CMainFrame::OnFolderChanged);
+    WatchFolder();
     m_layoutReady = true;
 }
 
@@ -280,6 +284,29 @@ void CMainFrame::LoadStore()
 {
     guard::Run(this, tr("The meetings could not be read."), [this] { m_store.LoadAll(); });
     TellSkippedFiles();
+}
+
+void CMainFrame::WatchFolder()
+{
+    m_folderWatcher->SetFolder(QString::fromStdString(m_store.WorkingDirectory()));
+}
+
+void CMainFrame::OnFolderChanged()
+{
+    bool changed = false;
+    guard::Run(this, tr("The meetings could not be read."),
+               [&] { changed = m_store.ReloadIfChanged(); });
+    TellSkippedFiles();
+    if (!changed)
+        return;
+    m_quickView->Reread();
+    if (Page()->Mode() != ViewMode::Detail)
+        Page()->Reload();
+    else if (m_store.Contains(Page()->MeetingKey()))
+        m_detail->ShowMeeting(Page()->MeetingKey());
+    else
+        SetViewMode(ViewMode::Agenda);
+    UpdateCommandUi();
 }
 
 void CMainFrame::TellSkippedFiles()
@@ -785,6 +812,7 @@ void CMainFrame::RunPreference()
     // The changes name files of the folder left behind: undoing one would write into the new.
     m_undo->clear();
     LoadStore();
+    WatchFolder();
     RefreshCalendar();
     m_quickView->Clear();
 }

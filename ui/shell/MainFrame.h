@@ -19,6 +19,7 @@ class CRightListView;
 class CSearchResultBar;
 class CSearchResultList;
 class CommandTable;
+class FolderWatcher;
 class FrameHost;
 class MeetingEditorService;
 class QAction;
@@ -111,6 +112,9 @@ private:
     void LoadStore();
     // One message for the files the readers passed over since the last one.
     void TellSkippedFiles();
+    // Another program changed the folder: the views show the files as they are now.
+    void OnFolderChanged();
+    void WatchFolder();
     void LayOutColumns();
     // Enables the commands by the update rules; runs when the view or the agenda selection
     // changes.
@@ -143,6 +147,7 @@ private:
     QUndoStack* m_undo;
     // The pinned meetings a delete unpinned, pinned again when the delete is undone.
     std::set<std::string> m_unpinnedByDelete;
+    FolderWatcher* m_folderWatcher = nullptr;
 
     int m_first;
     int m_second;
