@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/editor/MeetingSheet.h"
 
+#include "ui/common/EditorText.h"
 #include "ui/common/ImageStrip.h"
 #include "ui/common/SheetLook.h"
 #include "ui/editor/AgendaPage.h"
@@ -70,9 +71,17 @@ CMeetingSheet::CMeetingSheet(Mode mode, const EditorContext& context, QWidget* p
         BuildWizard(parent);
     else
         BuildTabs(parent);
-    editor::AskBeforeEscape(m_window, [this] {
-        return std::ranges::any_of(m_pages, [](const CSheetPage* page) { return page->Edited(); });
-    });
+    const QString question =
+        mode == AddMode ? tr("Discard the new meeting?")
+                        : tr("Discard the changes to '%1'?")
+                              .arg(editor::ToQString(context.store->GetMeeting(context.key).title));
+    editor::AskBeforeDiscard(
+        m_window,
+        [this] {
+            return std::ranges::any_of(m_pages,
+                                       [](const CSheetPage* page) { return page->Edited(); });
+        },
+        question);
 }
 
 CMeetingSheet::~CMeetingSheet()
