@@ -50,9 +50,9 @@ private slots:
         QTest::newRow("no settings") << QString() << QString();
         QTest::newRow("stored folder deleted")
             << QStringLiteral("/nonexistent/quillory/Meeting Files")
-            << QStringLiteral("The working directory /nonexistent/quillory/Meeting Files is "
-                              "moved or deleted. Please select the working directory to "
-                              "continue.");
+            << QStringLiteral("The working directory is moved or deleted. Please select the "
+                              "working directory to continue.\n\n"
+                              "/nonexistent/quillory/Meeting Files");
     }
     // Cancel, or OK without a folder, ends the program, but only after saying why.
     void firstStartCancelledEndsTheProgram()

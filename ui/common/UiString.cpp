@@ -17,9 +17,8 @@ constexpr UiStringMark kMarks[] = {
     //: Qt date format of the date picker in the other views
     {61456, QT_TRANSLATE_NOOP("StringTable", "MMMM dd, yyyy")},
     {61459, QT_TRANSLATE_NOOP("StringTable", "Are you sure want to delete the selected Meeting?")},
-    //: %s is the folder that is gone
-    {61460, QT_TRANSLATE_NOOP("StringTable", "The working directory %s is moved or deleted. "
-                                             "Please select the working directory to continue.")},
+    {61460, QT_TRANSLATE_NOOP("StringTable", "The working directory is moved or deleted. Please "
+                                             "select the working directory to continue.")},
     {61462, QT_TRANSLATE_NOOP("StringTable", "The directory you have selected does not exists or "
                                              "it is a write protected medium.")},
     //: %s is the folder of the calendar store

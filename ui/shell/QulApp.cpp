@@ -40,9 +40,10 @@ bool CQulApp::InitInstance()
     m_workingDirectory = settings::ReadWorkingDirectory();
     bool haveDirectory = !m_workingDirectory.empty();
     if (haveDirectory && !qul::IsDirectory(m_workingDirectory)) {
-        QString text = UiString(kMessageDirectoryGone);
-        text.replace(QStringLiteral("%s"), QString::fromStdString(m_workingDirectory));
-        QMessageBox::warning(nullptr, msg::Title(), text);
+        // The folder is named: the user may know where it went.
+        QMessageBox::warning(nullptr, msg::Title(),
+                             UiString(kMessageDirectoryGone) + QStringLiteral("\n\n") +
+                                 QString::fromStdString(m_workingDirectory));
         haveDirectory = false;
     }
     if (!haveDirectory && !FirstStartSelection())
