@@ -475,10 +475,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>No program to synchronize with is set up.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Started %1 to synchronize</source>
         <translation type="unfinished"></translation>
     </message>

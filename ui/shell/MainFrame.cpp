@@ -646,10 +646,8 @@ void CMainFrame::ApplyStyle(Look look)
 void CMainFrame::Synchronize()
 {
     const std::string program = settings::ReadSynchronizeProgram();
-    if (program.empty()) {
-        msg::Information(this, tr("No program to synchronize with is set up."));
+    if (program.empty())
         return;
-    }
     // Started directly with its arguments: no shell sees the configured text.
     const QString name = QString::fromStdString(program);
     if (QProcess::startDetached(name, {QStringLiteral("/show"), QStringLiteral("/syncnow")}))
