@@ -93,6 +93,10 @@
         <source>&amp;Time</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Discard the changes to this agenda point?</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CAgendaPage</name>
@@ -192,18 +196,6 @@
 <context>
     <name>CDocumentItemDlg</name>
     <message>
-        <source>&amp;Ok</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Document </source>
         <translation type="unfinished"></translation>
     </message>
@@ -221,6 +213,26 @@
     </message>
     <message>
         <source>All Files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Discard the changes to this document?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type the path of the document or choose it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file &apos;%1&apos; does not exist. Keep this path?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -502,6 +514,18 @@
         <source>&amp;Redo %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Started %1 to synchronize</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The synchronization could not be started.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The program could not be started.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CMeetingDetailPage</name>
@@ -557,6 +581,10 @@
         <source>Meeting Detail</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Exported the notes of &apos;%1&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CMeetingSheet</name>
@@ -588,11 +616,23 @@
         <source>Reload drops your changes and opens the meeting as it is on disk now.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Discard the new meeting?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Discard the changes to &apos;%1&apos;?</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CMinuteItemDlg</name>
     <message>
         <source>&amp;Minute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Discard the changes to this minute?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -727,6 +767,17 @@
         <source>Add Meeting</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Discard the new meeting?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CQulApp</name>
+    <message>
+        <source>Quillory keeps the meetings in a working directory and cannot start without one. Start it again and select a directory.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CQulPage</name>
@@ -831,6 +882,10 @@
     </message>
     <message>
         <source>&amp;Priority</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Discard the changes to this to-do?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1069,10 +1124,6 @@ Please contact support@quillory.tarvelin.org for further queries.</source>
         <source>&amp;Cancel</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>Discard your changes?</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>exporting</name>
@@ -1120,6 +1171,19 @@ Please contact support@quillory.tarvelin.org for further queries.</source>
         <source>The meeting could not be exported.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Exported &apos;%1&apos; to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>feedback</name>
+    <message>
+        <source>No program could open the file
+%1
+Open it from your file manager or with a program of your choice.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>guard</name>
@@ -1133,10 +1197,25 @@ Please contact support@quillory.tarvelin.org for further queries.</source>
     </message>
 </context>
 <context>
+    <name>help</name>
+    <message>
+        <source>The help could not be opened: the page
+%1
+is missing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>importing</name>
     <message>
         <source>The event could not be imported.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Imported %n meeting(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>

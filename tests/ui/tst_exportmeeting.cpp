@@ -6,6 +6,7 @@
 #include "tests/ui/ShellFixture.h"
 #include "tests/ui/UiTestSupport.h"
 #include "ui/common/Commands.h"
+#include "ui/common/Feedback.h"
 #include "ui/common/Theme.h"
 #include "ui/export/ExportMeetingDlg.h"
 #include "ui/export/MeetingExport.h"
@@ -17,6 +18,8 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -277,6 +280,32 @@ private slots:
         QVERIFY(file.open(QIODevice::ReadOnly));
         QVERIFY(file.readAll().contains("SUMMARY:Frame & export\r\n"));
         QCOMPARE(m_opener.opened, QList<QUrl>{QUrl::fromLocalFile(path)});
+        QCOMPARE(s.Frame().statusBar()->currentMessage(),
+                 QStringLiteral("Exported 'Frame & export' to ") + path);
+    }
+
+    // A written file that no program opens is named, with how to open it; the status bar
+    // still tells that it was written.
+    void aFileNoProgramOpensIsNamed()
+    {
+        StartedApp s;
+        const std::string key = s.AddMeeting("Budget review");
+        QVERIFY(s.Start());
+        QTemporaryDir out;
+        const QString path = out.filePath(QStringLiteral("budget.pdf"));
+        feedback::SetOpener([](const QUrl&) { return false; });
+        const auto restore = qScopeGuard([] { feedback::SetOpener({}); });
+        auto told = std::make_shared<std::shared_ptr<QString>>();
+        SaveAsInNextDialog(path, [told] { *told = AnswerNextMessageBox(QMessageBox::Ok); });
+        QCOMPARE(exporting::ExportMeetingAs(&s.Frame(), s.Store(), key, CExportMeetingDlg::Pdf),
+                 path);
+        QVERIFY(QFile::exists(path));
+        QVERIFY(*told);
+        const QString text = **told;
+        QVERIFY2(text.contains(path) && text.contains(QStringLiteral("file manager")),
+                 qPrintable(text));
+        QCOMPARE(s.Frame().statusBar()->currentMessage(),
+                 QStringLiteral("Exported 'Budget review' to ") + path);
     }
 
 private:

@@ -7,6 +7,7 @@
 #include "ui/common/ImportListDlg.h"
 #include "ui/import/ImportMeetings.h"
 
+#include <QStatusBar>
 #include <QTreeWidget>
 
 using namespace qul;
@@ -101,6 +102,7 @@ void TestImport::tickedEventBecomesAMeeting()
     QCOMPARE(ReadAttendees(s.work.path().toStdString(), m.key),
              (AttendeeList{"Ada Lund", "Bo Sten", "Cy Marr"}));
     QVERIFY(QFile::exists(s.MeetingFile(m.key)));
+    QCOMPARE(s.Frame().statusBar()->currentMessage(), QStringLiteral("Imported 1 meeting(s)"));
 
     // Cancel imports nothing.
     AnswerImportDialog(

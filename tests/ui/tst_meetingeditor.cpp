@@ -139,6 +139,9 @@ void EnterText(CItemPage* page, const char* button, const QString& text)
             box->setPlainText(text);
         else
             w->findChild<QLineEdit*>(QStringLiteral("nameBox"))->setText(text);
+        // A document needs a path to a file that is there.
+        if (auto* path = w->findChild<QLineEdit*>(QStringLiteral("pathBox")))
+            path->setText(QCoreApplication::applicationFilePath());
         w->findChild<QPushButton*>(QStringLiteral("okButton"))->click();
     });
     page->Button(QString::fromLatin1(button))->click();
@@ -221,7 +224,9 @@ private slots:
         QVERIFY(QFile::exists(QString::fromStdString(PathOf(kTodoFile, key))));
         sheet->Attendees()->NameBox()->setText(QStringLiteral("Anna"));
         sheet->Attendees()->Button(QStringLiteral("addButton"))->click();
+        const auto asked = AnswerNextMessageBox(QMessageBox::Yes);
         sheet->Wizard()->button(QWizard::CancelButton)->click();
+        QCOMPARE(*asked, QStringLiteral("Discard the new meeting?"));
         QCOMPARE(sheet->Window()->result(), int(QDialog::Rejected));
         m_store->DeleteMeeting(key); // as the frame does after a cancelled wizard
         const QStringList left =
@@ -287,7 +292,9 @@ private slots:
             sheet->Agenda()->Button(QStringLiteral("addButton"))->click();
         }
         QCOMPARE(sheet->Agenda()->Items().size(), size_t(3));
+        const auto asked = AnswerNextMessageBox(QMessageBox::Yes);
         sheet->Window()->findChild<QPushButton*>(QStringLiteral("cancelButton"))->click();
+        QVERIFY(asked->startsWith(QStringLiteral("Discard the changes to '")));
         QCOMPARE(FileBytes(PathOf(kAgendaFile, key)), agenda);
         QCOMPARE(FileBytes(PathOf(kMeetingFile, key)), meeting);
         QVERIFY(!QFile::exists(QString::fromStdString(PathOf(kTodoFile, key))));
@@ -990,70 +997,144 @@ private slots:
         QCOMPARE(saved(Dir(), key), expected);
     }
 
-    // Escape leaves an untouched dialog at once; after typing it asks, and No keeps the
-    // dialog with what was typed. Enter presses OK from a one-line box and starts a new line
-    // in a text box.
+    // Escape, Cancel and the close button leave an untouched dialog at once; after typing they
+    // ask, and No keeps the dialog with what was typed. Enter presses OK from a one-line box and
+    // starts a new line in a text box.
     void enterAndEscape_data()
     {
         QTest::addColumn<MakeDialog>("make");
         QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("question");
         const auto own = [](QDialog* dlg) {
             return std::pair<std::shared_ptr<QObject>, QDialog*>(dlg, dlg);
         };
+        const auto sheet = [this](CMeetingSheet::Mode mode) {
+            return MakeDialog([this, mode] {
+                auto made = std::make_shared<CMeetingSheet>(
+                    mode,
+                    EditorContext{m_store.get(), NewMeeting(), mode == CMeetingSheet::AddMode,
+                                  &m_unavailable, &m_unavailable},
+                    nullptr);
+                return std::pair<std::shared_ptr<QObject>, QDialog*>(made, made->Window());
+            });
+        };
         QTest::newRow("agenda item") << MakeDialog([own] {
             return own(new CAgendaItemDlg({DateTime::FromParts(2006, 3, 15, 9, 0), "a"}, nullptr));
-        }) << "textBox";
+        }) << "textBox"
+                                     << "Discard the changes to this agenda point?";
         QTest::newRow("minute item")
-            << MakeDialog([own] { return own(new CMinuteItemDlg("a", nullptr)); }) << "textBox";
+            << MakeDialog([own] { return own(new CMinuteItemDlg("a", nullptr)); }) << "textBox"
+            << "Discard the changes to this minute?";
         QTest::newRow("todo item") << MakeDialog([own] {
             return own(new CTodoItemDlg({"a", 1, 0}, nullptr));
-        }) << "textBox";
+        }) << "textBox"
+                                   << "Discard the changes to this to-do?";
         QTest::newRow("document item") << MakeDialog([own] {
-            return own(new CDocumentItemDlg({"a", "/tmp/a.txt"}, nullptr));
-        }) << "nameBox";
+            const std::string existing = QCoreApplication::applicationFilePath().toStdString();
+            return own(new CDocumentItemDlg({"a", existing}, nullptr));
+        }) << "nameBox"
+                                       << "Discard the changes to this document?";
         QTest::newRow("quick add")
             << MakeDialog([this, own] { return own(new CQuickSheet(*m_store, nullptr)); })
-            << "titleBox";
-        QTest::newRow("modify sheet") << MakeDialog([this] {
-            auto sheet = std::make_shared<CMeetingSheet>(
-                CMeetingSheet::ModifyMode,
-                EditorContext{m_store.get(), NewMeeting(), false, &m_unavailable, &m_unavailable},
-                nullptr);
-            return std::pair<std::shared_ptr<QObject>, QDialog*>(sheet, sheet->Window());
-        }) << "titleBox";
+            << "titleBox"
+            << "Discard the new meeting?";
+        QTest::newRow("modify sheet") << sheet(CMeetingSheet::ModifyMode) << "titleBox"
+                                      << "Discard the changes to 'Budget review'?";
+        QTest::newRow("add wizard") << sheet(CMeetingSheet::AddMode) << "titleBox"
+                                    << "Discard the new meeting?";
     }
     void enterAndEscape()
     {
         QFETCH(MakeDialog, make);
         QFETCH(QString, field);
+        QFETCH(QString, question);
         const auto [owner, dlg] = make();
-        dlg->show();
         auto* box = dlg->findChild<QWidget*>(field);
         QVERIFY(box);
-        auto asked = AnswerNextMessageBox(QMessageBox::No);
-        QTest::keyClick(box, Qt::Key_Escape);
-        QVERIFY(!dlg->isVisible());
-        QCOMPARE(dlg->result(), int(QDialog::Rejected));
-        QVERIFY(asked->isEmpty());
-
-        dlg->show();
-        QTest::keyClicks(box, QStringLiteral("x"));
-        QTest::keyClick(box, Qt::Key_Escape); // answered No by the handler still waiting
-        QCOMPARE(*asked, QStringLiteral("Discard your changes?"));
-        QVERIFY(dlg->isVisible());
-        asked = AnswerNextMessageBox(QMessageBox::Yes);
-        QTest::keyClick(box, Qt::Key_Escape);
-        QCOMPARE(*asked, QStringLiteral("Discard your changes?"));
-        QVERIFY(!dlg->isVisible());
+        auto* wizard = qobject_cast<QWizard*>(dlg);
+        const std::vector<std::pair<const char*, std::function<void()>>> leaves = {
+            {"escape", [box] { QTest::keyClick(box, Qt::Key_Escape); }},
+            {"cancel",
+             [dlg, wizard] {
+                 (wizard ? wizard->button(QWizard::CancelButton)
+                         : dlg->findChild<QPushButton*>(QStringLiteral("cancelButton")))
+                     ->click();
+             }},
+            {"close", [dlg] { dlg->close(); }},
+        };
+        QString typed;
+        for (const auto& [how, leave] : leaves) {
+            const QByteArray context(how);
+            dlg->show();
+            auto asked = AnswerNextMessageBox(QMessageBox::No);
+            if (typed.isEmpty()) {
+                leave();
+                QVERIFY2(!dlg->isVisible(), context);
+                QCOMPARE(dlg->result(), int(QDialog::Rejected));
+                QVERIFY2(asked->isEmpty(), context);
+                dlg->show();
+            }
+            QTest::keyClicks(box, QStringLiteral("x"));
+            typed += QLatin1Char('x');
+            leave(); // answered No by the handler still waiting
+            QCOMPARE(*asked, question);
+            QVERIFY2(dlg->isVisible(), context);
+            asked = AnswerNextMessageBox(QMessageBox::Yes);
+            leave();
+            QCOMPARE(*asked, question);
+            QVERIFY2(!dlg->isVisible(), context);
+            QCOMPARE(dlg->result(), int(QDialog::Rejected));
+        }
 
         dlg->show();
         QTest::keyClick(box, Qt::Key_Return);
-        const bool oneLine = qobject_cast<QLineEdit*>(box);
+        const bool oneLine = qobject_cast<QLineEdit*>(box) && !wizard;
         QCOMPARE(dlg->isVisible(), !oneLine);
         if (oneLine)
             QCOMPARE(dlg->result(), int(QDialog::Accepted));
-        else
+        else if (!wizard)
             QVERIFY(qobject_cast<QPlainTextEdit*>(box)->toPlainText().contains(QLatin1Char('\n')));
+    }
+
+    // The path is typed as well as chosen; OK refuses an empty path and asks before it keeps a
+    // path to a missing file.
+    void documentPathIsTypedAndChecked_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QString>("asked");
+        QTest::addColumn<bool>("kept");
+        const QString present = QCoreApplication::applicationFilePath();
+        const QString missing = QStringLiteral("/nonexistent/plan.odt");
+        QTest::newRow("existing file") << present << int(QMessageBox::No) << QString() << true;
+        QTest::newRow("missing, kept")
+            << missing << int(QMessageBox::Yes)
+            << "The file '/nonexistent/plan.odt' does not exist. Keep this path?" << true;
+        QTest::newRow("missing, refused")
+            << missing << int(QMessageBox::No)
+            << "The file '/nonexistent/plan.odt' does not exist. Keep this path?" << false;
+        QTest::newRow("empty") << QStringLiteral("  ") << int(QMessageBox::Ok)
+                               << "Type the path of the document or choose it." << false;
+    }
+    void documentPathIsTypedAndChecked()
+    {
+        QFETCH(QString, path);
+        QFETCH(int, answer);
+        QFETCH(QString, asked);
+        QFETCH(bool, kept);
+        CDocumentItemDlg dlg(MeetingDocument{"Plan", ""}, nullptr);
+        dlg.show();
+        QCOMPARE(dlg.findChild<QPushButton*>(QStringLiteral("okButton"))->text(), "OK");
+        QCOMPARE(dlg.findChild<QPushButton*>(QStringLiteral("cancelButton"))->text(), "Cancel");
+        QTest::keyClicks(dlg.PathBox(), path);
+        // Only a question that must come is answered: a waiting answer would catch a later dialog.
+        const auto question =
+            asked.isEmpty() ? std::make_shared<QString>() : AnswerNextMessageBox(answer);
+        dlg.findChild<QPushButton*>(QStringLiteral("okButton"))->click();
+        QCOMPARE(*question, asked);
+        QCOMPARE(dlg.isVisible(), !kept);
+        if (kept)
+            QCOMPARE(dlg.Value().path, path.toStdString());
     }
 
     void quickAdd()

@@ -53,34 +53,53 @@ private slots:
         QTest::newRow("no settings") << QString() << QString();
         QTest::newRow("stored folder deleted")
             << QStringLiteral("/nonexistent/quillory/Meeting Files")
-            << QStringLiteral(
-                   "The working directory is moved or deleted. Please select the working "
-                   "directory to continue.");
+            << QStringLiteral("The working directory is moved or deleted. Please select the "
+                              "working directory to continue.\n\n"
+                              "/nonexistent/quillory/Meeting Files");
     }
+    // Cancel, or OK without a folder, ends the program, but only after saying why.
     void firstStartCancelledEndsTheProgram()
     {
         QFETCH(QString, storedPath);
         QFETCH(QString, message);
-        StartedApp s(nullptr, false);
-        if (!storedPath.isEmpty())
-            settings::WriteWorkingDirectory(storedPath.toStdString());
-        auto shown = std::make_shared<QString>();
-        if (!message.isEmpty()) {
-            // The message first, then the dialog.
-            AnswerNextModal([shown](QWidget* w) {
-                auto* box = qobject_cast<QMessageBox*>(w);
-                QVERIFY(box);
-                *shown = box->text();
-                AnswerNextPreference({}, QDialogButtonBox::Cancel);
-                box->button(QMessageBox::Ok)->click();
-            });
-        } else {
-            AnswerNextPreference({}, QDialogButtonBox::Cancel);
+        for (const auto button : {QDialogButtonBox::Cancel, QDialogButtonBox::Ok}) {
+            StartedApp s(nullptr, false);
+            if (!storedPath.isEmpty())
+                settings::WriteWorkingDirectory(storedPath.toStdString());
+            auto shown = std::make_shared<QString>();
+            auto explained = std::make_shared<QString>();
+            const auto pick = [button, explained] {
+                AnswerNextModal([button, explained](QWidget* w) {
+                    // The explanation comes once the dialog has gone.
+                    *explained = QStringLiteral("not asked");
+                    AnswerNextModal([explained](QWidget* next) {
+                        auto* box = qobject_cast<QMessageBox*>(next);
+                        QVERIFY(box);
+                        *explained = box->text();
+                        box->accept();
+                    });
+                    w->findChild<QDialogButtonBox*>()->button(button)->click();
+                });
+            };
+            if (!message.isEmpty()) {
+                // The message first, then the dialog.
+                AnswerNextModal([shown, pick](QWidget* w) {
+                    auto* box = qobject_cast<QMessageBox*>(w);
+                    QVERIFY(box);
+                    *shown = box->text();
+                    pick();
+                    box->button(QMessageBox::Ok)->click();
+                });
+            } else {
+                pick();
+            }
+            QVERIFY(!s.Start());
+            QCOMPARE(*shown, message);
+            QVERIFY2(explained->contains(QStringLiteral("cannot start without one")),
+                     qPrintable(*explained));
+            QVERIFY(!s.app->MainFrame());
+            QVERIFY(s.app->WorkingDirectory().empty());
         }
-        QVERIFY(!s.Start());
-        QCOMPARE(*shown, message);
-        QVERIFY(!s.app->MainFrame());
-        QVERIFY(s.app->WorkingDirectory().empty());
     }
 
     // No file in the folder can keep the window from coming up with the meetings it can read;
@@ -107,13 +126,6 @@ private slots:
             QCOMPARE(s.Store().Size(), size_t{1});
             QVERIFY(s.Store().Contains(key));
         }
-    }
-
-    void okWithoutPickIsCancel()
-    {
-        StartedApp s(nullptr, false);
-        AnswerNextPreference({}, QDialogButtonBox::Ok);
-        QVERIFY(!s.Start());
     }
 
     void storedFolderIsUsedWithoutAsking()

@@ -11,6 +11,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QWizard>
 
 namespace editor {
 
@@ -87,32 +88,55 @@ QDialogButtonBox* MakeOkCancelBox(QDialog* dialog, const QString& okCaption,
 }
 
 namespace {
-// Sees the Escape that the focused control left to the dialog, before the dialog rejects.
-class EscapeQuestion : public QObject {
+// Sees the Escape that the focused control left to the dialog and the close button's event,
+// before the dialog rejects; the Cancel buttons are rewired to ask first.
+class DiscardQuestion : public QObject {
 public:
-    EscapeQuestion(QDialog* dialog, std::function<bool()> edited)
-        : QObject(dialog), m_dialog(dialog), m_edited(std::move(edited))
+    DiscardQuestion(QDialog* dialog, std::function<bool()> edited, const QString& question)
+        : QObject(dialog), m_dialog(dialog), m_edited(std::move(edited)), m_question(question)
     {
         dialog->installEventFilter(this);
+        for (QDialogButtonBox* box : dialog->findChildren<QDialogButtonBox*>()) {
+            QObject::disconnect(box, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
+            QObject::connect(box, &QDialogButtonBox::rejected, this, &DiscardQuestion::Cancel);
+        }
+        if (auto* wizard = qobject_cast<QWizard*>(dialog)) {
+            QAbstractButton* cancel = wizard->button(QWizard::CancelButton);
+            QObject::disconnect(cancel, &QAbstractButton::clicked, wizard, nullptr);
+            QObject::connect(cancel, &QAbstractButton::clicked, this, &DiscardQuestion::Cancel);
+        }
     }
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched != m_dialog || event->type() != QEvent::KeyPress ||
-            !static_cast<QKeyEvent*>(event)->matches(QKeySequence::Cancel) || !m_edited())
+        if (watched != m_dialog)
             return false;
-        // A key pressed by mistake must not throw away what was typed.
-        return !AskYesNo(m_dialog, QCoreApplication::translate("editor", "Discard your changes?"));
+        if (event->type() == QEvent::KeyPress &&
+            static_cast<QKeyEvent*>(event)->matches(QKeySequence::Cancel))
+            return !MayLeave(); // a key pressed by mistake must not throw away what was typed
+        if (event->type() == QEvent::Close && m_dialog->isVisible() && !MayLeave()) {
+            event->ignore();
+            return true;
+        }
+        return false;
     }
 
 private:
+    bool MayLeave() { return !m_edited() || AskYesNo(m_dialog, m_question); }
+    void Cancel()
+    {
+        if (MayLeave())
+            m_dialog->reject();
+    }
+
     QDialog* m_dialog;
     std::function<bool()> m_edited;
+    QString m_question;
 };
 } // namespace
 
-void AskBeforeEscape(QDialog* dialog, std::function<bool()> edited)
+void AskBeforeDiscard(QDialog* dialog, std::function<bool()> edited, const QString& question)
 {
-    new EscapeQuestion(dialog, std::move(edited));
+    new DiscardQuestion(dialog, std::move(edited), question);
 }
 
 bool AskYesNo(QWidget* parent, const QString& question)

@@ -3,6 +3,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class QAbstractButton;
 class QDialog;
 class QDialogButtonBox;
@@ -25,9 +27,10 @@ void StyleTabs(QTabWidget* tabs);
 QDialogButtonBox* MakeOkCancelBox(QDialog* dialog);
 QDialogButtonBox* MakeOkCancelBox(QDialog* dialog, const QString& okCaption,
                                   const QString& cancelCaption);
-// Escape leaves the dialog as Cancel does, but while edited() says that something would be
-// lost it asks first; No keeps the dialog open.
-void AskBeforeEscape(QDialog* dialog, std::function<bool()> edited);
+// Escape, the Cancel button and the window's close button leave the dialog, but while edited()
+// says that something would be lost they ask the question first; No keeps the dialog open.
+// Call it after the dialog's buttons exist.
+void AskBeforeDiscard(QDialog* dialog, std::function<bool()> edited, const QString& question);
 
 // A Yes/No question with the question icon; true on Yes.
 bool AskYesNo(QWidget* parent, const QString& question);

@@ -10,7 +10,9 @@
 #include <QVBoxLayout>
 
 CAgendaItemDlg::CAgendaItemDlg(const qul::AgendaItem& item, QWidget* parent)
-    : CTextItemDlg(tr("Agenda"), tr("&Agenda"), item.text, parent), m_value(item.time)
+    : CTextItemDlg(tr("Agenda"), tr("&Agenda"), item.text,
+                   tr("Discard the changes to this agenda point?"), parent),
+      m_value(item.time)
 {
     auto* row = new QHBoxLayout;
     auto* caption = new QLabel(tr("&Time"), this);

@@ -2,14 +2,17 @@
 #include "ui/editor/DocumentItemDlg.h"
 
 #include "ui/common/EditorText.h"
+#include "ui/common/Messages.h"
 #include "ui/common/SheetLook.h"
 
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -28,7 +31,6 @@ CDocumentItemDlg::CDocumentItemDlg(const qul::MeetingDocument& document, QWidget
     m_name->setObjectName(QStringLiteral("nameBox"));
     m_path = new QLineEdit(editor::ToQString(document.path), this);
     m_path->setObjectName(QStringLiteral("pathBox"));
-    m_path->setReadOnly(true);
     m_browse = editor::MakeButton(QStringLiteral("..."), this);
     m_browse->setObjectName(QStringLiteral("browseButton"));
     m_browse->setToolTip(tr("Choose the file"));
@@ -44,19 +46,38 @@ CDocumentItemDlg::CDocumentItemDlg(const qul::MeetingDocument& document, QWidget
     form->addRow(pathLabel, pathRow);
     layout->addLayout(form);
     layout->addStretch(1);
-    layout->addWidget(
-        editor::MakeOkCancelBox(this, editor::StyleCaption(tr("&Ok"), tr("&OK")), tr("&Cancel")));
+    layout->addWidget(editor::MakeOkCancelBox(this, tr("OK"), tr("Cancel")));
     connect(m_browse, &QPushButton::clicked, this, &CDocumentItemDlg::OnBrowse);
     setTabOrder(m_name, m_path);
     setTabOrder(m_path, m_browse);
     resize(kDialogWidth, sizeHint().height());
     m_name->setFocus();
-    editor::AskBeforeEscape(this, [this, opened = Value()] { return Value() != opened; });
+    editor::AskBeforeDiscard(
+        this, [this, opened = Value()] { return Value() != opened; },
+        tr("Discard the changes to this document?"));
 }
 
 qul::MeetingDocument CDocumentItemDlg::Value() const
 {
     return {editor::ToStd(m_name->text()), editor::ToStd(m_path->text())};
+}
+
+void CDocumentItemDlg::accept()
+{
+    const QString path = m_path->text().trimmed();
+    if (path.isEmpty()) {
+        QMessageBox::warning(this, msg::Title(), tr("Type the path of the document or choose it."));
+        m_path->setFocus();
+        return;
+    }
+    // A document on a drive that is not mounted yet is still worth keeping, but not by mistake.
+    if (!QFileInfo::exists(path) &&
+        !editor::AskYesNo(this, tr("The file '%1' does not exist. Keep this path?").arg(path))) {
+        m_path->setFocus();
+        return;
+    }
+    m_path->setText(path);
+    QDialog::accept();
 }
 
 void CDocumentItemDlg::OnBrowse()

@@ -8,8 +8,9 @@
 class QLineEdit;
 class QPushButton;
 
-// A meeting document: a free name and a path chosen with the file dialog. Escape asks before
-// it drops an edit.
+// A meeting document: a free name and a path typed or chosen with the file dialog. OK refuses
+// an empty path and asks before it keeps a path to a missing file; leaving asks before it drops
+// an edit.
 class CDocumentItemDlg : public QDialog {
     Q_OBJECT
 public:
@@ -18,6 +19,7 @@ public:
     QLineEdit* NameBox() const { return m_name; }
     QLineEdit* PathBox() const { return m_path; }
     QPushButton* BrowseButton() const { return m_browse; }
+    void accept() override;
 
 private:
     void OnBrowse();

@@ -4,6 +4,7 @@
 #include "core/import/NotesStore.h"
 #include "ui/common/CommandGuard.h"
 #include "ui/common/EditorText.h"
+#include "ui/common/Feedback.h"
 #include "ui/common/ImportListDlg.h"
 #include "ui/common/SheetLook.h"
 #include "ui/editor/SelectIconDlg.h"
@@ -163,7 +164,9 @@ void CMeetingDetailPage::OnImport()
 void CMeetingDetailPage::OnExport()
 {
     qul::NotesStore* notes = Context().notes;
-    if (notes && notes->Available())
-        guard::Run(this, tr("The note could not be exported."),
-                   [&] { notes->ExportNote(editor::EditToStored(m_notes->toPlainText())); });
+    if (!notes || !notes->Available())
+        return;
+    if (guard::Run(this, tr("The note could not be exported."),
+                   [&] { notes->ExportNote(editor::EditToStored(m_notes->toPlainText())); }))
+        feedback::Status(tr("Exported the notes of '%1'").arg(m_title->text()));
 }

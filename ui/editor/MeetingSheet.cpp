@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/editor/MeetingSheet.h"
 
+#include "ui/common/EditorText.h"
 #include "ui/common/ImageStrip.h"
 #include "ui/common/Messages.h"
 #include "ui/common/SheetLook.h"
@@ -76,9 +77,17 @@ CMeetingSheet::CMeetingSheet(Mode mode, const EditorContext& context, QWidget* p
         BuildTabs(parent);
     if (mode == ModifyMode && m_context.store)
         m_opened = m_context.store->FilesState(m_context.key);
-    editor::AskBeforeEscape(m_window, [this] {
-        return std::ranges::any_of(m_pages, [](const CSheetPage* page) { return page->Edited(); });
-    });
+    const QString question =
+        mode == AddMode ? tr("Discard the new meeting?")
+                        : tr("Discard the changes to '%1'?")
+                              .arg(editor::ToQString(context.store->GetMeeting(context.key).title));
+    editor::AskBeforeDiscard(
+        m_window,
+        [this] {
+            return std::ranges::any_of(m_pages,
+                                       [](const CSheetPage* page) { return page->Edited(); });
+        },
+        question);
 }
 
 CMeetingSheet::~CMeetingSheet()

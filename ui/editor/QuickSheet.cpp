@@ -27,10 +27,12 @@ CQuickSheet::CQuickSheet(qul::MeetingStore& store, QWidget* parent)
     layout->addWidget(m_tabs, 1);
     layout->addWidget(editor::MakeOkCancelBox(this, tr("OK"), tr("Cancel")));
     m_page->TitleBox()->setFocus();
-    editor::AskBeforeEscape(
-        this, [this, title = m_page->Title(), when = m_page->When(), venue = m_page->Venue()] {
+    editor::AskBeforeDiscard(
+        this,
+        [this, title = m_page->Title(), when = m_page->When(), venue = m_page->Venue()] {
             return m_page->Title() != title || m_page->When() != when || m_page->Venue() != venue;
-        });
+        },
+        tr("Discard the new meeting?"));
 }
 
 void CQuickSheet::accept()

@@ -16,7 +16,7 @@ constexpr int kDialogHeight = 260;
 } // namespace
 
 CTextItemDlg::CTextItemDlg(const QString& title, const QString& label, const std::string& text,
-                           QWidget* parent)
+                           const QString& discard, QWidget* parent)
     : QDialog(parent)
 {
     setWindowTitle(title);
@@ -34,8 +34,8 @@ CTextItemDlg::CTextItemDlg(const QString& title, const QString& label, const std
     layout->addWidget(editor::MakeOkCancelBox(this));
     resize(kDialogWidth, kDialogHeight);
     m_text->setFocus();
-    editor::AskBeforeEscape(this,
-                            [this, opened = Text()] { return Text() != opened || FieldsEdited(); });
+    editor::AskBeforeDiscard(
+        this, [this, opened = Text()] { return Text() != opened || FieldsEdited(); }, discard);
 }
 
 std::string CTextItemDlg::Text() const
@@ -53,6 +53,7 @@ void CTextItemDlg::accept()
 }
 
 CMinuteItemDlg::CMinuteItemDlg(const qul::Minute& minute, QWidget* parent)
-    : CTextItemDlg(msg::Title(), tr("&Minute"), minute, parent)
+    : CTextItemDlg(msg::Title(), tr("&Minute"), minute, tr("Discard the changes to this minute?"),
+                   parent)
 {
 }

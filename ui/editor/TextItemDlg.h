@@ -14,8 +14,9 @@ class QVBoxLayout;
 class CTextItemDlg : public QDialog {
     Q_OBJECT
 public:
+    // discard: the question asked before typed text is thrown away.
     CTextItemDlg(const QString& title, const QString& label, const std::string& text,
-                 QWidget* parent);
+                 const QString& discard, QWidget* parent);
     std::string Text() const; // lines broken by CR LF
     QPlainTextEdit* TextBox() const { return m_text; }
     void accept() override;

@@ -50,7 +50,9 @@ CTodoItemDlg::CTodoItemDlg(const qul::TodoItem& item, QWidget* parent) : QDialog
     layout->addWidget(editor::MakeOkCancelBox(this));
     resize(kDialogWidth, kDialogHeight);
     m_text->setFocus();
-    editor::AskBeforeEscape(this, [this, opened = Value()] { return Value() != opened; });
+    editor::AskBeforeDiscard(
+        this, [this, opened = Value()] { return Value() != opened; },
+        tr("Discard the changes to this to-do?"));
 }
 
 qul::TodoItem CTodoItemDlg::Value() const

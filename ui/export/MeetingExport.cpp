@@ -6,14 +6,15 @@
 #include "core/export/OfficeExport.h"
 #include "core/export/PdfExport.h"
 #include "core/export/ProgramFolders.h"
+#include "core/store/MeetingStore.h"
 #include "ui/common/CommandGuard.h"
+#include "ui/common/Feedback.h"
 #include "ui/export/ExportMeetingDlg.h"
 
 #include <QApplication>
 #include <QCoreApplication>
-#include <QDesktopServices>
+#include <QDir>
 #include <QFileDialog>
-#include <QUrl>
 #include <functional>
 
 namespace exporting {
@@ -109,7 +110,10 @@ QString ExportMeetingAs(QWidget* parent, const qul::MeetingStore& store, const s
     // A file that failed is never handed to the user's application.
     if (!written)
         return {};
-    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    feedback::Status(QCoreApplication::translate("exporting", "Exported '%1' to %2")
+                         .arg(QString::fromStdString(store.GetMeeting(key).title),
+                              QDir::toNativeSeparators(path)));
+    feedback::OpenFile(parent, path);
     return path;
 }
 

@@ -5,6 +5,7 @@
 #include "core/store/MeetingStore.h"
 #include "core/store/TextForms.h"
 #include "ui/common/CommandGuard.h"
+#include "ui/common/Feedback.h"
 #include "ui/common/ImportListDlg.h"
 
 #include <QApplication>
@@ -26,10 +27,13 @@ void RunImportMeetings(QWidget* parent, qul::CalendarStore& calendar, qul::Meeti
     }
     if (dlg.exec() != QDialog::Accepted)
         return;
+    int imported = 0;
     for (const int row : dlg.ChosenRows())
-        guard::Run(parent,
-                   QCoreApplication::translate("importing", "The event could not be imported."),
-                   [&] { qul::ImportAppointment(store, events[size_t(row)]); });
+        imported += guard::Run(
+            parent, QCoreApplication::translate("importing", "The event could not be imported."),
+            [&] { qul::ImportAppointment(store, events[size_t(row)]); });
+    feedback::Status(
+        QCoreApplication::translate("importing", "Imported %n meeting(s)", nullptr, imported));
 }
 
 } // namespace importing

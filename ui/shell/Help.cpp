@@ -1,17 +1,27 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/shell/Help.h"
 
+#include "ui/common/Feedback.h"
+#include "ui/common/Messages.h"
+
 #include <QCoreApplication>
-#include <QDesktopServices>
-#include <QUrl>
+#include <QDir>
+#include <QFileInfo>
 
 QString ProgramFolderFile(const QString& name)
 {
     return QCoreApplication::applicationDirPath() + QLatin1Char('/') + name;
 }
 
-void OpenHelp()
+void OpenHelp(QWidget* parent)
 {
-    QDesktopServices::openUrl(
-        QUrl::fromLocalFile(ProgramFolderFile(QStringLiteral("help/index.html"))));
+    const QString page = ProgramFolderFile(QStringLiteral("help/index.html"));
+    if (!QFileInfo::exists(page)) {
+        msg::Information(parent,
+                         QCoreApplication::translate("help", "The help could not be opened: the "
+                                                             "page\n%1\nis missing.")
+                             .arg(QDir::toNativeSeparators(page)));
+        return;
+    }
+    feedback::OpenFile(parent, page);
 }

@@ -5,6 +5,8 @@
 
 // The folder of the running program followed by the name.
 QString ProgramFolderFile(const QString& name);
+class QWidget;
+
 // Opens the program's help pages (help/index.html beside the program) with the desktop's
-// "open" action; a page that cannot be opened is not reported.
-void OpenHelp();
+// "open" action; a page that is missing or that no program opens is reported with its path.
+void OpenHelp(QWidget* parent);

@@ -9,6 +9,7 @@
 #include "ui/calendar/CalendarSheet.h"
 #include "ui/common/CommandGuard.h"
 #include "ui/common/CommandTable.h"
+#include "ui/common/Feedback.h"
 #include "ui/common/MeetingEditorService.h"
 #include "ui/common/Messages.h"
 #include "ui/common/Theme.h"
@@ -194,6 +195,8 @@ void CMainFrame::CreateStatusBar()
 {
     statusBar()->setObjectName(QStringLiteral("statusBar"));
     statusBar()->showMessage(tr("Ready"));
+    connect(&feedback::Notifier::Instance(), &feedback::Notifier::Status, statusBar(),
+            [this](const QString& text) { statusBar()->showMessage(text); });
     // The message pane goes back to "Ready" when a menu's empty status tip clears it.
     connect(statusBar(), &QStatusBar::messageChanged, this, [this](const QString& message) {
         if (message.isEmpty())
@@ -410,7 +413,7 @@ void CMainFrame::RunCommand(int id)
         Action(cmd::StatusBar)->setChecked(statusBar()->isVisible());
         break;
     case cmd::Help:
-        OpenHelp();
+        OpenHelp(this);
         break;
     case cmd::Website:
         QDesktopServices::openUrl(QUrl(QString::fromLatin1(kWebsite)));
@@ -801,8 +804,12 @@ void CMainFrame::Synchronize()
     if (program.empty())
         return;
     // Started directly with its arguments: no shell sees the configured text.
-    QProcess::startDetached(QString::fromStdString(program),
-                            {QStringLiteral("/show"), QStringLiteral("/syncnow")});
+    const QString name = QString::fromStdString(program);
+    if (QProcess::startDetached(name, {QStringLiteral("/show"), QStringLiteral("/syncnow")}))
+        statusBar()->showMessage(tr("Started %1 to synchronize").arg(name));
+    else
+        msg::Failure(this, tr("The synchronization could not be started."), name,
+                     tr("The program could not be started."));
 }
 
 void CMainFrame::RunPreference()

@@ -46,7 +46,7 @@ CPreferenceDlg::CPreferenceDlg(Mode mode, const std::string& currentDirectory, Q
         QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &CPreferenceDlg::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &CPreferenceDlg::reject);
-    connect(buttons, &QDialogButtonBox::helpRequested, this, [] { OpenHelp(); });
+    connect(buttons, &QDialogButtonBox::helpRequested, this, [this] { OpenHelp(this); });
 
     auto* grid = new QGridLayout(this);
     grid->addWidget(m_label, 0, 0, 1, 2);

@@ -3,15 +3,17 @@
 
 #include "core/store/FileIo.h"
 #include "core/store/MeetingStore.h"
+#include "ui/common/Feedback.h"
 #include "ui/common/Messages.h"
+#include "ui/common/UiString.h"
 #include "ui/shell/MainFrame.h"
 #include "ui/shell/PreferenceDlg.h"
 #include "ui/shell/Settings.h"
 
-#include <QDesktopServices>
+#include <QCoreApplication>
 #include <QGuiApplication>
+#include <QMessageBox>
 #include <QScreen>
-#include <QUrl>
 
 namespace {
 constexpr int kMessageDirectoryGone = 61460;
@@ -20,7 +22,7 @@ constexpr int kMessageDirectoryGone = 61460;
 CQulApp::CQulApp(const qul::Clock& clock)
     : m_clock(clock), m_searchOptions(qul::SearchOptions::Initial(clock.Now())),
       m_calendar(clock, [](const std::string& path) {
-          QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path)));
+          feedback::OpenFile(nullptr, QString::fromStdString(path));
       })
 {
 }
@@ -38,7 +40,10 @@ bool CQulApp::InitInstance()
     m_workingDirectory = settings::ReadWorkingDirectory();
     bool haveDirectory = !m_workingDirectory.empty();
     if (haveDirectory && !qul::IsDirectory(m_workingDirectory)) {
-        msg::Warning(nullptr, kMessageDirectoryGone);
+        // The folder is named: the user may know where it went.
+        QMessageBox::warning(nullptr, msg::Title(),
+                             UiString(kMessageDirectoryGone) + QStringLiteral("\n\n") +
+                                 QString::fromStdString(m_workingDirectory));
         haveDirectory = false;
     }
     if (!haveDirectory && !FirstStartSelection())
@@ -71,6 +76,12 @@ bool CQulApp::FirstStartSelection()
     CPreferenceDlg dlg(CPreferenceDlg::FirstStart, {});
     if (dlg.exec() != QDialog::Accepted || dlg.CandidateDirectory().empty()) {
         m_workingDirectory.clear();
+        // Ending without a word looks like a crash.
+        msg::Information(nullptr,
+                         QCoreApplication::translate(
+                             "CQulApp", "Quillory keeps the meetings in a working directory and "
+                                        "cannot start without one. Start it again and select a "
+                                        "directory."));
         return false;
     }
     m_workingDirectory = dlg.CandidateDirectory();
