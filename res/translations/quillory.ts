@@ -526,6 +526,10 @@
         <source>The program could not be started.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Nothing to synchronize with: no synchronization program is set up.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CMeetingDetailPage</name>
@@ -583,6 +587,10 @@
     </message>
     <message>
         <source>Exported the notes of &apos;%1&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The notes were not exported: no calendar store is available.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -448,12 +448,16 @@ private slots:
         QVERIFY(!QApplication::activeModalWidget());
     }
 
-    void synchronizeWithoutProgramDoesNothing()
+    // Nothing starts and no box stops the user, but the status bar says why nothing happened.
+    void synchronizeWithoutProgramSaysSo()
     {
         StartedApp s;
         QVERIFY(s.Start());
         s.Frame().OnCommand(cmd::Synchronize);
         QVERIFY(!QApplication::activeModalWidget());
+        QCOMPARE(
+            s.Frame().statusBar()->currentMessage(),
+            QStringLiteral("Nothing to synchronize with: no synchronization program is set up."));
     }
 
     void commandsOfTheMenusAndToolbar_data()

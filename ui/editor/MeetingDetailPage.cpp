@@ -164,8 +164,11 @@ void CMeetingDetailPage::OnImport()
 void CMeetingDetailPage::OnExport()
 {
     qul::NotesStore* notes = Context().notes;
-    if (!notes || !notes->Available())
+    if (!notes || !notes->Available()) {
+        // The status bar, not a box: the store's absence was reported at start.
+        feedback::Status(tr("The notes were not exported: no calendar store is available."));
         return;
+    }
     if (guard::Run(this, tr("The note could not be exported."),
                    [&] { notes->ExportNote(editor::EditToStored(m_notes->toPlainText())); }))
         feedback::Status(tr("Exported the notes of '%1'").arg(m_title->text()));

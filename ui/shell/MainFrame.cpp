@@ -801,8 +801,11 @@ void CMainFrame::ApplyStyle(Look look)
 void CMainFrame::Synchronize()
 {
     const std::string program = settings::ReadSynchronizeProgram();
-    if (program.empty())
+    if (program.empty()) {
+        statusBar()->showMessage(
+            tr("Nothing to synchronize with: no synchronization program is set up."));
         return;
+    }
     // Started directly with its arguments: no shell sees the configured text.
     const QString name = QString::fromStdString(program);
     if (QProcess::startDetached(name, {QStringLiteral("/show"), QStringLiteral("/syncnow")}))
