@@ -18,7 +18,7 @@ std::string QuotedParam(std::string_view text)
     return '"' + IcalParamText(text) + '"';
 }
 
-// A plausible addr-spec: one "@" with text on both sides, valid UTF-8, and none of blanks,
+// A plausible mail address: one "@" with text on both sides, valid UTF-8, and none of blanks,
 // control characters, noncharacters or the marks that end an address in a mail header.
 bool IsMailAddress(std::string_view name)
 {

@@ -159,6 +159,20 @@ bool NameIs(std::string_view name, std::string_view upper)
     return name.size() == upper.size() && strncasecmp(name.data(), upper.data(), name.size()) == 0;
 }
 
+// Calls `f` with each content line of unfolded text until it returns false.
+template <typename F> void ForEachContentLine(std::string_view text, F f)
+{
+    for (size_t pos = 0; pos < text.size();) {
+        size_t end = text.find('\n', pos);
+        if (end == std::string_view::npos)
+            end = text.size();
+        const std::optional<ContentLine> line = SplitContentLine(text.substr(pos, end - pos));
+        pos = end + 1;
+        if (line && !f(*line))
+            return;
+    }
+}
+
 // A TEXT value with its backslash escapes resolved; "\n" becomes `lineBreak`.
 std::string Unescape(std::string_view raw, std::string_view lineBreak)
 {
@@ -185,30 +199,23 @@ std::optional<std::string> JournalText(std::string_view ics)
     std::optional<std::string> description, summary;
     int depth = 0; // components opened inside the journal
     bool inJournal = false;
-    for (size_t pos = 0; pos < text.size();) {
-        size_t end = text.find('\n', pos);
-        if (end == std::string::npos)
-            end = text.size();
-        const std::optional<ContentLine> line =
-            SplitContentLine(std::string_view(text).substr(pos, end - pos));
-        pos = end + 1;
-        if (!line)
-            continue;
-        if (NameIs(line->name, "BEGIN")) {
+    ForEachContentLine(text, [&](const ContentLine& line) {
+        if (NameIs(line.name, "BEGIN")) {
             if (inJournal)
                 ++depth;
             else
-                inJournal = NameIs(line->value, "VJOURNAL");
-        } else if (NameIs(line->name, "END") && inJournal) {
+                inJournal = NameIs(line.value, "VJOURNAL");
+        } else if (NameIs(line.name, "END") && inJournal) {
             if (depth-- == 0)
-                break;
+                return false;
         } else if (inJournal && depth == 0) {
-            if (NameIs(line->name, "DESCRIPTION") && !description)
-                description = Unescape(line->value, "\n");
-            else if (NameIs(line->name, "SUMMARY") && !summary)
-                summary = Unescape(line->value, "\n");
+            if (NameIs(line.name, "DESCRIPTION") && !description)
+                description = Unescape(line.value, "\n");
+            else if (NameIs(line.name, "SUMMARY") && !summary)
+                summary = Unescape(line.value, "\n");
         }
-    }
+        return true;
+    });
     return description ? description : summary;
 }
 
@@ -257,19 +264,14 @@ std::string ReadNoteBody(std::string_view ics)
 
 std::string ReadVcardFullName(std::string_view vcf)
 {
-    const std::string text = Unfold(vcf);
-    size_t pos = 0;
-    while (pos < text.size()) {
-        size_t end = text.find('\n', pos);
-        if (end == std::string::npos)
-            end = text.size();
-        const std::optional<ContentLine> line =
-            SplitContentLine(std::string_view(text).substr(pos, end - pos));
-        pos = end + 1;
-        if (line && NameIs(line->name, "FN"))
-            return RepairUtf8(Unescape(line->value, " "));
-    }
-    return {};
+    std::string name;
+    ForEachContentLine(Unfold(vcf), [&name](const ContentLine& line) {
+        if (!NameIs(line.name, "FN"))
+            return true;
+        name = RepairUtf8(Unescape(line.value, " "));
+        return false;
+    });
+    return name;
 }
 
 std::string AppointmentRowText(const ImportedAppointment& a)
