@@ -7,6 +7,8 @@
 #include "core/export/PdfExport.h"
 #include "core/export/ProgramFolders.h"
 #include "core/import/CalendarItems.h"
+#include "core/import/CalendarStore.h"
+#include "core/import/ImportedEvents.h"
 #include "core/search/SearchEngine.h"
 #include "core/store/FileIo.h"
 #include "core/store/MeetingFiles.h"
@@ -44,13 +46,17 @@ constexpr const char* kUsage =
     "              [--from D --to D] [--key KEY] [--sections LIST]\n"
     "                                LIST: details,agenda,attendees,todo,minutes,documents,notes\n"
     "  export pdf|html|rich-html|docx|xlsx|ics KEY FILE\n"
-    "  import FILE.ics               one meeting per event; prints the new keys\n"
+    "  import FILE.ics               one meeting per event occurrence not imported before;\n"
+    "                                prints the new keys, on stderr what was skipped\n"
+    "  store meetings|contacts|notes [--store DIR]\n"
+    "                                the calendar store as the import lists it\n"
     "dates are YYYY-MM-DD or YYYY-MM-DDTHH:MM:SS; keys and titles are printed with\n"
     "\\\\, \\t, \\r, \\n and \\xHH escapes, and a KEY may be typed in that form";
 
 // Options that take a value; everything else starting with "--" is a flag.
-const std::set<std::string> kValueOptions = {"--dir",  "--title", "--date", "--venue",   "--scope",
-                                             "--from", "--to",    "--key",  "--sections"};
+const std::set<std::string> kValueOptions = {"--dir",      "--title", "--date", "--venue",
+                                             "--scope",    "--from",  "--to",   "--key",
+                                             "--sections", "--store"};
 const std::set<std::string> kFlagOptions = {"--json"};
 
 struct Invocation {
@@ -259,6 +265,7 @@ const std::map<std::string, CommandShape>& Shapes()
         {"search", {1, {"--scope", "--date", "--from", "--to", "--key", "--sections"}}},
         {"export", {3, {}}},
         {"import", {1, {}}},
+        {"store", {1, {"--store"}}},
     };
     return shapes;
 }
@@ -279,6 +286,7 @@ struct Context {
     const Invocation& inv;
     MeetingStore& store;
     std::ostream& out;
+    std::ostream& err;
     bool json;
 };
 
@@ -521,10 +529,17 @@ void CmdImport(Context& c)
     const std::string text(reinterpret_cast<const char*>(bytes->data()), bytes->size());
     // The keys of the meetings made before a failure are printed too: a meeting is made
     // whole or not at all, so the list says exactly what the run added.
+    const CalendarEvents read = ReadCalendarEvents(text, c.store.GetClock().Now());
+    ImportedEvents imported(c.store);
+    int already = 0;
     nlohmann::json keys = nlohmann::json::array();
     try {
-        for (const ImportedAppointment& a : ReadAppointments(text)) {
-            const std::string key = ImportAppointment(c.store, a);
+        for (const ImportedAppointment& a : read.events) {
+            if (imported.Contains(a)) {
+                ++already;
+                continue;
+            }
+            const std::string key = imported.Import(a);
             if (c.json)
                 keys.push_back(key);
             else
@@ -537,6 +552,58 @@ void CmdImport(Context& c)
     }
     if (c.json)
         c.out << DumpJson(keys) << '\n';
+    if (already || read.withoutStart)
+        c.err << "quillory-cli: skipped " << already << " already imported, " << read.withoutStart
+              << " without a start\n";
+}
+
+std::string FirstLine(const std::string& text)
+{
+    return text.substr(0, text.find_first_of("\r\n"));
+}
+
+// The calendar store's lists as the import and the meeting editor's buttons show them. It
+// needs no working directory.
+void CmdStore(const Invocation& inv, std::ostream& out, const Clock& clock)
+{
+    const std::string& list = inv.Positional(0, "meetings|contacts|notes");
+    if (list != "meetings" && list != "contacts" && list != "notes")
+        throw UsageError("store: unknown list \"" + list + "\" (meetings, contacts, notes)");
+    std::string root;
+    if (inv.Has("--store"))
+        root = inv.options.at("--store");
+    else if (const auto configured = ReadIniValue(SettingsFilePath(), "Outlook", "Store"))
+        root = *configured;
+    CalendarStore store(clock, {});
+    if (!store.Open(root))
+        throw DataError("cannot open the calendar store " +
+                        (root.empty() ? std::string("in the per-user data folder") : root));
+    const bool json = inv.flags.count("--json") != 0;
+    nlohmann::json a = nlohmann::json::array();
+    if (list == "meetings") {
+        for (const ImportedAppointment& e : store.ListAppointments()) {
+            if (json)
+                a.push_back(
+                    {{"dateTime", e.start.Iso()}, {"title", e.subject}, {"repeats", e.repeats}});
+            else
+                out << e.start.Iso() << '\t' << EscapeField(e.subject) << '\n';
+        }
+    } else {
+        std::vector<std::string> lines;
+        if (list == "contacts")
+            lines = store.ListContactNames();
+        else
+            for (const Note& n : store.ListNotes())
+                lines.push_back(FirstLine(n.body));
+        for (const std::string& line : lines) {
+            if (json)
+                a.push_back(line);
+            else
+                out << EscapeField(line) << '\n';
+        }
+    }
+    if (json)
+        out << DumpJson(a) << '\n';
 }
 
 const std::map<std::string, std::function<void(Context&)>>& Commands()
@@ -569,13 +636,19 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
         }
         const Invocation inv = Parse(args);
         const auto it = Commands().find(inv.command);
-        if (it == Commands().end())
+        if (it == Commands().end() && inv.command != "store")
             throw UsageError("unknown command \"" + inv.command + "\"");
         CheckShape(inv, Shapes().at(inv.command));
+        if (inv.command == "store") {
+            CmdStore(inv, out, clock);
+            if (!out.flush())
+                throw DataError("cannot write the output");
+            return CliOk;
+        }
         MeetingStore store(WorkingDirectory(inv), clock);
         store.LoadAll();
         PrintNotices(store, err);
-        Context ctx{inv, store, out, inv.flags.count("--json") != 0};
+        Context ctx{inv, store, out, err, inv.flags.count("--json") != 0};
         it->second(ctx);
         PrintNotices(store, err);
         // Output lost to a full disk or a closed pipe is a failure, not a success.

@@ -2,11 +2,13 @@
 #include "core/import/CalendarItems.h"
 
 #include "core/export/TextSanitise.h"
+#include "core/import/EventSeries.h"
 #include "core/import/IcalText.h"
 #include "core/store/MeetingFiles.h"
 #include "core/store/MeetingStore.h"
+#include "core/store/TextEncoding.h"
 
-#include <ctime>
+#include <algorithm>
 #include <libical/ical.h>
 #include <memory>
 #include <optional>
@@ -25,6 +27,8 @@ Component Parse(std::string_view ics)
 {
     // libical must not abort the program on a malformed file.
     icalerror_set_errors_are_fatal(0);
+    if (ics.substr(0, 3) == "\xEF\xBB\xBF")
+        ics.remove_prefix(3); // a byte-order mark
     const std::string text(ics);
     Component root(icalparser_parse_string(text.c_str()));
     icalerror_clear_errno();
@@ -67,27 +71,6 @@ std::string WithCrLf(std::string_view text)
         }
     }
     return out;
-}
-
-std::optional<DateTime> StartOf(icalcomponent* event)
-{
-    icalproperty* prop = icalcomponent_get_first_property(event, ICAL_DTSTART_PROPERTY);
-    if (!prop)
-        return std::nullopt;
-    icaltimetype t = icalproperty_get_dtstart(prop);
-    if (icaltime_is_null_time(t) || !icaltime_is_valid_time(t))
-        return std::nullopt;
-    if (t.is_date)
-        return DateTime::FromParts(t.year, t.month, t.day);
-    if (icaltime_is_utc(t)) {
-        const std::time_t when = icaltime_as_timet(t);
-        std::tm local{};
-        localtime_r(&when, &local);
-        return DateTime::FromParts(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
-                                   local.tm_hour, local.tm_min, local.tm_sec);
-    }
-    // Floating or zoned times are taken as the wall-clock time they show.
-    return DateTime::FromParts(t.year, t.month, t.day, t.hour, t.minute, t.second);
 }
 
 // The attendee's common name, else the address without its "mailto:".
@@ -134,6 +117,7 @@ std::string Unfold(std::string_view text)
 struct ContentLine {
     std::string_view name; // without parameters or group
     std::string_view value;
+    std::string_view params; // what stands between the name and the colon, after a ';'
 };
 
 // Name and raw value of an unfolded line; a colon inside a quoted parameter is no separator.
@@ -144,11 +128,14 @@ std::optional<ContentLine> SplitContentLine(std::string_view line)
         if (line[i] == '"') {
             quoted = !quoted;
         } else if (line[i] == ':' && !quoted) {
-            std::string_view name = line.substr(0, i);
-            name = name.substr(0, name.find(';'));
+            std::string_view name = line.substr(0, i), params;
+            if (const size_t semicolon = name.find(';'); semicolon != std::string_view::npos) {
+                params = name.substr(semicolon + 1);
+                name = name.substr(0, semicolon);
+            }
             if (const size_t dot = name.rfind('.'); dot != std::string_view::npos)
                 name.remove_prefix(dot + 1); // a group prefix such as "item1."
-            return ContentLine{name, line.substr(i + 1)};
+            return ContentLine{name, line.substr(i + 1), params};
         }
     }
     return std::nullopt;
@@ -191,6 +178,154 @@ std::string Unescape(std::string_view raw, std::string_view lineBreak)
     return value;
 }
 
+// Calls `f` with each parameter of a content line: KEY and VALUE, or an empty key and the
+// bare word vCard 2.1 allows ("QUOTED-PRINTABLE"). Quotes around a value are dropped.
+template <typename F> void ForEachParam(std::string_view params, F f)
+{
+    while (!params.empty()) {
+        bool quoted = false;
+        size_t end = 0;
+        for (; end < params.size() && (quoted || params[end] != ';'); ++end)
+            if (params[end] == '"')
+                quoted = !quoted;
+        std::string_view param = params.substr(0, end);
+        params.remove_prefix(std::min(end + 1, params.size()));
+        std::string_view key;
+        if (const size_t eq = param.find('='); eq != std::string_view::npos) {
+            key = param.substr(0, eq);
+            param.remove_prefix(eq + 1);
+        }
+        if (param.size() >= 2 && param.front() == '"' && param.back() == '"')
+            param = param.substr(1, param.size() - 2);
+        f(key, param);
+    }
+}
+
+bool IsQuotedPrintable(const ContentLine& line)
+{
+    bool qp = false;
+    ForEachParam(line.params, [&qp](std::string_view key, std::string_view value) {
+        qp = qp || ((key.empty() || NameIs(key, "ENCODING")) && NameIs(value, "QUOTED-PRINTABLE"));
+    });
+    return qp;
+}
+
+// vCard lines unfolded: a line break followed by a blank continues the line, and so does a
+// quoted-printable value ending in "=" (a soft line break), whatever the next line starts with.
+std::vector<std::string> VcardLines(std::string_view text)
+{
+    std::vector<std::string> lines;
+    bool softBreak = false;
+    while (!text.empty()) {
+        size_t end = text.find_first_of("\r\n");
+        const std::string_view physical = text.substr(0, end);
+        if (end == std::string_view::npos)
+            end = text.size();
+        else if (text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n')
+            ++end;
+        text.remove_prefix(std::min(end + 1, text.size()));
+
+        if (softBreak)
+            lines.back() += physical;
+        else if (!lines.empty() && !physical.empty() && (physical[0] == ' ' || physical[0] == '\t'))
+            lines.back() += physical.substr(1);
+        else
+            lines.emplace_back(physical);
+        const std::optional<ContentLine> line = SplitContentLine(lines.back());
+        softBreak =
+            line && !line->value.empty() && line->value.back() == '=' && IsQuotedPrintable(*line);
+        if (softBreak)
+            lines.back().pop_back();
+    }
+    return lines;
+}
+
+int HexDigit(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    return -1;
+}
+
+std::string DecodeQuotedPrintable(std::string_view value)
+{
+    std::string out;
+    for (size_t i = 0; i < value.size(); ++i) {
+        const int hi = value[i] == '=' && i + 2 < value.size() ? HexDigit(value[i + 1]) : -1;
+        const int lo = hi >= 0 ? HexDigit(value[i + 2]) : -1;
+        if (lo >= 0) {
+            out += static_cast<char>(hi * 16 + lo);
+            i += 2;
+        } else {
+            out += value[i];
+        }
+    }
+    return out;
+}
+
+// The value's bytes as UTF-8: quoted-printable decoded, then the 8-bit charsets phones and
+// mail programs write turned into UTF-8. Other bytes are left for the caller to repair.
+std::string VcardValue(const ContentLine& line)
+{
+    std::string charset;
+    ForEachParam(line.params, [&charset](std::string_view key, std::string_view value) {
+        if (NameIs(key, "CHARSET"))
+            charset = value;
+    });
+    std::string bytes =
+        IsQuotedPrintable(line) ? DecodeQuotedPrintable(line.value) : std::string(line.value);
+    for (const char* eightBit : {"ISO-8859-1", "ISO_8859-1", "ISO8859-1", "LATIN1", "WINDOWS-1252",
+                                 "CP1252", "ISO-8859-15"})
+        if (NameIs(charset, eightBit))
+            return Cp1252ToUtf8(bytes);
+    return bytes;
+}
+
+// Splits at each `separator` that no backslash escapes; the parts keep their escapes.
+std::vector<std::string_view> SplitUnescaped(std::string_view raw, char separator)
+{
+    std::vector<std::string_view> parts;
+    size_t start = 0;
+    for (size_t i = 0; i < raw.size(); ++i) {
+        if (raw[i] == '\\')
+            ++i;
+        else if (raw[i] == separator) {
+            parts.push_back(raw.substr(start, i - start));
+            start = i + 1;
+        }
+    }
+    parts.push_back(raw.substr(std::min(start, raw.size())));
+    return parts;
+}
+
+std::string Trimmed(std::string_view text)
+{
+    const size_t first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos)
+        return {};
+    return std::string(text.substr(first, text.find_last_not_of(" \t") - first + 1));
+}
+
+// The N value (family; given; additional; prefixes; suffixes, each a comma list) in the order
+// a name is read: prefixes, given, additional, family, suffixes.
+std::string NameOfParts(std::string_view raw)
+{
+    const std::vector<std::string_view> parts = SplitUnescaped(raw, ';');
+    std::string name;
+    for (const size_t index : {3, 1, 2, 0, 4}) {
+        if (index >= parts.size())
+            continue;
+        for (const std::string_view value : SplitUnescaped(parts[index], ','))
+            if (const std::string word = Trimmed(Unescape(value, " ")); !word.empty())
+                name += (name.empty() ? "" : " ") + word;
+    }
+    return name;
+}
+
 // The raw DESCRIPTION (else SUMMARY) of the first VJOURNAL, unescaped and with its blanks:
 // the calendar library trims the blanks at both ends of a value.
 std::optional<std::string> JournalText(std::string_view ics)
@@ -221,16 +356,19 @@ std::optional<std::string> JournalText(std::string_view ics)
 
 } // namespace
 
-std::vector<ImportedAppointment> ReadAppointments(std::string_view ics)
+CalendarEvents ReadCalendarEvents(std::string_view ics, const DateTime& today)
 {
-    std::vector<ImportedAppointment> list;
+    CalendarEvents read;
     const Component root = Parse(ics);
-    ForEach(root.get(), ICAL_VEVENT_COMPONENT, [&list](icalcomponent* event) {
-        const std::optional<DateTime> start = StartOf(event);
-        if (!start)
-            return;
+    const EventOccurrences occurrences = ExpandEvents(root.get(), today);
+    read.withoutStart = occurrences.withoutStart;
+    for (const EventOccurrence& o : occurrences.list) {
+        icalcomponent* event = o.event;
         ImportedAppointment a;
-        a.start = *start;
+        a.start = o.start;
+        a.uid = o.uid;
+        a.occurrence = o.id;
+        a.repeats = o.repeats;
         a.subject = OneLine(Text(icalcomponent_get_summary(event)));
         a.location = OneLine(Text(icalcomponent_get_location(event)));
         a.body = WithCrLf(Text(icalcomponent_get_description(event)));
@@ -238,9 +376,9 @@ std::vector<ImportedAppointment> ReadAppointments(std::string_view ics)
              p = icalcomponent_get_next_property(event, ICAL_ATTENDEE_PROPERTY))
             if (const std::string name = OneLine(AttendeeName(p)); !name.empty())
                 a.attendees += name + "\r\n";
-        list.push_back(std::move(a));
-    });
-    return list;
+        read.events.push_back(std::move(a));
+    }
+    return read;
 }
 
 std::string ReadNoteBody(std::string_view ics)
@@ -262,16 +400,36 @@ std::string ReadNoteBody(std::string_view ics)
     return RepairUtf8(WithCrLf(body));
 }
 
-std::string ReadVcardFullName(std::string_view vcf)
+std::vector<std::string> ReadVcardNames(std::string_view vcf)
 {
-    std::string name;
-    ForEachContentLine(Unfold(vcf), [&name](const ContentLine& line) {
-        if (!NameIs(line.name, "FN"))
-            return true;
-        name = RepairUtf8(Unescape(line.value, " "));
-        return false;
-    });
-    return name;
+    std::vector<std::string> names;
+    std::optional<std::string> fn, n;
+    int depth = 0; // cards open; an agent's card inside a card is not a contact of its own
+    const auto endCard = [&] {
+        std::string name = Trimmed(fn && !fn->empty() ? *fn : n.value_or(""));
+        if (!name.empty())
+            names.push_back(RepairUtf8(name));
+        fn.reset();
+        n.reset();
+    };
+    for (const std::string& text : VcardLines(vcf)) {
+        const std::optional<ContentLine> line = SplitContentLine(text);
+        if (!line)
+            continue;
+        if (NameIs(line->name, "BEGIN") && NameIs(line->value, "VCARD")) {
+            ++depth;
+        } else if (NameIs(line->name, "END") && NameIs(line->value, "VCARD") && depth > 0) {
+            if (--depth == 0)
+                endCard();
+        } else if (depth == 1 && NameIs(line->name, "FN") && !fn) {
+            fn = Unescape(VcardValue(*line), " ");
+        } else if (depth == 1 && NameIs(line->name, "N") && !n) {
+            n = NameOfParts(VcardValue(*line));
+        }
+    }
+    if (depth > 0)
+        endCard(); // a card cut short still has its name
+    return names;
 }
 
 std::string AppointmentRowText(const ImportedAppointment& a)

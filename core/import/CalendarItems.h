@@ -19,17 +19,31 @@ struct ImportedAppointment {
     std::string location;
     std::string body;
     std::string attendees;
+    std::string uid;
+    // The occurrence's start in its series (see EventOccurrence::id); with the UID it names
+    // the occurrence whatever was changed of it later.
+    std::string occurrence;
+    bool repeats = false; // one occurrence of a series
 };
 
-// Every VEVENT of an iCalendar text that has a start, in file order. Text that does not parse
-// gives none. A date-only start is taken as 00:00; a UTC start is turned into local time.
-std::vector<ImportedAppointment> ReadAppointments(std::string_view ics);
+// The events of a calendar text, and how many of its events had no start.
+struct CalendarEvents {
+    std::vector<ImportedAppointment> events;
+    int withoutStart = 0;
+};
+
+// Every occurrence of every VEVENT of an iCalendar text (all its VCALENDARs) that has a start,
+// in file order, series expanded up to one year after `today`. Text that does not parse gives
+// none. A zoned or UTC start becomes the same instant in local time, a date-only start 00:00
+// of its date, a floating start stays as written.
+CalendarEvents ReadCalendarEvents(std::string_view ics, const DateTime& today);
 // The text of the first VJOURNAL's DESCRIPTION (or SUMMARY when it has none), blanks at
 // both ends kept and invalid UTF-8 repaired; empty when the text holds no note.
 std::string ReadNoteBody(std::string_view ics);
-// The FN of a vCard, unfolded, unescaped and with invalid UTF-8 repaired; empty when there
-// is none.
-std::string ReadVcardFullName(std::string_view vcf);
+// The name of every vCard (2.1, 3.0 or 4.0) of a text: its FN, else its N in reading order;
+// unfolded, decoded from quoted-printable and its charset, unescaped and with invalid UTF-8
+// repaired. Cards without a name are left out.
+std::vector<std::string> ReadVcardNames(std::string_view vcf);
 
 // The list row of an event: the subject, then " - " and the location when there is one.
 std::string AppointmentRowText(const ImportedAppointment& a);

@@ -76,20 +76,24 @@ std::vector<std::string> CalendarStore::Texts(const char* folder, const char* ex
     return texts;
 }
 
-std::vector<ImportedAppointment> CalendarStore::ListAppointments() const
+CalendarEvents CalendarStore::ListEvents() const
 {
-    std::vector<ImportedAppointment> list;
-    for (const std::string& text : Texts(kCalendar, ".ics"))
-        for (ImportedAppointment& a : ReadAppointments(text))
-            list.push_back(std::move(a));
-    return list;
+    CalendarEvents all;
+    const DateTime today = m_clock.Now();
+    for (const std::string& text : Texts(kCalendar, ".ics")) {
+        CalendarEvents read = ReadCalendarEvents(text, today);
+        all.withoutStart += read.withoutStart;
+        for (ImportedAppointment& a : read.events)
+            all.events.push_back(std::move(a));
+    }
+    return all;
 }
 
 std::vector<std::string> CalendarStore::ListContactNames()
 {
     std::vector<std::string> names;
     for (const std::string& text : Texts(kContacts, ".vcf"))
-        if (std::string name = ReadVcardFullName(text); !name.empty())
+        for (std::string& name : ReadVcardNames(text))
             names.push_back(std::move(name));
     return names;
 }

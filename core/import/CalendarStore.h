@@ -26,7 +26,10 @@ public:
     const std::string& Root() const { return m_root; }
 
     bool Available() const override { return m_available; }
-    std::vector<ImportedAppointment> ListAppointments() const;
+    // The events of every calendar file, series expanded up to one year after the clock's
+    // today, and how many events had no start.
+    CalendarEvents ListEvents() const;
+    std::vector<ImportedAppointment> ListAppointments() const { return ListEvents().events; }
     std::vector<std::string> ListContactNames() override;
     std::vector<Note> ListNotes() override;
     // Writes a new note file into notes/ and opens it. Throws FileError.

@@ -3,14 +3,18 @@
 #include "core/export/TextSanitise.h"
 #include "core/import/CalendarItems.h"
 #include "core/import/CalendarStore.h"
+#include "core/import/ImportedEvents.h"
 #include "core/store/FileError.h"
 #include "core/store/MeetingFiles.h"
 #include "core/store/MeetingStore.h"
 #include "tests/core/SmallMeeting.h"
 #include "tests/support/TestSupport.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <optional>
+#include <set>
 #include <sstream>
 
 using namespace qul;
@@ -24,6 +28,20 @@ std::string FixtureText(const std::string& name)
 {
     const Bytes b = test::Fixture(name);
     return std::string(reinterpret_cast<const char*>(b.data()), b.size());
+}
+
+// "Today" of the reads: a series runs to one year after it.
+const DateTime kToday = DateTime::FromParts(2026, 3, 1);
+
+std::vector<ImportedAppointment> ReadAppointments(std::string_view ics)
+{
+    return ReadCalendarEvents(ics, kToday).events;
+}
+
+std::string ReadVcardFullName(std::string_view vcf)
+{
+    const std::vector<std::string> names = ReadVcardNames(vcf);
+    return names.empty() ? std::string() : names.front();
 }
 
 bool IsValidUtf8(std::string_view text)
@@ -128,6 +146,191 @@ TEST(CalendarItems, AttendeeNamesSplitAtCrLf)
 {
     EXPECT_EQ(AttendeeNames("A\r\nB\r\n"), (std::vector<std::string>{"A", "B"}));
     EXPECT_TRUE(AttendeeNames("").empty());
+}
+
+// Sets the local time zone for the scope and puts the old one back.
+class LocalZone {
+public:
+    explicit LocalZone(const char* zone)
+    {
+        if (const char* old = std::getenv("TZ"))
+            m_old = old;
+        setenv("TZ", zone, 1);
+        tzset();
+    }
+    ~LocalZone()
+    {
+        if (m_old)
+            setenv("TZ", m_old->c_str(), 1);
+        else
+            unsetenv("TZ");
+        tzset();
+    }
+
+private:
+    std::optional<std::string> m_old;
+};
+
+// "start subject" of each event, the way a reader checks a list.
+std::vector<std::string> StartsAndSubjects(const std::vector<ImportedAppointment>& events)
+{
+    std::vector<std::string> rows;
+    for (const ImportedAppointment& a : events)
+        rows.push_back(a.start.Iso() + " " + a.subject);
+    return rows;
+}
+
+TEST(CalendarEvents, EveryCalendarOfAFileIsReadAndEventsWithoutStartCounted)
+{
+    const CalendarEvents read =
+        ReadCalendarEvents(FixtureText("calendars/several-calendars-bom.ics"), kToday);
+    // The cancelled event of the second calendar is no meeting.
+    EXPECT_EQ(
+        StartsAndSubjects(read.events),
+        (std::vector<std::string>{"2026-02-10T09:00:00 Planning", "2026-02-11T00:00:00 Offsite"}));
+    EXPECT_EQ(read.withoutStart, 1);
+    EXPECT_FALSE(read.events[0].repeats);
+    EXPECT_EQ(read.events[0].uid, "first-calendar-1@example.org");
+}
+
+TEST(CalendarEvents, OneInstantIsOneLocalTimeWhateverZoneItIsWrittenIn)
+{
+    struct Case {
+        const char* localZone;
+        const char* instant; // 10:00 in New York on 15 January 2026, that is 15:00 UTC
+    };
+    for (const Case& c :
+         {Case{"Europe/Berlin", "2026-01-15T16:00:00"}, Case{"Asia/Tokyo", "2026-01-16T00:00:00"},
+          Case{"America/New_York", "2026-01-15T10:00:00"}}) {
+        SCOPED_TRACE(c.localZone);
+        LocalZone zone(c.localZone);
+        const auto events = ReadAppointments(FixtureText("calendars/one-instant-many-zones.ics"));
+        const std::string at = std::string(c.instant) + " ";
+        EXPECT_EQ(StartsAndSubjects(events),
+                  (std::vector<std::string>{
+                      at + "By zone name", at + "In UTC", at + "By the file's own zone",
+                      at + "By a Windows zone name", "2026-01-15T10:00:00 Floating",
+                      "2026-01-15T00:00:00 All day"}));
+    }
+}
+
+TEST(CalendarEvents, WeeklySeriesKeepsItsClockTimeAcrossDaylightSaving)
+{
+    struct Case {
+        const char* localZone;
+        std::vector<std::string> rows;
+    };
+    // Six Thursdays at 10:00 Berlin time from 12 March 2026 (summer time from 29 March): the
+    // 19th excluded, the 2nd of April moved to Friday 14:00, the 9th cancelled, one added date.
+    const Case cases[] = {
+        {"Europe/Berlin",
+         {"2026-03-12T10:00:00 Weekly sync", "2026-03-26T10:00:00 Weekly sync",
+          "2026-04-03T14:00:00 Weekly sync (moved)", "2026-04-16T10:00:00 Weekly sync",
+          "2026-04-20T09:00:00 Weekly sync"}},
+        {"UTC",
+         {"2026-03-12T09:00:00 Weekly sync", "2026-03-26T09:00:00 Weekly sync",
+          "2026-04-03T12:00:00 Weekly sync (moved)", "2026-04-16T08:00:00 Weekly sync",
+          "2026-04-20T07:00:00 Weekly sync"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.localZone);
+        LocalZone zone(c.localZone);
+        const auto events = ReadAppointments(FixtureText("calendars/weekly-across-dst.ics"));
+        EXPECT_EQ(StartsAndSubjects(events), c.rows);
+        std::set<std::string> occurrences;
+        for (const ImportedAppointment& a : events) {
+            EXPECT_TRUE(a.repeats);
+            EXPECT_EQ(a.uid, "weekly-sync@example.org");
+            occurrences.insert(a.occurrence);
+        }
+        EXPECT_EQ(occurrences.size(), events.size());
+        ASSERT_EQ(events.size(), 5u);
+        // The moved occurrence keeps its place in the series and shows its own texts.
+        EXPECT_EQ(events[2].occurrence, "20260402T080000Z");
+        EXPECT_EQ(events[2].location, "Room 2");
+        EXPECT_EQ(events[3].location, "Room 1");
+        EXPECT_EQ(events[3].attendees, "Ada Lund\r\n");
+    }
+}
+
+TEST(CalendarEvents, SeriesRunFromTheirStartToAYearAfterTodayAndAtMost500)
+{
+    struct Case {
+        const char* lines;
+        size_t count;
+        const char* first;
+        const char* last;
+    };
+    // Today is 1 March 2026: the window ends with 1 March 2027.
+    const Case cases[] = {
+        {"DTSTART:20260201T080000\r\nRRULE:FREQ=DAILY\r\n", 394, "2026-02-01T08:00:00",
+         "2027-03-01T08:00:00"},
+        {"DTSTART:20260201T080000\r\nRRULE:FREQ=HOURLY\r\n", 500, "2026-02-01T08:00:00",
+         "2026-02-22T03:00:00"},
+        {"DTSTART:20260201T080000\r\nRRULE:FREQ=WEEKLY;COUNT=3\r\n", 3, "2026-02-01T08:00:00",
+         "2026-02-15T08:00:00"},
+        {"DTSTART:20300101T080000\r\nRRULE:FREQ=WEEKLY\r\n", 1, "2030-01-01T08:00:00",
+         "2030-01-01T08:00:00"},
+        {"DTSTART;VALUE=DATE:20260201\r\nRRULE:FREQ=DAILY;COUNT=3\r\nEXDATE;VALUE=DATE:"
+         "20260202\r\n",
+         2, "2026-02-01T00:00:00", "2026-02-03T00:00:00"},
+        // A date excluded from a timed series drops that day.
+        {"DTSTART:20260201T080000\r\nRRULE:FREQ=DAILY;COUNT=3\r\nEXDATE;VALUE=DATE:20260203\r\n", 2,
+         "2026-02-01T08:00:00", "2026-02-02T08:00:00"},
+        {"DTSTART:20260201T080000\r\nRDATE:20260205T090000,20260210T100000\r\n", 3,
+         "2026-02-01T08:00:00", "2026-02-10T10:00:00"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lines);
+        const auto events = ReadAppointments(
+            std::string("BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nUID:s@example.org\r\n") + c.lines +
+            "SUMMARY:S\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n");
+        ASSERT_EQ(events.size(), c.count);
+        EXPECT_EQ(events.front().start.Iso(), c.first);
+        EXPECT_EQ(events.back().start.Iso(), c.last);
+    }
+}
+
+TEST(CalendarEvents, AZoneNameThatIsAPathIsNotFollowed)
+{
+    // Unknown zones leave the time as written; none of these may open a file.
+    for (const char* tzid :
+         {"../../../../dev/zero", "/dev/stdin", "Europe/../../../etc/passwd", "Nowhere/Else", ""}) {
+        SCOPED_TRACE(tzid);
+        const auto events = ReadAppointments(
+            std::string("BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nUID:z@example.org\r\nDTSTART;TZID=") +
+            tzid + ":20260201T080000\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n");
+        ASSERT_EQ(events.size(), 1u);
+        EXPECT_EQ(events[0].start.Iso(), "2026-02-01T08:00:00");
+    }
+}
+
+TEST(Vcards, EveryCardOfAFileByFnElseN)
+{
+    struct Case {
+        std::string text;
+        std::vector<std::string> names;
+    };
+    const Case cases[] = {
+        {FixtureText("contacts/qp-soft-break-21.vcf"), {"Jennifer Ko\xC5\x82odziej"}},
+        {FixtureText("contacts/three-cards.vcf"),
+         {"Dr. J\xC3\xBCrgen M\xC3\xBC"
+          "ller",
+          "Ada Lund-Bergstr\xC3\xB6m", "John Philip Paul Stevenson Jr."}},
+        {"BEGIN:VCARD\r\nVERSION:2.1\r\nFN;CHARSET=WINDOWS-1252;ENCODING=QUOTED-PRINTABLE:Fran=E7o="
+         "\r\n"
+         "is =80\r\nEND:VCARD\r\n",
+         {"Fran\xC3\xA7ois \xE2\x82\xAC"}},
+        // A soft break is only one in a quoted-printable value; an agent's card is no contact.
+        {"BEGIN:VCARD\nAGENT:\nBEGIN:VCARD\nFN:Agent\nEND:VCARD\nFN:Cost=\nNOTE:x\nEND:VCARD\n",
+         {"Cost="}},
+        {"BEGIN:VCARD\nN:;;;;\nEND:VCARD\nBEGIN:VCARD\nN:Ng\\;a;Bo\nEND:VCARD\nBEGIN:VCARD\nFN:Cut",
+         {"Bo Ng;a", "Cut"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(ReadVcardNames(c.text), c.names);
+    }
 }
 
 class CalendarStoreTest : public ::testing::Test {
@@ -267,6 +470,130 @@ TEST(ImportAppointment, AFailureLeavesNeitherFileAndTheNextRunCreatesOnce)
         EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()),
                                 std::filesystem::directory_iterator()),
                   2);
+    }
+}
+
+TEST(ImportedEvents, AnImportedOccurrenceIsKnownAfterARestartAndAMoveUntilItsMeetingGoes)
+{
+    test::TempDir dir;
+    FixedClock clock{kToday};
+    const auto events = ReadAppointments(FixtureText("calendars/weekly-across-dst.ics"));
+    ASSERT_EQ(events.size(), 5u);
+    std::string key;
+    {
+        MeetingStore store(dir.Path() + "/a", clock);
+        MakeDirectories(store.WorkingDirectory());
+        ImportedEvents imported(store);
+        key = imported.Import(events[2]);
+        imported.Import(events[4]);
+        EXPECT_TRUE(imported.Contains(events[2]));
+        EXPECT_FALSE(imported.Contains(events[3]));
+    }
+    std::filesystem::rename(dir.File("a"), dir.File("b"));
+    MeetingStore store(dir.File("b"), clock);
+    store.LoadAll();
+    EXPECT_EQ(store.GetMeeting(key).title, "Weekly sync (moved)");
+    ImportedEvents imported(store);
+    std::vector<bool> known;
+    for (const ImportedAppointment& a : events)
+        known.push_back(imported.Contains(a));
+    EXPECT_EQ(known, (std::vector<bool>{false, false, true, false, true}));
+
+    store.DeleteMeeting(key);
+    EXPECT_FALSE(ImportedEvents(store).Contains(events[2]));
+    // The same occurrence moved again is still the one imported.
+    ImportedAppointment movedAgain = events[4];
+    movedAgain.start = movedAgain.start.AddDays(1);
+    EXPECT_TRUE(ImportedEvents(store).Contains(movedAgain));
+}
+
+TEST(ImportedEvents, AListThatCannotBeWrittenLeavesNoMeeting)
+{
+    test::TempDir dir;
+    FixedClock clock{kToday};
+    FailOnceSink sink("imported", false);
+    MeetingStore store(dir.Path(), clock, sink);
+    const auto events = ReadAppointments(FixtureText("calendars/weekly-across-dst.ics"));
+    ImportedEvents imported(store);
+    EXPECT_THROW(imported.Import(events[0]), FileError);
+    EXPECT_EQ(store.Size(), 0u);
+    EXPECT_TRUE(std::filesystem::is_empty(dir.Path()));
+    EXPECT_FALSE(imported.Contains(events[0]));
+    imported.Import(events[0]);
+    EXPECT_TRUE(ImportedEvents(store).Contains(events[0]));
+}
+
+TEST(ImportCli, ARepeatedImportSkipsWhatItHasAndSaysWhatItSkipped)
+{
+    test::TempDir dir;
+    FixedClock clock{kToday};
+    LocalZone zone("Europe/Berlin");
+    const auto import = [&](const std::string& fixture, std::string& err) {
+        std::ostringstream out, errors;
+        EXPECT_EQ(
+            RunCli({"import", test::FixturePath(fixture), "--dir", dir.Path()}, out, errors, clock),
+            CliOk);
+        err = errors.str();
+        std::vector<std::string> keys;
+        for (std::istringstream lines(out.str()); std::getline(lines, keys.emplace_back());)
+            ;
+        keys.pop_back();
+        return keys;
+    };
+    std::string err;
+    const auto keys = import("calendars/weekly-across-dst.ics", err);
+    ASSERT_EQ(keys.size(), 5u);
+    EXPECT_EQ(err, "");
+    {
+        MeetingStore store(dir.Path(), clock);
+        store.LoadAll();
+        EXPECT_EQ(store.GetMeeting(keys[2]).dateTime.Iso(), "2026-04-03T14:00:00");
+    }
+    EXPECT_TRUE(import("calendars/weekly-across-dst.ics", err).empty());
+    EXPECT_EQ(err, "quillory-cli: skipped 5 already imported, 0 without a start\n");
+
+    EXPECT_EQ(import("calendars/several-calendars-bom.ics", err).size(), 2u);
+    EXPECT_EQ(err, "quillory-cli: skipped 0 already imported, 1 without a start\n");
+
+    std::ostringstream out, errors;
+    ASSERT_EQ(RunCli({"delete", keys[1], "--dir", dir.Path()}, out, errors, clock), CliOk);
+    EXPECT_EQ(import("calendars/weekly-across-dst.ics", err).size(), 1u);
+    EXPECT_EQ(err, "quillory-cli: skipped 4 already imported, 0 without a start\n");
+}
+
+TEST(StoreCli, ListsTheCalendarStoreAsTheImportSeesIt)
+{
+    struct Case {
+        std::vector<std::string> args;
+        int status;
+        std::string out;
+    };
+    const std::string root = test::FixturePath("calendar-store");
+    const Case cases[] = {
+        {{"store", "meetings", "--store", root},
+         CliOk,
+         "2026-03-15T09:30:00\tBoard review\n2026-04-01T00:00:00\tFounders day\n"},
+        {{"store", "contacts", "--store", root}, CliOk, "Ada Lund\nSmith, John\n"},
+        {{"store", "notes", "--store", root}, CliOk, "First line\nCall the printer\n"},
+        {{"store", "meetings", "--store", root, "--json"},
+         CliOk,
+         "[\n  {\n    \"dateTime\": \"2026-03-15T09:30:00\",\n    \"repeats\": false,\n"
+         "    \"title\": \"Board review\"\n  },\n  {\n    \"dateTime\": \"2026-04-01T00:00:00\",\n"
+         "    \"repeats\": false,\n    \"title\": \"Founders day\"\n  }\n]\n"},
+        {{"store", "contacts", "--store", root, "--json"},
+         CliOk,
+         "[\n  \"Ada Lund\",\n  \"Smith, John\"\n]\n"},
+        {{"store", "events", "--store", root}, CliUsageError, ""},
+        {{"store", "--store", root}, CliUsageError, ""},
+        {{"store", "notes", "--store", root + "/no-such-folder"}, CliDataError, ""},
+    };
+    FixedClock clock{kToday};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args[1] + " " + c.args.back());
+        std::ostringstream out, err;
+        EXPECT_EQ(RunCli(c.args, out, err, clock), c.status) << err.str();
+        EXPECT_EQ(out.str(), c.out);
+        EXPECT_EQ(err.str().empty(), c.status == CliOk);
     }
 }
 

@@ -11,7 +11,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     using namespace qul;
     const DateTime stamp = DateTime::FromParts(2024, 5, 17, 9, 30);
     for (const ImportedAppointment& a :
-         ReadAppointments({reinterpret_cast<const char*>(data), size})) {
+         ReadCalendarEvents({reinterpret_cast<const char*>(data), size}, stamp).events) {
         AppointmentRowText(a);
         Meeting m;
         m.key = "2024051709300000";
