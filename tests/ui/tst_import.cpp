@@ -7,6 +7,7 @@
 #include "ui/common/ImportListDlg.h"
 #include "ui/import/ImportMeetings.h"
 
+#include <QLabel>
 #include <QStatusBar>
 #include <QTreeWidget>
 
@@ -19,6 +20,7 @@ private slots:
     void missingStoreIsReportedOnceAndListsNothing();
     void tickedEventBecomesAMeeting();
     void aFailedEventIsShownAndTheNextOneImported();
+    void aSeriesIsListedByOccurrenceAndImportedOnesAreMarked();
     void aNoteIsListedOnOneLine_data();
     void aNoteIsListedOnOneLine();
 };
@@ -149,6 +151,73 @@ void TestImport::aFailedEventIsShownAndTheNextOneImported()
     QCOMPARE(lines.last(), QStringLiteral("No space left on device"));
     QCOMPARE(store.Size(), size_t(1));
     QCOMPARE(store.Meetings().begin()->second.title, std::string("Founders day"));
+}
+
+void TestImport::aSeriesIsListedByOccurrenceAndImportedOnesAreMarked()
+{
+    QTemporaryDir work, calendarRoot;
+    const std::string root = calendarRoot.path().toStdString();
+    for (const char* folder : {"/calendar", "/contacts", "/notes"})
+        MakeDirectories(root + folder);
+    for (const char* file : {"weekly-across-dst.ics", "several-calendars-bom.ics"})
+        QVERIFY(
+            QFile::copy(QString::fromStdString(test::FixturePath(std::string("calendars/") + file)),
+                        QString::fromStdString(root + "/calendar/" + file)));
+    FixedClock clock{DateTime::FromParts(2026, 3, 1)};
+    MeetingStore store(work.path().toStdString(), clock);
+    CalendarStore calendar(clock, {});
+    QVERIFY(calendar.Open(root));
+
+    // Rows: the two single events of the second file, then the five of the weekly series.
+    const auto states = [](CImportListDlg& dlg) {
+        QStringList list;
+        for (int row = 0; row < dlg.List()->topLevelItemCount(); ++row)
+            list << dlg.List()->topLevelItem(row)->text(2);
+        return list;
+    };
+    auto seen = std::make_shared<bool>(false);
+    AnswerImportDialog(
+        [&](CImportListDlg& dlg) {
+            QCOMPARE(dlg.List()->headerItem()->text(2), QStringLiteral("Status"));
+            QCOMPARE(states(dlg), (QStringList{{},
+                                               {},
+                                               QStringLiteral("Repeats"),
+                                               QStringLiteral("Repeats"),
+                                               QStringLiteral("Repeats"),
+                                               QStringLiteral("Repeats"),
+                                               QStringLiteral("Repeats")}));
+            QCOMPARE(dlg.List()->topLevelItem(4)->text(0),
+                     QStringLiteral("Weekly sync (moved) - Room 2"));
+            auto* note = dlg.findChild<QLabel*>(QStringLiteral("leftOutNote"));
+            QVERIFY(note && !note->isHidden());
+            QCOMPARE(note->text(),
+                     QStringLiteral("1 event(s) without a start could not be listed."));
+            for (int row : {0, 4})
+                dlg.List()->topLevelItem(row)->setCheckState(0, Qt::Checked);
+        },
+        true, seen);
+    importing::RunImportMeetings(nullptr, calendar, store);
+    QVERIFY(*seen);
+    QCOMPARE(store.Size(), size_t(2));
+
+    // Another run, as after a restart, knows both and leaves them unticked.
+    MeetingStore reopened(work.path().toStdString(), clock);
+    reopened.LoadAll();
+    *seen = false;
+    AnswerImportDialog(
+        [&](CImportListDlg& dlg) {
+            const QStringList list = states(dlg);
+            QCOMPARE(list.value(0), QStringLiteral("Already imported"));
+            QCOMPARE(list.value(1), QString());
+            QCOMPARE(list.value(4), QStringLiteral("Repeats, Already imported"));
+            for (int row = 0; row < dlg.List()->topLevelItemCount(); ++row)
+                QCOMPARE(dlg.List()->topLevelItem(row)->checkState(0), Qt::Unchecked);
+            dlg.List()->topLevelItem(5)->setCheckState(0, Qt::Checked);
+        },
+        true, seen);
+    importing::RunImportMeetings(nullptr, calendar, reopened);
+    QVERIFY(*seen);
+    QCOMPARE(reopened.Size(), size_t(3));
 }
 
 void TestImport::aNoteIsListedOnOneLine_data()

@@ -7,6 +7,7 @@
 
 #include <QDialogButtonBox>
 #include <QHeaderView>
+#include <QLabel>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -17,6 +18,7 @@ constexpr int kMeetingsBitmap = 180;
 constexpr int kColumnWidth = 350;
 constexpr int kMeetingsWidth = 250;
 constexpr int kDateWidth = 200;
+constexpr int kStateWidth = 170;
 constexpr int kDataRole = Qt::UserRole + 1;
 } // namespace
 
@@ -33,10 +35,11 @@ CImportListDlg::CImportListDlg(Kind kind, QWidget* parent) : QDialog(parent)
     m_list->setObjectName(QStringLiteral("importList"));
     m_list->setRootIsDecorated(false);
     if (kind == Meetings) {
-        m_list->setHeaderLabels({tr("Meetings"), tr("Date")});
+        m_list->setHeaderLabels({tr("Meetings"), tr("Date"), tr("Status")});
         m_list->header()->resizeSection(0, kMeetingsWidth);
         m_list->header()->resizeSection(1, kDateWidth);
-        m_list->setMinimumWidth(kMeetingsWidth + kDateWidth + 30);
+        m_list->header()->resizeSection(2, kStateWidth);
+        m_list->setMinimumWidth(kMeetingsWidth + kDateWidth + kStateWidth + 30);
     } else {
         m_list->setHeaderLabels(
             {QStringLiteral("    ") + (kind == Notes ? tr("Notes") : tr("Contacts"))});
@@ -52,6 +55,11 @@ CImportListDlg::CImportListDlg(Kind kind, QWidget* parent) : QDialog(parent)
         }
     });
     layout->addWidget(m_list, 1);
+    m_leftOut = new QLabel(this);
+    m_leftOut->setObjectName(QStringLiteral("leftOutNote"));
+    m_leftOut->setWordWrap(true);
+    m_leftOut->hide();
+    layout->addWidget(m_leftOut);
     layout->addWidget(editor::MakeOkCancelBox(this, tr("&Import"), tr("&Cancel")));
 }
 
@@ -67,10 +75,27 @@ void CImportListDlg::AddRow(const QString& text, const std::string& data)
     m_data.push_back(data);
 }
 
-void CImportListDlg::AddRow(const QString& text, const QString& date)
+void CImportListDlg::AddRow(const QString& text, const QString& date, bool repeats, bool imported)
 {
     AddRow(text, std::string());
-    m_list->topLevelItem(m_list->topLevelItemCount() - 1)->setText(1, date);
+    QTreeWidgetItem* item = m_list->topLevelItem(m_list->topLevelItemCount() - 1);
+    item->setText(1, date);
+    QStringList state;
+    if (repeats)
+        state << tr("Repeats");
+    if (imported)
+        state << tr("Already imported");
+    item->setText(2, state.join(QStringLiteral(", ")));
+    if (imported)
+        for (int c = 0; c < m_list->columnCount(); ++c)
+            item->setForeground(c, palette().brush(QPalette::Disabled, QPalette::Text));
+}
+
+void CImportListDlg::SetLeftOut(int withoutStart)
+{
+    m_leftOut->setText(
+        tr("%n event(s) without a start could not be listed.", nullptr, withoutStart));
+    m_leftOut->setVisible(withoutStart > 0);
 }
 
 void CImportListDlg::accept()

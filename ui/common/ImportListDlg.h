@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+class QLabel;
 class QTreeWidget;
 
 // The tick list of notes or contacts offered by the calendar store. Import returns the data
@@ -16,8 +17,13 @@ public:
     CImportListDlg(Kind kind, QWidget* parent);
     // A row showing the text on one line and carrying the data Import returns.
     void AddRow(const QString& text, const std::string& data);
-    // A meeting row: its text and date column; Import reports its index among the rows.
-    void AddRow(const QString& text, const QString& date);
+    // A meeting row: its text and date column, and whether it is one occurrence of a series
+    // and was imported before (then it is shown so, dimmed). Import reports its index among
+    // the rows.
+    void AddRow(const QString& text, const QString& date, bool repeats = false,
+                bool imported = false);
+    // Says under the list how many events were left out for want of a start; none hides it.
+    void SetLeftOut(int withoutStart);
     // The indexes of the ticked rows in row order, as of Import.
     const std::vector<int>& ChosenRows() const { return m_chosenRows; }
     std::vector<std::string> Chosen() const { return m_chosen; }
@@ -26,6 +32,7 @@ public:
 
 private:
     QTreeWidget* m_list = nullptr;
+    QLabel* m_leftOut = nullptr;
     QPixmap m_picture;
     std::vector<std::string> m_data;
     std::vector<std::string> m_chosen;

@@ -2,6 +2,7 @@
 #include "ui/import/ImportMeetings.h"
 
 #include "core/import/CalendarStore.h"
+#include "core/import/ImportedEvents.h"
 #include "core/store/MeetingStore.h"
 #include "core/store/TextForms.h"
 #include "ui/common/CommandGuard.h"
@@ -16,13 +17,17 @@ namespace importing {
 void RunImportMeetings(QWidget* parent, qul::CalendarStore& calendar, qul::MeetingStore& store)
 {
     CImportListDlg dlg(CImportListDlg::Meetings, parent);
+    qul::ImportedEvents known(store);
     std::vector<qul::ImportedAppointment> events;
     if (calendar.Available()) {
         QApplication::setOverrideCursor(Qt::WaitCursor);
-        events = calendar.ListAppointments();
+        qul::CalendarEvents read = calendar.ListEvents();
+        events = std::move(read.events);
         for (const qul::ImportedAppointment& a : events)
             dlg.AddRow(QString::fromStdString(qul::AppointmentRowText(a)),
-                       QString::fromStdString(qul::DateTimeText(a.start)));
+                       QString::fromStdString(qul::DateTimeText(a.start)), a.repeats,
+                       known.Contains(a));
+        dlg.SetLeftOut(read.withoutStart);
         QApplication::restoreOverrideCursor();
     }
     if (dlg.exec() != QDialog::Accepted)
@@ -31,7 +36,7 @@ void RunImportMeetings(QWidget* parent, qul::CalendarStore& calendar, qul::Meeti
     for (const int row : dlg.ChosenRows())
         imported += guard::Run(
             parent, QCoreApplication::translate("importing", "The event could not be imported."),
-            [&] { qul::ImportAppointment(store, events[size_t(row)]); });
+            [&] { known.Import(events[size_t(row)]); });
     feedback::Status(
         QCoreApplication::translate("importing", "Imported %n meeting(s)", nullptr, imported));
 }
