@@ -293,8 +293,11 @@ public:
             icalrecur_iterator* it = icalrecur_iterator_new(rule, start);
             if (!it)
                 return;
+            // Steps are counted too: a rule that gives a time twice must not run for ever.
+            size_t steps = 0;
             for (icaltimetype t = icalrecur_iterator_next(it);
-                 Usable(t) && within(t) && instances.size() < most; t = icalrecur_iterator_next(it))
+                 Usable(t) && within(t) && instances.size() < most && steps++ < 4 * most;
+                 t = icalrecur_iterator_next(it))
                 instances.emplace(Instant(t), t);
             icalrecur_iterator_free(it);
         });
