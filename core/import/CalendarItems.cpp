@@ -215,7 +215,7 @@ bool IsQuotedPrintable(const ContentLine& line)
 std::vector<std::string> VcardLines(std::string_view text)
 {
     std::vector<std::string> lines;
-    bool softBreak = false;
+    bool softBreak = false, quotedPrintable = false;
     while (!text.empty()) {
         size_t end = text.find_first_of("\r\n");
         const std::string_view physical = text.substr(0, end);
@@ -225,15 +225,18 @@ std::vector<std::string> VcardLines(std::string_view text)
             ++end;
         text.remove_prefix(std::min(end + 1, text.size()));
 
-        if (softBreak)
+        if (softBreak) {
             lines.back() += physical;
-        else if (!lines.empty() && !physical.empty() && (physical[0] == ' ' || physical[0] == '\t'))
+        } else if (!lines.empty() && !physical.empty() &&
+                   (physical[0] == ' ' || physical[0] == '\t')) {
             lines.back() += physical.substr(1);
-        else
+        } else {
             lines.emplace_back(physical);
-        const std::optional<ContentLine> line = SplitContentLine(lines.back());
-        softBreak =
-            line && !line->value.empty() && line->value.back() == '=' && IsQuotedPrintable(*line);
+            // Judged on the first line only, so a long folded value is read in one pass.
+            const std::optional<ContentLine> line = SplitContentLine(physical);
+            quotedPrintable = line && IsQuotedPrintable(*line);
+        }
+        softBreak = quotedPrintable && !lines.back().empty() && lines.back().back() == '=';
         if (softBreak)
             lines.back().pop_back();
     }
@@ -406,7 +409,9 @@ std::vector<std::string> ReadVcardNames(std::string_view vcf)
     std::optional<std::string> fn, n;
     int depth = 0; // cards open; an agent's card inside a card is not a contact of its own
     const auto endCard = [&] {
-        std::string name = Trimmed(fn && !fn->empty() ? *fn : n.value_or(""));
+        std::string name = Trimmed(fn.value_or(""));
+        if (name.empty())
+            name = n.value_or("");
         if (!name.empty())
             names.push_back(RepairUtf8(name));
         fn.reset();

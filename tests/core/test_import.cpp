@@ -324,7 +324,8 @@ TEST(Vcards, EveryCardOfAFileByFnElseN)
         // A soft break is only one in a quoted-printable value; an agent's card is no contact.
         {"BEGIN:VCARD\nAGENT:\nBEGIN:VCARD\nFN:Agent\nEND:VCARD\nFN:Cost=\nNOTE:x\nEND:VCARD\n",
          {"Cost="}},
-        {"BEGIN:VCARD\nN:;;;;\nEND:VCARD\nBEGIN:VCARD\nN:Ng\\;a;Bo\nEND:VCARD\nBEGIN:VCARD\nFN:Cut",
+        {"BEGIN:VCARD\nN:;;;;\nEND:VCARD\nBEGIN:VCARD\nFN: "
+         "\nN:Ng\\;a;Bo\nEND:VCARD\nBEGIN:VCARD\nFN:Cut",
          {"Bo Ng;a", "Cut"}},
     };
     for (const Case& c : cases) {
