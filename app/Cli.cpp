@@ -36,6 +36,7 @@ struct DataError : std::runtime_error {
 
 constexpr const char* kUsage =
     "usage: quillory-cli COMMAND [ARGS] [--dir DIR] [--json]\n"
+    "       quillory-cli --help | --version\n"
     "commands:\n"
     "  list                          every meeting: key, date-time, title\n"
     "  show KEY                      a meeting and its lists\n"
@@ -632,6 +633,10 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     try {
         if (!args.empty() && (args[0] == "--help" || args[0] == "-h" || args[0] == "help")) {
             out << kUsage << '\n';
+            return CliOk;
+        }
+        if (!args.empty() && args[0] == "--version") {
+            out << "quillory-cli " << QUILLORY_VERSION << '\n';
             return CliOk;
         }
         const Invocation inv = Parse(args);

@@ -33,3 +33,21 @@ install(FILES ${CMAKE_SOURCE_DIR}/res/quillory.png
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/256x256/apps RENAME com.tarvelin.Quillory.png)
 install(FILES ${CMAKE_SOURCE_DIR}/res/quillory-48.png
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/48x48/apps RENAME com.tarvelin.Quillory.png)
+
+# Manual pages, gzipped as Debian keeps them; the shell completion where bash-completion looks.
+find_program(GZIP_PROGRAM gzip REQUIRED)
+set(QUILLORY_MAN_PAGES)
+foreach(page quillory quillory-cli)
+  set(gz ${CMAKE_BINARY_DIR}/man/${page}.1.gz)
+  add_custom_command(OUTPUT ${gz}
+                     COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/man
+                     COMMAND ${GZIP_PROGRAM} -9nc ${CMAKE_SOURCE_DIR}/res/man/${page}.1 > ${gz}
+                     DEPENDS ${CMAKE_SOURCE_DIR}/res/man/${page}.1 VERBATIM)
+  list(APPEND QUILLORY_MAN_PAGES ${gz})
+endforeach()
+add_custom_target(man_pages ALL DEPENDS ${QUILLORY_MAN_PAGES})
+install(FILES ${QUILLORY_MAN_PAGES} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${CMAKE_SOURCE_DIR}/res/completion/quillory-cli
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions)
+
+include(cmake/Package.cmake)

@@ -10,6 +10,7 @@ packages=(
   qpdf poppler-utils unzip libxml2-utils
   xvfb xauth fonts-dejavu-core
   desktop-file-utils appstream
+  dpkg-dev file lintian man-db bash-completion
 )
 missing=()
 for p in "${packages[@]}"; do
