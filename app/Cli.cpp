@@ -485,8 +485,14 @@ void CmdSearch(Context& c)
 
     if (c.json) {
         nlohmann::json a = nlohmann::json::array();
-        for (const auto& r : rows)
-            a.push_back({{"text", r.text}, {"key", r.key}});
+        for (const auto& r : rows) {
+            nlohmann::json row = {{"text", r.text}, {"key", r.key}};
+            if (r.kind == SearchRowKind::Meeting)
+                row["dateTime"] = r.when.Iso();
+            if (!r.snippet.Empty())
+                row["context"] = r.snippet.text;
+            a.push_back(std::move(row));
+        }
         c.out << DumpJson(a) << '\n';
         return;
     }

@@ -198,6 +198,27 @@ int OccurrenceCounter::Count(std::string_view text)
     return count;
 }
 
+std::optional<TextMatch> OccurrenceCounter::FindFirst(std::string_view text)
+{
+    if (m_pattern.empty())
+        return std::nullopt;
+    m_folded.clear();
+    m_origins.clear();
+    size_t pos = 0;
+    while (pos < text.size()) {
+        const size_t start = pos;
+        AppendUtf8(m_folded, FoldCase(NextCodePoint(text, pos)));
+        m_origins.resize(m_folded.size(), start);
+    }
+    const size_t at = std::string_view(m_folded).find(m_pattern);
+    if (at == std::string_view::npos)
+        return std::nullopt;
+    // A match of whole folded characters ends where a source character begins, or at the end.
+    const size_t end = at + m_pattern.size();
+    const size_t origEnd = end < m_origins.size() ? m_origins[end] : text.size();
+    return TextMatch{m_origins[at], origEnd - m_origins[at]};
+}
+
 int CountOccurrences(std::string_view text, std::string_view pattern)
 {
     return OccurrenceCounter(pattern).Count(text);

@@ -10,10 +10,32 @@ namespace qul {
 
 namespace {
 
-void AddSectionRow(SearchResults& rows, std::string_view key, int count, const char* text)
+void AddSectionRow(SearchResults& rows, std::string_view key, int count, const char* text,
+                   Snippet snippet)
 {
-    rows.push_back({SearchRowKind::Section, std::to_string(count) + text, std::string(key)});
+    rows.push_back({SearchRowKind::Section,
+                    std::to_string(count) + text,
+                    std::string(key),
+                    {},
+                    std::move(snippet)});
 }
+
+// Counts one text into a section's sum, keeping the section's first match for its row.
+struct SectionCount {
+    int sum = 0;
+    Snippet first;
+
+    void Add(OccurrenceCounter& counter, std::string_view text)
+    {
+        const int n = counter.Count(text);
+        if (n == 0)
+            return;
+        if (sum == 0)
+            if (const auto match = counter.FindFirst(text))
+                first = MakeSnippet(text, *match);
+        sum += n;
+    }
+};
 
 SearchResults StartResults(std::string_view pattern)
 {
@@ -94,13 +116,14 @@ void SearchEngine::SearchMeeting(SearchResults& rows, const Meeting& m, std::str
                                  OccurrenceCounter& counter, bool restrict)
 {
     const size_t meetingRow = rows.size();
-    rows.push_back({SearchRowKind::Meeting, m.title, std::string(key)});
+    rows.push_back({SearchRowKind::Meeting, m.title, std::string(key), m.dateTime, {}});
     int total = 0;
     const auto count = [&](const std::string& field, const char* text) {
-        const int n = counter.Count(field);
-        if (n > 0)
-            AddSectionRow(rows, key, n, text);
-        total += n;
+        SectionCount section;
+        section.Add(counter, field);
+        if (section.sum > 0)
+            AddSectionRow(rows, key, section.sum, text, std::move(section.first));
+        total += section.sum;
     };
     if (!restrict || m_options.details) {
         count(m.title, " Occurance(s) found in the Title");
@@ -140,49 +163,46 @@ bool SearchEngine::ReadItemBytes(const FileKind& kind, std::string_view key)
     return read == ReadResult::Read;
 }
 
-template <class Format, class CountItem>
+template <class Format, class TextsOf>
 int SearchEngine::SearchItems(SearchResults& rows, std::string_view key, OccurrenceCounter& counter,
-                              const char* rowText, CountItem countItem)
+                              const char* rowText, TextsOf textsOf)
 {
     if (!ReadItemBytes(Format::kind, key))
         return 0;
-    int sum = 0;
-    ForEachItem<Format>(
-        m_bytes, [&](const typename Format::Item& item) { sum += countItem(counter, item); });
-    if (sum > 0)
-        AddSectionRow(rows, key, sum, rowText);
-    return sum;
+    SectionCount section;
+    ForEachItem<Format>(m_bytes, [&](const typename Format::Item& item) {
+        textsOf(item, [&](std::string_view text) { section.Add(counter, text); });
+    });
+    if (section.sum > 0)
+        AddSectionRow(rows, key, section.sum, rowText, std::move(section.first));
+    return section.sum;
 }
 
 int SearchEngine::SearchAgenda(SearchResults& rows, std::string_view key,
                                OccurrenceCounter& counter)
 {
-    return SearchItems<AgendaFormat>(
-        rows, key, counter, " Occurance(s) Found in Agenda",
-        [](OccurrenceCounter& c, const AgendaItem& a) { return c.Count(a.text); });
+    return SearchItems<AgendaFormat>(rows, key, counter, " Occurance(s) Found in Agenda",
+                                     [](const AgendaItem& a, auto&& add) { add(a.text); });
 }
 
 int SearchEngine::SearchAttendees(SearchResults& rows, std::string_view key,
                                   OccurrenceCounter& counter)
 {
-    return SearchItems<AttendeesFormat>(
-        rows, key, counter, " Occurance(s) Found in Attendees",
-        [](OccurrenceCounter& c, const Attendee& a) { return c.Count(a); });
+    return SearchItems<AttendeesFormat>(rows, key, counter, " Occurance(s) Found in Attendees",
+                                        [](const Attendee& a, auto&& add) { add(a); });
 }
 
 int SearchEngine::SearchMinutes(SearchResults& rows, std::string_view key,
                                 OccurrenceCounter& counter)
 {
-    return SearchItems<MinutesFormat>(
-        rows, key, counter, " Occurance(s) Found in Quillory",
-        [](OccurrenceCounter& c, const Minute& m) { return c.Count(m); });
+    return SearchItems<MinutesFormat>(rows, key, counter, " Occurance(s) Found in Quillory",
+                                      [](const Minute& m, auto&& add) { add(m); });
 }
 
 int SearchEngine::SearchTodo(SearchResults& rows, std::string_view key, OccurrenceCounter& counter)
 {
-    return SearchItems<TodoFormat>(
-        rows, key, counter, " Occurance(s) Found in Todo",
-        [](OccurrenceCounter& c, const TodoItem& t) { return c.Count(t.text); });
+    return SearchItems<TodoFormat>(rows, key, counter, " Occurance(s) Found in Todo",
+                                   [](const TodoItem& t, auto&& add) { add(t.text); });
 }
 
 int SearchEngine::SearchDocuments(SearchResults& rows, std::string_view key,
@@ -190,17 +210,19 @@ int SearchEngine::SearchDocuments(SearchResults& rows, std::string_view key,
 {
     if (!ReadItemBytes(kDocumentsFile, key))
         return 0;
-    int names = 0;
-    int paths = 0;
+    SectionCount names;
+    SectionCount paths;
     ForEachItem<DocumentsFormat>(m_bytes, [&](const MeetingDocument& d) {
-        names += counter.Count(d.name);
-        paths += counter.Count(d.path);
+        names.Add(counter, d.name);
+        paths.Add(counter, d.path);
     });
-    if (names > 0)
-        AddSectionRow(rows, key, names, " Occurance(s) Found in Document Name");
-    if (paths > 0)
-        AddSectionRow(rows, key, paths, " Occurance(s) Found in Document Path");
-    return names + paths;
+    if (names.sum > 0)
+        AddSectionRow(rows, key, names.sum, " Occurance(s) Found in Document Name",
+                      std::move(names.first));
+    if (paths.sum > 0)
+        AddSectionRow(rows, key, paths.sum, " Occurance(s) Found in Document Path",
+                      std::move(paths.first));
+    return names.sum + paths.sum;
 }
 
 } // namespace qul

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/search/CaseFold.h"
+#include "core/search/SearchSnippet.h"
 #include "core/store/ByteStream.h"
 #include "core/store/DateTime.h"
 #include "core/store/Meeting.h"
@@ -25,7 +26,9 @@ enum class SearchRowKind {
 struct SearchRow {
     SearchRowKind kind;
     std::string text;
-    std::string key; // the meeting's key for meeting and section rows
+    std::string key;   // the meeting's key for meeting and section rows
+    DateTime when{};   // meeting rows: the meeting's date and time
+    Snippet snippet{}; // section rows: the first match in its context
 };
 using SearchResults = std::vector<SearchRow>;
 
@@ -65,9 +68,11 @@ public:
     int SearchDocuments(SearchResults& rows, std::string_view key, OccurrenceCounter& counter);
 
 private:
-    template <class Format, class CountItem>
+    // Counts the pattern in the text of every item (`textsOf` passes each text of an item to
+    // its callback) and adds the section's row with the first match in its context.
+    template <class Format, class TextsOf>
     int SearchItems(SearchResults& rows, std::string_view key, OccurrenceCounter& counter,
-                    const char* rowText, CountItem countItem);
+                    const char* rowText, TextsOf textsOf);
     bool ReadItemBytes(const FileKind& kind, std::string_view key);
     void SearchMeeting(SearchResults& rows, const Meeting& m, std::string_view key,
                        OccurrenceCounter& counter, bool restrict);

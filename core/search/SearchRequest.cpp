@@ -3,6 +3,15 @@
 
 namespace qul {
 
+SearchCoverage CoverageOfRequest(const SearchOptions& options, const SearchRequest& request)
+{
+    if (request.advanced && options.dateRange)
+        return {SearchScope::DateRange,
+                RangeOfScope(SearchScope::DateRange, options.from, options.to)};
+    const auto scope = static_cast<SearchScope>(request.viewMode);
+    return {scope, RangeOfScope(scope, request.pickerValue, request.pickerValue)};
+}
+
 SearchResults RunSearch(const MeetingStore& store, const SearchOptions& options,
                         const SearchRequest& request)
 {

@@ -16,6 +16,13 @@ struct SearchRequest {
     bool advanced = false; // only the ticked sections, and the date range when it is set
 };
 
+// What a request searches: the scope and its dates (one day for a single meeting).
+struct SearchCoverage {
+    SearchScope scope = SearchScope::Day;
+    SearchRange range;
+};
+SearchCoverage CoverageOfRequest(const SearchOptions& options, const SearchRequest& request);
+
 // The simple search covers what the current view shows in every section; the advanced one
 // searches the ticked sections over the date range, or over the current view.
 SearchResults RunSearch(const MeetingStore& store, const SearchOptions& options,

@@ -49,6 +49,39 @@ TEST(CountOccurrences, IgnoresCaseOfEveryTypedLetterWithoutOverlap)
         EXPECT_EQ(CountOccurrences(c.text, c.pattern), c.count) << c.text << " / " << c.pattern;
 }
 
+TEST(SearchSnippet, ShowsTheFirstMatchAsWrittenWithItsContextOnOneLine)
+{
+    struct Case {
+        const char* text;
+        const char* pattern;
+        const char* snippet; // the match between [ and ]
+    };
+    const Case cases[] = {
+        {"Budget review", "budget", "[Budget] review"},
+        {"  first line\r\nsecond BUDGET line\n\tthird", "budget",
+         "first line second [BUDGET] line third"},
+        {"a long introduction that goes on and on before the word budget appears and then "
+         "a long tail follows it for a while",
+         "budget", "\u2026on and on before the word [budget] appears and then a long\u2026"},
+        // Two-byte letters fold in place; the match keeps the case it was written in.
+        {"\xD0\x91\xD0\xAE\xD0\x94\xD0\x96\xD0\x95\xD0\xA2 2027", "\xD0\xB1\xD1\x8E\xD0\xB4",
+         "[\xD0\x91\xD0\xAE\xD0\x94]\xD0\x96\xD0\x95\xD0\xA2 2027"},
+        // A malformed byte before the match does not shift it; cuts fall between characters.
+        {"\xFF\xCE\xB1\xCE\xB2 plan", "PLAN", "\xFF\xCE\xB1\xCE\xB2 [plan]"},
+    };
+    for (const auto& c : cases) {
+        OccurrenceCounter counter(c.pattern);
+        const auto match = counter.FindFirst(c.text);
+        ASSERT_TRUE(match) << c.text;
+        const Snippet s = MakeSnippet(c.text, *match);
+        const std::string marked = s.text.substr(0, s.matchAt) + "[" +
+                                   s.text.substr(s.matchAt, s.matchLength) + "]" +
+                                   s.text.substr(s.matchAt + s.matchLength);
+        EXPECT_EQ(marked, c.snippet) << c.text;
+    }
+    EXPECT_FALSE(OccurrenceCounter("xyz").FindFirst("no match here"));
+}
+
 TEST(SearchRange, ScopesCoverWholeDaysFromMidnight)
 {
     struct Case {
@@ -116,6 +149,25 @@ TEST_F(SearchTest, RowsPerSectionWithTheMeetingTotal)
     EXPECT_EQ(rows[1].kind, SearchRowKind::Meeting);
     EXPECT_EQ(rows[2].kind, SearchRowKind::Section);
     EXPECT_EQ(rows[2].key, key);
+    EXPECT_EQ(rows[1].when.Iso(), "2006-05-01T09:00:00");
+    EXPECT_EQ(rows[2].snippet.text, "aa and aa");
+    EXPECT_EQ(rows[3].snippet.text, "AA");
+}
+
+TEST_F(SearchTest, ASectionRowShowsItsFirstMatchingItem)
+{
+    const std::string key = Add("x", DateTime::FromParts(2006, 5, 1, 9));
+    WriteItemFile<MinutesFormat>(dir.Path(), key,
+                                 {"nothing here", "the budget was agreed", "budget again"});
+    WriteItemFile<DocumentsFormat>(dir.Path(), key, {{"plan", "/budget/plan.ods"}});
+    SearchEngine engine(store, options);
+    const auto rows = engine.SearchOneMeeting(key, "BUDGET", false);
+    ASSERT_EQ(rows.size(), 4u);
+    EXPECT_EQ(rows[2].text, "2 Occurance(s) Found in Quillory");
+    EXPECT_EQ(rows[2].snippet.text, "the budget was agreed");
+    EXPECT_EQ(rows[2].snippet.text.substr(rows[2].snippet.matchAt, rows[2].snippet.matchLength),
+              "budget");
+    EXPECT_EQ(rows[3].snippet.text, "/budget/plan.ods");
 }
 
 TEST_F(SearchTest, EverySectionInItsOrder)

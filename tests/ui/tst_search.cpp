@@ -9,6 +9,7 @@
 #include "ui/search/AdvanceSearchDlg.h"
 #include "ui/search/SearchResultBar.h"
 #include "ui/search/SearchResultList.h"
+#include "ui/search/SearchScopeText.h"
 #include "ui/shell/CaptionBar.h"
 
 #include <QCheckBox>
@@ -175,6 +176,71 @@ private slots:
         s.Frame().SearchResults()->ClearResults();
         QTest::keyClick(s.Frame().Caption()->FindEdit(), Qt::Key_Return);
         QCOMPARE(Rows(s.Frame().SearchResults()), rows);
+    }
+
+    void scopeIsNamedInTheLocalesWords_data()
+    {
+        QTest::addColumn<int>("scope");
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("text");
+        const int day = int(SearchScope::Day), week = int(SearchScope::Week);
+        const int month = int(SearchScope::Month), range = int(SearchScope::DateRange);
+        QTest::newRow("day") << day << "en_US"
+                             << "on Tuesday, March 5, 2024";
+        QTest::newRow("week from its Sunday") << week << "en_US"
+                                              << "in the week of March 3, 2024";
+        QTest::newRow("week in German") << week << "de_DE"
+                                        << "in the week of 3. M\u00e4rz 2024";
+        QTest::newRow("month") << month << "en_US"
+                               << "in March 2024";
+        QTest::newRow("agenda is its month") << int(SearchScope::Agenda) << "en_US"
+                                             << "in March 2024";
+        QTest::newRow("range") << range << "en_US"
+                               << "in all meetings from March 5, 2024 to April 10, 2024";
+        QTest::newRow("meeting") << int(SearchScope::Meeting) << "en_US"
+                                 << "in the meeting \"Team sync\"";
+    }
+    void scopeIsNamedInTheLocalesWords()
+    {
+        QFETCH(int, scope);
+        QFETCH(QString, locale);
+        QFETCH(QString, text);
+        SearchOptions options;
+        options.dateRange = 1;
+        options.from = DateTime::FromParts(2024, 3, 5);
+        options.to = DateTime::FromParts(2024, 4, 10);
+        SearchRequest request;
+        request.viewMode = scope == int(SearchScope::DateRange) ? 1 : scope;
+        request.advanced = scope == int(SearchScope::DateRange);
+        request.pickerValue = DateTime::FromParts(2024, 3, 5, 12);
+        QCOMPARE(
+            DescribeSearchScope(CoverageOfRequest(options, request), "Team sync", QLocale(locale)),
+            text);
+    }
+
+    void rowsCarryTheScopeTheDateAndTheMatchInContext()
+    {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        const auto restore = qScopeGuard([] { QLocale::setDefault(QLocale::c()); });
+        StartedApp s;
+        QVERIFY(s.Start());
+        Corpus c(s);
+        s.Frame().OnCommand(cmd::DayList);
+        Find(s, "lines");
+        s.Frame().Caption()->GoButton()->click();
+        CSearchResultList* list = s.Frame().SearchResults();
+        QCOMPARE(Rows(list),
+                 (QStringList{"Searching For the Text lines", "Budget review budget (1 Occurances)",
+                              "1 Occurance(s) Found in Agenda"}));
+        QCOMPARE(list->item(0)->data(CSearchResultList::ScopeRole).toString(),
+                 "on Tuesday, March 5, 2024");
+        QCOMPARE(list->item(1)->data(CSearchResultList::WhenRole).toString(),
+                 "Tue 3/5/24, 10:00\u202fAM");
+        QCOMPARE(list->item(2)->data(CSearchResultList::SnippetRole).toStringList(),
+                 (QStringList{"Budget ", "lines", ""}));
+        // A narrow bar still paints every row without running past its column.
+        list->resize(200, 200);
+        QVERIFY(!list->grab().isNull());
     }
 
     void goInTheDetailViewSearchesTheMeetingShown()

@@ -3,6 +3,7 @@
 
 #include "ui/common/ImageStrip.h"
 #include "ui/common/Theme.h"
+#include "ui/search/SearchScopeText.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -35,6 +36,7 @@ constexpr int kSectionIcon = 2;
 constexpr int kBoldPixels = 14;
 constexpr int kPlainPixels = 13;
 constexpr int kReadableLightness = 150;
+constexpr int kSnippetGap = 10;
 
 // Paints a row as the results list shows it: the header centred in the highlight colour with
 // the advanced-search icon at its right end, a meeting's row bold and underlined, and the
@@ -60,7 +62,10 @@ public:
         const bool selected = option.state & QStyle::State_Selected;
         const auto kind =
             static_cast<qul::SearchRowKind>(index.data(CSearchResultList::KindRole).toInt());
-        const QString text = index.data(Qt::DisplayRole).toString();
+        QString text = index.data(Qt::DisplayRole).toString();
+        if (const QString scope = index.data(CSearchResultList::ScopeRole).toString();
+            !scope.isEmpty())
+            text += u' ' + scope;
 
         painter->save();
         painter->fillRect(option.rect, Qt::white);
@@ -108,7 +113,16 @@ public:
         const int align = Qt::AlignVCenter | Qt::TextSingleLine |
                           (index.row() == 0 && kind == qul::SearchRowKind::Info ? Qt::AlignHCenter
                                                                                 : Qt::AlignLeft);
-        painter->drawText(textRect, align, fm.elidedText(text, Qt::ElideRight, textRect.width()));
+        if (kind == qul::SearchRowKind::Meeting)
+            DrawWhen(*painter, textRect, index.data(CSearchResultList::WhenRole).toString(), font);
+        const QString shown = fm.elidedText(text, Qt::ElideRight, textRect.width());
+        painter->drawText(textRect, align, shown);
+        if (kind == qul::SearchRowKind::Section) {
+            QRect rest = textRect;
+            rest.setLeft(textRect.left() + fm.horizontalAdvance(shown) + kSnippetGap);
+            DrawSnippet(*painter, rest, index.data(CSearchResultList::SnippetRole).toStringList(),
+                        font);
+        }
         if (index.row() == 0 && kind == qul::SearchRowKind::Info && !m_icons.isEmpty())
             painter->drawPixmap(row.right() + 1 - kIconSize,
                                 row.top() + (row.height() - kIconSize) / 2, m_icons[kAdvancedIcon]);
@@ -118,6 +132,48 @@ public:
     }
 
 private:
+    // The meeting's date and time at the right end of its row, in the plain weight; the
+    // title's room shrinks by as much.
+    static void DrawWhen(QPainter& painter, QRect& textRect, const QString& when, QFont font)
+    {
+        if (when.isEmpty())
+            return;
+        font.setWeight(QFont::Normal);
+        font.setUnderline(false);
+        const QFontMetrics fm(font);
+        const int width = fm.horizontalAdvance(when);
+        if (width + kSnippetGap * 4 > textRect.width() / 2)
+            return; // too narrow: the title matters more
+        painter.save();
+        painter.setFont(font);
+        painter.drawText(textRect, Qt::AlignVCenter | Qt::AlignRight | Qt::TextSingleLine, when);
+        painter.restore();
+        textRect.setRight(textRect.right() - width - kSnippetGap);
+    }
+
+    // The first match in its context after the section's count, the match in bold, cut with
+    // an ellipsis where the row ends.
+    static void DrawSnippet(QPainter& painter, QRect rect, const QStringList& parts, QFont font)
+    {
+        if (parts.size() != 3 || rect.width() <= 0)
+            return;
+        painter.save();
+        int x = rect.left();
+        for (int i = 0; i < 3 && x < rect.right(); ++i) {
+            font.setWeight(i == 1 ? QFont::Bold : QFont::Normal);
+            painter.setFont(font);
+            const QFontMetrics fm(font);
+            const int room = rect.right() - x;
+            const QString piece = fm.elidedText(parts[i], Qt::ElideRight, room);
+            painter.drawText(QRect(x, rect.top(), room, rect.height()),
+                             Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine, piece);
+            if (piece != parts[i])
+                break;
+            x += fm.horizontalAdvance(piece);
+        }
+        painter.restore();
+    }
+
     CSearchResultList* m_list;
     QList<QPixmap> m_icons;
 };
@@ -143,14 +199,33 @@ void CSearchResultList::ClearResults()
     clear();
 }
 
-void CSearchResultList::SetResults(const qul::SearchResults& rows)
+void CSearchResultList::SetResults(const qul::SearchResults& rows, const QString& scope)
 {
     clear();
     for (const qul::SearchRow& r : rows) {
         auto* item = new QListWidgetItem(QString::fromStdString(r.text), this);
         item->setData(KindRole, static_cast<int>(r.kind));
         item->setData(KeyRole, QString::fromStdString(r.key));
-        item->setToolTip(item->text());
+        QString tip = item->text();
+        if (count() == 1 && r.kind == qul::SearchRowKind::Info && !scope.isEmpty()) {
+            item->setData(ScopeRole, scope);
+            tip += u' ' + scope;
+        }
+        if (r.kind == qul::SearchRowKind::Meeting) {
+            const QString when = ResultRowWhen(r.when);
+            item->setData(WhenRole, when);
+            tip += u'\n' + when;
+        }
+        if (!r.snippet.Empty()) {
+            const std::string& t = r.snippet.text;
+            const QStringList parts{
+                QString::fromStdString(t.substr(0, r.snippet.matchAt)),
+                QString::fromStdString(t.substr(r.snippet.matchAt, r.snippet.matchLength)),
+                QString::fromStdString(t.substr(r.snippet.matchAt + r.snippet.matchLength))};
+            item->setData(SnippetRole, parts);
+            tip += u'\n' + parts.join(QString());
+        }
+        item->setToolTip(tip);
     }
 }
 

@@ -27,12 +27,19 @@ bool OnAdvancedIcon(int x, int columnWidth);
 class CSearchResultList : public QListWidget {
     Q_OBJECT
 public:
-    enum Role { KindRole = Qt::UserRole + 1, KeyRole };
+    enum Role {
+        KindRole = Qt::UserRole + 1,
+        KeyRole,
+        WhenRole,    // meeting rows: the date and time shown at the right
+        SnippetRole, // section rows: text before the match, the match, text after it
+        ScopeRole,   // the header: what was searched, shown after its text
+    };
 
     explicit CSearchResultList(QWidget* parent = nullptr);
 
     void ClearResults();
-    void SetResults(const qul::SearchResults& rows);
+    // `scope` says what was searched; the header row carries it after the engine's text.
+    void SetResults(const qul::SearchResults& rows, const QString& scope = {});
     int ColumnWidth() const;
     qul::SearchRowKind RowKind(int row) const;
     // The meeting a row belongs to; empty for the header and "No Result Found".

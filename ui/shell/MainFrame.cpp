@@ -20,6 +20,7 @@
 #include "ui/search/AdvanceSearchDlg.h"
 #include "ui/search/SearchResultBar.h"
 #include "ui/search/SearchResultList.h"
+#include "ui/search/SearchScopeText.h"
 #include "ui/shell/AboutDlg.h"
 #include "ui/shell/CaptionBar.h"
 #include "ui/shell/FrameHost.h"
@@ -861,7 +862,12 @@ void CMainFrame::RunSearch(bool advanced)
     // Fast enough to run here; the cursor tells the user while it reads the files.
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const auto restore = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
-    m_searchResults->SetResults(qul::RunSearch(m_store, m_app.SearchOptions(), request));
+    const qul::SearchCoverage coverage = qul::CoverageOfRequest(m_app.SearchOptions(), request);
+    QString title;
+    if (coverage.scope == qul::SearchScope::Meeting && m_store.Contains(request.shownKey))
+        title = QString::fromStdString(m_store.GetMeeting(request.shownKey).title);
+    m_searchResults->SetResults(qul::RunSearch(m_store, m_app.SearchOptions(), request),
+                                DescribeSearchScope(coverage, title));
     TellSkippedFiles();
 }
 

@@ -1,0 +1,57 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/search/SearchScopeText.h"
+
+#include "ui/common/EditorText.h"
+
+#include <QCoreApplication>
+#include <QRegularExpression>
+
+namespace {
+
+QString Tr(const char* text)
+{
+    return QCoreApplication::translate("SearchScope", text);
+}
+
+} // namespace
+
+QString LongDateWithoutWeekday(const QDate& date, const QLocale& locale)
+{
+    QString format = locale.dateFormat(QLocale::LongFormat);
+    // The weekday and the separator after or before it ("dddd, " in English, "dddd, " in German).
+    static const QRegularExpression weekday(QStringLiteral("dddd[,.]?\\s*|\\s*[,.]?\\s*dddd"));
+    format.remove(weekday);
+    return locale.toString(date, format.trimmed());
+}
+
+QString DescribeSearchScope(const qul::SearchCoverage& coverage, const QString& meetingTitle,
+                            const QLocale& locale)
+{
+    const QDate first = ToQDateTime(coverage.range.first).date();
+    const QDate last = ToQDateTime(coverage.range.last).date();
+    switch (coverage.scope) {
+    case qul::SearchScope::Day:
+        return Tr("on %1").arg(locale.toString(first, QLocale::LongFormat));
+    case qul::SearchScope::Week:
+        return Tr("in the week of %1").arg(LongDateWithoutWeekday(first, locale));
+    case qul::SearchScope::Agenda:
+    case qul::SearchScope::Month:
+        return Tr("in %1 %2")
+            .arg(locale.standaloneMonthName(first.month()), QString::number(first.year()));
+    case qul::SearchScope::Meeting:
+        return Tr("in the meeting \"%1\"").arg(meetingTitle);
+    case qul::SearchScope::DateRange:
+        break;
+    }
+    return Tr("in all meetings from %1 to %2")
+        .arg(LongDateWithoutWeekday(first, locale), LongDateWithoutWeekday(last, locale));
+}
+
+QString ResultRowWhen(const qul::DateTime& when, const QLocale& locale)
+{
+    const QDateTime dt = ToQDateTime(when);
+    return Tr("%1 %2, %3")
+        .arg(locale.dayName(dt.date().dayOfWeek(), QLocale::ShortFormat),
+             locale.toString(dt.date(), QLocale::ShortFormat),
+             locale.toString(dt.time(), QLocale::ShortFormat));
+}
