@@ -234,8 +234,9 @@ private slots:
                               "1 Occurance(s) Found in Agenda"}));
         QCOMPARE(list->item(0)->data(CSearchResultList::ScopeRole).toString(),
                  "on Tuesday, March 5, 2024");
-        QCOMPARE(list->item(1)->data(CSearchResultList::WhenRole).toString(),
-                 "Tue 3/5/24, 10:00\u202fAM");
+        // The space before AM differs between locale data versions.
+        const QString when = list->item(1)->data(CSearchResultList::WhenRole).toString();
+        QVERIFY2(when.startsWith("Tue 3/5/24, 10:00") && when.endsWith("AM"), qPrintable(when));
         QCOMPARE(list->item(2)->data(CSearchResultList::SnippetRole).toStringList(),
                  (QStringList{"Budget ", "lines", ""}));
         // A narrow bar still paints every row without running past its column.

@@ -27,8 +27,8 @@ QString LongDateWithoutWeekday(const QDate& date, const QLocale& locale)
 QString DescribeSearchScope(const qul::SearchCoverage& coverage, const QString& meetingTitle,
                             const QLocale& locale)
 {
-    const QDate first = ToQDateTime(coverage.range.first).date();
-    const QDate last = ToQDateTime(coverage.range.last).date();
+    const QDate first = editor::ToQDateTime(coverage.range.first).date();
+    const QDate last = editor::ToQDateTime(coverage.range.last).date();
     switch (coverage.scope) {
     case qul::SearchScope::Day:
         return Tr("on %1").arg(locale.toString(first, QLocale::LongFormat));
@@ -49,7 +49,7 @@ QString DescribeSearchScope(const qul::SearchCoverage& coverage, const QString& 
 
 QString ResultRowWhen(const qul::DateTime& when, const QLocale& locale)
 {
-    const QDateTime dt = ToQDateTime(when);
+    const QDateTime dt = editor::ToQDateTime(when);
     return Tr("%1 %2, %3")
         .arg(locale.dayName(dt.date().dayOfWeek(), QLocale::ShortFormat),
              locale.toString(dt.date(), QLocale::ShortFormat),
