@@ -58,23 +58,27 @@ struct CFontLibrary::Font {
     }
 };
 
+// The primary font is DejaVu Sans, else the first font fontconfig would put in its place
+// that a PDF can embed.
 CFontLibrary::CFontLibrary() : m_config(FcInitLoadConfigAndFonts())
 {
     FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>("DejaVu Sans"));
     FcConfigSubstitute(Config(m_config), pattern, FcMatchPattern);
     FcDefaultSubstitute(pattern);
     FcResult result = FcResultNoMatch;
-    if (FcPattern* match = FcFontMatch(Config(m_config), pattern, &result)) {
+    FcFontSet* fonts = FcFontSort(Config(m_config), pattern, FcFalse, nullptr, &result);
+    for (int i = 0; fonts && m_primary < 0 && i < fonts->nfont; ++i) {
         FcChar8* file = nullptr;
         int index = 0;
-        if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch) {
-            FcPatternGetInteger(match, FC_INDEX, 0, &index);
-            const int loaded = Load(reinterpret_cast<const char*>(file), index);
-            if (m_fonts[loaded]->usable)
-                m_primary = loaded;
-        }
-        FcPatternDestroy(match);
+        if (FcPatternGetString(fonts->fonts[i], FC_FILE, 0, &file) != FcResultMatch)
+            continue;
+        FcPatternGetInteger(fonts->fonts[i], FC_INDEX, 0, &index);
+        const int loaded = Load(reinterpret_cast<const char*>(file), index);
+        if (m_fonts[loaded]->Has('A'))
+            m_primary = loaded;
     }
+    if (fonts)
+        FcFontSetDestroy(fonts);
     FcPatternDestroy(pattern);
 }
 
