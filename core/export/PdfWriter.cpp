@@ -6,6 +6,7 @@
 #include "core/store/TextEncoding.h"
 
 #include <cstdio>
+#include <utility>
 
 namespace qul {
 
@@ -251,28 +252,27 @@ std::vector<std::string> CPdfWriter::FitText(std::string_view text, int size, in
     const long fontSize = 12L * size;
     const long limit = 1000L * width;
     std::vector<std::string> out;
-    auto utf8 = [](std::u32string_view chars) {
+    auto add = [&out](std::u32string_view chars, size_t from, size_t to) {
         std::string s;
-        for (char32_t c : chars)
+        for (char32_t c : chars.substr(from, to - from))
             AppendUtf8(s, c);
-        return s;
+        out.push_back(std::move(s));
     };
-    if (!m_library) {
-        const std::u32string chars = PdfCodePoints(text);
-        const std::string bytes = ToMacRoman(text);
-        std::vector<int> widths;
-        for (char b : bytes)
-            widths.push_back(HelveticaWidth(static_cast<unsigned char>(b)));
-        size_t from = 0;
-        for (size_t end : BreakLine(chars, widths, {}, fontSize, limit)) {
-            out.push_back(utf8(std::u32string_view(chars).substr(from, end - from)));
-            from = end;
+    for (const auto& part : SplitLines(text, "\r\n")) {
+        const std::u32string chars = PdfCodePoints(part);
+        if (!m_library) {
+            std::vector<int> widths;
+            for (char b : ToMacRoman(part))
+                widths.push_back(HelveticaWidth(static_cast<unsigned char>(b)));
+            size_t from = 0;
+            for (size_t end : BreakLine(chars, widths, {}, fontSize, limit))
+                add(chars, std::exchange(from, end), end);
+            continue;
         }
-        return out;
+        const ShapedLine line = m_library->Shape(chars);
+        for (const Piece& p : WrapShaped(line, fontSize, limit))
+            add(line.text, p.from, p.to);
     }
-    const ShapedLine line = m_library->Shape(PdfCodePoints(text));
-    for (const Piece& p : WrapShaped(line, fontSize, limit))
-        out.push_back(utf8(std::u32string_view(line.text).substr(p.from, p.to - p.from)));
     return out;
 }
 

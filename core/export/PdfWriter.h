@@ -32,7 +32,8 @@ public:
     void AddParagraph(std::string_view text, int x, int y, int size, int lineUnit);
     void DrawLine(int x1, int y1, int x2, int y2, int width);
 
-    // The lines (UTF-8) of one line of text at `size` that each fit `width` points.
+    // The lines (UTF-8) of `text` at `size`, each CR LF kept as a break, that each fit
+    // `width` points.
     std::vector<std::string> FitText(std::string_view text, int size, int width);
 
     // Characters printed as a replacement: "?" in MacRoman text, else a replacement glyph

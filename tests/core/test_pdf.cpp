@@ -410,6 +410,12 @@ TEST_F(PdfExportTest, LongCoverTitleAndVenueWrapAndShortOnesStayOneText)
     EXPECT_NE(
         objects.at(10).find("300 468 Tm \rT* (" + Repeat("Hall ", 10) + ")Tj T*(Hall Hall end) Tj"),
         std::string::npos);
+
+    // A title of two lines keeps them apart at its own size too.
+    m.title = "Line one\r\nLine two";
+    const auto twoLines = CheckedObjects(BuildMeetingPdf(m, dir.Path()));
+    EXPECT_NE(twoLines.at(6).find("100 529 Tm \rT* (Line one) Tj"), std::string::npos);
+    EXPECT_NE(twoLines.at(7).find("100 500 Tm \rT* (Line two) Tj"), std::string::npos);
 }
 
 } // namespace
