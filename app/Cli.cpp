@@ -502,18 +502,35 @@ void CmdSearch(Context& c)
 
 void CmdExport(Context& c)
 {
-    using Export = std::function<void(const MeetingStore&, const std::string&, const std::string&)>;
+    // An export returns the count of characters it could not print (PDF only).
+    using Export = std::function<int(const MeetingStore&, const std::string&, const std::string&)>;
     static const std::map<std::string, Export> exports = {
-        {"pdf", [](auto& s, auto& k, auto& f) { ExportMeetingPdf(s, k, f); }},
-        {"html", [](auto& s, auto& k,
-                    auto& f) { ExportMeetingHtml(s, k, f, PageStyle::Plain, ProgramFolder()); }},
+        {"pdf", [](auto& s, auto& k, auto& f) { return ExportMeetingPdf(s, k, f); }},
+        {"html",
+         [](auto& s, auto& k, auto& f) {
+             ExportMeetingHtml(s, k, f, PageStyle::Plain, ProgramFolder());
+             return 0;
+         }},
         {"rich-html",
          [](auto& s, auto& k, auto& f) {
              ExportMeetingHtml(s, k, f, PageStyle::RichExport, ProgramFolder());
+             return 0;
          }},
-        {"docx", [](auto& s, auto& k, auto& f) { ExportMeetingDocx(s, k, f); }},
-        {"xlsx", [](auto& s, auto& k, auto& f) { ExportMeetingXlsx(s, k, f); }},
-        {"ics", [](auto& s, auto& k, auto& f) { ExportMeetingRequest(s, k, f); }},
+        {"docx",
+         [](auto& s, auto& k, auto& f) {
+             ExportMeetingDocx(s, k, f);
+             return 0;
+         }},
+        {"xlsx",
+         [](auto& s, auto& k, auto& f) {
+             ExportMeetingXlsx(s, k, f);
+             return 0;
+         }},
+        {"ics",
+         [](auto& s, auto& k, auto& f) {
+             ExportMeetingRequest(s, k, f);
+             return 0;
+         }},
     };
     // The words are checked before the key is looked up, so a mistyped format is a usage error.
     const std::string& format = c.inv.Positional(0, "FORMAT");
@@ -524,7 +541,9 @@ void CmdExport(Context& c)
     const std::string& key = c.inv.Positional(1, "KEY");
     const std::string& file = c.inv.Positional(2, "FILE");
     const Meeting& m = RequireMeeting(c.store, key);
-    it->second(c.store, m.key, file);
+    if (const int replaced = it->second(c.store, m.key, file))
+        c.err << "quillory-cli: warning: " << replaced
+              << " character(s) no installed font has, printed as a replacement mark\n";
 }
 
 void CmdImport(Context& c)

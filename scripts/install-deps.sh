@@ -5,6 +5,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev libgl-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
   nlohmann-json3-dev libical-dev libxlsxwriter-dev libzip-dev
+  libharfbuzz-dev libfontconfig-dev fonts-wqy-microhei
   libgtest-dev libbenchmark-dev
   clang libclang-rt-dev
   qpdf poppler-utils unzip libxml2-utils

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/export/PdfExport.h"
 
+#include "core/export/PdfText.h"
 #include "core/export/PdfWriter.h"
 #include "core/export/SectionRenderers.h"
 #include "core/store/MeetingStore.h"
@@ -10,7 +11,13 @@ namespace qul {
 
 namespace {
 constexpr int kLineUnit = 8;
-}
+constexpr int kPageWidth = 612;
+constexpr int kMargin = 50;
+constexpr int kTitleX = 100;
+constexpr int kTitleY = 500;
+constexpr int kTitleStep = 29; // the 24 point title's lines, 1.2 apart
+constexpr int kVenueX = 300;
+} // namespace
 
 std::string MeetingDetailsText(const Meeting& m)
 {
@@ -19,14 +26,9 @@ std::string MeetingDetailsText(const Meeting& m)
            "\r\n\r\nPresided by : " + m.presidedBy + "\r\n\r\nNotes\r\n\r\n" + m.notes;
 }
 
-std::string BuildMeetingPdf(const Meeting& m, const std::string& dir)
+std::string BuildMeetingPdf(const Meeting& m, const std::string& dir, int* replaced,
+                            CFontLibrary& fonts)
 {
-    CPdfWriter pdf;
-    pdf.NewPage();
-    pdf.AddText(m.title, 100, 500, 2);
-    pdf.DrawLine(100, 470, 500, 470, 2);
-    pdf.AddText(m.venue, 300, 468, 1);
-
     const std::pair<const char*, std::string> sections[] = {
         {"Meeting Details", MeetingDetailsText(m)},
         {"Attendees", RenderAttendeesText(dir, m.key)},
@@ -35,20 +37,41 @@ std::string BuildMeetingPdf(const Meeting& m, const std::string& dir)
         {"Quillory", RenderMinutesText(dir, m.key)},
         {"Meeting Documents", RenderDocumentsText(dir, m.key)},
     };
+    bool macRoman = MacRomanMisses(m.title) == 0 && MacRomanMisses(m.venue) == 0;
+    for (const auto& section : sections)
+        macRoman = macRoman && MacRomanMisses(section.second) == 0;
+
+    CPdfWriter pdf(macRoman || !fonts.HasFonts() ? nullptr : &fonts);
+    pdf.NewPage();
+    // A long title grows upwards from the rule, a long venue downwards.
+    const auto title = pdf.FitText(m.title, 2, kPageWidth - kMargin - kTitleX);
+    for (size_t i = 0; i < title.size(); ++i)
+        pdf.AddText(title[i], kTitleX, kTitleY + kTitleStep * int(title.size() - 1 - i), 2);
+    pdf.DrawLine(100, 470, 500, 470, 2);
+    std::string venue;
+    for (const auto& line : pdf.FitText(m.venue, 1, kPageWidth - kMargin - kVenueX))
+        venue += (venue.empty() ? "" : "\r\n") + line;
+    pdf.AddText(venue, kVenueX, 468, 1);
+
     for (const auto& [heading, text] : sections) {
         pdf.NewPage();
         pdf.AddText(heading, 50, 750, 1);
         pdf.DrawLine(50, 725, 500, 725, 1);
         pdf.AddParagraph(text, 50, 720, 1, kLineUnit);
     }
+    if (replaced)
+        *replaced = pdf.ReplacedCharacters();
     return pdf.Document();
 }
 
-void ExportMeetingPdf(const MeetingStore& store, std::string_view key, const std::string& path,
-                      FileSink& sink)
+int ExportMeetingPdf(const MeetingStore& store, std::string_view key, const std::string& path,
+                     FileSink& sink)
 {
-    const std::string doc = BuildMeetingPdf(MeetingForExport(store, key), store.WorkingDirectory());
+    int replaced = 0;
+    const std::string doc =
+        BuildMeetingPdf(MeetingForExport(store, key), store.WorkingDirectory(), &replaced);
     sink.WriteFile(path, std::as_bytes(std::span(doc.data(), doc.size())));
+    return replaced;
 }
 
 } // namespace qul

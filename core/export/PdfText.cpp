@@ -75,6 +75,23 @@ std::string ToMacRoman(std::string_view utf8)
     return out;
 }
 
+int MacRomanMisses(std::string_view utf8)
+{
+    int misses = 0;
+    ForEachSafeCodePoint(utf8, TextFormat::Pdf, [&misses](char32_t cp) {
+        misses += cp != '?' && MacRomanByte(cp) == '?';
+    });
+    return misses;
+}
+
+std::u32string PdfCodePoints(std::string_view utf8)
+{
+    std::u32string out;
+    out.reserve(utf8.size());
+    ForEachSafeCodePoint(utf8, TextFormat::Pdf, [&out](char32_t cp) { out += cp; });
+    return out;
+}
+
 int HelveticaWidth(unsigned char b)
 {
     if (b >= 0x80)
@@ -93,6 +110,27 @@ void AppendPdfString(std::string& out, std::string_view bytes)
         out += c;
     }
     out += ')';
+}
+
+void AppendPdfHexString(std::string& out, std::span<const uint16_t> codes)
+{
+    static constexpr char kDigits[] = "0123456789ABCDEF";
+    out += '<';
+    for (uint16_t c : codes)
+        for (int shift = 12; shift >= 0; shift -= 4)
+            out += kDigits[(c >> shift) & 0xF];
+    out += '>';
+}
+
+std::string PdfStreamObject(int number, std::string_view stream, std::string_view dictionary,
+                            bool spaceBeforeDict)
+{
+    std::string o = std::to_string(number) + " 0 obj<</Length " + std::to_string(stream.size());
+    o.append(dictionary);
+    o += spaceBeforeDict ? " >>stream\r\n" : ">>stream\r\n";
+    o.append(stream);
+    o += "\r\nendstream\rendobj\n";
+    return o;
 }
 
 } // namespace qul

@@ -1201,6 +1201,12 @@ Please contact support@quillory.tarvelin.org for further queries.</source>
         <source>Exported &apos;%1&apos; to %2</source>
         <translation type="unfinished"></translation>
     </message>
+    <message numerus="yes">
+        <source> (%n character(s) printed as a replacement mark: no installed font has them)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>feedback</name>

@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/export/LineBreak.h"
 #include "core/export/PdfExport.h"
 #include "core/export/PdfText.h"
 #include "core/export/PdfWriter.h"
+#include "core/store/TextEncoding.h"
 #include "tests/core/SmallMeeting.h"
 
 #include <clocale>
+#include <cstdlib>
 
 using namespace qul;
 
@@ -214,6 +217,205 @@ TEST_F(PdfExportTest, EmptySectionsKeepTheirPagesAndLongDetailsContinue)
     EXPECT_NE(objects.at(13).find("/Type /Page "), std::string::npos);
     EXPECT_NE(objects.at(14).find("50 750 Tm \rT* (note)Tj T*() Tj"), std::string::npos);
     EXPECT_NE(objects.at(16).find("(Attendees) Tj"), std::string::npos);
+}
+
+TEST(LineBreak, CutsAtSpacesBetweenCjkCharactersElseHyphensElseInside)
+{
+    // Every character 1000 wide at size 1: a limit of 4000 holds four.
+    struct Case {
+        std::u32string line;
+        std::vector<bool> clusterStart; // empty: every character starts a cluster
+        std::vector<size_t> ends;
+    };
+    const std::vector<Case> cases = {
+        {U"", {}, {0}},
+        {U"abcd", {}, {4}},
+        {U"ab cdef", {}, {3, 7}},
+        {U"\u4E2D\u6587\u4F1A\u8BAE\u8BB0\u5F55", {}, {4, 6}}, // Chinese without spaces
+        {U"ab\u4E2D\u6587\u4F1A", {}, {4, 5}},                 // Latin then Chinese
+        {U"\u4E2D\u6587\u4F1A\u8BAE\u3002\u8BB0", {}, {3, 6}}, // the full stop stays behind
+        {U"\u4E2D\u6587\u4F1A\uFF08\u8BAE", {}, {3, 5}},       // the bracket goes ahead
+        {U"ab-cdefg", {}, {3, 7, 8}},
+        {U"abcdefg", {true, true, true, true, false, true, true}, {3, 7}}, // no cut in a cluster
+        {U"abcdefg", {true, false, false, false, false, true, true}, {5, 7}},
+    };
+    for (const auto& c : cases) {
+        const std::vector<int> widths(c.line.size(), 1000);
+        EXPECT_EQ(BreakLine(c.line, widths, c.clusterStart, 1, 4000), c.ends)
+            << c.line.size() << " characters, first ends " << (c.ends.empty() ? 0 : c.ends[0]);
+    }
+}
+
+// The text a viewer copies from a document: each TJ array's codes read through the ToUnicode
+// map of the font it shows, a line break for every T* after the first of a text object.
+std::string CopiedText(const std::string& doc)
+{
+    const auto objects = CheckedObjects(doc);
+    std::map<std::string, std::map<std::string, std::string>> maps; // resource to code map
+    for (const auto& [n, text] : objects) {
+        if (text.find("/Subtype /Type0") == std::string::npos)
+            continue;
+        const auto ref = " " + std::to_string(n) + " 0 R";
+        std::string name;
+        for (const auto& [m, page] : objects) {
+            const auto at = page.find(ref);
+            if (page.find("/Type /Page ") != std::string::npos && at != std::string::npos) {
+                name = page.substr(page.rfind("/F", at), at - page.rfind("/F", at));
+                break;
+            }
+        }
+        const auto u = text.find("/ToUnicode ") + 11;
+        const std::string& cmap = objects.at(std::stoi(text.substr(u)));
+        auto& codes = maps[name];
+        for (size_t at = cmap.find("beginbfchar"); at != std::string::npos;
+             at = cmap.find("beginbfchar", at + 1))
+            for (size_t line = cmap.find('\n', at) + 1; cmap.compare(line, 9, "endbfchar") != 0;
+                 line = cmap.find('\n', line) + 1) {
+                const auto space = cmap.find(' ', line);
+                codes[cmap.substr(line + 1, 4)] =
+                    cmap.substr(space + 2, cmap.find('>', space) - space - 2);
+            }
+    }
+    std::string out;
+    for (const auto& [n, text] : objects) {
+        const auto start = text.find(" Tm \rT* ");
+        if (start == std::string::npos || text.find("] TJ") == std::string::npos)
+            continue;
+        const std::map<std::string, std::string>* codes = nullptr;
+        for (size_t at = start + 8; at < text.size(); ++at) {
+            if (text.compare(at, 2, "/F") == 0) {
+                const auto end = text.find(' ', at);
+                codes = &maps.at(text.substr(at, end - at));
+                at = end;
+            } else if (text[at] == '<') {
+                const auto end = text.find('>', at);
+                for (size_t c = at + 1; c < end; c += 4) {
+                    const std::string utf16 = codes->at(text.substr(c, 4));
+                    for (size_t k = 0; k < utf16.size(); k += 4) {
+                        char32_t unit = std::stoul(utf16.substr(k, 4), nullptr, 16);
+                        if (unit >= 0xD800 && unit < 0xDC00) {
+                            k += 4;
+                            unit = 0x10000 + ((unit - 0xD800) << 10) +
+                                   (std::stoul(utf16.substr(k, 4), nullptr, 16) - 0xDC00);
+                        }
+                        AppendUtf8(out, unit);
+                    }
+                }
+                at = end;
+            } else if (text.compare(at, 2, "T*") == 0) {
+                out += '\n';
+            }
+        }
+        out += '\n';
+    }
+    return out;
+}
+
+std::string WithoutLineBreaks(std::string text)
+{
+    std::erase(text, '\n');
+    return text;
+}
+
+TEST_F(PdfExportTest, EveryScriptIsEmbeddedAndCopiesBack)
+{
+    struct Case {
+        const char* name;
+        std::string title, venue, agenda, attendee;
+        size_t fonts;
+    };
+    const std::string greek = "Η επιτροπή συζήτησε τον προϋπολογισμό και τις προτεραιότητες "
+                              "για το επόμενο έτος και αποφάσισε να αυξηθούν οι δαπάνες.";
+    const std::string chinese = "本次会议讨论了明年的预算和工作重点委员会决定增加教育方面的支出"
+                                "并减少日常运营费用各部门代表将在本月底之前提交他们的建议";
+    const std::vector<Case> cases = {
+        {"Greek", "Συνεδρίαση συμβουλίου", "Αίθουσα 2", greek, "Γιώργος Παπαδόπουλος", 1},
+        {"Russian", "Заседание совета", "Москва, зал 3", "Обсуждение бюджета (итоги)",
+         "Иван Петров", 1},
+        {"Chinese", "中文会议记录", "北京市海淀区", chinese, "王小明", 2},
+        {"Mixed", "Budget – € review", "Café \"4\"", "Ωmega, ж and 中文 (Q2)", "Ann Lee", 2},
+    };
+    for (const auto& c : cases) {
+        Meeting m = test::SmallMeetingRecord();
+        m.title = c.title;
+        m.venue = c.venue;
+        const std::string key = store.CreateMeeting(m);
+        WriteItemFile<AgendaFormat>(dir.Path(), key,
+                                    {{DateTime::FromParts(2006, 4, 3, 9, 50, 15), c.agenda}});
+        WriteItemFile<AttendeesFormat>(dir.Path(), key, {c.attendee});
+        int replaced = -1;
+        const std::string doc = BuildMeetingPdf(store.GetMeeting(key), dir.Path(), &replaced);
+        EXPECT_EQ(replaced, 0) << c.name;
+        EXPECT_EQ(Count(doc, "/Subtype /Type0 "), c.fonts) << c.name;
+        EXPECT_EQ(Count(doc, "/Subtype /CIDFontType2 "), c.fonts) << c.name;
+        EXPECT_EQ(Count(doc, "/Length1 "), c.fonts) << c.name;
+        EXPECT_EQ(Count(doc, "/Encoding /Identity-H "), c.fonts) << c.name;
+        EXPECT_EQ(doc.find("/Helvetica"), doc.rfind("/Helvetica")) << "only its own object";
+        const std::string copied = CopiedText(doc);
+        for (const std::string& text :
+             {c.title, c.venue, c.agenda, "1. " + c.attendee, "Title : " + c.title,
+              std::string("Meeting Agenda"), std::string("Presided by : Ann Lee")})
+            EXPECT_NE(WithoutLineBreaks(copied).find(text), std::string::npos)
+                << c.name << ": " << text;
+        EXPECT_EQ(BuildMeetingPdf(store.GetMeeting(key), dir.Path()), doc) << "the same each time";
+    }
+}
+
+TEST_F(PdfExportTest, CharactersNoFontHasPrintAsReplacementsAndAreCounted)
+{
+    Meeting m = test::SmallMeetingRecord();
+    m.title = "Plan \xF4\x8F\xBF\xBD\xF4\x8F\xBF\xBD and \xCE\xB1"; // two U+10FFFD, an alpha
+    m.notes = "x\xF4\x8F\xBF\xBDy";
+    const std::string key = store.CreateMeeting(m);
+    int replaced = 0;
+    const std::string doc = BuildMeetingPdf(store.GetMeeting(key), dir.Path(), &replaced);
+    EXPECT_EQ(replaced, 5); // the title on the cover and in the details, and the note
+    EXPECT_NE(CopiedText(doc).find("Plan \xEF\xBF\xBD\xEF\xBF\xBD and \xCE\xB1"),
+              std::string::npos);
+    EXPECT_EQ(ExportMeetingPdf(store, key, dir.File("out.pdf")), 5);
+    EXPECT_EQ(ExportMeetingPdf(store, store.CreateMeeting(test::SmallMeetingRecord()),
+                               dir.File("plain.pdf")),
+              0);
+}
+
+TEST_F(PdfExportTest, WithoutInstalledFontsTextFallsBackToHelveticaAndCountsTheMarks)
+{
+    const std::string conf = dir.File("empty-fonts.conf");
+    std::ofstream(conf) << "<?xml version=\"1.0\"?>\n<fontconfig></fontconfig>\n";
+    ASSERT_EQ(setenv("FONTCONFIG_FILE", conf.c_str(), 1), 0);
+    CFontLibrary none;
+    unsetenv("FONTCONFIG_FILE");
+    ASSERT_FALSE(none.HasFonts());
+    Meeting m = test::SmallMeetingRecord();
+    m.title = "\xCE\xB1\xCE\xB2 plan";
+    int replaced = 0;
+    const std::string doc = BuildMeetingPdf(m, dir.Path(), &replaced, none);
+    EXPECT_EQ(replaced, 4);
+    EXPECT_NE(doc.find("(?? plan) Tj"), std::string::npos);
+    EXPECT_EQ(doc.find("/Type0"), std::string::npos);
+}
+
+TEST_F(PdfExportTest, LongCoverTitleAndVenueWrapAndShortOnesStayOneText)
+{
+    Meeting m = test::SmallMeetingRecord();
+    m.title = Repeat("Quarterly ", 8) + "review";
+    m.venue = Repeat("Hall ", 12) + "end";
+    const auto objects = CheckedObjects(BuildMeetingPdf(m, dir.Path()));
+    // Cover: page 5, title lines from 6 up to the rule, the venue in one text below it.
+    EXPECT_NE(objects.at(6).find("100 558 Tm \rT* (" + Repeat("Quarterly ", 4) + ") Tj"),
+              std::string::npos);
+    EXPECT_NE(objects.at(7).find("100 529 Tm"), std::string::npos);
+    EXPECT_NE(objects.at(8).find("100 500 Tm \rT* (review) Tj"), std::string::npos);
+    EXPECT_NE(objects.at(9).find("500 470 l"), std::string::npos);
+    EXPECT_NE(
+        objects.at(10).find("300 468 Tm \rT* (" + Repeat("Hall ", 10) + ")Tj T*(Hall Hall end) Tj"),
+        std::string::npos);
+
+    // A title of two lines keeps them apart at its own size too.
+    m.title = "Line one\r\nLine two";
+    const auto twoLines = CheckedObjects(BuildMeetingPdf(m, dir.Path()));
+    EXPECT_NE(twoLines.at(6).find("100 529 Tm \rT* (Line one) Tj"), std::string::npos);
+    EXPECT_NE(twoLines.at(7).find("100 500 Tm \rT* (Line two) Tj"), std::string::npos);
 }
 
 } // namespace

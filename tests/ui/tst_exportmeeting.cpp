@@ -308,6 +308,27 @@ private slots:
                  QStringLiteral("Exported 'Budget review' to ") + path);
     }
 
+    // A character no installed font has prints as a mark; the status bar counts them.
+    void aPdfSaysHowManyCharactersNoFontHas()
+    {
+        StartedApp s;
+        const std::string key = s.AddMeeting("Plan \xF4\x8F\xBF\xBD \xCE\xB1"); // U+10FFFD, alpha
+        QVERIFY(s.Start());
+        QTemporaryDir out;
+        const QString path = out.filePath(QStringLiteral("marks.pdf"));
+        SaveAsInNextDialog(path);
+        QCOMPARE(exporting::ExportMeetingAs(&s.Frame(), s.Store(), key, CExportMeetingDlg::Pdf),
+                 path);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.readAll().contains("/Subtype /Type0"));
+        // Once on the cover, once among the details.
+        QCOMPARE(s.Frame().statusBar()->currentMessage(),
+                 QStringLiteral("Exported 'Plan \U0010FFFD \u03B1' to ") + path +
+                     QStringLiteral(" (2 character(s) printed as a replacement mark: no "
+                                    "installed font has them)"));
+    }
+
 private:
     qul::FixedClock m_clock{qul::DateTime::FromParts(2024, 3, 5, 9, 30)};
     std::unique_ptr<QTemporaryDir> m_dir;

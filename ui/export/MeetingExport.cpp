@@ -26,7 +26,8 @@ struct Format {
     const char* filter;
     const char* suffix;
     bool busy; // shows the wait cursor while the file is built
-    std::function<void(const qul::MeetingStore&, const std::string&, const std::string&)> write;
+    // Returns the count of characters the file could not show (PDF only).
+    std::function<int(const qul::MeetingStore&, const std::string&, const std::string&)> write;
 };
 
 const Format* FormatOf(int code)
@@ -36,30 +37,41 @@ const Format* FormatOf(int code)
         {CExportMeetingDlg::Word,
          {QT_TRANSLATE_NOOP("exporting", "Export to Word"),
           QT_TRANSLATE_NOOP("exporting", "Word Documents (*.docx)"), "docx", true,
-          [](auto& s, auto& k, auto& p) { qul::ExportMeetingDocx(s, k, p); }}},
+          [](auto& s, auto& k, auto& p) {
+              qul::ExportMeetingDocx(s, k, p);
+              return 0;
+          }}},
         {CExportMeetingDlg::Excel,
          {QT_TRANSLATE_NOOP("exporting", "Export to Excel"),
           QT_TRANSLATE_NOOP("exporting", "Excel Workbooks (*.xlsx)"), "xlsx", true,
-          [](auto& s, auto& k, auto& p) { qul::ExportMeetingXlsx(s, k, p); }}},
+          [](auto& s, auto& k, auto& p) {
+              qul::ExportMeetingXlsx(s, k, p);
+              return 0;
+          }}},
         {CExportMeetingDlg::Outlook,
          {QT_TRANSLATE_NOOP("exporting", "Meeting Request"),
           QT_TRANSLATE_NOOP("exporting", "iCalendar Files (*.ics)"), "ics", false,
-          [](auto& s, auto& k, auto& p) { qul::ExportMeetingRequest(s, k, p); }}},
+          [](auto& s, auto& k, auto& p) {
+              qul::ExportMeetingRequest(s, k, p);
+              return 0;
+          }}},
         {CExportMeetingDlg::Pdf,
          {QT_TRANSLATE_NOOP("exporting", "Generate PDF"),
           QT_TRANSLATE_NOOP("exporting", "PDF Files (*.pdf)"), "pdf", false,
-          [](auto& s, auto& k, auto& p) { qul::ExportMeetingPdf(s, k, p); }}},
+          [](auto& s, auto& k, auto& p) { return qul::ExportMeetingPdf(s, k, p); }}},
         {CExportMeetingDlg::PlainHtml,
          {QT_TRANSLATE_NOOP("exporting", "Export to HTML"),
           QT_TRANSLATE_NOOP("exporting", "HTML Files (*.html)"), "html", false,
           [](auto& s, auto& k, auto& p) {
               qul::ExportMeetingHtml(s, k, p, PageStyle::Plain, qul::ProgramFolder());
+              return 0;
           }}},
         {CExportMeetingDlg::RichHtml,
          {QT_TRANSLATE_NOOP("exporting", "Export to HTML"),
           QT_TRANSLATE_NOOP("exporting", "HTML Files (*.html)"), "html", false,
           [](auto& s, auto& k, auto& p) {
               qul::ExportMeetingHtml(s, k, p, PageStyle::RichExport, qul::ProgramFolder());
+              return 0;
           }}},
     };
     const auto it = formats.find(code);
@@ -92,6 +104,7 @@ QString ExportMeetingAs(QWidget* parent, const qul::MeetingStore& store, const s
     const QString path = AskFileName(parent, *f);
     if (path.isEmpty())
         return {};
+    int replaced = 0;
     const bool written = guard::Run(
         parent, QCoreApplication::translate("exporting", "The meeting could not be exported."),
         [&] {
@@ -105,14 +118,21 @@ QString ExportMeetingAs(QWidget* parent, const qul::MeetingStore& store, const s
                         QApplication::restoreOverrideCursor();
                 }
             } cursorBack{f->busy};
-            f->write(store, key, path.toStdString());
+            replaced = f->write(store, key, path.toStdString());
         });
     // A file that failed is never handed to the user's application.
     if (!written)
         return {};
-    feedback::Status(QCoreApplication::translate("exporting", "Exported '%1' to %2")
+    QString status = QCoreApplication::translate("exporting", "Exported '%1' to %2")
                          .arg(QString::fromStdString(store.GetMeeting(key).title),
-                              QDir::toNativeSeparators(path)));
+                              QDir::toNativeSeparators(path));
+    if (replaced)
+        status += QCoreApplication::translate(
+            "exporting",
+            " (%n character(s) printed as a replacement mark: no installed font "
+            "has them)",
+            nullptr, replaced);
+    feedback::Status(status);
     feedback::OpenFile(parent, path);
     return path;
 }
