@@ -105,17 +105,21 @@ public:
     {
         m_doc.SetParagraphLook({{}, false, stop, stop});
         Type(label, kBodyPoints, true);
-        Type("", kBodyPoints);
+        UseFont(kBodyPoints, false);
         m_doc.TypeLines("\t" + value);
         m_doc.Type("\r\n");
     }
     void Type(const std::string& text, int points, bool bold = false)
     {
+        UseFont(points, bold);
+        m_doc.Type(text);
+    }
+    void UseFont(int points, bool bold)
+    {
         DocxFont f = m_doc.Font();
         f.points = points;
         f.bold = bold;
         m_doc.SetFont(f);
-        m_doc.Type(text);
     }
     // One paragraph per item, its further lines under its first.
     void TypeTodo(const TodoRow& row)

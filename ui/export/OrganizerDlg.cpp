@@ -8,9 +8,14 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace {
+constexpr int kMinWidth = 420; // room for an address without scrolling it
+}
+
 COrganizerDlg::COrganizerDlg(QWidget* parent) : QDialog(parent)
 {
     setWindowTitle(tr("Meeting Request"));
+    setMinimumWidth(kMinWidth);
     auto* layout = new QVBoxLayout(this);
     auto* intro = new QLabel(tr("A meeting request names who sends it. Your name and mail "
                                 "address are kept for the next requests and can be changed "
