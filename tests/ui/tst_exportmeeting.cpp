@@ -389,6 +389,43 @@ private slots:
                  std::string("bo@example.org"));
     }
 
+    // The Preference command shows the organizer kept and keeps what OK leaves, whether or
+    // not the working directory changes; Cancel keeps nothing.
+    void thePreferenceCommandKeepsTheOrganizer_data()
+    {
+        QTest::addColumn<bool>("ok");
+        QTest::newRow("OK") << true;
+        QTest::newRow("Cancel") << false;
+    }
+    void thePreferenceCommandKeepsTheOrganizer()
+    {
+        QFETCH(bool, ok);
+        StartedApp s;
+        const qul::CalendarPerson before{"Ann Lee", "ann@example.org"};
+        settings::WriteOrganizer(before);
+        QVERIFY(s.Start());
+        auto shown = std::make_shared<qul::CalendarPerson>();
+        AnswerNextModal([shown, ok](QWidget* w) {
+            auto* dlg = qobject_cast<CPreferenceDlg*>(w);
+            if (!dlg) {
+                w->close();
+                return;
+            }
+            *shown = dlg->Organizer();
+            dlg->findChild<QLineEdit*>(QStringLiteral("organizerAddress"))
+                ->setText(QStringLiteral("lee@example.org"));
+            if (ok)
+                dlg->accept();
+            else
+                dlg->reject();
+        });
+        s.Frame().OnCommand(cmd::Preference);
+        QCOMPARE(*shown, before);
+        const qul::CalendarPerson after =
+            ok ? qul::CalendarPerson{"Ann Lee", "lee@example.org"} : before;
+        QCOMPARE(settings::ReadOrganizer(), after);
+    }
+
     // A written file that no program opens is named, with how to open it; the status bar
     // still tells that it was written.
     void aFileNoProgramOpensIsNamed()
