@@ -46,7 +46,8 @@ constexpr const char* kUsage =
     "  search TEXT [--scope agenda|day|week|month|range|meeting] [--date D]\n"
     "              [--from D --to D] [--key KEY] [--sections LIST]\n"
     "                                LIST: details,agenda,attendees,todo,minutes,documents,notes\n"
-    "  export pdf|html|rich-html|docx|xlsx|ics KEY FILE\n"
+    "  export pdf|html|rich-html|docx|xlsx|ics KEY FILE [--organizer \"NAME <ADDRESS>\"]\n"
+    "                                ics: the organizer, else the one set in the program\n"
     "  import FILE.ics               one meeting per event occurrence not imported before;\n"
     "                                prints the new keys, on stderr what was skipped\n"
     "  store meetings|contacts|notes [--store DIR]\n"
@@ -55,9 +56,9 @@ constexpr const char* kUsage =
     "\\\\, \\t, \\r, \\n and \\xHH escapes, and a KEY may be typed in that form";
 
 // Options that take a value; everything else starting with "--" is a flag.
-const std::set<std::string> kValueOptions = {"--dir",      "--title", "--date", "--venue",
-                                             "--scope",    "--from",  "--to",   "--key",
-                                             "--sections", "--store"};
+const std::set<std::string> kValueOptions = {"--dir",      "--title",    "--date", "--venue",
+                                             "--scope",    "--from",     "--to",   "--key",
+                                             "--sections", "--store",    "--organizer"};
 const std::set<std::string> kFlagOptions = {"--json"};
 
 struct Invocation {
@@ -264,7 +265,7 @@ const std::map<std::string, CommandShape>& Shapes()
         {"week", {1, {}}},
         {"month", {1, {}}},
         {"search", {1, {"--scope", "--date", "--from", "--to", "--key", "--sections"}}},
-        {"export", {3, {}}},
+        {"export", {3, {"--organizer"}}},
         {"import", {1, {}}},
         {"store", {1, {"--store"}}},
     };
@@ -500,6 +501,27 @@ void CmdSearch(Context& c)
         c.out << r.text << '\n';
 }
 
+// The organizer of a meeting request: the option, else the user set in the program.
+CalendarPerson Organizer(const Invocation& inv)
+{
+    if (inv.Has("--organizer")) {
+        const std::string& text = inv.options.at("--organizer");
+        CalendarPerson p = ParsePerson(text);
+        if (p.address.empty())
+            throw DataError("export: --organizer holds no mail address: \"" + text +
+                            "\" (use \"Name <address>\")");
+        return p;
+    }
+    const std::string ini = SettingsFilePath();
+    CalendarPerson p{ReadIniValue(ini, "User", "Name").value_or(std::string()),
+                     ReadIniValue(ini, "User", "Address").value_or(std::string())};
+    if (!IsMailAddress(p.address))
+        throw DataError("export: a meeting request needs its organizer; pass --organizer "
+                        "\"Name <address>\" or set your name and address in Quillory's "
+                        "Preference dialog");
+    return p;
+}
+
 void CmdExport(Context& c)
 {
     // An export returns the count of characters it could not print (PDF only).
@@ -526,21 +548,22 @@ void CmdExport(Context& c)
              ExportMeetingXlsx(s, k, f);
              return 0;
          }},
-        {"ics",
-         [](auto& s, auto& k, auto& f) {
-             ExportMeetingRequest(s, k, f);
-             return 0;
-         }},
     };
     // The words are checked before the key is looked up, so a mistyped format is a usage error.
     const std::string& format = c.inv.Positional(0, "FORMAT");
     const auto it = exports.find(format);
-    if (it == exports.end())
+    if (it == exports.end() && format != "ics")
         throw UsageError("export: unknown format \"" + format +
                          "\" (pdf, html, rich-html, docx, xlsx, ics)");
+    if (format != "ics" && c.inv.Has("--organizer"))
+        throw UsageError("export: --organizer applies to ics only");
     const std::string& key = c.inv.Positional(1, "KEY");
     const std::string& file = c.inv.Positional(2, "FILE");
     const Meeting& m = RequireMeeting(c.store, key);
+    if (format == "ics") {
+        ExportMeetingRequest(c.store, m.key, Organizer(c.inv), file);
+        return;
+    }
     if (const int replaced = it->second(c.store, m.key, file))
         c.err << "quillory-cli: warning: " << replaced
               << " character(s) no installed font has, printed as a replacement mark\n";

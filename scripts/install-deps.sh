@@ -12,6 +12,7 @@ packages=(
   xvfb xauth fonts-dejavu-core
   desktop-file-utils appstream
   dpkg-dev file lintian man-db bash-completion
+  python3-icalendar python3-openpyxl radicale vdirsyncer curl
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -19,7 +19,52 @@ constexpr std::string_view kContentTypes =
     R"(<Default Extension="rels" ContentType="application/vnd.openxmlformats-package.relationships+xml"/>)"
     R"(<Default Extension="xml" ContentType="application/xml"/>)"
     R"(<Override PartName="/word/document.xml" ContentType="application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml"/>)"
+    R"(<Override PartName="/word/styles.xml" ContentType="application/vnd.openxmlformats-officedocument.wordprocessingml.styles+xml"/>)"
     R"(</Types>)";
+
+constexpr std::string_view kDocumentRels =
+    R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>)"
+    "\n"
+    R"(<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">)"
+    R"(<Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/styles" Target="styles.xml"/>)"
+    R"(</Relationships>)";
+
+// A paragraph style: bold, kept with the next paragraph, at `halfPoints`; an outline level
+// from 0 puts it in the word processor's navigation and outline.
+std::string HeadingStyle(std::string_view id, std::string_view name, int halfPoints,
+                         int outlineLevel)
+{
+    std::string xml =
+        R"(<w:style w:type="paragraph" w:styleId=")" + std::string(id) + R"("><w:name w:val=")" +
+        std::string(name) +
+        R"("/><w:basedOn w:val="Normal"/><w:next w:val="Normal"/><w:qFormat/>)"
+        R"(<w:pPr><w:keepNext/><w:keepLines/><w:spacing w:before="240" w:after="60"/>)";
+    if (outlineLevel >= 0)
+        xml += R"(<w:outlineLvl w:val=")" + std::to_string(outlineLevel) + R"("/>)";
+    const std::string size = std::to_string(halfPoints);
+    xml += R"(</w:pPr><w:rPr><w:b/><w:bCs/><w:sz w:val=")" + size + R"("/><w:szCs w:val=")" + size +
+           R"("/></w:rPr></w:style>)";
+    return xml;
+}
+
+std::string ParagraphProperties(bool rule, const DocxParagraphLook& look)
+{
+    std::string p;
+    if (!look.style.empty())
+        p += "<w:pStyle w:val=\"" + XmlEscape(look.style) + "\"/>";
+    if (look.keepNext)
+        p += "<w:keepNext/>";
+    if (rule)
+        p += R"(<w:pBdr><w:bottom w:val="single" w:sz="8" w:space="1" w:color="000000"/></w:pBdr>)";
+    if (look.tabStop > 0)
+        p += R"(<w:tabs><w:tab w:val="left" w:pos=")" + std::to_string(look.tabStop) +
+             R"("/></w:tabs>)";
+    if (look.hangingIndent > 0) {
+        const std::string indent = std::to_string(look.hangingIndent);
+        p += R"(<w:ind w:left=")" + indent + R"(" w:hanging=")" + indent + R"("/>)";
+    }
+    return p.empty() ? p : "<w:pPr>" + p + "</w:pPr>";
+}
 
 constexpr std::string_view kPackageRels =
     R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>)"
@@ -43,18 +88,19 @@ std::string RunProperties(const DocxFont& f)
     return p;
 }
 
+// Text with tabs and line feeds as the elements that stand for them.
 void AppendRunText(std::string& out, std::string_view text)
 {
     size_t from = 0;
     while (from <= text.size()) {
-        const size_t tab = text.find('\t', from);
-        const std::string_view piece = text.substr(from, tab - from);
+        const size_t mark = text.find_first_of("\t\n", from);
+        const std::string_view piece = text.substr(from, mark - from);
         if (!piece.empty())
             out += "<w:t xml:space=\"preserve\">" + XmlEscape(piece) + "</w:t>";
-        if (tab == std::string_view::npos)
+        if (mark == std::string_view::npos)
             break;
-        out += "<w:tab/>";
-        from = tab + 1;
+        out += text[mark] == '\t' ? "<w:tab/>" : "<w:br/>";
+        from = mark + 1;
     }
 }
 
@@ -93,6 +139,29 @@ void CDocxWriter::Type(std::string_view text)
     }
 }
 
+void CDocxWriter::TypeLines(std::string_view text)
+{
+    // CR LF and a lone CR are one break each, kept as a line feed in the run.
+    std::string lines;
+    lines.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r') {
+            lines += '\n';
+            if (i + 1 < text.size() && text[i + 1] == '\n')
+                ++i;
+        } else {
+            lines += text[i];
+        }
+    }
+    if (!lines.empty())
+        m_paragraphs.back().runs.push_back({m_font, std::move(lines)});
+}
+
+void CDocxWriter::SetParagraphLook(const DocxParagraphLook& look)
+{
+    m_paragraphs.back().look = look;
+}
+
 void CDocxWriter::RuleUnderParagraph()
 {
     m_paragraphs.back().rule = true;
@@ -105,10 +174,7 @@ std::string CDocxWriter::DocumentXml() const
         "\n"
         R"(<w:document xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main"><w:body>)";
     for (const Paragraph& p : m_paragraphs) {
-        xml += "<w:p>";
-        if (p.rule)
-            xml +=
-                R"(<w:pPr><w:pBdr><w:bottom w:val="single" w:sz="8" w:space="1" w:color="000000"/></w:pBdr></w:pPr>)";
+        xml += "<w:p>" + ParagraphProperties(p.rule, p.look);
         for (const Run& r : p.runs) {
             xml += "<w:r>" + RunProperties(r.font);
             AppendRunText(xml, r.text);
@@ -123,10 +189,25 @@ std::string CDocxWriter::DocumentXml() const
     return xml;
 }
 
+std::string CDocxWriter::StylesXml()
+{
+    return R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>)"
+           "\n"
+           R"(<w:styles xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main">)"
+           R"(<w:docDefaults><w:rPrDefault><w:rPr><w:sz w:val="24"/><w:szCs w:val="24"/>)"
+           R"(</w:rPr></w:rPrDefault><w:pPrDefault/></w:docDefaults>)"
+           R"(<w:style w:type="paragraph" w:default="1" w:styleId="Normal">)"
+           R"(<w:name w:val="Normal"/><w:qFormat/></w:style>)" +
+           HeadingStyle("Title", "Title", 40, -1) + HeadingStyle("Heading1", "heading 1", 32, 0) +
+           HeadingStyle("Heading2", "heading 2", 26, 1) + "</w:styles>";
+}
+
 std::string CDocxWriter::Package() const
 {
     return ZipParts({{"[Content_Types].xml", std::string(kContentTypes)},
                      {"_rels/.rels", std::string(kPackageRels)},
+                     {"word/_rels/document.xml.rels", std::string(kDocumentRels)},
+                     {"word/styles.xml", StylesXml()},
                      {"word/document.xml", DocumentXml()}});
 }
 

@@ -13,15 +13,38 @@ namespace qul {
 
 class MeetingStore;
 
-// The meeting request handed to the user's calendar program: an iCalendar object with
-// METHOD:REQUEST and one event of 60 minutes starting at the meeting's date and time (local
-// time), the title as summary, the venue as location, the notes as description and one
-// ATTENDEE per non-empty name. `stamp` is the local time the request is made.
+// Someone a calendar program addresses: a display name and a mail address, either may be empty.
+struct CalendarPerson {
+    std::string name;
+    std::string address;
+    bool operator==(const CalendarPerson&) const = default;
+};
+
+// A plausible mail address: one "@" with text on both sides, valid UTF-8, and none of blanks,
+// control characters or the marks that end an address in a mail header.
+bool IsMailAddress(std::string_view text);
+
+// "Name <address>", a bare address, or a name alone. The address is kept only when it is a
+// plain mail address; the name loses surrounding blanks and quotes.
+CalendarPerson ParsePerson(std::string_view text);
+
+// The calendar address of an attendee entry: mailto: for an entry holding a mail address,
+// otherwise a name-based urn:uuid: of the meeting key and the entry, the same on every export
+// and different for every other entry.
+std::string AttendeeAddress(std::string_view meetingKey, std::string_view entry);
+
+// The meeting request handed to the user's calendar program: an iCalendar object with one
+// event of 60 minutes, the title as summary, the venue as location and the notes as
+// description, organised by `organizer`. Start and stamp are written in UTC (both are local
+// times here). With attendees it is a REQUEST carrying one ATTENDEE per non-empty entry;
+// without any it is published. Throws std::invalid_argument when the organizer has no mail
+// address, which a request must carry.
 std::string BuildMeetingRequest(const Meeting& m, const std::vector<std::string>& attendees,
-                                const DateTime& stamp);
+                                const CalendarPerson& organizer, const DateTime& stamp);
 
 // Writes the request of the meeting to `path`. Throws FileError.
-void ExportMeetingRequest(const MeetingStore& store, std::string_view key, const std::string& path,
+void ExportMeetingRequest(const MeetingStore& store, std::string_view key,
+                          const CalendarPerson& organizer, const std::string& path,
                           FileSink& sink = DefaultFileSink());
 
 } // namespace qul

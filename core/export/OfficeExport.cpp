@@ -9,6 +9,7 @@
 #include "core/store/MeetingStore.h"
 #include "core/store/TextForms.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <limits>
@@ -50,6 +51,26 @@ std::string Numbered(size_t n, const std::string& text)
     return std::to_string(n) + ". " + text;
 }
 
+// Twentieths of a point: the width a label may take before its value, a quarter inch.
+constexpr int kMinValueStop = 2160;
+constexpr int kStopStep = 360;
+
+// A tab stop past the longest of `labels` in bold body type, so that every value of the block
+// starts at the same place; a wide average character keeps it past in any serif or sans font.
+int ValueStop(const std::vector<std::string>& labels)
+{
+    size_t widest = 0;
+    for (const std::string& label : labels) {
+        size_t characters = 0;
+        for (const char c : label)
+            characters += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+        widest = std::max(widest, characters);
+    }
+    constexpr int kCharTwips = kBodyPoints * 20 * 7 / 10;
+    const int needed = static_cast<int>(widest) * kCharTwips + kStopStep;
+    return std::max(kMinValueStop, (needed + kStopStep - 1) / kStopStep * kStopStep);
+}
+
 class WordDocument {
 public:
     explicit WordDocument(const Meeting& m) : m_meeting(m) {}
@@ -60,35 +81,53 @@ public:
         for (int i = 0; i < kTitleBlankLines; ++i)
             blank += "\r\n";
         Type(blank, kBodyPoints);
+        m_doc.SetParagraphLook({"Title", false, 0, 0});
         Type(m_meeting.title + "\r\n", kTitlePoints);
         Type(m_meeting.venue + "\r\n", kVenuePoints);
     }
+    // The heading, then the meeting's title over a rule, kept with what follows.
     void Heading(const std::string& heading)
     {
+        m_doc.SetParagraphLook({"Heading1", false, 0, 0});
         Type(heading + "\r\n", kHeadingPoints);
+        m_doc.SetParagraphLook({{}, true, 0, 0});
         Type(m_meeting.title, kBodyPoints);
         m_doc.RuleUnderParagraph();
         Type("\r\n\r\n", kBodyPoints);
     }
-    // A bold label, three tabs and the value on one line.
-    void Pair(const std::string& label, const std::string& value)
+    void SubHeading(const std::string& heading)
     {
+        m_doc.SetParagraphLook({"Heading2", false, 0, 0});
+        Type(heading + "\r\n", kBodyPoints);
+    }
+    // A bold label, a tab to `stop` and the value, whose further lines start at the stop too.
+    void Pair(const std::string& label, const std::string& value, int stop)
+    {
+        m_doc.SetParagraphLook({{}, false, stop, stop});
         Type(label, kBodyPoints, true);
-        Type("\t\t\t" + value + "\r\n", kBodyPoints);
+        UseFont(kBodyPoints, false);
+        m_doc.TypeLines("\t" + value);
+        m_doc.Type("\r\n");
     }
     void Type(const std::string& text, int points, bool bold = false)
+    {
+        UseFont(points, bold);
+        m_doc.Type(text);
+    }
+    void UseFont(int points, bool bold)
     {
         DocxFont f = m_doc.Font();
         f.points = points;
         f.bold = bold;
         m_doc.SetFont(f);
-        m_doc.Type(text);
     }
+    // One paragraph per item, its further lines under its first.
     void TypeTodo(const TodoRow& row)
     {
         const TodoLook look = LookOf(row.code);
         m_doc.SetFont({kBodyPoints, false, look.strike, look.colour});
-        m_doc.Type(row.text + "\r\n");
+        m_doc.TypeLines(row.text);
+        m_doc.Type("\r\n");
         m_doc.SetFont({kBodyPoints, false, false, 0});
     }
     CDocxWriter& Writer() { return m_doc; }
@@ -125,6 +164,11 @@ constexpr lxw_row_t kTitleRow = 5;     // B6
 constexpr lxw_row_t kFirstItemRow = 7; // row 8
 constexpr lxw_col_t kColA = 0;
 constexpr lxw_col_t kColB = 1;
+// A spreadsheet program keeps a row at its default height unless told otherwise, whatever
+// its wrapped cells hold; the workbook sets it. 15 points is one line of the default font,
+// 409 points the most a row may have.
+constexpr double kLinePoints = 15;
+constexpr double kMaxRowPoints = 409;
 
 class Workbook {
 public:
@@ -169,7 +213,7 @@ public:
         lxw_row_t row = kFirstItemRow;
         for (size_t i = 0; i < items.size(); ++i, ++row) {
             worksheet_write_string(ws, row, kColA, std::to_string(i + 1).c_str(), m_top);
-            worksheet_write_string(ws, row, kColB, CellText(items[i]).c_str(), m_wrap);
+            WrappedCell(ws, row, kColB, items[i], kListColumnWidth, m_wrap);
         }
     }
     void PairRows(lxw_worksheet* ws, const std::vector<std::pair<std::string, std::string>>& rows)
@@ -177,7 +221,7 @@ public:
         lxw_row_t row = kFirstItemRow;
         for (const auto& [first, second] : rows) {
             worksheet_write_string(ws, row, kColA, CellText(first).c_str(), m_boldTop);
-            worksheet_write_string(ws, row, kColB, CellText(second).c_str(), m_wrap);
+            WrappedCell(ws, row, kColB, second, kListColumnWidth, m_wrap);
             ++row;
         }
     }
@@ -186,8 +230,8 @@ public:
         lxw_row_t row = kFirstItemRow;
         for (size_t i = 0; i < todos.size(); ++i, ++row) {
             worksheet_write_string(ws, row, kColA, std::to_string(i + 1).c_str(), m_top);
-            worksheet_write_string(ws, row, kColB, CellText(todos[i].text).c_str(),
-                                   TodoFormat(LookOf(todos[i].code)));
+            WrappedCell(ws, row, kColB, todos[i].text, kListColumnWidth,
+                        TodoFormat(LookOf(todos[i].code)));
         }
     }
     void NotesSheet(const std::string& notes)
@@ -195,7 +239,7 @@ public:
         lxw_worksheet* ws = workbook_add_worksheet(m_book, "Notes");
         worksheet_set_column(ws, kColB, kColB, kListColumnWidth, nullptr);
         worksheet_write_string(ws, 1, kColB, "Notes", m_centredBold);
-        worksheet_write_string(ws, 3, kColB, CellText(notes).c_str(), m_wrap);
+        WrappedCell(ws, 3, kColB, notes, kListColumnWidth, m_wrap);
     }
     void DetailsSheet(const Meeting& m)
     {
@@ -211,9 +255,11 @@ public:
         lxw_row_t row = 0;
         for (const auto& [label, value] : rows) {
             worksheet_write_string(ws, row, kColA, label, m_bold);
-            worksheet_write_string(ws, row, kColB, CellText(value).c_str(), m_wrap);
+            WrappedCell(ws, row, kColB, value, kDetailsColumnWidth, m_wrap);
             ++row;
         }
+        // The meeting itself is what a reader looks for first; the sheets keep their order.
+        worksheet_activate(ws);
     }
     void Close(const std::string& path)
     {
@@ -224,6 +270,17 @@ public:
     }
 
 private:
+    // A wrapped cell in a row tall enough for all its lines (each row has one wrapped cell).
+    void WrappedCell(lxw_worksheet* ws, lxw_row_t row, lxw_col_t col, std::string_view text,
+                     int columnChars, lxw_format* format)
+    {
+        const std::string cell = CellText(text);
+        worksheet_write_string(ws, row, col, cell.c_str(), format);
+        const int lines = CellLines(cell, columnChars);
+        if (lines > 1)
+            worksheet_set_row(ws, row, std::min(kMaxRowPoints, lines * kLinePoints), nullptr);
+    }
+
     lxw_format* TodoFormat(const TodoLook& look)
     {
         const auto key = std::make_pair(look.strike, look.colour);
@@ -289,21 +346,51 @@ std::string CellText(std::string_view text)
     return out;
 }
 
+int CellLines(std::string_view cell, int columnChars)
+{
+    int lines = 0;
+    size_t from = 0;
+    while (true) {
+        const size_t lf = cell.find('\n', from);
+        const std::string_view line = cell.substr(from, lf - from);
+        size_t characters = 0;
+        for (const char c : line)
+            characters += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+        const size_t width = static_cast<size_t>(std::max(columnChars, 1));
+        lines += static_cast<int>(std::max<size_t>(1, (characters + width - 1) / width));
+        if (lf == std::string_view::npos)
+            return lines;
+        from = lf + 1;
+    }
+}
+
 std::string BuildMeetingDocx(const Meeting& m, const std::string& dir)
 {
     WordDocument doc(m);
     doc.TitleBlock();
 
     doc.Heading("Meeting Details");
-    doc.Pair("Meeting Id", m.meetingId);
-    doc.Pair("Date     ", DateTimeText(m.dateTime));
-    doc.Pair("Venue   ", m.venue);
-    doc.Pair("Presided by", m.presidedBy);
-    doc.Type("Notes\r\n\r\n" + m.notes + "\r\n", kBodyPoints);
+    const std::pair<std::string, std::string> details[] = {
+        {"Meeting Id", m.meetingId},
+        {"Date     ", DateTimeText(m.dateTime)},
+        {"Venue   ", m.venue},
+        {"Presided by", m.presidedBy},
+    };
+    std::vector<std::string> labels;
+    for (const auto& [label, value] : details)
+        labels.push_back(label);
+    for (const auto& [label, value] : details)
+        doc.Pair(label, value, ValueStop(labels));
+    doc.SubHeading("Notes");
+    doc.Type("\r\n" + m.notes + "\r\n", kBodyPoints);
 
     doc.Heading("Meeting Agenda");
-    for (const AgendaRow& row : ListAgenda(dir, m.key))
-        doc.Pair(row.time, row.text);
+    const auto agenda = ListAgenda(dir, m.key);
+    labels.clear();
+    for (const AgendaRow& row : agenda)
+        labels.push_back(row.time);
+    for (const AgendaRow& row : agenda)
+        doc.Pair(row.time, row.text, ValueStop(labels));
 
     doc.Heading("Attendees");
     const auto attendees = ListAttendees(dir, m.key);

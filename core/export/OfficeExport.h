@@ -18,7 +18,8 @@ class MeetingStore;
 std::string BuildMeetingDocx(const Meeting& m, const std::string& dir);
 
 // The workbook of a meeting: the sheets "QUL", "ToDo", "Attendees", "Agenda",
-// "Meeting Documents", "Notes" and "Details" in this order. The spreadsheet library writes
+// "Meeting Documents", "Notes" and "Details" in this order, opening on "Details"; each row is
+// as tall as the lines of its wrapped cell. The spreadsheet library writes
 // only to files, so the workbook is made in a scratch file in `scratchFolder`, read back and
 // removed. Throws FileError when the scratch file cannot be made.
 std::string BuildMeetingXlsx(const Meeting& m, const std::string& dir,
@@ -34,5 +35,9 @@ void ExportMeetingXlsx(const MeetingStore& store, std::string_view key, const st
 // characters XML cannot hold are dropped or replaced, and a text longer than a cell holds
 // (32,767 characters) is cut to fit with "[...]" as its last five characters.
 std::string CellText(std::string_view text);
+
+// The lines a cell of CellText shows in a column `columnChars` characters wide: each line
+// feed starts one, and a line longer than the column wraps.
+int CellLines(std::string_view cell, int columnChars);
 
 } // namespace qul

@@ -548,6 +548,26 @@
         <source>Nothing to synchronize with: no synchronization program is set up.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The synchronization is still running.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Synchronized with %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It ended with the exit status %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It ended abnormally.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The synchronization failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CMeetingDetailPage</name>
@@ -663,6 +683,32 @@
     </message>
 </context>
 <context>
+    <name>COrganizerDlg</name>
+    <message>
+        <source>Meeting Request</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A meeting request names who sends it. Your name and mail address are kept for the next requests and can be changed in the Preference dialog.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>COrganizerFields</name>
+    <message>
+        <source>name@example.org</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your &amp;name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your mail &amp;address:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>COutlookView</name>
     <message>
         <source>Views</source>
@@ -753,6 +799,10 @@
     </message>
     <message>
         <source>Selected Working Directory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Meeting Requests</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

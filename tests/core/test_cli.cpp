@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/Cli.h"
 #include "core/store/MeetingFiles.h"
+#include "tests/core/SmallMeeting.h"
 #include "tests/support/TestSupport.h"
 
 #include <cstdlib>
@@ -196,22 +197,89 @@ TEST_F(CliTest, ExportWritesTheFileOrSaysWhyNot)
 {
     Run({"add", "--title", "Board", "--date", "2006-05-10T10:00:00"});
     const std::string key = "2006031514302500";
-    for (const char* format : {"pdf", "html", "rich-html", "docx", "xlsx", "ics"}) {
-        const std::string file = dir.File(std::string("out.") + format);
-        ASSERT_EQ(Run({"export", format, key, file}), 0) << err;
+    for (const std::string format : {"pdf", "html", "rich-html", "docx", "xlsx", "ics"}) {
+        const auto exportTo = [&](const std::string& file) {
+            std::vector<std::string> args = {"export", format, key, file};
+            if (format == "ics")
+                args.insert(args.end(), {"--organizer", "Ann Lee <ann@example.org>"});
+            return Run(args);
+        };
+        const std::string file = dir.File("out." + format);
+        ASSERT_EQ(exportTo(file), 0) << err;
         EXPECT_TRUE(out.empty());
         EXPECT_GT(std::filesystem::file_size(file), 100u) << format;
-        EXPECT_EQ(Run({"export", format, key, dir.File("no/such/folder/x")}), 2) << format;
+        EXPECT_EQ(exportTo(dir.File("no/such/folder/x")), 2) << format;
         EXPECT_NE(err.find("no/such/folder/x"), std::string::npos) << err;
         EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
         // A folder standing where the file goes.
-        const std::string taken = dir.File(std::string("taken.") + format);
+        const std::string taken = dir.File("taken." + format);
         std::filesystem::create_directory(taken);
-        EXPECT_EQ(Run({"export", format, key, taken}), 2) << format;
+        EXPECT_EQ(exportTo(taken), 2) << format;
         EXPECT_NE(err.find(taken), std::string::npos) << err;
         EXPECT_TRUE(std::filesystem::is_directory(taken));
     }
     EXPECT_EQ(Run({"export", "svg", key, dir.File("x.svg")}), 1);
+}
+
+// The organizer of a request: the option, else the settings, else a failure saying how to
+// set one, with nothing written.
+TEST_F(CliTest, MeetingRequestTakesItsOrganizerFromTheOptionOrTheSettings)
+{
+    Run({"add", "--title", "Board", "--date", "2006-05-10T10:00:00"});
+    const std::string key = "2006031514302500";
+    test::TempDir config;
+    std::filesystem::create_directories(config.Path() + "/Tarvelin");
+    ::setenv("XDG_CONFIG_HOME", config.Path().c_str(), 1);
+    const std::string ini = config.Path() + "/Tarvelin/Quillory.ini";
+    struct Case {
+        const char* what;
+        std::string settings;
+        std::vector<std::string> option;
+        int status;
+        std::string organizer; // the ORGANIZER line, or what the error says
+    };
+    const Case cases[] = {
+        {"option",
+         "",
+         {"--organizer", "Ann Lee <ann@example.org>"},
+         0,
+         "ORGANIZER;CN=\"Ann Lee\":mailto:ann@example.org\r\n"},
+        {"bare address",
+         "",
+         {"--organizer", "ann@example.org"},
+         0,
+         "ORGANIZER;CN=\"ann@example.org\":mailto:ann@example.org\r\n"},
+        {"settings",
+         "[User]\nName=\"Lee, Ann\"\nAddress=ann@example.org\n",
+         {},
+         0,
+         "ORGANIZER;CN=\"Lee, Ann\":mailto:ann@example.org\r\n"},
+        {"option before settings",
+         "[User]\nName=Bo\nAddress=bo@example.org\n",
+         {"--organizer", "Ann <ann@example.org>"},
+         0,
+         "ORGANIZER;CN=\"Ann\":mailto:ann@example.org\r\n"},
+        {"none", "", {}, 2, "--organizer \"Name <address>\""},
+        {"settings without address", "[User]\nName=Ann\n", {}, 2, "Preference"},
+        {"option without address", "", {"--organizer", "Ann Lee"}, 2, "no mail address"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::WriteBytes(ini, test::ToBytes(c.settings));
+        const std::string file = dir.File("request.ics");
+        std::filesystem::remove(file);
+        std::vector<std::string> args = {"export", "ics", key, file};
+        args.insert(args.end(), c.option.begin(), c.option.end());
+        ASSERT_EQ(Run(args), c.status) << err;
+        if (c.status == 0) {
+            EXPECT_NE(test::ReadText(file).find(c.organizer), std::string::npos);
+        } else {
+            EXPECT_NE(err.find(c.organizer), std::string::npos) << err;
+            EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+            EXPECT_FALSE(std::filesystem::exists(file));
+        }
+    }
+    EXPECT_EQ(Run({"export", "pdf", key, dir.File("x.pdf"), "--organizer", "a@b.c"}), 1);
 }
 
 TEST_F(CliTest, DefaultFolderComesFromTheSettings)

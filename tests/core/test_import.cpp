@@ -641,7 +641,10 @@ TEST(ImportCli, ContinuationByteRunsAreRepairedAndTheRequestExportFinishes)
     // This export looped for ever on such runs; the test's timeout catches a return of it.
     const std::string path = dir.File("request.ics");
     std::ostringstream out2, err2;
-    ASSERT_EQ(RunCli({"export", "ics", key, path, "--dir", dir.Path()}, out2, err2, clock), CliOk)
+    ASSERT_EQ(RunCli({"export", "ics", key, path, "--dir", dir.Path(), "--organizer",
+                      "Ann <ann@example.org>"},
+                     out2, err2, clock),
+              CliOk)
         << err2.str();
     const std::string ics = test::ReadText(path);
     EXPECT_TRUE(IsValidUtf8(ics));

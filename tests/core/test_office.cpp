@@ -14,9 +14,13 @@
 
 #include <filesystem>
 #include <functional>
+#include <libical/ical.h>
 #include <memory>
+#include <optional>
 #include <regex>
+#include <set>
 #include <stdexcept>
+#include <sys/wait.h>
 #include <zip.h>
 
 using namespace qul;
@@ -77,6 +81,31 @@ std::string Joined(const std::vector<std::string>& texts)
     for (const auto& t : texts)
         all += t + "|";
     return all;
+}
+
+// The lines a command printed and its exit status.
+std::pair<std::vector<std::string>, int> CommandLines(const std::string& command)
+{
+    std::pair<std::vector<std::string>, int> result;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe)
+        return {{}, -1};
+    std::string said;
+    char buffer[512];
+    while (const size_t n = fread(buffer, 1, sizeof buffer, pipe))
+        said.append(buffer, n);
+    const int status = pclose(pipe);
+    result.second = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    for (size_t from = 0, end; (end = said.find('\n', from)) != std::string::npos; from = end + 1)
+        result.first.push_back(said.substr(from, end - from));
+    return result;
+}
+
+std::string Attribute(const std::string& xml, const std::string& element, const std::string& name)
+{
+    std::smatch m;
+    const std::regex re("<" + element + "[^>]* " + name + "=\"([^\"]*)\"");
+    return std::regex_search(xml, m, re) ? m[1].str() : std::string();
 }
 
 class OfficeExportTest : public ::testing::Test {
@@ -232,12 +261,111 @@ TEST_F(OfficeExportTest, DocxHoldsTheSectionsInOrderEscaped)
                                                      "Meeting Documents|",
                                                      "Plan|",
                                                      "/home/ann/plan (v2).odt|"});
-    // Nine blank paragraphs before the title; three tabs between a label and its value.
+    // Nine blank paragraphs before the title; one tab between a label and its value.
     EXPECT_EQ(xml.find("<w:p></w:p><w:p></w:p><w:p></w:p><w:p></w:p><w:p></w:p><w:p></w:p>"
-                       "<w:p></w:p><w:p></w:p><w:p></w:p><w:p><w:r>"),
+                       "<w:p></w:p><w:p></w:p><w:p></w:p><w:p><w:pPr><w:pStyle w:val=\"Title\"/>"
+                       "</w:pPr><w:r>"),
               xml.find("<w:body>") + 8);
-    EXPECT_NE(xml.find("<w:tab/><w:tab/><w:tab/><w:t xml:space=\"preserve\">M-7"),
+    EXPECT_NE(xml.find("</w:rPr><w:tab/><w:t xml:space=\"preserve\">M-7"), std::string::npos);
+}
+
+// The paragraphs of word/document.xml, each as its XML.
+std::vector<std::string> Paragraphs(const std::string& xml)
+{
+    std::vector<std::string> paragraphs;
+    for (size_t at = xml.find("<w:p>"); at != std::string::npos; at = xml.find("<w:p>", at + 1))
+        paragraphs.push_back(xml.substr(at, xml.find("</w:p>", at) + 6 - at));
+    return paragraphs;
+}
+
+// The first paragraph holding `text`; fails the test when there is none, or several when
+// `once`.
+std::string ParagraphWith(const std::string& xml, const std::string& text, bool once = true)
+{
+    std::vector<std::string> found;
+    for (const std::string& p : Paragraphs(xml))
+        if (p.find(">" + text + "</w:t>") != std::string::npos)
+            found.push_back(p);
+    EXPECT_EQ(found.size() == 1, once || found.size() == 1) << text;
+    EXPECT_FALSE(found.empty()) << text;
+    return found.empty() ? std::string() : found[0];
+}
+
+// Headings in the word processor's own styles, bold and kept with what follows; values of a
+// block on one tab stop past its labels; further lines of an item under its first line.
+TEST_F(OfficeExportTest, DocxHeadingsUseStylesAndValuesLineUp)
+{
+    WriteItemFile<TodoFormat>(dir.Path(), key, {{"Call\r\nthe bank", 1, 0}});
+    const auto parts = Unzip(BuildMeetingDocx(meeting, dir.Path()));
+    ASSERT_TRUE(parts.count("word/styles.xml"));
+    const std::string styles = parts.at("word/styles.xml");
+    const std::tuple<const char*, const char*, const char*> styleCases[] = {
+        {"Title", "Title", ""}, {"Heading1", "heading 1", "0"}, {"Heading2", "heading 2", "1"}};
+    for (const auto& [id, name, level] : styleCases) {
+        SCOPED_TRACE(id);
+        const size_t at = styles.find(std::string("w:styleId=\"") + id + "\"");
+        ASSERT_NE(at, std::string::npos);
+        const std::string style = styles.substr(at, styles.find("</w:style>", at) - at);
+        EXPECT_NE(style.find(std::string("<w:name w:val=\"") + name + "\"/>"), std::string::npos);
+        EXPECT_NE(style.find("<w:keepNext/>"), std::string::npos);
+        EXPECT_NE(style.find("<w:b/>"), std::string::npos);
+        EXPECT_EQ(Attribute(style, "w:outlineLvl", "w:val"), level);
+    }
+    EXPECT_NE(parts.at("word/_rels/document.xml.rels").find("Target=\"styles.xml\""),
               std::string::npos);
+    EXPECT_NE(parts.at("[Content_Types].xml").find("/word/styles.xml"), std::string::npos);
+
+    const std::string xml = parts.at("word/document.xml");
+    const std::pair<const char*, const char*> headings[] = {
+        {"Budget (Q2) &amp; &lt;plan&gt;", "Title"},
+        {"Meeting Details", "Heading1"},
+        {"Meeting Agenda", "Heading1"},
+        {"Attendees", "Heading1"},
+        {"To-Do", "Heading1"},
+        {"Quillory", "Heading1"},
+        {"Meeting Documents", "Heading1"},
+        {"Notes", "Heading2"}};
+    for (const auto& [text, style] : headings) {
+        // The title comes again in every heading block; its first place is the title.
+        const std::string p = ParagraphWith(xml, text, std::string(style) != "Title");
+        EXPECT_EQ(Attribute(p, "w:pStyle", "w:val"), style) << text;
+        // The heading's run does not take the boldness away from the style.
+        EXPECT_EQ(p.find("<w:b w:val=\"0\"/>"), std::string::npos) << text;
+    }
+    // The block under each heading (the meeting title over its rule) stays with it.
+    for (const std::string& p : Paragraphs(xml)) {
+        if (p.find("<w:pBdr>") != std::string::npos) {
+            EXPECT_NE(p.find("<w:keepNext/>"), std::string::npos) << p;
+        }
+    }
+
+    // Every label of a block, however long, followed by one tab to the block's one stop.
+    const auto stopOf = [&](const std::vector<std::string>& texts) {
+        std::set<std::string> stops;
+        for (const std::string& text : texts) {
+            const std::string p = ParagraphWith(xml, text);
+            EXPECT_NE(p.find("<w:tab/>"), std::string::npos) << p;
+            EXPECT_EQ(p.find("<w:tab/>"), p.rfind("<w:tab/>")) << p;
+            EXPECT_EQ(p.find("<w:tab "), p.rfind("<w:tab ")) << p;
+            stops.insert(Attribute(p, "w:tab", "w:pos"));
+            // The further lines start where the value does.
+            EXPECT_EQ(Attribute(p, "w:ind", "w:left"), Attribute(p, "w:tab", "w:pos")) << p;
+            EXPECT_EQ(Attribute(p, "w:ind", "w:hanging"), Attribute(p, "w:tab", "w:pos")) << p;
+        }
+        EXPECT_EQ(stops.size(), 1u);
+        return std::stoi(*stops.begin());
+    };
+    // "Presided by" in 12-point bold is under 80 points wide in the common fonts.
+    EXPECT_GE(stopOf({"Meeting Id", "Date     ", "Venue   ", "Presided by"}), 80 * 20);
+    EXPECT_GE(stopOf({"Welcome", "Figures"}), 8 * 12 * 20 * 6 / 10);
+    // A multi-line agenda text and to-do text stay one paragraph each, broken inside.
+    for (const char* first : {"Figures", "Call"}) {
+        const std::string p = ParagraphWith(xml, first);
+        EXPECT_TRUE(std::regex_search(
+            p,
+            std::regex(std::string(">") + first + "</w:t><w:br/><w:t[^>]*>(and costs|the bank)<")))
+            << p;
+    }
 }
 
 TEST_F(OfficeExportTest, DocxTodoRunsCarryTheirOwnLook)
@@ -317,6 +445,77 @@ TEST_F(OfficeExportTest, XlsxHoldsTheSheetsAndTextsInOrder)
         EXPECT_EQ(entry.path().filename().string().find(".quillory-xlsx"), std::string::npos);
 }
 
+// A workbook whose wrapped cells hold one, two, three (a long line) and thirty lines, and
+// notes of 25 lines.
+class XlsxRowsTest : public OfficeExportTest {
+protected:
+    std::string Workbook()
+    {
+        std::string thirty = "1";
+        for (int i = 2; i <= 30; ++i)
+            thirty += "\r\n" + std::to_string(i);
+        WriteItemFile<MinutesFormat>(dir.Path(), key,
+                                     {"One line", "Two\r\nlines", std::string(250, 'x'), thirty});
+        Meeting m = meeting;
+        m.notes = "Line 1";
+        for (int i = 2; i <= 25; ++i)
+            m.notes += "\r\nLine " + std::to_string(i);
+        return BuildMeetingXlsx(m, dir.Path(), dir.Path());
+    }
+    // The rows given a height, as "SHEET ROW HEIGHT" in sheet and row order.
+    const std::vector<std::string> kTallRows = {"QUL 9 30", "QUL 10 45", "QUL 11 409",
+                                                "Agenda 9 30", "Notes 4 375"};
+};
+
+TEST_F(XlsxRowsTest, RowsFitTheLinesOfTheirCellsAndTheDetailsOpenFirst)
+{
+    const auto parts = Unzip(Workbook());
+    const std::pair<const char*, const char*> sheets[] = {
+        {"QUL", "xl/worksheets/sheet1.xml"},
+        {"ToDo", "xl/worksheets/sheet2.xml"},
+        {"Attendees", "xl/worksheets/sheet3.xml"},
+        {"Agenda", "xl/worksheets/sheet4.xml"},
+        {"Meeting Documents", "xl/worksheets/sheet5.xml"},
+        {"Notes", "xl/worksheets/sheet6.xml"},
+        {"Details", "xl/worksheets/sheet7.xml"}};
+    std::vector<std::string> tall;
+    const std::regex row("<row r=\"(\\d+)\"[^>]*>");
+    for (const auto& [name, part] : sheets) {
+        const std::string& xml = parts.at(part);
+        for (auto it = std::sregex_iterator(xml.begin(), xml.end(), row);
+             it != std::sregex_iterator(); ++it) {
+            const std::string element = (*it)[0];
+            if (element.find("customHeight=\"1\"") != std::string::npos)
+                tall.push_back(std::string(name) + " " + (*it)[1].str() + " " +
+                               Attribute(element, "row", "ht"));
+        }
+        // Only the details sheet is selected when the workbook opens.
+        EXPECT_EQ(xml.find("tabSelected=\"1\"") != std::string::npos,
+                  std::string(name) == "Details")
+            << name;
+    }
+    EXPECT_EQ(tall, kTallRows);
+    EXPECT_EQ(Attribute(parts.at("xl/workbook.xml"), "workbookView", "activeTab"), "6");
+}
+
+// A second reader, python3-openpyxl, finds the same heights and the same first sheet.
+TEST_F(XlsxRowsTest, OpenpyxlReadsTheRowHeights)
+{
+    const std::string path = dir.File("rows.xlsx");
+    std::ofstream(path, std::ios::binary) << Workbook();
+    const std::string script = std::string(QUILLORY_FIXTURES) + "/../core/read_workbook.py";
+    const auto [lines, status] =
+        CommandLines("for py in python3 /usr/bin/python3; do \"$py\" -c 'import openpyxl' "
+                     "2>/dev/null && exec \"$py\" '" +
+                     script + "' '" + path + "'; done; exit 77");
+    if (status == 77)
+        GTEST_SKIP() << "python3-openpyxl is not installed";
+    ASSERT_EQ(status, 0);
+    std::vector<std::string> expected = {"ACTIVE Details"};
+    expected.insert(expected.end(), kTallRows.begin(), kTallRows.end());
+    EXPECT_EQ(lines, expected);
+}
+
 TEST(XlsxCellText, LongTextIsCutToWhatACellHoldsWithAMark)
 {
     // Joined line breaks, then at most 32,767 characters, never half of one, the last five
@@ -388,46 +587,176 @@ TEST(MeetingRequestText, FoldingEndsOnAnyBytes)
     }
 }
 
-struct AddressCase {
-    std::string name;
-    std::string address;
+const CalendarPerson kOrganizer{"Lee, Ann", "ann@example.org"};
+
+// The process's time zone for the life of the object.
+class ScopedTimeZone {
+public:
+    explicit ScopedTimeZone(const char* zone)
+    {
+        if (const char* tz = std::getenv("TZ"))
+            m_old = tz;
+        setenv("TZ", zone, 1);
+        tzset();
+    }
+    ~ScopedTimeZone()
+    {
+        if (m_old)
+            setenv("TZ", m_old->c_str(), 1);
+        else
+            unsetenv("TZ");
+        tzset();
+    }
+
+private:
+    std::optional<std::string> m_old;
 };
 
-TEST(MeetingRequestText, OnlyAPlainMailAddressBecomesMailto)
+// The content lines of an iCalendar text, unfolded.
+std::vector<std::string> IcsLines(const std::string& ics)
+{
+    const std::string unfolded = std::regex_replace(ics, std::regex("\r\n "), "");
+    std::vector<std::string> lines;
+    for (size_t from = 0, end; (end = unfolded.find("\r\n", from)) != std::string::npos;
+         from = end + 2)
+        lines.push_back(unfolded.substr(from, end - from));
+    return lines;
+}
+
+std::vector<std::string> LinesStartingWith(const std::string& ics, const std::string& name)
+{
+    std::vector<std::string> found;
+    for (const std::string& line : IcsLines(ics))
+        if (line.starts_with(name))
+            found.push_back(line);
+    return found;
+}
+
+struct AddressCase {
+    std::string entry;
+    std::string cn;
+    std::string address; // "urn:uuid:" alone: any name-based UUID
+};
+
+TEST(MeetingRequestText, AnEntryWithAMailAddressBecomesMailtoAnyOtherAUuid)
 {
     const AddressCase cases[] = {
-        {"bo@example.org", "mailto:bo@example.org"},
-        {"a+b.c_d-e@x.y", "mailto:a+b.c_d-e@x.y"},
-        {"a%b&c?d#e/f@x.org", "mailto:a%25b%26c%3Fd%23e%2Ff@x.org"},
-        {"z\xC3\xBC@b\xC3\xA4r.de", "mailto:z%C3%BC@b%C3%A4r.de"},
-        {"x\r\n@y.org", "invalid:nomail"},
-        {"x@y.org\r\nATTENDEE:mailto:evil@z", "invalid:nomail"},
-        {std::string("a\0b@y.org", 9), "invalid:nomail"},
-        {"a\x7F@y.org", "invalid:nomail"},
-        {"a\x80@y.org", "invalid:nomail"},
-        {"a\xEF\xBF\xBE@y.org", "invalid:nomail"},
-        {"Ann Lee <ann@y.org>", "invalid:nomail"},
-        {"a@b@c", "invalid:nomail"},
-        {"@y.org", "invalid:nomail"},
-        {"ann@", "invalid:nomail"},
-        {"a\"b\"@y.org", "invalid:nomail"},
-        {"Ann Lee", "invalid:nomail"},
+        {"bo@example.org", "bo@example.org", "mailto:bo@example.org"},
+        {"a+b.c_d-e@x.y", "a+b.c_d-e@x.y", "mailto:a+b.c_d-e@x.y"},
+        {"a%b&c?d#e/f@x.org", "a%b&c?d#e/f@x.org", "mailto:a%25b%26c%3Fd%23e%2Ff@x.org"},
+        {"z\xC3\xBC@b\xC3\xA4r.de", "z\xC3\xBC@b\xC3\xA4r.de", "mailto:z%C3%BC@b%C3%A4r.de"},
+        {"Ann Lee <ann@y.org>", "Ann Lee", "mailto:ann@y.org"},
+        {" \"Lee, Ann\" <ann@y.org> ", "Lee, Ann", "mailto:ann@y.org"},
+        {"<ann@y.org>", "ann@y.org", "mailto:ann@y.org"},
+        {"Ann <not an address>", "Ann <not an address>", "urn:uuid:"},
+        {"Ann <a@b> <c@d>", "Ann <a@b>", "mailto:c@d"},
+        {"x\r\n@y.org", "x@y.org", "urn:uuid:"},
+        {"x@y.org\r\nATTENDEE:mailto:evil@z", "x@y.orgATTENDEE:mailto:evil@z", "urn:uuid:"},
+        {std::string("a\0b@y.org", 9), "ab@y.org", "urn:uuid:"},
+        {"a\x7F@y.org", "a@y.org", "urn:uuid:"},
+        {"a\x80@y.org", "a\xEF\xBF\xBD@y.org", "urn:uuid:"},
+        {"a@b@c", "a@b@c", "urn:uuid:"},
+        {"@y.org", "@y.org", "urn:uuid:"},
+        {"ann@", "ann@", "urn:uuid:"},
+        {"a\"b\"@y.org", "a'b'@y.org", "urn:uuid:"},
+        {"Smith, \"J\"; Jr: CEO", "Smith, 'J'; Jr: CEO", "urn:uuid:"},
     };
+    const std::regex uuid("urn:uuid:[0-9a-f]{8}-[0-9a-f]{4}-5[0-9a-f]{3}-[89ab][0-9a-f]{3}-"
+                          "[0-9a-f]{12}");
     for (const AddressCase& c : cases) {
-        SCOPED_TRACE(c.name);
+        SCOPED_TRACE(c.entry);
         const std::string ics =
-            BuildMeetingRequest(Meeting{}, {c.name}, DateTime::FromParts(2026, 1, 1));
-        const std::string unfolded = std::regex_replace(ics, std::regex("\r\n "), "");
-        const size_t at = unfolded.find("\r\nATTENDEE;CN=\"");
-        ASSERT_NE(at, std::string::npos);
-        const size_t end = unfolded.find("\r\n", at + 2);
-        const std::string line = unfolded.substr(at + 2, end - at - 2);
-        EXPECT_TRUE(line.ends_with("RSVP=TRUE:" + c.address)) << line;
-        // Nothing of the name breaks the line or leaves a control character behind.
+            BuildMeetingRequest(Meeting{}, {c.entry}, kOrganizer, DateTime::FromParts(2026, 1, 1));
+        const auto attendees = LinesStartingWith(ics, "ATTENDEE");
+        ASSERT_EQ(attendees.size(), 1u);
+        const std::string& line = attendees[0];
+        // The name stays inside its quotes, whatever marks it holds.
+        EXPECT_TRUE(line.starts_with("ATTENDEE;CN=\"" + c.cn + "\";ROLE=REQ-PARTICIPANT;")) << line;
+        const std::string address = line.substr(line.find("RSVP=TRUE:") + 10);
+        if (c.address == "urn:uuid:")
+            EXPECT_TRUE(std::regex_match(address, uuid)) << line;
+        else
+            EXPECT_EQ(address, c.address);
+        // Nothing of the entry breaks the line or leaves a control character behind.
         for (const char ch : line)
             EXPECT_TRUE(static_cast<unsigned char>(ch) >= 0x20 && ch != 0x7F) << line;
-        EXPECT_EQ(unfolded.substr(end + 2, 11), "END:VEVENT\r");
+        EXPECT_EQ(IcsLines(ics).at(IcsLines(ics).size() - 2), "END:VEVENT");
     }
+}
+
+// Name-based UUIDs (version 5) of the meeting key and the entry: the values Python's
+// uuid.uuid5 gives for the program's namespace, so the same person keeps the same address on
+// every export and no two entries share one.
+TEST(MeetingRequestText, AttendeesWithoutAddressGetTheirOwnStableUuid)
+{
+    const std::tuple<const char*, std::string, const char*> cases[] = {
+        {"2006031514302500", "Ann Lee", "urn:uuid:d2b86a1c-cd9c-5b1d-b072-269e6aee9a7c"},
+        {"2006031514302500", "Bo Chen", "urn:uuid:01b014ba-ec07-5366-8669-d0bf176a390c"},
+        {"2006031514302501", "Ann Lee", "urn:uuid:2e51e5fb-f29d-59d5-b357-75c163ad1ff7"},
+        {"k", std::string(100, 'x'), "urn:uuid:7d0d528b-7b38-5524-9035-f730ed4c503a"},
+    };
+    for (const auto& [key, entry, address] : cases)
+        EXPECT_EQ(AttendeeAddress(key, entry), address) << key << " " << entry;
+}
+
+TEST(MeetingRequestText, StartAndStampAreInUtc)
+{
+    const std::tuple<const char*, DateTime, const char*> cases[] = {
+        {"Europe/Berlin", DateTime::FromParts(2024, 3, 5, 10), "20240305T090000Z"},
+        {"Europe/Berlin", DateTime::FromParts(2024, 7, 5, 10), "20240705T080000Z"},
+        {"America/New_York", DateTime::FromParts(2024, 12, 31, 22, 30), "20250101T033000Z"},
+        {"UTC", DateTime::FromParts(1, 4, 19, 12), "00010419T120000Z"},
+        {"UTC", DateTime::FromParts(999, 4, 19, 12), "09990419T120000Z"},
+        {"UTC", DateTime::FromParts(9999, 4, 19, 12), "99990419T120000Z"},
+    };
+    for (const auto& [zone, start, utc] : cases) {
+        SCOPED_TRACE(zone);
+        const ScopedTimeZone tz(zone);
+        Meeting m;
+        m.dateTime = start;
+        const std::string ics = BuildMeetingRequest(m, {"Bo"}, kOrganizer, start);
+        EXPECT_EQ(LinesStartingWith(ics, "DTSTART"),
+                  std::vector<std::string>{std::string("DTSTART:") + utc});
+        EXPECT_EQ(LinesStartingWith(ics, "DTSTAMP"),
+                  std::vector<std::string>{std::string("DTSTAMP:") + utc});
+    }
+}
+
+TEST(MeetingRequestText, WithoutAttendeesItIsPublishedAndAnOrganizerIsNeeded)
+{
+    for (const std::vector<std::string>& attendees :
+         {std::vector<std::string>{}, std::vector<std::string>{"", ""}}) {
+        const std::string ics =
+            BuildMeetingRequest(Meeting{}, attendees, kOrganizer, DateTime::FromParts(2026, 1, 1));
+        EXPECT_EQ(LinesStartingWith(ics, "METHOD"), std::vector<std::string>{"METHOD:PUBLISH"});
+        EXPECT_TRUE(LinesStartingWith(ics, "ATTENDEE").empty());
+        EXPECT_EQ(LinesStartingWith(ics, "ORGANIZER"),
+                  std::vector<std::string>{"ORGANIZER;CN=\"Lee, Ann\":mailto:ann@example.org"});
+    }
+    const std::string invited = BuildMeetingRequest(Meeting{}, {"", "Bo"}, {"", "a@b.org"},
+                                                    DateTime::FromParts(2026, 1, 1));
+    EXPECT_EQ(LinesStartingWith(invited, "METHOD"), std::vector<std::string>{"METHOD:REQUEST"});
+    EXPECT_EQ(LinesStartingWith(invited, "ORGANIZER"),
+              std::vector<std::string>{"ORGANIZER;CN=\"a@b.org\":mailto:a@b.org"});
+    for (const CalendarPerson& organizer :
+         {CalendarPerson{}, CalendarPerson{"Ann", ""}, CalendarPerson{"Ann", "Ann Lee"}})
+        EXPECT_THROW(BuildMeetingRequest(Meeting{}, {"Bo"}, organizer, DateTime{}),
+                     std::invalid_argument)
+            << organizer.name << organizer.address;
+}
+
+TEST(MeetingRequestText, PersonsAreReadFromNameAndAddress)
+{
+    const std::pair<const char*, CalendarPerson> cases[] = {
+        {"Ann Lee <ann@example.org>", {"Ann Lee", "ann@example.org"}},
+        {"  ann@example.org ", {"", "ann@example.org"}},
+        {"\"Lee, Ann\"<ann@example.org>", {"Lee, Ann", "ann@example.org"}},
+        {"Ann Lee", {"Ann Lee", ""}},
+        {"Ann <ann at example>", {"Ann <ann at example>", ""}},
+        {"", {"", ""}},
+    };
+    for (const auto& [text, person] : cases)
+        EXPECT_EQ(ParsePerson(text), person) << text;
 }
 
 TEST(MeetingRequestText, YearsOutsideOneTo9999AreRefused)
@@ -438,48 +767,134 @@ TEST(MeetingRequestText, YearsOutsideOneTo9999AreRefused)
         Meeting m;
         m.dateTime = DateTime::FromParts(year, 4, 19, 12);
         try {
-            BuildMeetingRequest(m, {}, stamp);
+            BuildMeetingRequest(m, {}, kOrganizer, stamp);
             ADD_FAILURE() << "no error";
         } catch (const std::out_of_range& e) {
             EXPECT_STREQ(e.what(), "The meeting's date is outside the years 1 to 9999.");
         }
         EXPECT_THROW(BuildNote("n", "u", m.dateTime), std::out_of_range);
     }
-    const std::pair<int, const char*> fits[] = {{1, "DTSTART:00010419T120000\r\n"},
-                                                {999, "DTSTART:09990419T120000\r\n"},
-                                                {9999, "DTSTART:99990419T120000\r\n"}};
-    for (const auto& [year, line] : fits) {
-        Meeting m;
-        m.dateTime = DateTime::FromParts(year, 4, 19, 12);
-        EXPECT_NE(BuildMeetingRequest(m, {}, stamp).find(line), std::string::npos) << year;
-    }
 }
 
 TEST_F(OfficeExportTest, MeetingRequestHasTheEventAndItsAttendees)
 {
-    WriteItemFile<AttendeesFormat>(dir.Path(), key,
-                                   {"Ann Lee", "", "bo@example.org", "Smith, \"J\"; Jr"});
+    const ScopedTimeZone tz("Europe/Berlin");
+    WriteItemFile<AttendeesFormat>(
+        dir.Path(), key, {"Ann Lee", "", "bo@example.org", "Smith, \"J\"; Jr", "Cy <cy@x.org>"});
     const std::string path = dir.File("request.ics");
-    ExportMeetingRequest(store, key, path);
+    ExportMeetingRequest(store, key, kOrganizer, path);
     const std::string folded = test::ReadText(path);
     for (size_t from = 0, end; (end = folded.find("\r\n", from)) != std::string::npos;
          from = end + 2)
         EXPECT_LE(end - from, 75u) << folded.substr(from, end - from);
     const std::string ics = std::regex_replace(folded, std::regex("\r\n "), "");
-    ExpectInOrder(ics, {"BEGIN:VCALENDAR\r\n", "VERSION:2.0\r\n", "METHOD:REQUEST\r\n",
-                        "BEGIN:VEVENT\r\n", "UID:" + key + "@quillory\r\n", "DTSTAMP:2006",
-                        "DTSTART:20060403T094530\r\n", "DURATION:PT60M\r\n",
-                        "SUMMARY:Budget (Q2) & <plan>\r\n", "LOCATION:Room \"4\" \\\\ East\r\n",
-                        "DESCRIPTION:First line\\nSecond line\r\n", "ATTENDEE;CN=\"Ann Lee\";",
-                        ":invalid:nomail\r\n", "ATTENDEE;CN=\"bo@example.org\";",
-                        ":mailto:bo@example.org\r\n", "ATTENDEE;CN=\"Smith, 'J'; Jr\";",
-                        "END:VEVENT\r\n", "END:VCALENDAR\r\n"});
-    size_t attendees = 0;
-    for (size_t at = ics.find("\r\nATTENDEE"); at != std::string::npos;
-         at = ics.find("\r\nATTENDEE", at + 1))
-        ++attendees;
-    EXPECT_EQ(attendees, 3u); // the empty name is no recipient
+    ExpectInOrder(ics, {"BEGIN:VCALENDAR\r\n",
+                        "VERSION:2.0\r\n",
+                        "METHOD:REQUEST\r\n",
+                        "BEGIN:VEVENT\r\n",
+                        "UID:" + key + "@quillory\r\n",
+                        "DTSTAMP:2006",
+                        "DTSTART:20060403T074530Z\r\n",
+                        "DURATION:PT60M\r\n",
+                        "SUMMARY:Budget (Q2) & <plan>\r\n",
+                        "LOCATION:Room \"4\" \\\\ East\r\n",
+                        "DESCRIPTION:First line\\nSecond line\r\n",
+                        "ORGANIZER;CN=\"Lee, Ann\":mailto:ann@example.org\r\n",
+                        "ATTENDEE;CN=\"Ann Lee\";",
+                        ":" + AttendeeAddress(key, "Ann Lee") + "\r\n",
+                        "ATTENDEE;CN=\"bo@example.org\";",
+                        ":mailto:bo@example.org\r\n",
+                        "ATTENDEE;CN=\"Smith, 'J'; Jr\";",
+                        ":" + AttendeeAddress(key, "Smith, \"J\"; Jr") + "\r\n",
+                        "ATTENDEE;CN=\"Cy\";",
+                        ":mailto:cy@x.org\r\n",
+                        "END:VEVENT\r\n",
+                        "END:VCALENDAR\r\n"});
+    EXPECT_EQ(LinesStartingWith(ics, "ATTENDEE").size(), 4u); // the empty entry is no recipient
     EXPECT_TRUE(std::regex_search(ics, std::regex("\r\nDTSTAMP:\\d{8}T\\d{6}Z\r\n")));
+    // Exported again, every attendee keeps the address it had.
+    ExportMeetingRequest(store, key, kOrganizer, path);
+    EXPECT_EQ(test::ReadText(path), folded);
+}
+
+// libical reads the request back whole: no parse errors, the iTIP rules of its method met, and
+// every value as written.
+TEST_F(OfficeExportTest, LibicalReadsTheRequestBack)
+{
+    const ScopedTimeZone tz("America/New_York");
+    WriteItemFile<AttendeesFormat>(dir.Path(), key,
+                                   {"Ann Lee", "Smith, \"J\"; Jr: CEO", "Bo <bo@example.org>"});
+    for (const bool withAttendees : {true, false}) {
+        SCOPED_TRACE(withAttendees);
+        if (!withAttendees)
+            WriteItemFile<AttendeesFormat>(dir.Path(), key, {});
+        const std::string path = dir.File("request.ics");
+        ExportMeetingRequest(store, key, kOrganizer, path);
+        std::unique_ptr<icalcomponent, decltype(&icalcomponent_free)> cal(
+            icalparser_parse_string(test::ReadText(path).c_str()), icalcomponent_free);
+        ASSERT_TRUE(cal);
+        EXPECT_EQ(icalcomponent_count_errors(cal.get()), 0);
+        EXPECT_EQ(icalrestriction_check(cal.get()), 1);
+        EXPECT_EQ(icalcomponent_count_errors(cal.get()), 0)
+            << icalcomponent_as_ical_string(cal.get());
+        EXPECT_EQ(icalcomponent_get_method(cal.get()),
+                  withAttendees ? ICAL_METHOD_REQUEST : ICAL_METHOD_PUBLISH);
+        icalcomponent* event = icalcomponent_get_first_component(cal.get(), ICAL_VEVENT_COMPONENT);
+        ASSERT_TRUE(event);
+        const icaltimetype start = icalcomponent_get_dtstart(event);
+        EXPECT_TRUE(icaltime_is_utc(start));
+        EXPECT_EQ(std::string(icaltime_as_ical_string(start)), "20060403T134530Z");
+        EXPECT_STREQ(icalcomponent_get_summary(event), "Budget (Q2) & <plan>");
+        EXPECT_STREQ(icalcomponent_get_location(event), "Room \"4\" \\ East");
+        icalproperty* organizer = icalcomponent_get_first_property(event, ICAL_ORGANIZER_PROPERTY);
+        ASSERT_TRUE(organizer);
+        EXPECT_STREQ(icalproperty_get_organizer(organizer), "mailto:ann@example.org");
+        EXPECT_STREQ(icalproperty_get_parameter_as_string(organizer, "CN"), "Lee, Ann");
+        std::vector<std::pair<std::string, std::string>> attendees;
+        for (icalproperty* a = icalcomponent_get_first_property(event, ICAL_ATTENDEE_PROPERTY); a;
+             a = icalcomponent_get_next_property(event, ICAL_ATTENDEE_PROPERTY))
+            attendees.emplace_back(icalproperty_get_parameter_as_string(a, "CN"),
+                                   icalproperty_get_attendee(a));
+        if (withAttendees)
+            EXPECT_EQ(attendees,
+                      (std::vector<std::pair<std::string, std::string>>{
+                          {"Ann Lee", AttendeeAddress(key, "Ann Lee")},
+                          {"Smith, 'J'; Jr: CEO", AttendeeAddress(key, "Smith, \"J\"; Jr: CEO")},
+                          {"Bo", "mailto:bo@example.org"}}));
+        else
+            EXPECT_TRUE(attendees.empty());
+    }
+}
+
+// A second parser, python3-icalendar, reads the same request as libical does.
+TEST_F(OfficeExportTest, PythonIcalendarReadsTheRequestBack)
+{
+    const ScopedTimeZone tz("Europe/Berlin");
+    WriteItemFile<AttendeesFormat>(dir.Path(), key,
+                                   {"Ann Lee", "Smith, \"J\"; Jr: CEO", "Bo <bo@example.org>"});
+    const std::string path = dir.File("request.ics");
+    ExportMeetingRequest(store, key, kOrganizer, path);
+    const std::string script = std::string(QUILLORY_FIXTURES) + "/../core/read_meeting_request.py";
+    // The module may be installed for the system's interpreter only.
+    const auto [lines, status] =
+        CommandLines("for py in python3 /usr/bin/python3; do \"$py\" -c 'import icalendar' "
+                     "2>/dev/null && exec \"$py\" '" +
+                     script + "' '" + path + "'; done; exit 77");
+    if (status == 77)
+        GTEST_SKIP() << "python3-icalendar is not installed";
+    ASSERT_EQ(status, 0);
+    EXPECT_EQ(lines,
+              (std::vector<std::string>{
+                  "METHOD:REQUEST",
+                  "DTSTART UTC:True",
+                  "DTSTAMP UTC:True",
+                  "START:2006-04-03T07:45:30+00:00",
+                  "SUMMARY:Budget (Q2) & <plan>",
+                  "ORGANIZER:Lee, Ann|mailto:ann@example.org",
+                  "ATTENDEE:Ann Lee|" + AttendeeAddress(key, "Ann Lee"),
+                  "ATTENDEE:Smith, 'J'; Jr: CEO|" + AttendeeAddress(key, "Smith, \"J\"; Jr: CEO"),
+                  "ATTENDEE:Bo|mailto:bo@example.org",
+              }));
 }
 
 TEST_F(OfficeExportTest, AFailedWriteIsAFileErrorNamingTheFile)
@@ -488,7 +903,8 @@ TEST_F(OfficeExportTest, AFailedWriteIsAFileErrorNamingTheFile)
     const std::pair<const char*, Export> exports[] = {
         {"docx", [&](auto& path, auto& sink) { ExportMeetingDocx(store, key, path, sink); }},
         {"xlsx", [&](auto& path, auto& sink) { ExportMeetingXlsx(store, key, path, sink); }},
-        {"request", [&](auto& path, auto& sink) { ExportMeetingRequest(store, key, path, sink); }},
+        {"request",
+         [&](auto& path, auto& sink) { ExportMeetingRequest(store, key, kOrganizer, path, sink); }},
         {"pdf", [&](auto& path, auto& sink) { ExportMeetingPdf(store, key, path, sink); }},
         {"html",
          [&](auto& path, auto& sink) {

@@ -44,7 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     BuildMeetingXlsx(*m, items, dir);
     // A year outside 1 to 9999 is refused, which is all the request may do with it.
     try {
-        BuildMeetingRequest(*m, ListAttendees(items, m->key),
+        BuildMeetingRequest(*m, ListAttendees(items, m->key), {"Ann", "ann@example.org"},
                             DateTime::FromParts(2024, 5, 17, 9, 30));
     } catch (const std::out_of_range&) {
     }

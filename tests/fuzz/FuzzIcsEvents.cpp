@@ -21,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         m.notes = a.body;
         // A year outside 1 to 9999 is refused, which is all the request may do with it.
         try {
-            BuildMeetingRequest(m, AttendeeNames(a.attendees), stamp);
+            BuildMeetingRequest(m, AttendeeNames(a.attendees), {"Ann", "ann@example.org"}, stamp);
         } catch (const std::out_of_range&) {
         }
     }

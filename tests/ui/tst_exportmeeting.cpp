@@ -3,6 +3,7 @@
 
 #include "core/store/MeetingFiles.h"
 #include "core/store/MeetingStore.h"
+#include "core/store/SettingsFile.h"
 #include "tests/ui/ShellFixture.h"
 #include "tests/ui/UiTestSupport.h"
 #include "ui/common/Commands.h"
@@ -10,9 +11,13 @@
 #include "ui/common/Theme.h"
 #include "ui/export/ExportMeetingDlg.h"
 #include "ui/export/MeetingExport.h"
+#include "ui/export/OrganizerDlg.h"
+#include "ui/shell/PreferenceDlg.h"
 #include "ui/shell/RightListView.h"
+#include "ui/shell/Settings.h"
 
 #include <QDesktopServices>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -164,7 +169,7 @@ private slots:
         auto shown = std::make_shared<bool>(false);
         PressInNextExportDialog(controlId, shown);
         SaveAsInNextDialog(path);
-        exporting::RunExportMeeting(nullptr, *m_store, m_key);
+        exporting::RunExportMeeting(nullptr, *m_store, m_key, true, m_organizer);
         QVERIFY(*shown);
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
@@ -177,12 +182,16 @@ private slots:
         QTemporaryDir out;
         const QString path = out.filePath(QStringLiteral("request")); // the suffix is added
         SaveAsInNextDialog(path);
-        exporting::ExportMeetingAs(nullptr, *m_store, m_key, CExportMeetingDlg::Outlook);
+        exporting::ExportMeetingAs(nullptr, *m_store, m_key, CExportMeetingDlg::Outlook, true,
+                                   m_organizer);
         QFile file(path + ".ics");
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray ics = file.readAll();
         QVERIFY(ics.contains("METHOD:REQUEST\r\n"));
-        QVERIFY(ics.contains("DTSTART:20240305T100000\r\n"));
+        const QDateTime start(QDate(2024, 3, 5), QTime(10, 0));
+        QVERIFY(ics.contains(
+            "DTSTART:" + start.toUTC().toString("yyyyMMdd'T'HHmmss'Z'").toLatin1() + "\r\n"));
+        QVERIFY(ics.contains("ORGANIZER;CN=\"Lee, Ann\":mailto:ann@example.org\r\n"));
         QCOMPARE(ics.count("\r\nATTENDEE;"), 2);
     }
 
@@ -237,7 +246,8 @@ private slots:
             QDir().mkpath(path);
             *text = AnswerNextMessageBox(QMessageBox::Ok);
         });
-        QVERIFY(exporting::ExportMeetingAs(nullptr, *m_store, m_key, code).isEmpty());
+        QVERIFY(exporting::ExportMeetingAs(nullptr, *m_store, m_key, code, true, m_organizer)
+                    .isEmpty());
         QTRY_VERIFY(*text && !(*text)->isEmpty());
         // The failure form: what failed, then the path of the file on a line of its own.
         const QStringList lines = (*text)->split(QLatin1Char('\n'));
@@ -259,6 +269,7 @@ private slots:
         QFETCH(bool, fromPane);
         StartedApp s;
         const std::string key = s.AddMeeting("Frame & export");
+        settings::WriteOrganizer({"Ann Lee", "ann@example.org"});
         QVERIFY(s.Start());
         s.Frame().ShowMeetingDetail(key);
         QTemporaryDir out;
@@ -282,6 +293,137 @@ private slots:
         QCOMPARE(m_opener.opened, QList<QUrl>{QUrl::fromLocalFile(path)});
         QCOMPARE(s.Frame().statusBar()->currentMessage(),
                  QStringLiteral("Exported 'Frame & export' to ") + path);
+    }
+
+    // With no organizer kept, the request asks for one: OK waits for a mail address, the
+    // answer is kept and carried; Escape ends the export with nothing written or kept.
+    void theRequestAsksForItsOrganizerOnce_data()
+    {
+        QTest::addColumn<bool>("answer");
+        QTest::newRow("answered") << true;
+        QTest::newRow("Escape") << false;
+    }
+    void theRequestAsksForItsOrganizerOnce()
+    {
+        QFETCH(bool, answer);
+        QTemporaryDir out;
+        const QString path = out.filePath(QStringLiteral("asked.ics"));
+        auto kept = std::make_shared<std::vector<qul::CalendarPerson>>();
+        const exporting::OrganizerSetting setting{
+            [kept] { return kept->empty() ? qul::CalendarPerson{} : kept->back(); },
+            [kept](const qul::CalendarPerson& p) { kept->push_back(p); }};
+        auto okStates = std::make_shared<QList<bool>>();
+        AnswerNextModal([answer, path, okStates](QWidget* w) {
+            auto* dlg = qobject_cast<COrganizerDlg*>(w);
+            if (!dlg) {
+                w->close();
+                return;
+            }
+            auto* name = dlg->findChild<QLineEdit*>(QStringLiteral("organizerName"));
+            auto* address = dlg->findChild<QLineEdit*>(QStringLiteral("organizerAddress"));
+            QPushButton* ok = dlg->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+            *okStates << ok->isEnabled();
+            name->setText(QStringLiteral("Zoë Lee"));
+            QTest::keyClicks(address, QStringLiteral("zoe lee"));
+            *okStates << ok->isEnabled();
+            address->setText(QStringLiteral("zoe@example.org"));
+            *okStates << ok->isEnabled();
+            if (!answer) {
+                QTest::keyClick(dlg, Qt::Key_Escape);
+                return;
+            }
+            ok->click();
+            SaveAsInNextDialog(path);
+        });
+        const QString written = exporting::ExportMeetingAs(
+            nullptr, *m_store, m_key, CExportMeetingDlg::Outlook, true, setting);
+        QCOMPARE(*okStates, (QList<bool>{false, false, true}));
+        if (!answer) {
+            QVERIFY(written.isEmpty());
+            QVERIFY(kept->empty());
+            QVERIFY(QDir(out.path()).isEmpty());
+            QVERIFY(m_opener.opened.isEmpty());
+            return;
+        }
+        QCOMPARE(written, path);
+        QCOMPARE(*kept, (std::vector<qul::CalendarPerson>{{"Zo\xC3\xAB Lee", "zoe@example.org"}}));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(
+            file.readAll().contains("ORGANIZER;CN=\"Zo\xC3\xAB Lee\":mailto:zoe@example.org\r\n"));
+        // Kept now: the next request goes straight to the file name.
+        auto second = std::make_shared<bool>(false);
+        AnswerNextModal([second](QWidget* w) {
+            *second = qobject_cast<QFileDialog*>(w) != nullptr;
+            w->close();
+        });
+        QVERIFY(exporting::ExportMeetingAs(nullptr, *m_store, m_key, CExportMeetingDlg::Outlook,
+                                           true, setting)
+                    .isEmpty());
+        QVERIFY(*second);
+        QCOMPARE(kept->size(), size_t(1));
+    }
+
+    // The Preference dialog shows the name and address kept, refuses an address that is none,
+    // and keeps them where the command-line tool reads them.
+    void thePreferenceDialogKeepsTheOrganizer()
+    {
+        SettingsSandbox sandbox;
+        const qul::CalendarPerson person{"Zo\xC3\xAB \"Lee\", Jr; = [x]", "zoe@example.org"};
+        settings::WriteOrganizer(person);
+        CPreferenceDlg dlg(CPreferenceDlg::Change, m_dir->path().toStdString());
+        dlg.SetOrganizer(settings::ReadOrganizer());
+        QCOMPARE(dlg.Organizer(), person);
+        auto* address = dlg.findChild<QLineEdit*>(QStringLiteral("organizerAddress"));
+        QPushButton* ok = dlg.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+        const std::pair<const char*, bool> addresses[] = {
+            {"zoe", false}, {"", true}, {"a@b@c", false}, {"bo@example.org", true}};
+        for (const auto& [text, accepted] : addresses) {
+            address->setText(QString::fromUtf8(text));
+            QCOMPARE(ok->isEnabled(), accepted);
+        }
+        settings::WriteOrganizer(dlg.Organizer());
+        const std::string ini = qul::SettingsFilePath();
+        QCOMPARE(qul::ReadIniValue(ini, "User", "Name").value_or("?"), person.name);
+        QCOMPARE(qul::ReadIniValue(ini, "User", "Address").value_or("?"),
+                 std::string("bo@example.org"));
+    }
+
+    // The Preference command shows the organizer kept and keeps what OK leaves, whether or
+    // not the working directory changes; Cancel keeps nothing.
+    void thePreferenceCommandKeepsTheOrganizer_data()
+    {
+        QTest::addColumn<bool>("ok");
+        QTest::newRow("OK") << true;
+        QTest::newRow("Cancel") << false;
+    }
+    void thePreferenceCommandKeepsTheOrganizer()
+    {
+        QFETCH(bool, ok);
+        StartedApp s;
+        const qul::CalendarPerson before{"Ann Lee", "ann@example.org"};
+        settings::WriteOrganizer(before);
+        QVERIFY(s.Start());
+        auto shown = std::make_shared<qul::CalendarPerson>();
+        AnswerNextModal([shown, ok](QWidget* w) {
+            auto* dlg = qobject_cast<CPreferenceDlg*>(w);
+            if (!dlg) {
+                w->close();
+                return;
+            }
+            *shown = dlg->Organizer();
+            dlg->findChild<QLineEdit*>(QStringLiteral("organizerAddress"))
+                ->setText(QStringLiteral("lee@example.org"));
+            if (ok)
+                dlg->accept();
+            else
+                dlg->reject();
+        });
+        s.Frame().OnCommand(cmd::Preference);
+        QCOMPARE(*shown, before);
+        const qul::CalendarPerson after =
+            ok ? qul::CalendarPerson{"Ann Lee", "lee@example.org"} : before;
+        QCOMPARE(settings::ReadOrganizer(), after);
     }
 
     // A written file that no program opens is named, with how to open it; the status bar
@@ -331,6 +473,12 @@ private slots:
 
 private:
     qul::FixedClock m_clock{qul::DateTime::FromParts(2024, 3, 5, 9, 30)};
+    // A user who gave their name and address before.
+    const exporting::OrganizerSetting m_organizer{
+        [] {
+            return qul::CalendarPerson{"Lee, Ann", "ann@example.org"};
+        },
+        {}};
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<qul::MeetingStore> m_store;
     std::string m_key;

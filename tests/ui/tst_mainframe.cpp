@@ -19,13 +19,30 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QTemporaryDir>
 #include <QToolBar>
 #include <QToolButton>
 #include <QtTest>
 
 using namespace qul::uitest;
+
+namespace {
+// PATH set to one folder for the life of the object.
+class ScopedPath {
+public:
+    explicit ScopedPath(const QString& folder) : m_old(qgetenv("PATH"))
+    {
+        qputenv("PATH", folder.toLocal8Bit());
+    }
+    ~ScopedPath() { qputenv("PATH", m_old); }
+
+private:
+    QByteArray m_old;
+};
+} // namespace
 
 namespace {
 // An editor that ends as told, remembering what it was asked.
@@ -451,6 +468,8 @@ private slots:
     // Nothing starts and no box stops the user, but the status bar says why nothing happened.
     void synchronizeWithoutProgramSaysSo()
     {
+        QTemporaryDir empty;
+        const ScopedPath path(empty.path()); // no vdirsyncer either
         StartedApp s;
         QVERIFY(s.Start());
         s.Frame().OnCommand(cmd::Synchronize);
@@ -458,6 +477,62 @@ private slots:
         QCOMPARE(
             s.Frame().statusBar()->currentMessage(),
             QStringLiteral("Nothing to synchronize with: no synchronization program is set up."));
+    }
+
+    // With vdirsyncer installed and no program set up, Synchronize runs "vdirsyncer sync"
+    // without holding the window, and says how it ended: in the status bar when it went well,
+    // in the failure form with vdirsyncer's last line when not.
+    void synchronizeRunsVdirsyncer_data()
+    {
+        QTest::addColumn<int>("exitStatus");
+        QTest::addColumn<QString>("reason"); // empty when the sync went well
+        QTest::newRow("synchronized") << 0 << QString();
+        QTest::newRow("failed") << 1 << QStringLiteral("error: Unknown storage type: caldav2");
+    }
+    void synchronizeRunsVdirsyncer()
+    {
+        QFETCH(int, exitStatus);
+        QFETCH(QString, reason);
+        QTemporaryDir bin;
+        const QString args = bin.filePath(QStringLiteral("args"));
+        const QString release = bin.filePath(QStringLiteral("release"));
+        // A stand-in that records its arguments, then waits until the test lets it end.
+        QFile fake(bin.filePath(QStringLiteral("vdirsyncer")));
+        QVERIFY(fake.open(QIODevice::WriteOnly));
+        fake.write(QStringLiteral("#!/bin/sh\necho \"$*\" > '%1'\n"
+                                  "while [ ! -e '%2' ]; do /bin/sleep 0.05; done\n"
+                                  "echo 'Syncing calendar' >&2\necho '%3' >&2\nexit %4\n")
+                       .arg(args, release, reason, QString::number(exitStatus))
+                       .toUtf8());
+        fake.close();
+        fake.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        const ScopedPath path(bin.path());
+        StartedApp s;
+        QVERIFY(s.Start());
+        s.Frame().OnCommand(cmd::Synchronize);
+        QCOMPARE(s.Frame().statusBar()->currentMessage(),
+                 QStringLiteral("Started vdirsyncer sync to synchronize"));
+        QVERIFY(!QApplication::activeModalWidget());
+        QTRY_VERIFY(QFile::exists(args));
+        // Running still, and the window answers: a second press does not start another.
+        s.Frame().OnCommand(cmd::Synchronize);
+        QCOMPARE(s.Frame().statusBar()->currentMessage(),
+                 QStringLiteral("The synchronization is still running."));
+        auto text =
+            exitStatus == 0 ? std::shared_ptr<QString>() : AnswerNextMessageBox(QMessageBox::Ok);
+        QFile(release).open(QIODevice::WriteOnly);
+        if (exitStatus == 0) {
+            QTRY_COMPARE(s.Frame().statusBar()->currentMessage(),
+                         QStringLiteral("Synchronized with vdirsyncer sync"));
+        } else {
+            QTRY_VERIFY(!text->isEmpty());
+            QCOMPARE(text->split(QLatin1Char('\n')),
+                     (QStringList{QStringLiteral("The synchronization failed."), QString(),
+                                  QStringLiteral("vdirsyncer sync"), reason}));
+        }
+        QFile recorded(args);
+        QVERIFY(recorded.open(QIODevice::ReadOnly));
+        QCOMPARE(recorded.readAll(), QByteArray("sync\n"));
     }
 
     void commandsOfTheMenusAndToolbar_data()

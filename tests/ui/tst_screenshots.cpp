@@ -9,6 +9,7 @@
 #include "tests/ui/ShellFixture.h"
 #include "ui/export/DetailView.h"
 #include "ui/export/ExportMeetingDlg.h"
+#include "ui/export/OrganizerDlg.h"
 #include "ui/search/AdvanceSearchDlg.h"
 #include "ui/search/SearchResultBar.h"
 #include "ui/shell/CaptionBar.h"
@@ -128,6 +129,11 @@ private slots:
                                                  .arg(look == Look::Style2003 ? "2003" : "xp")));
         }
         SetCurrentStyle(Look::Style2003);
+        // The question before the first meeting request.
+        COrganizerDlg organizer;
+        organizer.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&organizer));
+        QVERIFY(organizer.grab().save(folder + QStringLiteral("/meeting-request-organizer.png")));
     }
 
     void searchBarAndAdvanceSearch()

@@ -515,7 +515,13 @@ private slots:
             }
             w->close();
         });
-        QVERIFY(exporting::ExportMeetingAs(nullptr, m_world.store, key, code).isEmpty());
+        const exporting::OrganizerSetting organizer{
+            [] {
+                return qul::CalendarPerson{"Ann", "ann@example.org"};
+            },
+            {}};
+        QVERIFY(exporting::ExportMeetingAs(nullptr, m_world.store, key, code, true, organizer)
+                    .isEmpty());
         QVERIFY(*came);
         QVERIFY2(untranslated->isEmpty(), qPrintable(untranslated->join(QLatin1Char('\n'))));
     }

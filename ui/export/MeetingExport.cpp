@@ -10,12 +10,14 @@
 #include "ui/common/CommandGuard.h"
 #include "ui/common/Feedback.h"
 #include "ui/export/ExportMeetingDlg.h"
+#include "ui/export/OrganizerDlg.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <functional>
+#include <optional>
 
 namespace exporting {
 
@@ -27,7 +29,9 @@ struct Format {
     const char* suffix;
     bool busy; // shows the wait cursor while the file is built
     // Returns the count of characters the file could not show (PDF only).
-    std::function<int(const qul::MeetingStore&, const std::string&, const std::string&)> write;
+    std::function<int(const qul::MeetingStore&, const std::string&, const std::string&,
+                      const qul::CalendarPerson& organizer)>
+        write;
 };
 
 const Format* FormatOf(int code)
@@ -37,39 +41,39 @@ const Format* FormatOf(int code)
         {CExportMeetingDlg::Word,
          {QT_TRANSLATE_NOOP("exporting", "Export to Word"),
           QT_TRANSLATE_NOOP("exporting", "Word Documents (*.docx)"), "docx", true,
-          [](auto& s, auto& k, auto& p) {
+          [](auto& s, auto& k, auto& p, auto&) {
               qul::ExportMeetingDocx(s, k, p);
               return 0;
           }}},
         {CExportMeetingDlg::Excel,
          {QT_TRANSLATE_NOOP("exporting", "Export to Excel"),
           QT_TRANSLATE_NOOP("exporting", "Excel Workbooks (*.xlsx)"), "xlsx", true,
-          [](auto& s, auto& k, auto& p) {
+          [](auto& s, auto& k, auto& p, auto&) {
               qul::ExportMeetingXlsx(s, k, p);
               return 0;
           }}},
         {CExportMeetingDlg::Outlook,
          {QT_TRANSLATE_NOOP("exporting", "Meeting Request"),
           QT_TRANSLATE_NOOP("exporting", "iCalendar Files (*.ics)"), "ics", false,
-          [](auto& s, auto& k, auto& p) {
-              qul::ExportMeetingRequest(s, k, p);
+          [](auto& s, auto& k, auto& p, auto& o) {
+              qul::ExportMeetingRequest(s, k, o, p);
               return 0;
           }}},
         {CExportMeetingDlg::Pdf,
          {QT_TRANSLATE_NOOP("exporting", "Generate PDF"),
           QT_TRANSLATE_NOOP("exporting", "PDF Files (*.pdf)"), "pdf", false,
-          [](auto& s, auto& k, auto& p) { return qul::ExportMeetingPdf(s, k, p); }}},
+          [](auto& s, auto& k, auto& p, auto&) { return qul::ExportMeetingPdf(s, k, p); }}},
         {CExportMeetingDlg::PlainHtml,
          {QT_TRANSLATE_NOOP("exporting", "Export to HTML"),
           QT_TRANSLATE_NOOP("exporting", "HTML Files (*.html)"), "html", false,
-          [](auto& s, auto& k, auto& p) {
+          [](auto& s, auto& k, auto& p, auto&) {
               qul::ExportMeetingHtml(s, k, p, PageStyle::Plain, qul::ProgramFolder());
               return 0;
           }}},
         {CExportMeetingDlg::RichHtml,
          {QT_TRANSLATE_NOOP("exporting", "Export to HTML"),
           QT_TRANSLATE_NOOP("exporting", "HTML Files (*.html)"), "html", false,
-          [](auto& s, auto& k, auto& p) {
+          [](auto& s, auto& k, auto& p, auto&) {
               qul::ExportMeetingHtml(s, k, p, PageStyle::RichExport, qul::ProgramFolder());
               return 0;
           }}},
@@ -91,16 +95,37 @@ QString AskFileName(QWidget* parent, const Format& f)
     return dialog.selectedFiles().first();
 }
 
+// The organizer kept, else the one the user gives now (and it is kept); nothing on Cancel.
+std::optional<qul::CalendarPerson> AskOrganizer(QWidget* parent, const OrganizerSetting& setting)
+{
+    qul::CalendarPerson kept = setting.read ? setting.read() : qul::CalendarPerson{};
+    if (qul::IsMailAddress(kept.address))
+        return kept;
+    COrganizerDlg dialog(parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    if (setting.write)
+        setting.write(dialog.Person());
+    return dialog.Person();
+}
+
 } // namespace
 
 QString ExportMeetingAs(QWidget* parent, const qul::MeetingStore& store, const std::string& key,
-                        int code, bool calendarAvailable)
+                        int code, bool calendarAvailable, const OrganizerSetting& organizerSetting)
 {
     const Format* f = FormatOf(code);
     if (!f || key.empty())
         return {};
     if (code == CExportMeetingDlg::Outlook && !calendarAvailable)
         return {};
+    qul::CalendarPerson organizer;
+    if (code == CExportMeetingDlg::Outlook) {
+        const auto asked = AskOrganizer(parent, organizerSetting);
+        if (!asked)
+            return {};
+        organizer = *asked;
+    }
     const QString path = AskFileName(parent, *f);
     if (path.isEmpty())
         return {};
@@ -118,7 +143,7 @@ QString ExportMeetingAs(QWidget* parent, const qul::MeetingStore& store, const s
                         QApplication::restoreOverrideCursor();
                 }
             } cursorBack{f->busy};
-            replaced = f->write(store, key, path.toStdString());
+            replaced = f->write(store, key, path.toStdString(), organizer);
         });
     // A file that failed is never handed to the user's application.
     if (!written)
@@ -138,13 +163,13 @@ QString ExportMeetingAs(QWidget* parent, const qul::MeetingStore& store, const s
 }
 
 void RunExportMeeting(QWidget* parent, const qul::MeetingStore& store, const std::string& key,
-                      bool calendarAvailable)
+                      bool calendarAvailable, const OrganizerSetting& organizer)
 {
     CExportMeetingDlg dialog(parent);
     if (dialog.exec() != QDialog::Accepted)
         return;
     // Each export determines for itself whether there is a meeting to export.
-    ExportMeetingAs(parent, store, key, dialog.ExportCodeChosen(), calendarAvailable);
+    ExportMeetingAs(parent, store, key, dialog.ExportCodeChosen(), calendarAvailable, organizer);
 }
 
 } // namespace exporting

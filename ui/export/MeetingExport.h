@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/export/MeetingRequest.h"
+
 #include <QString>
+#include <functional>
 #include <string>
 
 class QWidget;
@@ -11,17 +14,25 @@ class MeetingStore;
 
 namespace exporting {
 
+// Where the user's own name and address are kept: the organizer of meeting requests. A
+// request with no address kept asks for one and keeps it.
+struct OrganizerSetting {
+    std::function<qul::CalendarPerson()> read;
+    std::function<void(const qul::CalendarPerson&)> write;
+};
+
 // The Export Meeting command: shows the dialog and runs the export chosen for the meeting
 // `key`; an empty key (no current meeting) runs none.
 // The meeting request goes to the calendar store's application: with no store available
 // (`calendarAvailable` false) that export does nothing.
 void RunExportMeeting(QWidget* parent, const qul::MeetingStore& store, const std::string& key,
-                      bool calendarAvailable = true);
+                      bool calendarAvailable = true, const OrganizerSetting& organizer = {});
 
 // One export by its code (CExportMeetingDlg::ExportCode): asks for the file name, writes the
 // file and opens it. A failure is shown in the failure form and nothing is opened. Returns the
-// path written, or an empty string when nothing was written.
+// path written, or an empty string when nothing was written (the organizer not given either).
 QString ExportMeetingAs(QWidget* parent, const qul::MeetingStore& store, const std::string& key,
-                        int code, bool calendarAvailable = true);
+                        int code, bool calendarAvailable = true,
+                        const OrganizerSetting& organizer = {});
 
 } // namespace exporting

@@ -46,6 +46,7 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QSplitter>
+#include <QStandardPaths>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
@@ -373,7 +374,8 @@ void CMainFrame::RunCommand(int id)
     case cmd::ExportMeeting:
         if (CommandEnabled(id, State()))
             exporting::RunExportMeeting(this, m_store, CurrentMeetingKey(),
-                                        m_app.Calendar().Available());
+                                        m_app.Calendar().Available(),
+                                        {settings::ReadOrganizer, settings::WriteOrganizer});
         break;
     case cmd::Refresh:
         LoadStore();
@@ -803,6 +805,12 @@ void CMainFrame::Synchronize()
 {
     const std::string program = settings::ReadSynchronizeProgram();
     if (program.empty()) {
+        // The calendar store is a set of vdir folders: vdirsyncer pairs them with a server.
+        const QString vdirsyncer = QStandardPaths::findExecutable(QStringLiteral("vdirsyncer"));
+        if (!vdirsyncer.isEmpty()) {
+            SyncWithVdirsyncer(vdirsyncer);
+            return;
+        }
         statusBar()->showMessage(
             tr("Nothing to synchronize with: no synchronization program is set up."));
         return;
@@ -814,6 +822,49 @@ void CMainFrame::Synchronize()
     else
         msg::Failure(this, tr("The synchronization could not be started."), name,
                      tr("The program could not be started."));
+}
+
+void CMainFrame::SyncWithVdirsyncer(const QString& program)
+{
+    if (m_sync) {
+        statusBar()->showMessage(tr("The synchronization is still running."));
+        return;
+    }
+    const QString command = QStringLiteral("vdirsyncer sync");
+    auto* process = new QProcess(this);
+    m_sync = process;
+    process->setStandardOutputFile(QProcess::nullDevice());
+    const auto done = [this, process] {
+        m_sync = nullptr;
+        process->deleteLater();
+    };
+    connect(process, &QProcess::errorOccurred, this, [=, this](QProcess::ProcessError error) {
+        if (error != QProcess::FailedToStart)
+            return;
+        done();
+        msg::Failure(this, tr("The synchronization could not be started."), program,
+                     tr("The program could not be started."));
+    });
+    connect(process, &QProcess::finished, this, [=, this](int code, QProcess::ExitStatus status) {
+        done();
+        if (status == QProcess::NormalExit && code == 0) {
+            statusBar()->showMessage(tr("Synchronized with %1").arg(command));
+            return;
+        }
+        // vdirsyncer ends with the line that says what went wrong.
+        QString reason;
+        const QStringList said = QString::fromLocal8Bit(process->readAllStandardError())
+                                     .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        if (!said.isEmpty())
+            reason = said.last().trimmed();
+        if (reason.isEmpty())
+            reason = status == QProcess::NormalExit
+                         ? tr("It ended with the exit status %1.").arg(code)
+                         : tr("It ended abnormally.");
+        msg::Failure(this, tr("The synchronization failed."), command, reason);
+    });
+    statusBar()->showMessage(tr("Started %1 to synchronize").arg(command));
+    process->start(program, {QStringLiteral("sync")});
 }
 
 void CMainFrame::RunPreference()

@@ -11,6 +11,7 @@
 #include <set>
 #include <string>
 
+class QProcess;
 class CCalendarPage;
 class CCaptionBar;
 class CDetailView;
@@ -133,6 +134,8 @@ private:
     void OnSplitterMoved(int pos, int index);
     void ApplyStyle(Look look);
     void Synchronize();
+    // Runs "vdirsyncer sync" beside the window and reports how it ended.
+    void SyncWithVdirsyncer(const QString& program);
     void RunPreference();
     void Go();
     void AdvancedSearch();
@@ -148,6 +151,7 @@ private:
     // The pinned meetings a delete unpinned, pinned again when the delete is undone.
     std::set<std::string> m_unpinnedByDelete;
     FolderWatcher* m_folderWatcher = nullptr;
+    QProcess* m_sync = nullptr; // the running vdirsyncer, if any
 
     int m_first;
     int m_second;

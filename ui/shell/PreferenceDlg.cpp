@@ -3,14 +3,17 @@
 
 #include "core/store/FileIo.h"
 #include "ui/common/Messages.h"
+#include "ui/common/OrganizerFields.h"
 #include "ui/shell/Help.h"
 
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 namespace {
 constexpr int kMessageFolderMissing = 61462;
@@ -48,12 +51,22 @@ CPreferenceDlg::CPreferenceDlg(Mode mode, const std::string& currentDirectory, Q
     connect(buttons, &QDialogButtonBox::rejected, this, &CPreferenceDlg::reject);
     connect(buttons, &QDialogButtonBox::helpRequested, this, [this] { OpenHelp(this); });
 
+    auto* requests = new QGroupBox(tr("Meeting Requests"), this);
+    m_organizer = new COrganizerFields(requests);
+    (new QVBoxLayout(requests))->addWidget(m_organizer);
+    // An address that is none would be kept and refused by every request.
+    QPushButton* ok = buttons->button(QDialogButtonBox::Ok);
+    connect(m_organizer, &COrganizerFields::changed, this,
+            [this, ok] { ok->setEnabled(m_organizer->HasValidAddress(true)); });
+
     auto* grid = new QGridLayout(this);
     grid->addWidget(m_label, 0, 0, 1, 2);
     grid->addWidget(m_path, 1, 0);
     grid->addWidget(m_browse, 1, 1);
     grid->setRowMinimumHeight(2, 8);
-    grid->addWidget(buttons, 3, 0, 1, 2);
+    grid->addWidget(requests, 3, 0, 1, 2);
+    grid->setRowMinimumHeight(4, 8);
+    grid->addWidget(buttons, 5, 0, 1, 2);
     setSizeGripEnabled(false);
     m_browse->setFocus();
 }
@@ -66,6 +79,16 @@ QString CPreferenceDlg::LabelText() const
 QString CPreferenceDlg::PathText() const
 {
     return m_path->text();
+}
+
+qul::CalendarPerson CPreferenceDlg::Organizer() const
+{
+    return m_organizer->Person();
+}
+
+void CPreferenceDlg::SetOrganizer(const qul::CalendarPerson& person)
+{
+    m_organizer->SetPerson(person);
 }
 
 void CPreferenceDlg::Browse()

@@ -1,15 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/export/MeetingRequest.h"
+
 #include <QDialog>
 #include <string>
 
+class COrganizerFields;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 
 // The working-directory dialog: at first start (mode 0) and from the Preference command
 // (mode 1). Browse picks a folder; the candidate working directory is its "Meeting Files".
+// Below it, the user's name and mail address for meeting requests.
 class CPreferenceDlg : public QDialog {
     Q_OBJECT
 public:
@@ -21,6 +25,8 @@ public:
     const std::string& CandidateDirectory() const { return m_candidate; }
     QString LabelText() const;
     QString PathText() const;
+    qul::CalendarPerson Organizer() const;
+    void SetOrganizer(const qul::CalendarPerson& person);
 
     void accept() override;
 
@@ -30,6 +36,7 @@ private:
     QLabel* m_label;
     QLineEdit* m_path;
     QPushButton* m_browse;
+    COrganizerFields* m_organizer;
     std::string m_candidate;
 };
 

@@ -74,6 +74,7 @@ void CQulApp::ExitInstance()
 bool CQulApp::FirstStartSelection()
 {
     CPreferenceDlg dlg(CPreferenceDlg::FirstStart, {});
+    dlg.SetOrganizer(settings::ReadOrganizer());
     if (dlg.exec() != QDialog::Accepted || dlg.CandidateDirectory().empty()) {
         m_workingDirectory.clear();
         // Ending without a word looks like a crash.
@@ -84,6 +85,7 @@ bool CQulApp::FirstStartSelection()
                                         "directory."));
         return false;
     }
+    settings::WriteOrganizer(dlg.Organizer());
     m_workingDirectory = dlg.CandidateDirectory();
     // A folder that cannot be made is not reported here: the first write reports it.
     qul::MakeDirectories(m_workingDirectory);
@@ -100,8 +102,10 @@ bool CQulApp::RunPreference(QWidget* parent)
 {
     const std::string previous = m_workingDirectory;
     CPreferenceDlg dlg(CPreferenceDlg::Change, previous, parent);
+    dlg.SetOrganizer(settings::ReadOrganizer());
     if (dlg.exec() != QDialog::Accepted)
         return false;
+    settings::WriteOrganizer(dlg.Organizer());
     const std::string& candidate = dlg.CandidateDirectory();
     if (candidate.empty() || candidate == previous)
         return false;

@@ -23,6 +23,8 @@ const char* const kWindowState = "Window/State";
 const char* const kView = "Window/View";
 const char* const kDate = "Window/Date";
 const char* const kResultsBar = "Size/ResultsBar";
+const char* const kUserName = "User/Name";
+const char* const kUserAddress = "User/Address";
 const QString kKeySeparator = QStringLiteral("\r\n");
 
 QString Q(const std::string& s)
@@ -135,6 +137,20 @@ void WriteWindowSettings(const WindowSettings& window)
 std::string ReadSynchronizeProgram()
 {
     return Open()->value(kSynchronize).toString().toStdString();
+}
+
+qul::CalendarPerson ReadOrganizer()
+{
+    auto s = Open();
+    return {s->value(kUserName).toString().toStdString(),
+            s->value(kUserAddress).toString().toStdString()};
+}
+
+void WriteOrganizer(const qul::CalendarPerson& person)
+{
+    auto s = Open();
+    s->setValue(kUserName, Q(person.name));
+    s->setValue(kUserAddress, Q(person.address));
 }
 
 std::string ReadCalendarStore()

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/export/MeetingRequest.h"
 #include "core/store/SearchOptions.h"
 #include "ui/common/Theme.h"
 #include "ui/shell/PaneLayout.h"
@@ -60,6 +61,10 @@ void WriteWindowSettings(const WindowSettings& window);
 
 // The program the Synchronize command starts; empty when none is configured.
 std::string ReadSynchronizeProgram();
+
+// The user's own name and mail address: the organizer of meeting requests.
+qul::CalendarPerson ReadOrganizer();
+void WriteOrganizer(const qul::CalendarPerson& person);
 
 // The root folder of the calendar store; empty for the default one.
 std::string ReadCalendarStore();
