@@ -10,6 +10,7 @@
 #include "tests/support/TestSupport.h"
 
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -166,6 +167,40 @@ TEST_F(CycleTest, TodoRowsAcrossMeetingsWithFilters)
     const TodoRow row = CollectTodos(store)[1];
     EXPECT_EQ(row.title, "Early");
     EXPECT_EQ(row.dateTime, DateTime::FromParts(2006, 4, 3, 23, 59));
+}
+
+// Enough meetings for the files to be read by several threads: the rows come back whole and
+// in the order of the meetings all the same.
+TEST_F(CycleTest, TodoRowsOfManyMeetingsKeepTheirOrder)
+{
+    // Written plainly: the program's own writer syncs every file, which takes long here.
+    const auto write = [](const std::string& path, const Bytes& bytes) {
+        std::ofstream(path, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    };
+    std::vector<std::string> expected;
+    for (int i = 0; i < 1500; ++i) {
+        Meeting m;
+        m.key = FormatKey(DateTime::FromParts(2010, 1, 1).AddSeconds(i).Civil());
+        // Dates run against the keys, so that file order is not date order.
+        m.dateTime = DateTime::FromParts(2020, 1, 1).AddSeconds(-60 * i);
+        m.title = "M" + std::to_string(i);
+        write(FilePath(dir.Path(), kMeetingFile, m.key), EncodeMeeting(m));
+        TodoList todos;
+        for (int t = 0; t < i % 4; ++t)
+            todos.push_back({m.title + "." + std::to_string(t), PriorityNormal, 0});
+        if (!todos.empty())
+            write(FilePath(dir.Path(), kTodoFile, m.key), EncodeItems<TodoFormat>(todos));
+        std::vector<std::string> texts;
+        for (const TodoItem& t : todos)
+            texts.push_back(t.text);
+        expected.insert(expected.begin(), texts.begin(), texts.end());
+    }
+    store.LoadAll();
+    std::vector<std::string> texts;
+    for (const TodoRow& r : CollectTodos(store))
+        texts.push_back(r.item.text);
+    EXPECT_EQ(texts, expected);
 }
 
 TEST_F(CycleTest, ReplaceTodoOnlyWhileTheItemIsStillThere)

@@ -81,6 +81,32 @@ QVariant TodoListModel::data(const QModelIndex& index, int role) const
     return {};
 }
 
+int TodoListModel::Compare(int column, int left, int right) const
+{
+    const Entry& a = m_rows[size_t(left)];
+    const Entry& b = m_rows[size_t(right)];
+    const auto order = [](auto x, auto y) { return x < y ? -1 : y < x ? 1 : 0; };
+    switch (column) {
+    case DoneColumn:
+        return order(a.todo.item.done != 0, b.todo.item.done != 0);
+    case TextColumn:
+        return QString::localeAwareCompare(a.text, b.text);
+    case PriorityColumn:
+        return order(a.todo.item.priority, b.todo.item.priority);
+    case MeetingColumn:
+        return QString::localeAwareCompare(a.title, b.title);
+    default:
+        return order(a.todo.dateTime.SerialSeconds(), b.todo.dateTime.SerialSeconds());
+    }
+}
+
+bool TodoListModel::Holds(int row, const QString& text) const
+{
+    const Entry& e = m_rows[size_t(row)];
+    return e.text.contains(text, Qt::CaseInsensitive) ||
+           e.title.contains(text, Qt::CaseInsensitive);
+}
+
 QVariant TodoListModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
     static const char* const kHeaders[] = {QT_TR_NOOP("Done"), QT_TR_NOOP("To-Do"),
@@ -148,25 +174,12 @@ bool TodoFilterModel::filterAcceptsRow(int row, const QModelIndex&) const
         return false;
     if (m_highOnly && r.item.priority != qul::PriorityHigh)
         return false;
-    if (m_text.isEmpty())
-        return true;
-    const auto holds = [&](int column) {
-        return model->data(model->index(row, column), TodoListModel::SortRole)
-            .toString()
-            .contains(m_text, Qt::CaseInsensitive);
-    };
-    return holds(TodoListModel::TextColumn) || holds(TodoListModel::MeetingColumn);
+    return m_text.isEmpty() || model->Holds(row, m_text);
 }
 
 bool TodoFilterModel::lessThan(const QModelIndex& left, const QModelIndex& right) const
 {
-    const QVariant a = left.data(TodoListModel::SortRole);
-    const QVariant b = right.data(TodoListModel::SortRole);
-    int c = 0;
-    if (a.typeId() == QMetaType::QString)
-        c = QString::localeAwareCompare(a.toString(), b.toString());
-    else
-        c = a.toLongLong() < b.toLongLong() ? -1 : a.toLongLong() > b.toLongLong() ? 1 : 0;
     // Ties keep their order either way: the sort is stable.
-    return c < 0;
+    return static_cast<const TodoListModel*>(sourceModel())
+               ->Compare(left.column(), left.row(), right.row()) < 0;
 }

@@ -30,6 +30,12 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
     bool setData(const QModelIndex& index, const QVariant& value, int role) override;
 
+    // The order of two rows by a column's sort value: below, equal or above zero. Sorting
+    // compares tens of thousands of rows, so it reads the rows, not their QVariants.
+    int Compare(int column, int left, int right) const;
+    // Whether the to-do's text or its meeting's title holds `text`, in any case.
+    bool Holds(int row, const QString& text) const;
+
     // The word of a priority; other values show none.
     static QString PriorityWord(int priority);
 
