@@ -313,6 +313,17 @@ private slots:
         QCOMPARE(ReadTodos(c.Dir(), key)[1].done, 1);
         QCOMPARE(c.Shown(), (QStringList{"Call the vendor", "Draft budget"}));
 
+        // Enter opens it too.
+        auto opened = std::make_shared<bool>(false);
+        AnswerNextModal([opened](QWidget* w) {
+            *opened = w->findChild<CTodoListCtrl*>() != nullptr;
+            qobject_cast<QDialog*>(w)->reject();
+        });
+        table->setFocus();
+        table->setCurrentIndex(table->model()->index(0, TodoListModel::TextColumn));
+        QTest::keyClick(table, Qt::Key_Return);
+        QVERIFY(*opened);
+
         WriteItemFile<TodoFormat>(c.Dir(), key, {{"Written elsewhere", PriorityLow, 0}});
         QTRY_COMPARE_WITH_TIMEOUT(c.Shown(), QStringList{"Written elsewhere"}, kWithinASecond);
     }

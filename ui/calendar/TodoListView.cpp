@@ -112,7 +112,8 @@ CTodoListView::CTodoListView(CalendarContext context, QWidget* parent)
         if (index.column() == TodoListModel::PriorityColumn)
             m_table->edit(index);
     });
-    connect(m_table, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
+    // A double-click or Enter on a row.
+    connect(m_table, &QTableView::activated, this, [this](const QModelIndex& index) {
         if (index.column() == TodoListModel::DoneColumn ||
             index.column() == TodoListModel::PriorityColumn)
             return;
