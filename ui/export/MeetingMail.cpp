@@ -122,8 +122,11 @@ bool SendMeetingMail(QWidget* parent, const qul::MeetingStore& store, const std:
     const QString base = folder.isEmpty() ? QString::fromStdString(qul::UserCacheFolder()) : folder;
     // A folder per meeting: the composer may read the file long after it was started, so one
     // meeting's mail never replaces another's attachment.
+    // A key read from a file may hold what no folder name should: it is spelt in hex then.
+    const QByteArray folderName = qul::IsSafeKey(key) ? QByteArray::fromStdString(key)
+                                                      : QByteArray::fromStdString(key).toHex();
     const QString dir =
-        QDir(base).filePath(QStringLiteral("mail/") + QString::fromStdString(key).toUtf8().toHex());
+        QDir(base).filePath(QStringLiteral("mail/") + QString::fromUtf8(folderName));
     const QString path = QDir(dir).filePath(AttachmentName(m, kind));
     const QString what =
         kind == MailKind::Invitation

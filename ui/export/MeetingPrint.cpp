@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/export/MeetingPrint.h"
 
-#include <QAbstractTextDocumentLayout>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPrintDialog>
@@ -9,6 +9,7 @@
 #include <QPrinter>
 #include <QScreen>
 #include <QTextDocument>
+#include <algorithm>
 
 namespace printing {
 
@@ -34,7 +35,6 @@ void PrintMeetingPage(QTextDocument& page, QPrinter& printer, const QString& tit
     painter.setFont(footerFont);
     const double footer = painter.fontMetrics().height() * 2.0;
     const QSizeF body(area.width() / scale, (area.height() - footer) / scale);
-    page.documentLayout()->setPaintDevice(nullptr);
     page.setPageSize(body);
     const int pages = std::max(1, page.pageCount());
 
