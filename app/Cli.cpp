@@ -11,9 +11,11 @@
 #include "core/import/ImportedEvents.h"
 #include "core/search/SearchEngine.h"
 #include "core/store/FileIo.h"
+#include "core/store/FollowUp.h"
 #include "core/store/MeetingFiles.h"
 #include "core/store/MeetingStore.h"
 #include "core/store/SettingsFile.h"
+#include "core/store/TodoRows.h"
 
 #include <algorithm>
 #include <functional>
@@ -52,6 +54,9 @@ constexpr const char* kUsage =
     "                                prints the new keys, on stderr what was skipped\n"
     "  store meetings|contacts|notes [--store DIR]\n"
     "                                the calendar store as the import lists it\n"
+    "  follow-up KEY [--date D]      the meeting that follows KEY; prints its key\n"
+    "  todos [--open] [--from D --to D]   every to-do: date-time, key, done, priority,\n"
+    "                                title, text\n"
     "dates are YYYY-MM-DD or YYYY-MM-DDTHH:MM:SS; keys and titles are printed with\n"
     "\\\\, \\t, \\r, \\n and \\xHH escapes, and a KEY may be typed in that form";
 
@@ -59,7 +64,7 @@ constexpr const char* kUsage =
 const std::set<std::string> kValueOptions = {"--dir",      "--title",    "--date", "--venue",
                                              "--scope",    "--from",     "--to",   "--key",
                                              "--sections", "--store",    "--organizer"};
-const std::set<std::string> kFlagOptions = {"--json"};
+const std::set<std::string> kFlagOptions = {"--json", "--open"};
 
 struct Invocation {
     std::string command;
@@ -268,6 +273,8 @@ const std::map<std::string, CommandShape>& Shapes()
         {"export", {3, {"--organizer"}}},
         {"import", {1, {}}},
         {"store", {1, {"--store"}}},
+        {"follow-up", {1, {"--date"}}},
+        {"todos", {0, {"--from", "--to"}}},
     };
     return shapes;
 }
@@ -282,6 +289,8 @@ void CheckShape(const Invocation& inv, const CommandShape& shape)
     for (const auto& [option, value] : inv.options)
         if (option != "--dir" && !shape.options.count(option))
             throw UsageError(inv.command + ": " + option + " does not apply here");
+    if (inv.flags.count("--open") && inv.command != "todos")
+        throw UsageError(inv.command + ": --open does not apply here");
 }
 
 struct Context {
@@ -655,12 +664,63 @@ void CmdStore(const Invocation& inv, std::ostream& out, const Clock& clock)
         out << DumpJson(a) << '\n';
 }
 
+void CmdFollowUp(Context& c)
+{
+    const Meeting& m = RequireMeeting(c.store, c.inv.Positional(0, "KEY"));
+    std::optional<DateTime> when;
+    if (c.inv.Has("--date")) {
+        const std::string& text = c.inv.options.at("--date");
+        when = ParseDate(text);
+        // A day alone keeps the time of the meeting followed.
+        if (text.size() == std::string_view("YYYY-MM-DD").size())
+            when = when->WithTime(m.dateTime.Hour(), m.dateTime.Minute(), m.dateTime.Second());
+    }
+    c.out << EscapeField(CreateFollowUp(c.store, m.key, when)) << '\n';
+}
+
+void CmdTodos(Context& c)
+{
+    TodoQuery query;
+    query.openOnly = c.inv.flags.count("--open") != 0;
+    if (c.inv.Has("--from"))
+        query.from = ParseDate(c.inv.options.at("--from"));
+    if (c.inv.Has("--to"))
+        query.to = ParseDate(c.inv.options.at("--to"));
+    const std::vector<TodoRow> rows = CollectTodos(c.store, query);
+    if (c.json) {
+        nlohmann::json a = nlohmann::json::array();
+        for (const TodoRow& r : rows)
+            a.push_back({{"key", r.key},
+                         {"dateTime", r.dateTime.Iso()},
+                         {"title", r.title},
+                         {"index", r.index},
+                         {"text", r.item.text},
+                         {"priority", r.item.priority},
+                         {"done", r.item.done}});
+        c.out << DumpJson(a) << '\n';
+        return;
+    }
+    for (const TodoRow& r : rows)
+        c.out << r.dateTime.Iso() << '\t' << EscapeField(r.key) << '\t' << (r.item.done ? 1 : 0)
+              << '\t' << r.item.priority << '\t' << EscapeField(r.title) << '\t'
+              << EscapeField(r.item.text) << '\n';
+}
+
 const std::map<std::string, std::function<void(Context&)>>& Commands()
 {
     static const std::map<std::string, std::function<void(Context&)>> commands = {
-        {"list", CmdList},     {"show", CmdShow},     {"add", CmdAdd},     {"delete", CmdDelete},
-        {"day", CmdDay},       {"week", CmdWeek},     {"month", CmdMonth}, {"search", CmdSearch},
-        {"export", CmdExport}, {"import", CmdImport},
+        {"list", CmdList},
+        {"show", CmdShow},
+        {"add", CmdAdd},
+        {"delete", CmdDelete},
+        {"day", CmdDay},
+        {"week", CmdWeek},
+        {"month", CmdMonth},
+        {"search", CmdSearch},
+        {"export", CmdExport},
+        {"import", CmdImport},
+        {"follow-up", CmdFollowUp},
+        {"todos", CmdTodos},
     };
     return commands;
 }

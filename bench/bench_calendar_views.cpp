@@ -7,10 +7,13 @@
 #include "ui/calendar/CalendarDayList.h"
 #include "ui/calendar/CalendarMonthList.h"
 #include "ui/calendar/CalendarWeekList.h"
+#include "ui/calendar/TodoListView.h"
 #include "ui/common/CommandTable.h"
 #include "ui/common/MeetingOperations.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QTableView>
 #include <QTest>
 #include <benchmark/benchmark.h>
 #include <memory>
@@ -79,6 +82,33 @@ BENCHMARK(BM_Refill<CCalendarWeekList>)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Refill<CCalendarMonthList>)
     ->Name("Refill/month")
+    ->Arg(0)
+    ->Arg(1)
+    ->ArgName("paint")
+    ->Unit(benchmark::kMillisecond);
+
+// The To-Dos view filled from every meeting's to-do file, sorted by date, open ones shown.
+void BM_TodoView(benchmark::State& state)
+{
+    NoOperations operations;
+    CommandTable commands;
+    CalendarContext context{qul::bench::LoadedStore(kMeetings), operations, commands};
+    CTodoListView view(context);
+    view.resize(700, 600);
+    view.show();
+    const bool paint = state.range(0) != 0;
+    if (!QTest::qWaitForWindowExposed(&view))
+        state.SkipWithError("the view window was not exposed");
+    for (auto _ : state) {
+        view.Refill();
+        if (paint)
+            view.Table()->viewport()->repaint();
+    }
+    state.counters["rows"] = static_cast<double>(view.Table()->model()->rowCount());
+}
+
+BENCHMARK(BM_TodoView)
+    ->Name("Refill/todos")
     ->Arg(0)
     ->Arg(1)
     ->ArgName("paint")

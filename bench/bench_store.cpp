@@ -5,6 +5,7 @@
 #include "core/store/Clock.h"
 #include "core/store/FileIo.h"
 #include "core/store/MeetingStore.h"
+#include "core/store/TodoRows.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdlib>
@@ -58,8 +59,17 @@ template <auto Query> void BM_Query(benchmark::State& state)
         benchmark::DoNotOptimize((store.*Query)(kDay));
 }
 
+// Every to-do of every meeting, as the To-Dos view reads them: one to-do file per meeting.
+void BM_CollectTodos(benchmark::State& state)
+{
+    auto& store = LoadedStore(static_cast<int>(state.range(0)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(qul::CollectTodos(store).size());
+}
+
 } // namespace
 
+BENCHMARK(BM_CollectTodos)->Arg(1000)->Arg(25000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadMeetingFilesRaw)->Arg(1000)->Arg(25000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadAll)->Arg(1000)->Arg(25000)->Unit(benchmark::kMillisecond);
 #define QUILLORY_QUERY_BENCHMARK(name)                                                             \

@@ -192,6 +192,14 @@
         <source>&lt;p&gt;This meeting no longer exists.&lt;/p&gt;</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Follows: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Follow-ups: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CDocumentItemDlg</name>
@@ -549,6 +557,30 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>To-Dos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change To-Do of &apos;%1&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Follow-up: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Review of open to-dos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The follow-up meeting could not be created.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Follow-up &apos;%1&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>The synchronization is still running.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -774,6 +806,10 @@
         <source>Preference</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>To-Dos</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CPreferenceDlg</name>
@@ -973,6 +1009,33 @@
     </message>
 </context>
 <context>
+    <name>CTodoListView</name>
+    <message>
+        <source>&amp;Open only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hi&amp;gh priority</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fi&amp;lter:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text of the to-do or title of the meeting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The to-do could not be changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Another program has changed the to-dos of this meeting. The list now shows them as they are.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CTodoPage</name>
     <message>
         <source>Delete the selected Meeting Todo?</source>
@@ -1135,6 +1198,30 @@
         <source>&amp;Redo</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>&amp;Follow-up Meeting...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send &amp;Invitation...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send Mi&amp;nutes...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>P&amp;rint...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print Pre&amp;view...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>T&amp;o-Dos</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MeetingChange</name>
@@ -1180,6 +1267,41 @@ You can continue using the Quillory without Outlook Import/Export functionalitie
 
 Please contact support@quillory.tarvelin.org for further queries.</source>
         <extracomment>%s is the folder of the calendar store</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TodoListModel</name>
+    <message>
+        <source>Low</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To-Do</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Priority</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Meeting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1301,6 +1423,78 @@ is missing.</source>
     </message>
 </context>
 <context>
+    <name>mailing</name>
+    <message numerus="yes">
+        <source>Send the invitation to %n attendee(s)?</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Send the minutes to %n attendee(s)?</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>These attendees have no mail address and are left out:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Send</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invitation: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You are invited to the meeting &quot;%1&quot; on %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Venue: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The meeting request is attached: open it to add the meeting to your calendar.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minutes: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attached are the minutes of the meeting &quot;%1&quot; held on %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No mail program can be opened: sending needs the program &quot;%1&quot; (package xdg-utils).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The meeting request could not be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The minutes could not be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The mail program could not be opened.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The program could not be started.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opened the mail program with %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>msg</name>
     <message>
         <source>Quillory</source>
@@ -1308,6 +1502,13 @@ is missing.</source>
     </message>
     <message>
         <source>This meeting no longer exists: its files were removed from the working folder. Nothing was changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>printing</name>
+    <message>
+        <source>Page %1 of %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -2,15 +2,19 @@
 // The detail view: the meeting's page written to Output.html and shown from that file.
 
 #include "core/export/MeetingPage.h"
+#include "core/store/FollowUp.h"
 #include "core/store/MeetingFiles.h"
 #include "core/store/TextForms.h"
 #include "tests/ui/CalendarTestSupport.h"
 #include "tests/ui/ShellFixture.h"
 #include "ui/export/DetailView.h"
+#include "ui/export/MeetingPrint.h"
 
 #include <QDir>
 #include <QImage>
 #include <QLineEdit>
+#include <QPrinter>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -85,6 +89,27 @@ struct DetailWorld {
         return !data.toByteArray().isEmpty();
     }
 };
+
+// The link targets of the document, in order.
+QStringList Links(const QTextDocument& doc)
+{
+    QStringList links;
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
+        for (auto it = b.begin(); !it.atEnd(); ++it)
+            if (const QString href = it.fragment().charFormat().anchorHref(); !href.isEmpty())
+                links << href;
+    return links;
+}
+
+// The output of a poppler tool on the file.
+QString RunTool(const QString& tool, const QStringList& args)
+{
+    QProcess p;
+    p.start(tool, args);
+    if (!p.waitForFinished(30000) || p.exitCode() != 0)
+        return {};
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
 
 // The text of the block that holds `text`.
 QString BlockWith(const QTextDocument& doc, const QString& text)
@@ -264,6 +289,76 @@ private slots:
         s.Frame().OnCommand(cmd::StyleXP);
         QVERIFY(QFileInfo(page).isFile());
         QVERIFY(s.Frame().Detail()->toPlainText().contains(QStringLiteral("Board")));
+    }
+
+    // Each page links to the other: the follow-up names the meeting it follows, and that one
+    // lists its follow-ups; a click on a link opens the meeting.
+    void followUpsLinkBothWays()
+    {
+        DetailWorld d;
+        const std::string first = AddFullMeeting(d.world, "Budget <Q2>");
+        const std::string second = CreateFollowUp(d.world.store, first);
+        const std::string third =
+            CreateFollowUp(d.world.store, first, DateTime::FromParts(2006, 4, 1, 8, 0));
+        const struct {
+            std::string shown;
+            QString line;
+            std::vector<std::string> opens;
+        } cases[] = {
+            {first, QStringLiteral("Follow-ups: Follow-up: Budget <Q2>"), {second, third}},
+            {second, QStringLiteral("Follows: Budget <Q2>"), {first}},
+        };
+        for (const auto& c : cases) {
+            d.view->ShowMeeting(c.shown);
+            QVERIFY2(d.Text().contains(c.line), qPrintable(d.Text()));
+            const QStringList links = Links(*d.view->document());
+            QCOMPARE(links.size(), qsizetype(c.opens.size()));
+            for (size_t i = 0; i < c.opens.size(); ++i) {
+                emit d.view->anchorClicked(QUrl(links[qsizetype(i)]));
+                QCOMPARE(d.world.operations.Last(), "view " + c.opens[i]);
+            }
+        }
+        // A meeting with neither has no links.
+        d.view->ShowMeeting(d.world.Add("2006-03-16T10:00:00", "Alone"));
+        QVERIFY(Links(*d.view->document()).isEmpty());
+    }
+
+    // Printed to a PDF file: the page's texts and pictures, and on every page the meeting's
+    // title and its number in the footer.
+    void printsThePageWithTitleAndPageNumbers()
+    {
+        DetailWorld d;
+        const std::string key = AddFullMeeting(d.world, "Quarterly Review");
+        MinuteList minutes;
+        for (int i = 1; i <= 80; ++i)
+            minutes.push_back("Minute number " + std::to_string(i));
+        WriteItemFile<MinutesFormat>(d.world.store.WorkingDirectory(), key, minutes);
+        const std::unique_ptr<QTextDocument> page = d.view->PageDocument(key);
+        QTemporaryDir out;
+        const QString pdf = out.filePath(QStringLiteral("page.pdf"));
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        printing::PrintMeetingPage(*page, printer, QStringLiteral("Quarterly Review"));
+
+        const QString text = RunTool(QStringLiteral("pdftotext"),
+                                     {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        const QStringList pages = text.split(QChar(0x0C), Qt::SkipEmptyParts);
+        QVERIFY2(pages.size() >= 2, qPrintable(text));
+        for (qsizetype n = 0; n < pages.size(); ++n) {
+            QVERIFY(pages[n].contains(QStringLiteral("Quarterly Review")));
+            QVERIFY2(
+                pages[n].contains(QStringLiteral("Page %1 of %2").arg(n + 1).arg(pages.size())),
+                qPrintable(pages[n]));
+        }
+        for (const char* shown : {"Bruno Keller", "Send the report", "Minute number 1",
+                                  "Minute number 80", "Room Seven"})
+            QVERIFY2(text.contains(QLatin1String(shown)), shown);
+        // pdfimages lists two heading lines, then one line per picture.
+        const QStringList images =
+            RunTool(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf})
+                .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QVERIFY2(images.size() > 2, qPrintable(images.join(QLatin1Char('\n'))));
     }
 };
 

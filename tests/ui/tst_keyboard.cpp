@@ -140,6 +140,8 @@ struct KeyboardApp {
         const int views[] = {cmd::Agenda, cmd::DayList, cmd::Week, cmd::Month};
         if (ViewMode(mode) == ViewMode::Detail)
             s.Frame().ShowMeetingDetail(key);
+        else if (ViewMode(mode) == ViewMode::Todos)
+            s.Frame().OnCommand(cmd::TodoList);
         else
             s.Frame().OnCommand(views[mode]);
         s.Frame().Caption()->FindEdit()->setText(QStringLiteral("e"));
@@ -154,8 +156,8 @@ struct KeyboardApp {
 };
 
 // Each view with meetings, and the agenda of a month without any, which has no row to show
-// the focus on.
-void AddStyleAndModeRows()
+// the focus on; with `todos`, the To-Dos view too.
+void AddStyleAndModeRows(bool todos = false)
 {
     QTest::addColumn<int>("style");
     QTest::addColumn<int>("mode");
@@ -166,6 +168,8 @@ void AddStyleAndModeRows()
         for (int mode = int(ViewMode::Agenda); mode <= int(ViewMode::Detail); ++mode)
             QTest::addRow("%s, %s", styleName, modes[mode]) << style << mode << true;
         QTest::addRow("%s, empty agenda", styleName) << style << int(ViewMode::Agenda) << false;
+        if (todos)
+            QTest::addRow("%s, to-dos", styleName) << style << int(ViewMode::Todos) << true;
     }
 }
 
@@ -188,7 +192,7 @@ private slots:
 
     // The letters of the menu bar, the caption bar and each folder of the navigation bar
     // together, and those within each menu.
-    void mainWindowLettersAreUnique_data() { AddStyleAndModeRows(); }
+    void mainWindowLettersAreUnique_data() { AddStyleAndModeRows(true); }
     void mainWindowLettersAreUnique()
     {
         QFETCH(int, style);
@@ -229,8 +233,8 @@ private slots:
         TabOnceRound();
         const TabWalk walk = WalkTabChain();
         const QStringList expected = {
-            "datePicker", "find",           "go",        "advancedSearch", "Agenda", "Day", "Week",
-            "Month",      NameOf(k.Pane()), "quickView", "searchResults"};
+            "datePicker", "find",  "go",     "advancedSearch", "Agenda",    "Day",
+            "Week",       "Month", "To-Dos", NameOf(k.Pane()), "quickView", "searchResults"};
         QCOMPARE(walk.order, expected);
         QCOMPARE(walk.unchanged, QStringList());
     }

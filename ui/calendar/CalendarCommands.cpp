@@ -19,8 +19,14 @@ void RunMeetingMenu(CommandTable& commands, QWidget* parent, const QPoint& globa
 {
     QMenu menu(parent);
     menu.setObjectName(QStringLiteral("meetingMenu"));
-    for (int id : {cmd::Add, cmd::Modify, cmd::Delete, cmd::View, cmd::AddToQuickView})
-        menu.addAction(commands.Action(id));
+    for (int id : std::initializer_list<int>{cmd::Add, cmd::Modify, cmd::Delete, cmd::View,
+                                             cmd::AddToQuickView, 0, cmd::FollowUp,
+                                             cmd::SendInvitation, cmd::SendMinutes, cmd::Print}) {
+        if (id == 0)
+            menu.addSeparator();
+        else
+            menu.addAction(commands.Action(id));
+    }
     commands.WithTarget(target, [&menu, &globalPos] { menu.exec(globalPos); });
 }
 

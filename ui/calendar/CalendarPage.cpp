@@ -5,6 +5,7 @@
 #include "ui/calendar/CalendarDayList.h"
 #include "ui/calendar/CalendarMonthList.h"
 #include "ui/calendar/CalendarWeekList.h"
+#include "ui/calendar/TodoListView.h"
 
 CCalendarPage::CCalendarPage(CalendarContext context, const qul::DateTime& now, QWidget* parent)
     : QWidget(parent), m_date(now)
@@ -24,6 +25,8 @@ CCalendarPage::CCalendarPage(CalendarContext context, const qul::DateTime& now, 
         w->setToolTip(QString());
         w->hide();
     }
+    m_todos = new CTodoListView(context, this);
+    m_todos->hide();
     connect(agenda, &CCalendarAgendaList::selectionChanged, this, &CCalendarPage::selectionChanged);
     SwitchView(ViewMode::Day);
 }
@@ -39,6 +42,7 @@ void CCalendarPage::SwitchView(ViewMode mode)
 {
     for (CalendarView* list : m_lists)
         list->Widget()->hide();
+    m_todos->setVisible(mode == ViewMode::Todos);
     emit exportRowWanted(false);
     if (CalendarView* list = List(mode)) {
         list->Widget()->setGeometry(rect());
@@ -55,6 +59,8 @@ void CCalendarPage::Refill()
         list->Refill(m_date);
     else if (m_mode == ViewMode::Detail)
         emit exportRowWanted(true);
+    else if (m_mode == ViewMode::Todos)
+        m_todos->Refill();
     m_lastFilled = m_mode;
 }
 
@@ -62,6 +68,8 @@ void CCalendarPage::Reload()
 {
     if (CalendarView* list = List(m_mode))
         list->Reload(m_date);
+    else if (m_mode == ViewMode::Todos)
+        m_todos->Refill();
 }
 
 void CCalendarPage::SetDate(const qul::DateTime& date, bool refill)
@@ -88,4 +96,5 @@ void CCalendarPage::resizeEvent(QResizeEvent* event)
     QWidget::resizeEvent(event);
     for (CalendarView* list : m_lists)
         list->Widget()->setGeometry(rect());
+    m_todos->setGeometry(rect());
 }

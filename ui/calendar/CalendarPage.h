@@ -10,6 +10,8 @@
 
 // The one page of the calendar sheet: the four calendar lists, exactly one shown, the selected
 // date and the view mode (a list's, or one meeting's with no list shown).
+class CTodoListView;
+
 class CCalendarPage : public QWidget {
     Q_OBJECT
 public:
@@ -43,6 +45,8 @@ public:
     CalendarView* List(ViewMode mode) const;
     // The key of the agenda list's selection mark while the agenda list is shown.
     std::string AgendaSelectionKey() const;
+    // The To-Dos view, shown in its own mode.
+    CTodoListView* Todos() const { return m_todos; }
     // The tooltip text of the week (1002) or month (1003) view, set as the pointer moves.
     void SetToolText(int control, const QString& text);
 
@@ -60,6 +64,7 @@ protected:
 
 private:
     std::array<CalendarView*, 4> m_lists{};
+    CTodoListView* m_todos;
     qul::DateTime m_date;
     ViewMode m_mode = ViewMode::Day;
     ViewMode m_lastFilled = ViewMode::Day;

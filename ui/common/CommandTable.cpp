@@ -47,6 +47,28 @@ const CommandInfo kCommands[] = {
      -1,
      kNoStandardKey,
      {}},
+    {cmd::FollowUp,
+     QT_TRANSLATE_NOOP("CommandTable", "&Follow-up Meeting..."),
+     -1,
+     kNoStandardKey,
+     {}},
+    {cmd::SendInvitation,
+     QT_TRANSLATE_NOOP("CommandTable", "Send &Invitation..."),
+     -1,
+     kNoStandardKey,
+     {}},
+    {cmd::SendMinutes,
+     QT_TRANSLATE_NOOP("CommandTable", "Send Mi&nutes..."),
+     -1,
+     kNoStandardKey,
+     {}},
+    {cmd::Print, QT_TRANSLATE_NOOP("CommandTable", "P&rint..."), -1, QKeySequence::Print,
+     Qt::CTRL | Qt::Key_P},
+    {cmd::PrintPreview,
+     QT_TRANSLATE_NOOP("CommandTable", "Print Pre&view..."),
+     -1,
+     kNoStandardKey,
+     {}},
     {cmd::Undo, QT_TRANSLATE_NOOP("CommandTable", "&Undo"), -1, QKeySequence::Undo,
      Qt::CTRL | Qt::Key_Z},
     {cmd::Redo, QT_TRANSLATE_NOOP("CommandTable", "&Redo"), -1, QKeySequence::Redo,
@@ -63,6 +85,8 @@ const CommandInfo kCommands[] = {
      Qt::CTRL | Qt::Key_3},
     {cmd::Month, QT_TRANSLATE_NOOP("CommandTable", "&Month"), -1, kNoStandardKey,
      Qt::CTRL | Qt::Key_4},
+    {cmd::TodoList, QT_TRANSLATE_NOOP("CommandTable", "T&o-Dos"), -1, kNoStandardKey,
+     Qt::CTRL | Qt::Key_5},
     {cmd::SearchResultBar,
      QT_TRANSLATE_NOOP("CommandTable", "Search &Result Bar"),
      -1,
@@ -107,10 +131,10 @@ CommandTable::CommandTable(QObject* parent) : QObject(parent)
     // keyboard: a window-wide Delete would take it from the quick view pane, where it unpins.
     m_actions[cmd::Delete]->setShortcutContext(Qt::WidgetShortcut);
     for (int id : {cmd::Toolbar, cmd::StatusBar, cmd::SearchResultBar, cmd::Agenda, cmd::DayList,
-                   cmd::Week, cmd::Month, cmd::Style2003, cmd::StyleXP})
+                   cmd::Week, cmd::Month, cmd::TodoList, cmd::Style2003, cmd::StyleXP})
         m_actions[id]->setCheckable(true);
     auto* views = new QActionGroup(this);
-    for (int id : {cmd::Agenda, cmd::DayList, cmd::Week, cmd::Month})
+    for (int id : {cmd::Agenda, cmd::DayList, cmd::Week, cmd::Month, cmd::TodoList})
         views->addAction(m_actions[id]);
     auto* styles = new QActionGroup(this);
     styles->addAction(m_actions[cmd::Style2003]);

@@ -11,6 +11,11 @@ bool CommandEnabled(int id, const CommandState& state)
     case cmd::Modify:
     case cmd::Delete:
     case cmd::ExportMeeting:
+    case cmd::FollowUp:
+    case cmd::SendInvitation:
+    case cmd::SendMinutes:
+    case cmd::Print:
+    case cmd::PrintPreview:
         return (agendaSelection || detail) && !state.meetingGone;
     case cmd::View:
     case cmd::AddToQuickView:
@@ -33,9 +38,33 @@ bool CommandEnabled(int id, const CommandState& state, const CommandTarget& targ
     case cmd::Delete:
     case cmd::View:
     case cmd::AddToQuickView:
+    case cmd::FollowUp:
+    case cmd::SendInvitation:
+    case cmd::SendMinutes:
+    case cmd::Print:
+    case cmd::PrintPreview:
         return !target.key.empty();
     default:
         return CommandEnabled(id, state);
+    }
+}
+
+bool IsMeetingCommand(int id)
+{
+    switch (id) {
+    case cmd::Modify:
+    case cmd::Delete:
+    case cmd::View:
+    case cmd::AddToQuickView:
+    case cmd::ExportMeeting:
+    case cmd::FollowUp:
+    case cmd::SendInvitation:
+    case cmd::SendMinutes:
+    case cmd::Print:
+    case cmd::PrintPreview:
+        return true;
+    default:
+        return false;
     }
 }
 

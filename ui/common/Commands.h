@@ -30,6 +30,12 @@ enum Id : int {
     Style2003 = 32794,
     StyleXP = 32795,
     SearchResultBar = 32796,
+    FollowUp = 32797,
+    TodoList = 32798,
+    SendInvitation = 32799,
+    SendMinutes = 32800,
+    Print = 32801,
+    PrintPreview = 32802,
     Undo = 57643,
     Redo = 57644,
     About = 57664,
@@ -40,8 +46,9 @@ enum Id : int {
 };
 } // namespace cmd
 
-// What the calendar page shows: one of its four lists, or one meeting's page.
-enum class ViewMode : int { Agenda = 0, Day = 1, Week = 2, Month = 3, Detail = 4 };
+// What the calendar page shows: one of its four lists, one meeting's page, or the to-dos of
+// every meeting.
+enum class ViewMode : int { Agenda = 0, Day = 1, Week = 2, Month = 3, Detail = 4, Todos = 5 };
 
 // What the update rules of the commands look at.
 struct CommandState {
@@ -63,6 +70,9 @@ struct CommandTarget {
 bool CommandEnabled(int id, const CommandState& state);
 // The same while the commands act on a target: the meeting commands follow its meeting.
 bool CommandEnabled(int id, const CommandState& state, const CommandTarget& target);
+
+// The commands that act on one meeting: refused when its files are gone.
+bool IsMeetingCommand(int id);
 
 // Add, Modify, Delete, View and Add to Quick View on the target, through the frame's meeting
 // operations; nothing for a meeting command without a key. False for any other command.

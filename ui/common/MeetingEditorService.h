@@ -21,6 +21,11 @@ public:
     // The tabbed editor; true when it ended with OK.
     virtual bool RunModifyEditor(QWidget* parent, qul::MeetingStore& store,
                                  const std::string& key) = 0;
+    // The tabbed editor opened on its to-do page; true when it ended with OK.
+    virtual bool RunModifyTodos(QWidget* parent, qul::MeetingStore& store, const std::string& key)
+    {
+        return RunModifyEditor(parent, store, key);
+    }
     // The quick-add form; the key of the new meeting, nothing when cancelled.
     virtual std::optional<std::string> RunQuickAdd(QWidget* parent, qul::MeetingStore& store) = 0;
 };

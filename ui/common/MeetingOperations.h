@@ -32,4 +32,9 @@ public:
     virtual void MeetingMoved(const qul::MeetingFileSet& before) = 0;
     // Closes the main window as its close button does.
     virtual void RequestClose() = 0;
+    // Opens the editor in modify mode on the meeting's to-dos.
+    virtual void EditMeetingTodos(const std::string& key) { EditMeeting(key); }
+    // A view has changed a meeting's files; `before` holds them as they were, so that the
+    // change can be undone.
+    virtual void MeetingChanged(const qul::MeetingFileSet& before) { MeetingMoved(before); }
 };

@@ -6,6 +6,8 @@
 #include "ui/editor/MeetingSheet.h"
 #include "ui/editor/QuickSheet.h"
 
+#include <QTabWidget>
+
 MeetingEditor::MeetingEditor(qul::NotesStore* notes, qul::ContactsStore* contacts)
     : m_notes(notes), m_contacts(contacts)
 {
@@ -20,6 +22,18 @@ bool MeetingEditor::RunAddEditor(QWidget* parent, qul::MeetingStore& store, cons
 bool MeetingEditor::RunModifyEditor(QWidget* parent, qul::MeetingStore& store,
                                     const std::string& key)
 {
+    return RunModify(parent, store, key, CMeetingSheet::DetailPage);
+}
+
+bool MeetingEditor::RunModifyTodos(QWidget* parent, qul::MeetingStore& store,
+                                   const std::string& key)
+{
+    return RunModify(parent, store, key, CMeetingSheet::TodoPage);
+}
+
+bool MeetingEditor::RunModify(QWidget* parent, qul::MeetingStore& store, const std::string& key,
+                              int page)
+{
     for (;;) {
         // A meeting removed outside would open as an empty one, and OK would write that back.
         if (!store.Exists(key)) {
@@ -28,6 +42,7 @@ bool MeetingEditor::RunModifyEditor(QWidget* parent, qul::MeetingStore& store,
         }
         CMeetingSheet sheet(CMeetingSheet::ModifyMode, {&store, key, false, m_notes, m_contacts},
                             parent);
+        sheet.Tabs()->setCurrentWidget(sheet.Page(CMeetingSheet::PageIndex(page)));
         if (sheet.Run())
             return true;
         if (!sheet.ReloadWanted())

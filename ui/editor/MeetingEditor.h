@@ -16,9 +16,12 @@ public:
     bool RunAddEditor(QWidget* parent, qul::MeetingStore& store, const std::string& key) override;
     bool RunModifyEditor(QWidget* parent, qul::MeetingStore& store,
                          const std::string& key) override;
+    bool RunModifyTodos(QWidget* parent, qul::MeetingStore& store, const std::string& key) override;
     std::optional<std::string> RunQuickAdd(QWidget* parent, qul::MeetingStore& store) override;
 
 private:
+    bool RunModify(QWidget* parent, qul::MeetingStore& store, const std::string& key, int page);
+
     qul::NotesStore* m_notes;
     qul::ContactsStore* m_contacts;
 };

@@ -4,10 +4,12 @@
 #include "core/export/MeetingPage.h"
 #include "core/export/ProgramFolders.h"
 #include "core/store/FileError.h"
+#include "core/store/FollowUp.h"
 #include "core/store/MeetingStore.h"
 #include "core/store/TextForms.h"
 #include "ui/calendar/CalendarSheet.h"
 #include "ui/common/CommandTable.h"
+#include "ui/common/MeetingOperations.h"
 #include "ui/common/Theme.h"
 
 #include <QCoreApplication>
@@ -19,12 +21,14 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextList>
+#include <QUrl>
 
 CDetailView::CDetailView(CalendarContext context, const qul::DateTime& now, QWidget* parent)
     : QTextBrowser(parent), m_context(context)
 {
     setObjectName(QStringLiteral("detailView"));
     setOpenLinks(false);
+    connect(this, &QTextBrowser::anchorClicked, this, &CDetailView::OpenLink);
     m_pageFocus = focusPolicy();
     m_sheet = new CCalendarSheet(context, now, this);
     ShowCalendar();
@@ -125,32 +129,103 @@ void CDetailView::ShowMeeting(const std::string& key)
         setHtml(tr("<p>This meeting no longer exists.</p>"));
         return;
     }
-    try {
-        const std::string path = qul::WriteDetailPage(
-            m_context.store, key, m_programFolder.empty() ? qul::ProgramFolder() : m_programFolder,
-            m_cacheFolder.empty() ? qul::UserCacheFolder() : m_cacheFolder);
-        if (ShowPageFile(QString::fromStdString(path)))
-            return;
-    } catch (const qul::FileError&) {
-        // Neither folder takes the page: the summary still tells the user what was chosen.
+    QString folder, file;
+    const QString html = PageHtml(key, folder, file);
+    if (html.isEmpty()) {
+        ShowSummary(key);
+    } else {
+        // The page names its pictures "html_imgs/..." relative to its own folder.
+        setSearchPaths({folder});
+        setHtml(html);
+        SetListNumbersInTextFont(*document());
+        m_file = file;
     }
-    ShowSummary(key);
+    AppendFollowLinks(*document(), key);
 }
 
-bool CDetailView::ShowPageFile(const QString& path)
+QString CDetailView::PageHtml(const std::string& key, QString& folder, QString& file)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    QString html = QString::fromUtf8(file.readAll());
+    std::string path;
+    try {
+        path = qul::WriteDetailPage(
+            m_context.store, key, m_programFolder.empty() ? qul::ProgramFolder() : m_programFolder,
+            m_cacheFolder.empty() ? qul::UserCacheFolder() : m_cacheFolder);
+    } catch (const qul::FileError&) {
+        // Neither folder takes the page: the summary still tells the user what was chosen.
+        return {};
+    }
+    QFile in(QString::fromStdString(path));
+    if (!in.open(QIODevice::ReadOnly))
+        return {};
+    QString html = QString::fromUtf8(in.readAll());
     if (html.startsWith(QChar(0xFEFF)))
         html.remove(0, 1);
-    // The page names its pictures "html_imgs/..." relative to its own folder.
-    setSearchPaths({QFileInfo(path).absolutePath()});
-    setHtml(DisplayableMeetingPage(html));
-    SetListNumbersInTextFont(*document());
-    m_file = path;
-    return true;
+    file = in.fileName();
+    folder = QFileInfo(file).absolutePath();
+    return DisplayableMeetingPage(html);
+}
+
+std::unique_ptr<QTextDocument> CDetailView::PageDocument(const std::string& key)
+{
+    auto doc = std::make_unique<QTextDocument>();
+    QString folder, file;
+    const QString html = PageHtml(key, folder, file);
+    if (html.isEmpty()) {
+        const qul::Meeting m = m_context.store.GetMeeting(key);
+        doc->setHtml(MeetingSummaryHtml(QString::fromStdString(m.title),
+                                        QString::fromStdString(qul::DateTimeText(m.dateTime)),
+                                        QString::fromStdString(m.venue), CurrentTheme().caption));
+    } else {
+        doc->setBaseUrl(QUrl::fromLocalFile(folder + QLatin1Char('/')));
+        doc->setHtml(html);
+        SetListNumbersInTextFont(*doc);
+    }
+    AppendFollowLinks(*doc, key);
+    return doc;
+}
+
+namespace {
+constexpr const char* kMeetingScheme = "meeting";
+
+QString MeetingLink(const qul::Meeting& m)
+{
+    QUrl url;
+    url.setScheme(QString::fromLatin1(kMeetingScheme));
+    url.setPath(QString::fromStdString(m.key));
+    return QStringLiteral("<a href=\"%1\">%2</a> (%3)")
+        .arg(url.toString(QUrl::FullyEncoded).toHtmlEscaped(),
+             QString::fromStdString(m.title).toHtmlEscaped(),
+             QString::fromStdString(qul::DateTimeText(m.dateTime)).toHtmlEscaped());
+}
+} // namespace
+
+void CDetailView::AppendFollowLinks(QTextDocument& doc, const std::string& key) const
+{
+    const qul::MeetingStore& store = m_context.store;
+    QStringList lines;
+    const qul::Meeting m = store.GetMeeting(key);
+    if (const auto followed = qul::FollowedKey(m.notes); followed && store.Contains(*followed))
+        lines << tr("Follows: %1").arg(MeetingLink(store.GetMeeting(*followed)));
+    const std::vector<std::string> later = qul::FollowUpsOf(store, m.key);
+    if (!later.empty()) {
+        QStringList links;
+        for (const std::string& k : later)
+            links << MeetingLink(store.GetMeeting(k));
+        lines << tr("Follow-ups: %1").arg(links.join(QStringLiteral(", ")));
+    }
+    if (lines.isEmpty())
+        return;
+    QTextCursor end(&doc);
+    end.movePosition(QTextCursor::End);
+    end.insertBlock();
+    end.insertHtml(QStringLiteral("<p style=\"font-family: Verdana, sans-serif;\">%1</p>")
+                       .arg(lines.join(QStringLiteral("<br>"))));
+}
+
+void CDetailView::OpenLink(const QUrl& url)
+{
+    if (url.scheme() == QLatin1String(kMeetingScheme))
+        m_context.operations.ShowMeetingDetail(url.path().toStdString());
 }
 
 void CDetailView::ShowSummary(const std::string& key)

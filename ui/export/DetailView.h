@@ -4,6 +4,7 @@
 #include "ui/calendar/CalendarView.h"
 
 #include <QTextBrowser>
+#include <memory>
 #include <string>
 
 class CCalendarSheet;
@@ -30,6 +31,9 @@ public:
     void SetPageFolders(const std::string& programFolder, const std::string& cacheFolder);
     // The file the page was last shown from; empty when the summary is shown.
     const QString& ShownFile() const { return m_file; }
+    // The meeting's page as a document of its own, pictures included, for printing; the page
+    // shown is left as it is.
+    std::unique_ptr<QTextDocument> PageDocument(const std::string& key);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -37,8 +41,13 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    bool ShowPageFile(const QString& path);
+    // Writes the meeting's page and reads it back made fit for display; empty when it cannot
+    // be written anywhere. `folder` takes the page's folder, where its pictures are.
+    QString PageHtml(const std::string& key, QString& folder, QString& file);
+    // The links to the meeting this one follows and to its follow-ups, below the page.
+    void AppendFollowLinks(QTextDocument& doc, const std::string& key) const;
     void ShowSummary(const std::string& key);
+    void OpenLink(const QUrl& url);
 
     CalendarContext m_context;
     CCalendarSheet* m_sheet;

@@ -95,6 +95,8 @@ QString AskFileName(QWidget* parent, const Format& f)
     return dialog.selectedFiles().first();
 }
 
+} // namespace
+
 // The organizer kept, else the one the user gives now (and it is kept); nothing on Cancel.
 std::optional<qul::CalendarPerson> AskOrganizer(QWidget* parent, const OrganizerSetting& setting)
 {
@@ -108,8 +110,6 @@ std::optional<qul::CalendarPerson> AskOrganizer(QWidget* parent, const Organizer
         setting.write(dialog.Person());
     return dialog.Person();
 }
-
-} // namespace
 
 QString ExportMeetingAs(QWidget* parent, const qul::MeetingStore& store, const std::string& key,
                         int code, bool calendarAvailable, const OrganizerSetting& organizerSetting)

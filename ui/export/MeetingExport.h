@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <functional>
+#include <optional>
 #include <string>
 
 class QWidget;
@@ -20,6 +21,9 @@ struct OrganizerSetting {
     std::function<qul::CalendarPerson()> read;
     std::function<void(const qul::CalendarPerson&)> write;
 };
+
+// The organizer kept, else the one the user gives now (and it is kept); nothing on Cancel.
+std::optional<qul::CalendarPerson> AskOrganizer(QWidget* parent, const OrganizerSetting& setting);
 
 // The Export Meeting command: shows the dialog and runs the export chosen for the meeting
 // `key`; an empty key (no current meeting) runs none.

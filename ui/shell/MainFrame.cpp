@@ -4,6 +4,7 @@
 
 #include "core/import/CalendarStore.h"
 #include "core/search/SearchRequest.h"
+#include "core/store/FollowUp.h"
 #include "core/store/MeetingStore.h"
 #include "ui/calendar/CalendarPage.h"
 #include "ui/calendar/CalendarSheet.h"
@@ -16,6 +17,8 @@
 #include "ui/common/UiString.h"
 #include "ui/export/DetailView.h"
 #include "ui/export/MeetingExport.h"
+#include "ui/export/MeetingMail.h"
+#include "ui/export/MeetingPrint.h"
 #include "ui/import/ImportMeetings.h"
 #include "ui/search/AdvanceSearchDlg.h"
 #include "ui/search/SearchResultBar.h"
@@ -48,6 +51,7 @@
 #include <QSplitter>
 #include <QStandardPaths>
 #include <QStatusBar>
+#include <QTextDocument>
 #include <QTimer>
 #include <QToolBar>
 #include <QUndoStack>
@@ -73,9 +77,12 @@ const ViewName kViewNames[] = {{QT_TRANSLATE_NOOP("CMainFrame", "Agenda"), 0},
                                {QT_TRANSLATE_NOOP("CMainFrame", "Day View"), 1},
                                {QT_TRANSLATE_NOOP("CMainFrame", "Week View"), 2},
                                {QT_TRANSLATE_NOOP("CMainFrame", "Month View"), 3},
-                               {QT_TRANSLATE_NOOP("CMainFrame", "Detail View"), 4}};
+                               {QT_TRANSLATE_NOOP("CMainFrame", "Detail View"), 4},
+                               {QT_TRANSLATE_NOOP("CMainFrame", "To-Dos"), 0}};
 
 const int kViewCommands[] = {cmd::Agenda, cmd::DayList, cmd::Week, cmd::Month};
+// The view setting's number for the To-Dos view: one meeting's page, 4, is never kept.
+constexpr int kTodosView = static_cast<int>(ViewMode::Todos);
 
 // 140 pixels, or wider when the longest month name of the locale would be cut in this font.
 int PickerWidth(const QDateEdit& picker)
@@ -137,14 +144,15 @@ void CMainFrame::CreateMenus()
                 menu->addAction(Action(id));
         }
     };
-    add(menuBar()->addMenu(tr("&File")),
-        {cmd::ImportFromOutlook, cmd::ExportMeeting, 0, cmd::Preference, 0, cmd::Exit});
+    add(menuBar()->addMenu(tr("&File")), {cmd::ImportFromOutlook, cmd::ExportMeeting, 0, cmd::Print,
+                                          cmd::PrintPreview, 0, cmd::Preference, 0, cmd::Exit});
     add(menuBar()->addMenu(tr("&Edit")), {cmd::Undo, cmd::Redo});
     add(menuBar()->addMenu(tr("&Meeting")),
-        {cmd::Add, cmd::Modify, cmd::Delete, 0, cmd::View, cmd::AddToQuickView, 0, cmd::Refresh});
+        {cmd::Add, cmd::Modify, cmd::Delete, 0, cmd::View, cmd::AddToQuickView, 0, cmd::FollowUp,
+         cmd::SendInvitation, cmd::SendMinutes, 0, cmd::Refresh});
     add(menuBar()->addMenu(tr("&View")),
-        {cmd::Agenda, cmd::DayList, cmd::Week, cmd::Month, 0, cmd::Toolbar, cmd::StatusBar,
-         cmd::SearchResultBar, 0, cmd::Style2003, cmd::StyleXP});
+        {cmd::Agenda, cmd::DayList, cmd::Week, cmd::Month, cmd::TodoList, 0, cmd::Toolbar,
+         cmd::StatusBar, cmd::SearchResultBar, 0, cmd::Style2003, cmd::StyleXP});
     add(menuBar()->addMenu(tr("&Tools")), {cmd::Synchronize});
     add(menuBar()->addMenu(tr("&Help")), {cmd::Help, cmd::Website, 0, cmd::About});
     // Quick Add is a toolbar button only; its key works while the toolbar is hidden too.
@@ -302,8 +310,12 @@ void CMainFrame::OnFolderChanged()
     guard::Run(this, tr("The meetings could not be read."),
                [&] { changed = m_store.ReloadIfChanged(); });
     TellSkippedFiles();
-    if (!changed)
+    // Only meeting files tell the store of a change; the To-Dos view reads the to-do files.
+    if (!changed) {
+        if (Page()->Mode() == ViewMode::Todos)
+            Page()->Reload();
         return;
+    }
     m_quickView->Reread();
     if (Page()->Mode() != ViewMode::Detail)
         Page()->Reload();
@@ -377,6 +389,23 @@ void CMainFrame::RunCommand(int id)
                                         m_app.Calendar().Available(),
                                         {settings::ReadOrganizer, settings::WriteOrganizer});
         break;
+    case cmd::FollowUp:
+        FollowUpMeeting(target.key);
+        break;
+    case cmd::SendInvitation:
+    case cmd::SendMinutes:
+        mailing::SendMeetingMail(this, m_store, target.key,
+                                 id == cmd::SendInvitation ? mailing::MailKind::Invitation
+                                                           : mailing::MailKind::Minutes,
+                                 {settings::ReadOrganizer, settings::WriteOrganizer});
+        break;
+    case cmd::Print:
+    case cmd::PrintPreview:
+        PrintMeeting(target.key, id == cmd::PrintPreview);
+        break;
+    case cmd::TodoList:
+        SetViewMode(ViewMode::Todos);
+        break;
     case cmd::Refresh:
         LoadStore();
         m_quickView->Reread();
@@ -448,9 +477,7 @@ CommandState CMainFrame::State() const
 
 bool CMainFrame::RefusedAsGone(int id, const std::string& key)
 {
-    const bool onMeeting = id == cmd::Modify || id == cmd::Delete || id == cmd::View ||
-                           id == cmd::AddToQuickView || id == cmd::ExportMeeting;
-    if (!onMeeting || key.empty() || m_store.Exists(key))
+    if (!IsMeetingCommand(id) || key.empty() || m_store.Exists(key))
         return false;
     msg::MeetingGone(this);
     m_quickView->Remove(key);
@@ -503,7 +530,9 @@ void CMainFrame::SetCaption(ViewMode mode)
 {
     const ViewName& v = kViewNames[static_cast<int>(mode)];
     m_caption->SetView(tr(v.name), v.icon);
-    if (mode != ViewMode::Detail)
+    if (mode == ViewMode::Todos)
+        Action(cmd::TodoList)->setChecked(true);
+    else if (mode != ViewMode::Detail)
         Action(kViewCommands[static_cast<int>(mode)])->setChecked(true);
 }
 
@@ -641,6 +670,66 @@ void CMainFrame::RequestClose()
     close();
 }
 
+void CMainFrame::EditMeetingTodos(const std::string& key)
+{
+    if (!m_editor) {
+        msg::Information(this, tr(kEditorMissing));
+        return;
+    }
+    if (RefusedAsGone(cmd::Modify, key))
+        return;
+    const qul::MeetingFileSet before = m_store.ReadFiles(key);
+    if (!m_editor->RunModifyTodos(this, m_store, key))
+        return;
+    RecordChange(tr("Modify '%1'"), before);
+    m_quickView->Reread();
+    Page()->Refill();
+}
+
+void CMainFrame::MeetingChanged(const qul::MeetingFileSet& before)
+{
+    RecordChange(tr("Change To-Do of '%1'"), before);
+}
+
+void CMainFrame::FollowUpMeeting(const std::string& key)
+{
+    if (key.empty())
+        return;
+    if (!m_editor) {
+        msg::Information(this, tr(kEditorMissing));
+        return;
+    }
+    qul::FollowUpWords words;
+    words.titlePrefix = tr("Follow-up: ").toStdString();
+    words.reviewPoint = tr("Review of open to-dos").toStdString();
+    std::string created;
+    if (!guard::Run(this, tr("The follow-up meeting could not be created."),
+                    [&] { created = qul::CreateFollowUp(m_store, key, std::nullopt, words); }))
+        return;
+    if (!m_editor->RunAddEditor(this, m_store, created)) {
+        guard::Run(this, tr("The meeting that was not finished could not be removed."),
+                   [&] { m_store.DeleteMeeting(created); });
+        return;
+    }
+    qul::MeetingFileSet none;
+    none.key = created;
+    RecordChange(tr("Follow-up '%1'"), none);
+    Page()->SetDate(m_store.GetMeeting(created).dateTime, false);
+    ShowMeetingDetail(created);
+}
+
+void CMainFrame::PrintMeeting(const std::string& key, bool preview)
+{
+    if (key.empty())
+        return;
+    const std::unique_ptr<QTextDocument> page = m_detail->PageDocument(key);
+    const QString title = QString::fromStdString(m_store.GetMeeting(key).title);
+    if (preview)
+        printing::RunPrintPreview(this, *page, title);
+    else
+        printing::RunPrint(this, *page, title);
+}
+
 void CMainFrame::QuickAdd()
 {
     if (!m_editor) {
@@ -727,6 +816,8 @@ settings::WindowSettings CMainFrame::WindowNow() const
     for (int i = 0; i < std::ssize(kViewCommands); ++i)
         if (Action(kViewCommands[i])->isChecked())
             w.view = i;
+    if (Action(cmd::TodoList)->isChecked())
+        w.view = kTodosView;
     w.date = m_picker->date();
     w.resultsBarHeight = m_searchBar->height();
     return w;
@@ -740,7 +831,7 @@ bool CMainFrame::RestoreWindow()
         resizeDocks({m_searchBar}, {w.resultsBarHeight}, Qt::Vertical);
     if (w.date.isValid())
         m_picker->setDate(w.date);
-    if (w.view >= 0 && w.view < std::ssize(kViewCommands))
+    if ((w.view >= 0 && w.view < std::ssize(kViewCommands)) || w.view == kTodosView)
         SetViewMode(static_cast<ViewMode>(w.view));
     // A place on a screen that is no longer attached would put the window out of reach.
     const QList<QScreen*> screens = QGuiApplication::screens();
@@ -906,7 +997,9 @@ void CMainFrame::RunSearch(bool advanced)
 {
     qul::SearchRequest request;
     request.pattern = m_caption->FindText().toStdString();
-    request.viewMode = static_cast<int>(Page()->Mode());
+    // The To-Dos view covers every date: its searches run over the agenda month.
+    request.viewMode =
+        static_cast<int>(Page()->Mode() == ViewMode::Todos ? ViewMode::Agenda : Page()->Mode());
     request.pickerValue = PickerValue();
     request.shownKey = m_detail->ShownKey();
     request.advanced = advanced;

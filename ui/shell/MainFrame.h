@@ -54,6 +54,8 @@ public:
     void OpenDayView(const qul::DateTime& day) override;
     void MeetingMoved(const qul::MeetingFileSet& before) override;
     void RequestClose() override;
+    void EditMeetingTodos(const std::string& key) override;
+    void MeetingChanged(const qul::MeetingFileSet& before) override;
 
     // Runs a command of the table inside the one failure guard: on the target of the pop-up or
     // key that triggered it, else on the current meeting.
@@ -99,6 +101,9 @@ protected:
 
 private:
     void RunCommand(int id);
+    // Writes the meeting that follows `key` and opens the wizard on it; cancelled, it goes.
+    void FollowUpMeeting(const std::string& key);
+    void PrintMeeting(const std::string& key, bool preview);
     // Offers the change of the meeting since `before` to undo; `what` names it, "%1" the title.
     void RecordChange(const QString& what, const qul::MeetingFileSet& before);
     // The views and the quick view after undo or redo put a meeting's files back.

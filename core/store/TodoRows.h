@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "core/store/Meeting.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qul {
+
+class MeetingStore;
+
+// One to-do of one meeting, with what the list of every to-do shows beside it.
+struct TodoRow {
+    std::string key; // the meeting's
+    std::string title;
+    DateTime dateTime;
+    int index = 0; // in the meeting's to-do file
+    TodoItem item;
+};
+
+struct TodoQuery {
+    bool openOnly = false;
+    // Days, both ends included; a meeting on `to` at any time of the day is in.
+    std::optional<DateTime> from;
+    std::optional<DateTime> to;
+};
+
+// Every to-do of every meeting the query takes, by meeting date-time, then key, then place in
+// the meeting's file.
+std::vector<TodoRow> CollectTodos(const MeetingStore& store, const TodoQuery& query = {});
+
+// Replaces the to-do at `index` of the meeting's file with `now`, but only while it still is
+// `was`: another program may have changed the file since the row was read. False when it
+// was not there; throws FileError when the file cannot be written.
+bool ReplaceTodo(const MeetingStore& store, std::string_view key, int index, const TodoItem& was,
+                 const TodoItem& now);
+
+} // namespace qul

@@ -1,0 +1,74 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "core/store/TodoRows.h"
+
+#include <QAbstractTableModel>
+#include <QSortFilterProxyModel>
+#include <vector>
+
+// Every to-do of every meeting, one row each. Ticking the done box or choosing a priority
+// changes nothing here: the model asks for the change, and the view writes it and refills.
+class TodoListModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    enum Column { DoneColumn, TextColumn, PriorityColumn, MeetingColumn, DateColumn, ColumnCount };
+    // What the columns sort by: the done state, the text, the priority number, the title,
+    // the date-time in seconds.
+    static constexpr int SortRole = Qt::UserRole;
+
+    using QAbstractTableModel::QAbstractTableModel;
+
+    void SetRows(std::vector<qul::TodoRow> rows);
+    const qul::TodoRow& Row(int row) const { return m_rows[size_t(row)].todo; }
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation,
+                        int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+
+    // The order of two rows by a column's sort value: below, equal or above zero. Sorting
+    // compares tens of thousands of rows, so it reads the rows, not their QVariants.
+    int Compare(int column, int left, int right) const;
+    // Whether the to-do's text or its meeting's title holds `text`, in any case.
+    bool Holds(int row, const QString& text) const;
+
+    // The word of a priority; other values show none.
+    static QString PriorityWord(int priority);
+
+signals:
+    // The row's to-do is to become `now`.
+    void changeWanted(const qul::TodoRow& row, const qul::TodoItem& now);
+
+private:
+    struct Entry {
+        qul::TodoRow todo;
+        QString text; // made once: sorting and filtering compare them many times
+        QString title;
+    };
+    std::vector<Entry> m_rows;
+};
+
+// The filters of the to-do list: open ones only, high priority only, and a text that the
+// to-do's text or its meeting's title holds.
+class TodoFilterModel : public QSortFilterProxyModel {
+    Q_OBJECT
+public:
+    using QSortFilterProxyModel::QSortFilterProxyModel;
+
+    void SetOpenOnly(bool on);
+    void SetHighOnly(bool on);
+    void SetText(const QString& text);
+
+protected:
+    bool filterAcceptsRow(int row, const QModelIndex& parent) const override;
+    bool lessThan(const QModelIndex& left, const QModelIndex& right) const override;
+
+private:
+    bool m_openOnly = true;
+    bool m_highOnly = false;
+    QString m_text;
+};

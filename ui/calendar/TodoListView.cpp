@@ -1,0 +1,163 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/calendar/TodoListView.h"
+
+#include "core/store/MeetingStore.h"
+#include "core/store/TodoRows.h"
+#include "ui/calendar/TodoListModel.h"
+#include "ui/common/CommandGuard.h"
+#include "ui/common/MeetingOperations.h"
+#include "ui/common/Messages.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStyledItemDelegate>
+#include <QTableView>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+// The priority column chooses from the three words; the choice is taken at once.
+class PriorityDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&,
+                          const QModelIndex&) const override
+    {
+        auto* box = new QComboBox(parent);
+        box->setObjectName(QStringLiteral("priorityChoice"));
+        for (int p : {qul::PriorityLow, qul::PriorityNormal, qul::PriorityHigh})
+            box->addItem(TodoListModel::PriorityWord(p), p);
+        connect(box, &QComboBox::activated, this, [this, box] {
+            auto* self = const_cast<PriorityDelegate*>(this);
+            emit self->commitData(box);
+            emit self->closeEditor(box);
+        });
+        return box;
+    }
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override
+    {
+        auto* box = static_cast<QComboBox*>(editor);
+        box->setCurrentIndex(box->findData(index.data(Qt::EditRole)));
+    }
+    void setModelData(QWidget* editor, QAbstractItemModel* model,
+                      const QModelIndex& index) const override
+    {
+        const QVariant chosen = static_cast<QComboBox*>(editor)->currentData();
+        if (chosen.isValid())
+            model->setData(index, chosen, Qt::EditRole);
+    }
+};
+
+} // namespace
+
+CTodoListView::CTodoListView(CalendarContext context, QWidget* parent)
+    : QWidget(parent), m_context(context), m_model(new TodoListModel(this)),
+      m_filter(new TodoFilterModel(this))
+{
+    setObjectName(QStringLiteral("todoView"));
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(4, 4, 4, 4);
+    auto* filters = new QHBoxLayout;
+    m_openOnly = new QCheckBox(tr("&Open only"), this);
+    m_openOnly->setObjectName(QStringLiteral("openOnly"));
+    m_openOnly->setChecked(true);
+    m_highOnly = new QCheckBox(tr("Hi&gh priority"), this);
+    m_highOnly->setObjectName(QStringLiteral("highOnly"));
+    auto* label = new QLabel(tr("Fi&lter:"), this);
+    m_text = new QLineEdit(this);
+    m_text->setObjectName(QStringLiteral("todoFilter"));
+    m_text->setClearButtonEnabled(true);
+    m_text->setPlaceholderText(tr("Text of the to-do or title of the meeting"));
+    label->setBuddy(m_text);
+    filters->addWidget(m_openOnly);
+    filters->addWidget(m_highOnly);
+    filters->addSpacing(12);
+    filters->addWidget(label);
+    filters->addWidget(m_text, 1);
+    column->addLayout(filters);
+
+    m_filter->setSourceModel(m_model);
+    m_filter->setSortRole(TodoListModel::SortRole);
+    m_table = new QTableView(this);
+    m_table->setObjectName(QStringLiteral("todoTable"));
+    m_table->setModel(m_filter);
+    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_table->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_table->setEditTriggers(QAbstractItemView::EditKeyPressed);
+    m_table->setItemDelegateForColumn(TodoListModel::PriorityColumn, new PriorityDelegate(m_table));
+    m_table->verticalHeader()->hide();
+    m_table->setWordWrap(false);
+    m_table->setSortingEnabled(true);
+    m_table->sortByColumn(TodoListModel::DateColumn, Qt::AscendingOrder);
+    QHeaderView* header = m_table->horizontalHeader();
+    header->setSectionResizeMode(QHeaderView::Interactive);
+    header->setSectionResizeMode(TodoListModel::TextColumn, QHeaderView::Stretch);
+    header->resizeSection(TodoListModel::DoneColumn, 48);
+    header->resizeSection(TodoListModel::PriorityColumn, 80);
+    header->resizeSection(TodoListModel::MeetingColumn, 180);
+    header->resizeSection(TodoListModel::DateColumn, 150);
+    column->addWidget(m_table, 1);
+
+    connect(m_openOnly, &QCheckBox::toggled, m_filter, &TodoFilterModel::SetOpenOnly);
+    connect(m_highOnly, &QCheckBox::toggled, m_filter, &TodoFilterModel::SetHighOnly);
+    connect(m_text, &QLineEdit::textChanged, m_filter, &TodoFilterModel::SetText);
+    connect(m_model, &TodoListModel::changeWanted, this, &CTodoListView::Change);
+    connect(m_table, &QTableView::clicked, this, [this](const QModelIndex& index) {
+        if (index.column() == TodoListModel::PriorityColumn)
+            m_table->edit(index);
+    });
+    // A double-click or Enter on a row.
+    connect(m_table, &QTableView::activated, this, [this](const QModelIndex& index) {
+        if (index.column() == TodoListModel::DoneColumn ||
+            index.column() == TodoListModel::PriorityColumn)
+            return;
+        const std::string key = m_model->Row(m_filter->mapToSource(index).row()).key;
+        m_context.operations.EditMeetingTodos(key);
+    });
+}
+
+void CTodoListView::Refill()
+{
+    std::string key;
+    int item = -1;
+    if (const QModelIndex current = m_filter->mapToSource(m_table->currentIndex());
+        current.isValid()) {
+        key = m_model->Row(current.row()).key;
+        item = m_model->Row(current.row()).index;
+    }
+    m_model->SetRows(qul::CollectTodos(m_context.store));
+    if (key.empty())
+        return;
+    for (int row = 0; row < m_model->rowCount(); ++row) {
+        const qul::TodoRow& r = m_model->Row(row);
+        if (r.key == key && r.index == item) {
+            const QModelIndex at = m_filter->mapFromSource(m_model->index(row, 0));
+            if (at.isValid())
+                m_table->setCurrentIndex(at);
+            break;
+        }
+    }
+}
+
+void CTodoListView::Change(const qul::TodoRow& row, const qul::TodoItem& now)
+{
+    const qul::MeetingFileSet before = m_context.store.ReadFiles(row.key);
+    bool replaced = false;
+    if (!guard::Run(this, tr("The to-do could not be changed."), [&] {
+            replaced = qul::ReplaceTodo(m_context.store, row.key, row.index, row.item, now);
+        }))
+        return;
+    if (replaced)
+        m_context.operations.MeetingChanged(before);
+    else
+        msg::Information(this, tr("Another program has changed the to-dos of this meeting. The "
+                                  "list now shows them as they are."));
+    // After the view has finished with the row it asked about.
+    QTimer::singleShot(0, this, &CTodoListView::Refill);
+}

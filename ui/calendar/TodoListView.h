@@ -1,0 +1,46 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "ui/calendar/CalendarView.h"
+
+#include <QWidget>
+
+class QCheckBox;
+class QLineEdit;
+class QTableView;
+class TodoFilterModel;
+class TodoListModel;
+namespace qul {
+struct TodoRow;
+struct TodoItem;
+} // namespace qul
+
+// The To-Dos view of the calendar page: every to-do of every meeting in a table, with the
+// filters above it. A tick or a priority chosen here is written to the meeting's to-do file
+// and offered to undo; a double-click or Enter opens the meeting's editor on its to-dos.
+class CTodoListView : public QWidget {
+    Q_OBJECT
+public:
+    explicit CTodoListView(CalendarContext context, QWidget* parent = nullptr);
+
+    // Reads every to-do again, keeping the row the user was on.
+    void Refill();
+
+    TodoListModel* Model() const { return m_model; }
+    TodoFilterModel* Filtered() const { return m_filter; }
+    QTableView* Table() const { return m_table; }
+    QCheckBox* OpenOnly() const { return m_openOnly; }
+    QCheckBox* HighOnly() const { return m_highOnly; }
+    QLineEdit* FilterText() const { return m_text; }
+
+private:
+    void Change(const qul::TodoRow& row, const qul::TodoItem& now);
+
+    CalendarContext m_context;
+    TodoListModel* m_model;
+    TodoFilterModel* m_filter;
+    QTableView* m_table;
+    QCheckBox* m_openOnly;
+    QCheckBox* m_highOnly;
+    QLineEdit* m_text;
+};
