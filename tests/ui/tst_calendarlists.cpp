@@ -40,6 +40,14 @@ QRect MonthCell(CCalendarMonthList& list, int cell)
     return list.visualRect(list.model()->index(cell / 7, cell % 7));
 }
 
+// Text is smoothed: its darkest pixels come near, not onto, its colour.
+bool Near(const QColor& a, const QColor& b)
+{
+    return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
+               std::abs(a.blue() - b.blue()) <
+           48;
+}
+
 // A point of the day list relative to the top-left of an hour row.
 QPoint InDayRow(CCalendarDayList& list, int hour, int x, int y)
 {
@@ -263,21 +271,40 @@ private slots:
         }
     }
 
-    void weekNineMeetingsShowEightMarkers()
+    void weekNineMeetingsShowTwoLinesAndACount()
     {
         CalendarWorld world;
         for (int i = 0; i < 9; ++i)
-            world.Add("2006-03-14T10:00:00", "T" + std::to_string(i));
+            world.Add(("2006-03-14T10:0" + std::to_string(i) + ":00").c_str(),
+                      "T" + std::to_string(i));
         auto list = ShowList<CCalendarWeekList>(world, "2006-03-15");
-        const unsigned mask = list->item(10, 3)->data(calpaint::SlotMaskRole).toUInt();
-        QCOMPARE(mask, 0xFFu);
+        QCOMPARE(list->item(10, 3)->data(calpaint::SlotMaskRole).toUInt(), 0xFFu);
+        const QStringList lines = list->item(10, 3)->data(calpaint::LinesRole).toStringList();
+        QCOMPARE(lines.size(), 9);
+        QVERIFY(lines[0].endsWith(" T0") && lines[8].endsWith(" T8"));
         const QRect cell = WeekCell(*list, 10, 3);
-        const auto markers = callayout::WeekMarkerPositions(mask, cell);
-        QCOMPARE(markers.size(), size_t(8));
-        // Painted: the frame colour stands at the corner of the eighth marker.
+        const auto markers = callayout::WeekMarkerPositions(9, cell);
+        QCOMPARE(markers.size(), size_t(2));
+        // Painted: the frame colour stands at the corner of the second marker, and the third
+        // line is the count of the seven others in the "more" colour.
         const QImage shot = list->viewport()->grab().toImage();
         const QPoint corner = markers.back() - QPoint(1, 1);
         QCOMPARE(QColor(shot.pixel(corner)), calpaint::kBoxFrameColour);
+        const QRect more =
+            callayout::WeekLineRect(cell, 2).adjusted(callayout::kWeekTextIndent, 0, 0, 0);
+        bool countDrawn = false;
+        for (int x = more.left(); x < more.right() && !countDrawn; ++x)
+            for (int y = more.top(); y < more.bottom() && !countDrawn; ++y)
+                countDrawn = Near(QColor(shot.pixel(x, y)), calpaint::MoreColour());
+        QVERIFY(countDrawn);
+        // The count's tooltip lists all nine; a double-click on it opens the day.
+        Hover(list->viewport(), more.center());
+        QCOMPARE(list->ToolTipText(), lines.join('\n'));
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, more.center());
+        QCOMPARE(world.operations.Last(), std::string("day 2006-03-14T00:00:00"));
+        // The second line is its meeting.
+        const std::string second = list->HitTest(markers.back() + QPoint(30, 4)).key;
+        QCOMPARE(world.store.GetMeeting(second).title, std::string("T1"));
     }
 
     void weekDoubleClickOnAnEmptyCellAdds()
@@ -328,7 +355,14 @@ private slots:
         };
         QCOMPARE(captions(), (QStringList{" ", "S", "M", "T", "W", "T", "F", "S"}));
         list.Refill(*DateTime::Parse("2006-03-29"));
-        QCOMPARE(captions(), (QStringList{" ", "26", "27", "28", "29", "30", "31", "1"}));
+        // The locale's short weekday with the day of the month, over a month end.
+        QStringList expected{" "};
+        const QLocale locale = list.locale();
+        const int days[] = {26, 27, 28, 29, 30, 31, 1};
+        for (int c = 0; c < 7; ++c)
+            expected << locale.dayName(c == 0 ? 7 : c, QLocale::ShortFormat) + ' ' +
+                            QString::number(days[c]);
+        QCOMPARE(captions(), expected);
     }
 
     void weekColumnsFollowTheWidth()

@@ -1,20 +1,27 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/calendar/CalendarPainting.h"
 
+#include "core/store/MeetingStore.h"
+
 #include "ui/calendar/CalendarLayout.h"
 #include "ui/common/ImageStrip.h"
 #include "ui/common/Theme.h"
 
+#include <QApplication>
 #include <QFontMetrics>
 #include <QHash>
+#include <QLocale>
 #include <QPainter>
 #include <QStyleOptionViewItem>
+#include <QTime>
 #include <QWidget>
 
 namespace calpaint {
 
 namespace {
 constexpr int kFocusInset = 3; // inside the 2-pixel edge lines
+constexpr int kMeridiemPixels = 8;
+constexpr int kMoreDarker = 150;
 
 struct StripSource {
     int bitmapId;
@@ -137,13 +144,63 @@ QFont LabelFont(const QWidget* widget)
     return ListFont(widget, kLabelPixels, true);
 }
 
+bool TwelveHourClock(const QLocale& locale)
+{
+    return locale.timeFormat(QLocale::ShortFormat).contains(QLatin1Char('a'), Qt::CaseInsensitive);
+}
+
 void DrawHourLabel(QPainter& painter, const QRect& rect, int hour, const QWidget* widget)
 {
+    const QLocale locale = widget->locale();
+    const bool twelve = TwelveHourClock(locale);
+    const QString number = QString::number(callayout::HourLabelNumber(hour, twelve));
     painter.save();
     painter.setFont(LabelFont(widget));
-    DrawTextLine(painter, rect, Qt::AlignRight, QString::number(callayout::TwelveHour(hour)),
+    if (!twelve) {
+        DrawTextLine(painter, rect, Qt::AlignRight, number, false);
+        painter.restore();
+        return;
+    }
+    const int half = rect.height() / 2;
+    DrawTextLine(painter, QRect(rect.x(), rect.y(), rect.width(), half), Qt::AlignRight, number,
+                 false);
+    painter.setFont(ListFont(widget, kMeridiemPixels, false));
+    DrawTextLine(painter, QRect(rect.x(), rect.y() + half, rect.width(), rect.height() - half),
+                 Qt::AlignRight | Qt::AlignTop, hour < 12 ? locale.amText() : locale.pmText(),
                  false);
     painter.restore();
+}
+
+QString MeetingLine(const qul::CalendarEntry& entry, const QLocale& locale)
+{
+    const QTime time(entry.dateTime.Hour(), entry.dateTime.Minute());
+    return locale.toString(time, QLocale::ShortFormat) + QLatin1Char(' ') +
+           QString::fromStdString(entry.title);
+}
+
+QString MoreText(int more)
+{
+    return QCoreApplication::translate("calpaint", "+%n more", nullptr, more);
+}
+
+QColor TextColour()
+{
+    return QApplication::palette().color(QPalette::Text);
+}
+
+QColor MoreColour()
+{
+    return CurrentTheme().caption.darker(kMoreDarker);
+}
+
+QColor TodayColour()
+{
+    // A fifth of the selection colour over white.
+    const QColor mark = CurrentTheme().highlight;
+    const QColor paper = QApplication::palette().color(QPalette::Base);
+    auto mix = [](int a, int b) { return (a + 4 * b) / 5; };
+    return QColor(mix(mark.red(), paper.red()), mix(mark.green(), paper.green()),
+                  mix(mark.blue(), paper.blue()));
 }
 
 } // namespace calpaint
