@@ -30,6 +30,9 @@ enum Id : int {
     Style2003 = 32794,
     StyleXP = 32795,
     SearchResultBar = 32796,
+    Today = 32810,
+    Previous = 32811, // one day, week or month back, as the view shows
+    Next = 32812,
     Undo = 57643,
     Redo = 57644,
     About = 57664,
