@@ -2,6 +2,7 @@
 #include "tests/ui/CalendarTestSupport.h"
 #include "ui/calendar/CalendarCommands.h"
 #include "ui/calendar/CalendarLayout.h"
+#include "ui/calendar/CalendarPage.h"
 #include "ui/calendar/CalendarPainting.h"
 
 #include <QFontMetrics>
@@ -380,6 +381,36 @@ private slots:
         for (const QString& m : meetings)
             entries.push_back({"k", "t", At(m.toLatin1())});
         QCOMPARE(OpeningHour(entries), hour);
+    }
+
+    void periodText_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("week in a month") << int(ViewMode::Week) << "2026-12-16"
+                                         << "Dec 13 – 19, 2026";
+        QTest::newRow("week over a month end") << int(ViewMode::Week) << "2026-03-31"
+                                               << "Mar 29 – Apr 4, 2026";
+        QTest::newRow("week over a year end") << int(ViewMode::Week) << "2026-12-30"
+                                              << "Dec 27, 2026 – Jan 2, 2027";
+        QTest::newRow("day") << int(ViewMode::Day) << "2024-02-29"
+                             << "Thursday, February 29, 2024";
+        QTest::newRow("month") << int(ViewMode::Month) << "2024-02-29"
+                               << "February 2024";
+        QTest::newRow("agenda") << int(ViewMode::Agenda) << "2024-02-29"
+                                << "February 2024";
+        QTest::newRow("one meeting") << int(ViewMode::Detail) << "2024-02-29"
+                                     << "";
+    }
+    void periodText()
+    {
+        QFETCH(int, mode);
+        QFETCH(QString, date);
+        QFETCH(QString, text);
+        QCOMPARE(CCalendarPage::PeriodText(At(date.toLatin1()), static_cast<ViewMode>(mode),
+                                           QLocale(QLocale::English, QLocale::UnitedStates)),
+                 text);
     }
 
     void stepDate_data()

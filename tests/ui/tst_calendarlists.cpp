@@ -13,6 +13,7 @@
 #include "ui/common/Theme.h"
 
 #include <QMessageBox>
+#include <QScrollBar>
 #include <QtTest>
 #include <filesystem>
 
@@ -477,6 +478,94 @@ private slots:
         list->resize(840, 640);
         QTRY_COMPARE(list->columnWidth(6), list->viewport()->width() / 7);
         QCOMPARE(list->rowHeight(5), list->viewport()->height() / 6);
+    }
+
+    // Today is 15 March 2006: its number stands on the selection colour; a cell lists "time
+    // title" rows while it has room for two, else the picture and count.
+    void monthCellsListMeetingsAndMarkToday_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("text");
+        QTest::newRow("large") << QSize(840, 640) << true;
+        QTest::newRow("small") << QSize(420, 220) << false;
+    }
+    void monthCellsListMeetingsAndMarkToday()
+    {
+        QFETCH(QSize, size);
+        QFETCH(bool, text);
+        CalendarWorld world;
+        for (int i = 0; i < 9; ++i)
+            world.Add(("2006-03-15T1" + std::to_string(i) + ":30:00").c_str(),
+                      "Meeting " + std::to_string(i));
+        auto list = ShowList<CCalendarMonthList>(world, "2006-03-01", size);
+        const QTableWidgetItem* today = list->item(2, 3);
+        QVERIFY(today->data(calpaint::TodayRole).toBool());
+        QVERIFY(!list->item(2, 4)->data(calpaint::TodayRole).toBool());
+        const QStringList lines = today->data(calpaint::LinesRole).toStringList();
+        QCOMPARE(lines.size(), 9);
+        QVERIFY(lines[0].endsWith(" Meeting 0") && lines[8].endsWith(" Meeting 8"));
+        QVERIFY(list->item(2, 4)->data(calpaint::LinesRole).toStringList().isEmpty());
+
+        const QRect cell = MonthCell(*list, 17);
+        QCOMPARE(callayout::MonthTextLines(cell) > 0, text);
+        const QImage shot = list->viewport()->grab().toImage();
+        const QRect number = callayout::MonthDayNumberRect(cell);
+        QCOMPARE(QColor(shot.pixel(number.right() - 2, number.center().y())),
+                 calpaint::MarkColour());
+        QCOMPARE(QColor(shot.pixel(callayout::MonthDayNumberRect(MonthCell(*list, 18)).right() - 2,
+                                   number.center().y())),
+                 QColor(Qt::white));
+        if (!text)
+            return;
+        // The last row that fits counts the meetings it leaves out.
+        const callayout::LineFit fit = callayout::FitLines(9, callayout::MonthTextLines(cell));
+        QVERIFY(fit.more > 0);
+        const QRect more = callayout::MonthLineRect(cell, fit.shown);
+        bool countDrawn = false;
+        for (int x = more.left(); x < more.right() && !countDrawn; ++x)
+            for (int y = more.top(); y < more.bottom() && !countDrawn; ++y)
+                countDrawn = Near(QColor(shot.pixel(x, y)), calpaint::MoreColour());
+        QVERIFY(countDrawn);
+    }
+
+    void dayAndWeekOpenAtTheFirstMeetingOr8_data()
+    {
+        QTest::addColumn<QString>("view");
+        QTest::addColumn<QString>("meeting"); // empty for none
+        QTest::addColumn<int>("top");
+        QTest::newRow("day, none") << "day"
+                                   << "" << 8;
+        QTest::newRow("day, afternoon") << "day"
+                                        << "2006-03-15T14:30:00" << 14;
+        QTest::newRow("day, early") << "day"
+                                    << "2006-03-15T06:15:00" << 6;
+        QTest::newRow("day, another day's meeting") << "day"
+                                                    << "2006-03-16T06:15:00" << 8;
+        QTest::newRow("week, none") << "week"
+                                    << "" << 8;
+        QTest::newRow("week, early on another day") << "week"
+                                                    << "2006-03-18T05:00:00" << 5;
+    }
+    void dayAndWeekOpenAtTheFirstMeetingOr8()
+    {
+        QFETCH(QString, view);
+        QFETCH(QString, meeting);
+        QFETCH(int, top);
+        CalendarWorld world;
+        if (!meeting.isEmpty())
+            world.Add(meeting.toLatin1().constData(), "Early");
+        std::unique_ptr<CalendarGridList> list;
+        if (view == "day")
+            list = ShowList<CCalendarDayList>(world, "2006-03-15T12:00:00", QSize(700, 300));
+        else
+            list = ShowList<CCalendarWeekList>(world, "2006-03-15T12:00:00", QSize(700, 300));
+        QCOMPARE(list->rowAt(0), top);
+        // A reload after a change keeps the place the user scrolled to.
+        list->verticalScrollBar()->setValue(list->verticalScrollBar()->maximum());
+        const int scrolled = list->rowAt(0);
+        QVERIFY(scrolled != top);
+        list->Reload(*DateTime::Parse("2006-03-15T12:00:00"));
+        QCOMPARE(list->rowAt(0), scrolled);
     }
 
     void monthEnterOpensTheCurrentDay()

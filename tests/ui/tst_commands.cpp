@@ -214,8 +214,11 @@ private slots:
             QTest::keySequence(&s.Frame(), QKeySequence(how));
         }
         QCOMPARE(s.Frame().PickerValue().IsoDate(), to.toStdString());
-        // The shown list follows.
+        // The shown list and the caption follow.
         QCOMPARE(s.Page().SelectedDate().IsoDate(), to.toStdString());
+        QCOMPARE(s.Frame().Caption()->Period(),
+                 CCalendarPage::PeriodText(s.Page().SelectedDate(), s.Page().Mode(), QLocale()));
+        QVERIFY(!s.Frame().Caption()->Period().isEmpty());
     }
 
     void stepsWaitOnOneMeetingsPageAndThePickerStartsOnSunday()

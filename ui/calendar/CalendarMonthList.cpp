@@ -37,10 +37,12 @@ public:
         painter->save();
         painter->fillRect(cell, inMonth ? QColor(Qt::white) : calpaint::FaceColour());
         const QRect number = MonthDayNumberRect(cell);
-        if (index.data(calpaint::TodayRole).toBool())
-            painter->fillRect(number, calpaint::TodayColour());
-        painter->setFont(calpaint::ListFont(list, kDayNumberPixels, inMonth));
-        painter->setPen(calpaint::TextColour());
+        // Today's number stands on the selection colour across the cell.
+        const bool today = index.data(calpaint::TodayRole).toBool();
+        if (today)
+            painter->fillRect(number, calpaint::MarkColour());
+        painter->setFont(calpaint::ListFont(list, kDayNumberPixels, inMonth || today));
+        painter->setPen(today ? calpaint::MarkTextColour() : calpaint::TextColour());
         calpaint::DrawTextLine(*painter, number.adjusted(kDayNumberIndent, 0, 0, 0), Qt::AlignLeft,
                                index.data(Qt::DisplayRole).toString().trimmed());
         if (count != 0) {
@@ -58,6 +60,7 @@ private:
     void PaintLines(QPainter& painter, const QRect& cell, int lines, const QStringList& texts) const
     {
         const LineFit fit = FitLines(static_cast<int>(texts.size()), lines);
+        painter.setPen(calpaint::TextColour());
         painter.setFont(
             calpaint::ListFont(qobject_cast<const QWidget*>(parent()), kLinePixels, false));
         for (int k = 0; k < fit.shown; ++k)

@@ -43,6 +43,10 @@ public:
     CalendarView* List(ViewMode mode) const;
     // The key of the agenda list's selection mark while the agenda list is shown.
     std::string AgendaSelectionKey() const;
+    // The period the shown list covers, as the caption names it: the day, the week's range,
+    // the month; empty for one meeting's page.
+    QString PeriodText() const;
+    static QString PeriodText(const qul::DateTime& date, ViewMode mode, const QLocale& locale);
     // The tooltip text of the week (1002) or month (1003) view, set as the pointer moves.
     void SetToolText(int control, const QString& text);
 
@@ -54,6 +58,8 @@ signals:
     void exportRowWanted(bool shown);
     // The agenda list's selection mark moved or went.
     void selectionChanged();
+    // A list was filled for another period or mode.
+    void periodChanged(const QString& text);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -193,14 +193,4 @@ QColor MoreColour()
     return CurrentTheme().caption.darker(kMoreDarker);
 }
 
-QColor TodayColour()
-{
-    // A fifth of the selection colour over white.
-    const QColor mark = CurrentTheme().highlight;
-    const QColor paper = QApplication::palette().color(QPalette::Base);
-    auto mix = [](int a, int b) { return (a + 4 * b) / 5; };
-    return QColor(mix(mark.red(), paper.red()), mix(mark.green(), paper.green()),
-                  mix(mark.blue(), paper.blue()));
-}
-
 } // namespace calpaint

@@ -97,7 +97,5 @@ QString MoreText(int more);
 // The colour of text on the lists' white cells, and the colour of the "+N more" line.
 QColor TextColour();
 QColor MoreColour();
-// Today's mark in the month view: the selection colour, lightened to stay readable under text.
-QColor TodayColour();
 
 } // namespace calpaint

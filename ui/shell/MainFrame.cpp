@@ -261,6 +261,8 @@ void CMainFrame::CreatePanes()
     CCalendarPage* page = Page();
     connect(page, &CCalendarPage::viewSwitched, this, &CMainFrame::OnViewSwitched);
     connect(page, &CCalendarPage::selectionChanged, this, &CMainFrame::UpdateCommandUi);
+    connect(page, &CCalendarPage::periodChanged, m_caption, &CCaptionBar::SetPeriod);
+    m_caption->SetPeriod(page->PeriodText());
     connect(page, &CCalendarPage::exportRowWanted, this, [this](bool shown) {
         if (shown)
             m_quick->ShowExportRow();

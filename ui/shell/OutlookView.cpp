@@ -6,6 +6,7 @@
 #include "ui/common/Theme.h"
 
 #include <QAction>
+#include <QLayout>
 #include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -94,6 +95,49 @@ void COutlookView::SetStyle(Look look)
                        "COutlookView::tab:selected { color: %4; }")
             .arg(theme.face.name(), theme.caption.lighter(125).name(), theme.caption.name(),
                  theme.captionText.name(), theme.border.name()));
+}
+
+void COutlookView::resizeEvent(QResizeEvent* event)
+{
+    QToolBox::resizeEvent(event);
+    // What the folder captions leave for the open folder.
+    int captions = 0;
+    for (const QAbstractButton* tab : findChildren<QAbstractButton*>(
+             QStringLiteral("qt_toolbox_toolboxbutton"), Qt::FindDirectChildrenOnly))
+        captions += tab->sizeHint().height();
+    SetCompact(height() - captions < FullFolderHeight());
+}
+
+int COutlookView::FullFolderHeight() const
+{
+    // Measured while the pictures stand above the captions; kept while they do not.
+    if (m_compact)
+        return m_fullHeight;
+    int most = 0;
+    for (int i = 0; i < count(); ++i) {
+        const QWidget* page = widget(i);
+        const QMargins margins = page->layout()->contentsMargins();
+        int height = margins.top() + margins.bottom();
+        const QList<QToolButton*> buttons =
+            page->findChildren<QToolButton*>(QString(), Qt::FindDirectChildrenOnly);
+        for (const QToolButton* b : buttons)
+            height += b->sizeHint().height();
+        height += std::max<int>(0, buttons.size() - 1) * page->layout()->spacing();
+        most = std::max(most, height);
+    }
+    m_fullHeight = most;
+    return most;
+}
+
+void COutlookView::SetCompact(bool compact)
+{
+    if (compact == m_compact)
+        return;
+    m_compact = compact;
+    for (QToolButton* b : findChildren<QToolButton*>())
+        if (b->objectName() != QLatin1String("qt_toolbox_toolboxbutton"))
+            b->setToolButtonStyle(compact ? Qt::ToolButtonTextBesideIcon
+                                          : Qt::ToolButtonTextUnderIcon);
 }
 
 QToolButton* COutlookView::Button(const QString& caption) const
