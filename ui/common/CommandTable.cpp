@@ -65,7 +65,7 @@ const CommandInfo kCommands[] = {
      Qt::CTRL | Qt::Key_3},
     {cmd::Month, QT_TRANSLATE_NOOP("CommandTable", "&Month"), -1, kNoStandardKey,
      Qt::CTRL | Qt::Key_4},
-    {cmd::Today, QT_TRANSLATE_NOOP("CommandTable", "&Today"), -1, kNoStandardKey,
+    {cmd::Today, QT_TRANSLATE_NOOP("CommandTable", "Toda&y"), -1, kNoStandardKey,
      Qt::ALT | Qt::Key_Home},
     {cmd::Previous, QT_TRANSLATE_NOOP("CommandTable", "&Previous"), -1, kNoStandardKey,
      Qt::ALT | Qt::Key_Left},

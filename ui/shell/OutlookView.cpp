@@ -14,6 +14,7 @@
 namespace {
 constexpr int kNavigationBitmap = 181;
 constexpr int kPictureSize = 32;
+constexpr int kCompactPictureSize = 16;
 constexpr int kButtonSpacing = 6;
 
 struct Item {
@@ -65,7 +66,9 @@ COutlookView::COutlookView(const CommandTable& commands, QWidget* parent) : QToo
             b->setIconSize(QSize(kPictureSize, kPictureSize));
             b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
             b->setAutoRaise(true);
-            b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+            // As wide as the bar, however narrow: the caption is also the tooltip.
+            b->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+            b->setToolTip(b->text());
             // The button keeps its own caption and picture, so it is no default action's.
             QAction* command = commands.Action(item.command);
             b->setEnabled(command->isEnabled());
@@ -77,8 +80,10 @@ COutlookView::COutlookView(const CommandTable& commands, QWidget* parent) : QToo
         addItem(page, tr(folder.name));
     }
     // A folder's scroll area is no Tab stop of its own: Tab goes from button to button.
-    for (QScrollArea* area : findChildren<QScrollArea*>())
+    for (QScrollArea* area : findChildren<QScrollArea*>()) {
         area->setFocusPolicy(Qt::NoFocus);
+        area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    }
     setCurrentIndex(0);
     SetStyle(Look::Style2003);
 }
@@ -135,9 +140,12 @@ void COutlookView::SetCompact(bool compact)
         return;
     m_compact = compact;
     for (QToolButton* b : findChildren<QToolButton*>())
-        if (b->objectName() != QLatin1String("qt_toolbox_toolboxbutton"))
+        if (b->objectName() != QLatin1String("qt_toolbox_toolboxbutton")) {
             b->setToolButtonStyle(compact ? Qt::ToolButtonTextBesideIcon
                                           : Qt::ToolButtonTextUnderIcon);
+            b->setIconSize(compact ? QSize(kCompactPictureSize, kCompactPictureSize)
+                                   : QSize(kPictureSize, kPictureSize));
+        }
 }
 
 QToolButton* COutlookView::Button(const QString& caption) const
