@@ -180,6 +180,11 @@
         <comment>date format</comment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>dddd, MMMM d, yyyy</source>
+        <comment>date format</comment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CCalendarWeekList</name>

@@ -103,8 +103,7 @@ CCalendarDayList::CCalendarDayList(CalendarContext context, QWidget* parent)
 void CCalendarDayList::Refill(const qul::DateTime& date)
 {
     Fill(date);
-    scrollTo(model()->index(OpeningHour(m_context.store.EntriesOfDays(date, 1)), 0),
-             QAbstractItemView::PositionAtTop);
+    OpenAtHour(OpeningHour(m_context.store.EntriesOfDays(date, 1)));
 }
 
 void CCalendarDayList::Reload(const qul::DateTime& date)

@@ -72,7 +72,7 @@ QString CCalendarPage::PeriodText(const qul::DateTime& date, ViewMode mode, cons
     const QDate day(date.Year(), date.Month(), date.Day());
     switch (mode) {
     case ViewMode::Day:
-        return locale.toString(day, QLocale::LongFormat);
+        return locale.toString(day, tr("dddd, MMMM d, yyyy", "date format"));
     case ViewMode::Week: {
         const qul::DateTime sunday = qul::StartOfWeek(date);
         const QDate first(sunday.Year(), sunday.Month(), sunday.Day());

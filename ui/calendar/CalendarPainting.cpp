@@ -21,6 +21,8 @@ namespace calpaint {
 namespace {
 constexpr int kFocusInset = 3; // inside the 2-pixel edge lines
 constexpr int kMeridiemPixels = 8;
+constexpr int kMeridiemIndent = 2;
+constexpr int kMeridiemAlpha = 150;
 constexpr int kMoreDarker = 150;
 
 struct StripSource {
@@ -164,9 +166,16 @@ void DrawHourLabel(QPainter& painter, const QRect& rect, int hour, const QWidget
     const int half = rect.height() / 2;
     DrawTextLine(painter, QRect(rect.x(), rect.y(), rect.width(), half), Qt::AlignRight, number,
                  false);
+    // Small, muted and at the left, so that it does not read as part of the half-hour label
+    // beside it.
     painter.setFont(ListFont(widget, kMeridiemPixels, false));
-    DrawTextLine(painter, QRect(rect.x(), rect.y() + half, rect.width(), rect.height() - half),
-                 Qt::AlignRight | Qt::AlignTop, hour < 12 ? locale.amText() : locale.pmText(),
+    QColor muted = painter.pen().color();
+    muted.setAlpha(kMeridiemAlpha);
+    painter.setPen(muted);
+    DrawTextLine(painter,
+                 QRect(rect.x() + kMeridiemIndent, rect.y() + half, rect.width() - kMeridiemIndent,
+                       rect.height() - half),
+                 Qt::AlignLeft | Qt::AlignTop, hour < 12 ? locale.amText() : locale.pmText(),
                  false);
     painter.restore();
 }

@@ -137,7 +137,7 @@ void CCalendarWeekList::Refill(const qul::DateTime& date)
 {
     Fill(date);
     // The earliest hour of the week with a meeting, else the start of the working day.
-    scrollTo(model()->index(OpeningHour(m_entries), 0), QAbstractItemView::PositionAtTop);
+    OpenAtHour(OpeningHour(m_entries));
 }
 
 void CCalendarWeekList::Reload(const qul::DateTime& date)
