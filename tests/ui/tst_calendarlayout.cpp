@@ -363,6 +363,25 @@ private slots:
         QCOMPARE(found, labels);
     }
 
+    void meetingLinesCarryTheLocalesTime_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("English (US)") << "en_US"
+                                      << "2:05 PM Budget";
+        QTest::newRow("German") << "de_DE"
+                                << "14:05 Budget";
+        QTest::newRow("C: no seconds") << "C"
+                                       << "14:05 Budget";
+    }
+    void meetingLinesCarryTheLocalesTime()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, line);
+        const qul::CalendarEntry entry{"k", "Budget", At("2006-03-15T14:05:59")};
+        QCOMPARE(calpaint::MeetingLine(entry, QLocale(locale)).replace(QChar(0x202F), ' '), line);
+    }
+
     void openingHour_data()
     {
         QTest::addColumn<QStringList>("meetings");

@@ -47,8 +47,8 @@ constexpr int kMonthCells = kMonthRows * kDaysPerWeek;
 constexpr int kMonthNumberHeight = 16; // the band of the day number
 constexpr int kMonthLineHeight = 14;
 constexpr int kMonthTextMinWidth = 48; // narrower cells show the picture and count
-constexpr int kMonthInset = 3;
-constexpr int kMonthEdge = 2; // the caption-colour lines along the right and bottom edges
+constexpr int kMonthInset = 5;         // clear of the focus frame 3 pixels in
+constexpr int kMonthEdge = 2;          // the caption-colour lines along the right and bottom edges
 
 // Agenda list.
 constexpr int kAgendaRowHeight = 45; // the meeting icon's height

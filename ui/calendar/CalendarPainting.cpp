@@ -12,6 +12,7 @@
 #include <QHash>
 #include <QLocale>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QStyleOptionViewItem>
 #include <QTime>
 #include <QWidget>
@@ -182,9 +183,11 @@ void DrawHourLabel(QPainter& painter, const QRect& rect, int hour, const QWidget
 
 QString MeetingLine(const qul::CalendarEntry& entry, const QLocale& locale)
 {
+    // Some locales' short form carries seconds, which only take room from the title here.
+    static const QRegularExpression seconds(QStringLiteral("[:.]?s+"));
+    const QString format = locale.timeFormat(QLocale::ShortFormat).remove(seconds);
     const QTime time(entry.dateTime.Hour(), entry.dateTime.Minute());
-    return locale.toString(time, QLocale::ShortFormat) + QLatin1Char(' ') +
-           QString::fromStdString(entry.title);
+    return locale.toString(time, format) + QLatin1Char(' ') + QString::fromStdString(entry.title);
 }
 
 QString MoreText(int more)
