@@ -467,4 +467,14 @@ std::string MeetingStore::GetDayTitles(const DateTime& d) const
     return text;
 }
 
+std::vector<CalendarEntry> MeetingStore::EntriesOfDays(const DateTime& first, int days) const
+{
+    std::vector<CalendarEntry> entries;
+    const int64_t start = DayStart(first);
+    const auto [begin, end] = MeetingsBetween(start, start + int64_t(std::max(0, days)) * 86400);
+    for (auto it = begin; it != end; ++it)
+        entries.push_back({it->meeting->key, it->meeting->title, it->meeting->dateTime});
+    return entries;
+}
+
 } // namespace qul

@@ -63,6 +63,13 @@ struct MonthGrid {
     int todayCell = -1;     // -1 when today is not in the grid
 };
 
+// A meeting as the calendar views list it.
+struct CalendarEntry {
+    std::string key;
+    std::string title;
+    DateTime dateTime;
+};
+
 // The bytes of the six files of one meeting as they were at one moment, nothing for a file
 // that was missing; enough to put the meeting back exactly as it was.
 struct MeetingFileSet {
@@ -144,6 +151,9 @@ public:
     MonthGrid FillMonthGrid(const DateTime& d) const;
     // The titles of the day joined by CR LF.
     std::string GetDayTitles(const DateTime& d) const;
+    // The meetings from `days` whole days on from the start of `first`'s day, earliest first
+    // (then by key), in the order the grids fill their slots.
+    std::vector<CalendarEntry> EntriesOfDays(const DateTime& first, int days) const;
 
 private:
     struct IndexEntry {

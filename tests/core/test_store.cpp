@@ -537,6 +537,27 @@ TEST_F(StoreTest, MonthListAndDayTitles)
     EXPECT_EQ(store.GetDayTitles(DateTime::FromParts(2006, 3, 3)), "");
 }
 
+TEST_F(StoreTest, EntriesOfDaysTakeWholeDaysEarliestFirst)
+{
+    Add(DateTime::FromParts(2004, 2, 28, 23, 59, 59), "before");
+    Add(DateTime::FromParts(2004, 2, 29, 16, 0), "leap afternoon");
+    Add(DateTime::FromParts(2004, 2, 29, 0, 0), "leap midnight");
+    Add(DateTime::FromParts(2004, 3, 1, 23, 59, 59), "last second");
+    Add(DateTime::FromParts(2004, 3, 2, 0, 0), "after");
+    auto titles = [this](int days) {
+        std::vector<std::string> found;
+        // A time of day in the first day counts from its midnight.
+        for (const CalendarEntry& e :
+             store.EntriesOfDays(DateTime::FromParts(2004, 2, 29, 12), days))
+            found.push_back(e.title);
+        return found;
+    };
+    EXPECT_EQ(titles(2),
+              (std::vector<std::string>{"leap midnight", "leap afternoon", "last second"}));
+    EXPECT_EQ(titles(1), (std::vector<std::string>{"leap midnight", "leap afternoon"}));
+    EXPECT_TRUE(titles(0).empty());
+}
+
 } // namespace
 
 namespace {

@@ -2,6 +2,8 @@
 #include "tests/ui/CalendarTestSupport.h"
 #include "ui/calendar/CalendarCommands.h"
 #include "ui/calendar/CalendarLayout.h"
+#include "ui/calendar/CalendarPage.h"
+#include "ui/calendar/CalendarPainting.h"
 
 #include <QFontMetrics>
 #include <QtTest>
@@ -106,47 +108,139 @@ private slots:
 
     void weekHitTest_data()
     {
-        QTest::addColumn<uint>("mask");
+        QTest::addColumn<int>("count");
         QTest::addColumn<QPoint>("inCell");
         QTest::addColumn<int>("slot");
-        // Three meetings in a 90-wide cell: two per line, positions 45 wide.
-        QTest::newRow("first") << 0x7u << QPoint(10, 5) << 0;
-        QTest::newRow("second") << 0x7u << QPoint(50, 5) << 1;
-        QTest::newRow("third, second line") << 0x7u << QPoint(10, 20) << 2;
-        QTest::newRow("no fourth") << 0x7u << QPoint(50, 20) << -1;
-        QTest::newRow("on a boundary: the first") << 0x7u << QPoint(45, 5) << 0;
-        QTest::newRow("left of the cell") << 0x7u << QPoint(-1, 5) << -1;
-        QTest::newRow("right of the cell") << 0x7u << QPoint(90, 5) << -1;
-        QTest::newRow("below the cell") << 0x7u << QPoint(10, 30) << -1;
-        QTest::newRow("eighth of eight") << 0xFFu << QPoint(70, 20) << 7;
-        QTest::newRow("empty cell") << 0x0u << QPoint(10, 5) << -1;
+        // A 90 x 46 cell holds three lines, 14 high from y 2.
+        QTest::newRow("on the first marker") << 1 << QPoint(10, 5) << 0;
+        QTest::newRow("on the first title") << 1 << QPoint(80, 10) << 0;
+        QTest::newRow("below the only line") << 1 << QPoint(10, 20) << -1;
+        QTest::newRow("above the first line") << 1 << QPoint(10, 1) << -1;
+        QTest::newRow("left of the cell") << 1 << QPoint(-1, 5) << -1;
+        QTest::newRow("right of the cell") << 1 << QPoint(90, 5) << -1;
+        QTest::newRow("second of three") << 3 << QPoint(10, 20) << 1;
+        QTest::newRow("third of three") << 3 << QPoint(10, 35) << 2;
+        QTest::newRow("under the third") << 3 << QPoint(10, 45) << -1;
+        QTest::newRow("second of nine") << 9 << QPoint(10, 20) << 1;
+        QTest::newRow("the count of the rest") << 9 << QPoint(60, 35) << kMoreLine;
+        QTest::newRow("empty cell") << 0 << QPoint(10, 5) << -1;
     }
     void weekHitTest()
     {
-        QFETCH(uint, mask);
+        QFETCH(int, count);
         QFETCH(QPoint, inCell);
         QFETCH(int, slot);
-        QCOMPARE(WeekHitTest(mask, 90, inCell), slot);
+        QCOMPARE(WeekHitTest(count, QSize(90, kWeekRowHeight), inCell), slot);
     }
 
-    void weekMarkersStandInTwoLines_data()
+    void weekMarkersStandOnePerLine_data()
     {
-        QTest::addColumn<uint>("mask");
+        QTest::addColumn<int>("count");
         QTest::addColumn<QList<QPoint>>("points");
         // Cell at (100, 300), 88 wide.
-        QTest::newRow("one") << 0x1u << QList<QPoint>{{102, 302}};
-        QTest::newRow("three: two and one")
-            << 0x7u << QList<QPoint>{{102, 302}, {146, 302}, {102, 317}};
-        QTest::newRow("eight: four and four")
-            << 0xFFu << QList<QPoint>{{102, 302}, {124, 302}, {146, 302}, {168, 302},
-                                      {102, 317}, {124, 317}, {146, 317}, {168, 317}};
+        QTest::newRow("one") << 1 << QList<QPoint>{{102, 302}};
+        QTest::newRow("three fill the cell")
+            << 3 << QList<QPoint>{{102, 302}, {102, 316}, {102, 330}};
+        QTest::newRow("four: two and the count") << 4 << QList<QPoint>{{102, 302}, {102, 316}};
     }
-    void weekMarkersStandInTwoLines()
+    void weekMarkersStandOnePerLine()
     {
-        QFETCH(uint, mask);
+        QFETCH(int, count);
         QFETCH(QList<QPoint>, points);
-        const auto found = WeekMarkerPositions(mask, QRect(100, 300, 88, 30));
+        const auto found = WeekMarkerPositions(count, QRect(100, 300, 88, kWeekRowHeight));
         QCOMPARE(QList<QPoint>(found.begin(), found.end()), points);
+    }
+
+    void linesFitOrEndInACount_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<int>("shown");
+        QTest::addColumn<int>("more");
+        QTest::newRow("none") << 0 << 3 << 0 << 0;
+        QTest::newRow("fewer than the lines") << 2 << 3 << 2 << 0;
+        QTest::newRow("exactly the lines") << 3 << 3 << 3 << 0;
+        QTest::newRow("one more: the last line counts two") << 4 << 3 << 2 << 2;
+        QTest::newRow("many") << 40 << 5 << 4 << 36;
+        QTest::newRow("one line, two meetings") << 2 << 1 << 0 << 2;
+        QTest::newRow("no room") << 5 << 0 << 0 << 0;
+    }
+    void linesFitOrEndInACount()
+    {
+        QFETCH(int, count);
+        QFETCH(int, lines);
+        QFETCH(int, shown);
+        QFETCH(int, more);
+        QCOMPARE(FitLines(count, lines), (LineFit{shown, more}));
+    }
+
+    // Whatever the cell's size and meetings, each text line stands on its own inside the
+    // cell, clear of the edge lines and of the day number, and every meeting is either shown
+    // or counted.
+    void textLinesNeverOverlap_data()
+    {
+        QTest::addColumn<QString>("view");
+        QTest::addColumn<QSize>("cell");
+        QTest::newRow("week row") << "week" << QSize(88, kWeekRowHeight);
+        QTest::newRow("week, narrow") << "week" << QSize(40, kWeekRowHeight);
+        QTest::newRow("month at 1280 x 900") << "month" << QSize(130, 110);
+        QTest::newRow("month, two lines") << "month" << QSize(70, 48);
+        QTest::newRow("month, odd height") << "month" << QSize(100, 77);
+    }
+    void textLinesNeverOverlap()
+    {
+        QFETCH(QString, view);
+        QFETCH(QSize, cell);
+        const bool week = view == "week";
+        const QRect r(QPoint(35, 400), cell);
+        const QRect inside = r.adjusted(0, 0, -kMonthEdge, -kMonthEdge);
+        const int lines = week ? WeekLineCount(r.height()) : MonthTextLines(r);
+        QVERIFY(lines >= 2);
+        for (int count = 1; count <= 12; ++count) {
+            const LineFit fit = FitLines(count, lines);
+            QCOMPARE(fit.shown + fit.more, count);
+            QList<QRect> drawn;
+            for (int k = 0; k < fit.shown + (fit.more > 0 ? 1 : 0); ++k)
+                drawn << (week ? WeekLineRect(r, k) : MonthLineRect(r, k));
+            QVERIFY(drawn.size() <= lines);
+            for (int a = 0; a < drawn.size(); ++a) {
+                QVERIFY2(inside.contains(drawn[a]), qPrintable(QString::number(a)));
+                if (!week)
+                    QVERIFY(!drawn[a].intersects(MonthDayNumberRect(r)));
+                for (int b = a + 1; b < drawn.size(); ++b)
+                    QVERIFY(!drawn[a].intersects(drawn[b]));
+            }
+        }
+    }
+
+    void smallMonthCellsKeepPictureAndCountWhole_data()
+    {
+        QTest::addColumn<QSize>("cell");
+        QTest::addColumn<bool>("text");
+        QTest::addColumn<bool>("picture");
+        QTest::newRow("1280 x 900") << QSize(130, 110) << true << true;
+        QTest::newRow("800 x 520") << QSize(64, 40) << false << true;
+        QTest::newRow("too narrow for text or picture") << QSize(44, 80) << false << false;
+        QTest::newRow("too low for the picture") << QSize(64, 30) << false << false;
+        QTest::newRow("smallest row") << QSize(30, 24) << false << false;
+    }
+    void smallMonthCellsKeepPictureAndCountWhole()
+    {
+        QFETCH(QSize, cell);
+        QFETCH(bool, text);
+        QFETCH(bool, picture);
+        const QRect r(QPoint(200, 100), cell);
+        QCOMPARE(MonthTextLines(r) > 0, text);
+        const MonthPicture place = MonthPictureLayout(r, QSize(30, 20));
+        QCOMPARE(!place.picture.isNull(), picture);
+        const QRect inside = r.adjusted(0, 0, -kMonthEdge, -kMonthEdge);
+        QVERIFY(inside.contains(place.count));
+        QVERIFY(place.count.height() > 0 && place.count.width() > 0);
+        if (picture) {
+            QVERIFY(inside.contains(place.picture));
+            QVERIFY(!place.picture.intersects(MonthDayNumberRect(r)));
+            QVERIFY(!place.picture.intersects(place.count));
+        }
     }
 
     void weekDropTime_data()
@@ -248,6 +342,140 @@ private slots:
         for (int hour : {0, 1, 11, 12, 13, 23})
             labels << TwelveHour(hour);
         QCOMPARE(labels, (QList<int>{12, 1, 11, 12, 1, 11}));
+    }
+
+    void hourLabelsFollowTheLocale_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QList<int>>("labels"); // of 0, 9, 12, 23
+        QTest::newRow("English (US): AM and PM") << "en_US" << QList<int>{12, 9, 12, 11};
+        QTest::newRow("German: 24 hours") << "de_DE" << QList<int>{0, 9, 12, 23};
+        QTest::newRow("English (UK): 24 hours") << "en_GB" << QList<int>{0, 9, 12, 23};
+    }
+    void hourLabelsFollowTheLocale()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QList<int>, labels);
+        const bool twelve = calpaint::TwelveHourClock(QLocale(locale));
+        QList<int> found;
+        for (int hour : {0, 9, 12, 23})
+            found << HourLabelNumber(hour, twelve);
+        QCOMPARE(found, labels);
+    }
+
+    void meetingLinesCarryTheLocalesTime_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("English (US)") << "en_US"
+                                      << "2:05 PM Budget";
+        QTest::newRow("German") << "de_DE"
+                                << "14:05 Budget";
+        QTest::newRow("C: no seconds") << "C"
+                                       << "14:05 Budget";
+    }
+    void meetingLinesCarryTheLocalesTime()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, line);
+        const qul::CalendarEntry entry{"k", "Budget", At("2006-03-15T14:05:59")};
+        QCOMPARE(calpaint::MeetingLine(entry, QLocale(locale)).replace(QChar(0x202F), ' '), line);
+    }
+
+    void openingHour_data()
+    {
+        QTest::addColumn<QStringList>("meetings");
+        QTest::addColumn<int>("hour");
+        QTest::newRow("no meeting: 8:00") << QStringList{} << 8;
+        QTest::newRow("early meeting")
+            << QStringList{"2006-03-15T10:00:00", "2006-03-16T06:45:00"} << 6;
+        QTest::newRow("afternoon only") << QStringList{"2006-03-15T14:30:00"} << 14;
+        QTest::newRow("at midnight") << QStringList{"2006-03-15T00:00:00"} << 0;
+    }
+    void openingHour()
+    {
+        QFETCH(QStringList, meetings);
+        QFETCH(int, hour);
+        std::vector<qul::CalendarEntry> entries;
+        for (const QString& m : meetings)
+            entries.push_back({"k", "t", At(m.toLatin1())});
+        QCOMPARE(OpeningHour(entries), hour);
+    }
+
+    void periodText_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("week in a month") << int(ViewMode::Week) << "2026-12-16"
+                                         << "Dec 13 – 19, 2026";
+        QTest::newRow("week over a month end") << int(ViewMode::Week) << "2026-03-31"
+                                               << "Mar 29 – Apr 4, 2026";
+        QTest::newRow("week over a year end") << int(ViewMode::Week) << "2026-12-30"
+                                              << "Dec 27, 2026 – Jan 2, 2027";
+        QTest::newRow("day") << int(ViewMode::Day) << "2024-02-29"
+                             << "Thursday, February 29, 2024";
+        QTest::newRow("month") << int(ViewMode::Month) << "2024-02-29"
+                               << "February 2024";
+        QTest::newRow("agenda") << int(ViewMode::Agenda) << "2024-02-29"
+                                << "February 2024";
+        QTest::newRow("one meeting") << int(ViewMode::Detail) << "2024-02-29"
+                                     << "";
+    }
+    void periodText()
+    {
+        QFETCH(int, mode);
+        QFETCH(QString, date);
+        QFETCH(QString, text);
+        QCOMPARE(CCalendarPage::PeriodText(At(date.toLatin1()), static_cast<ViewMode>(mode),
+                                           QLocale(QLocale::English, QLocale::UnitedStates)),
+                 text);
+    }
+
+    void stepDate_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<int>("steps");
+        QTest::addColumn<QString>("to");
+        const int day = int(ViewMode::Day);
+        const int week = int(ViewMode::Week);
+        const int month = int(ViewMode::Month);
+        const int agenda = int(ViewMode::Agenda);
+        QTest::newRow("day over a year end")
+            << day << "2026-12-31T09:30:00" << 1 << "2027-01-01T09:30:00";
+        QTest::newRow("day back over a month end")
+            << day << "2026-03-01T00:00:00" << -1 << "2026-02-28T00:00:00";
+        QTest::newRow("day onto a leap day")
+            << day << "2024-02-28T12:00:00" << 1 << "2024-02-29T12:00:00";
+        QTest::newRow("agenda by day")
+            << agenda << "2024-02-29T12:00:00" << 1 << "2024-03-01T12:00:00";
+        QTest::newRow("week over a year end")
+            << week << "2026-12-27T08:00:00" << 1 << "2027-01-03T08:00:00";
+        QTest::newRow("week back over a leap day")
+            << week << "2024-03-04T08:00:00" << -1 << "2024-02-26T08:00:00";
+        QTest::newRow("month over a year end")
+            << month << "2026-12-15T10:00:00" << 1 << "2027-01-15T10:00:00";
+        QTest::newRow("month back over a year end")
+            << month << "2027-01-15T10:00:00" << -1 << "2026-12-15T10:00:00";
+        QTest::newRow("31st into February")
+            << month << "2026-01-31T10:00:00" << 1 << "2026-02-28T10:00:00";
+        QTest::newRow("31st into a leap February")
+            << month << "2024-01-31T10:00:00" << 1 << "2024-02-29T10:00:00";
+        QTest::newRow("back from the 31st to a leap February")
+            << month << "2024-03-31T10:00:00" << -1 << "2024-02-29T10:00:00";
+        QTest::newRow("a leap day a year on")
+            << month << "2024-02-29T10:00:00" << 12 << "2025-02-28T10:00:00";
+    }
+    void stepDate()
+    {
+        QFETCH(int, mode);
+        QFETCH(QString, from);
+        QFETCH(int, steps);
+        QFETCH(QString, to);
+        QCOMPARE(QString::fromStdString(
+                     StepDate(At(from.toLatin1()), static_cast<ViewMode>(mode), steps).Iso()),
+                 to);
     }
 };
 

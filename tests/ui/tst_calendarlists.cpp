@@ -13,6 +13,7 @@
 #include "ui/common/Theme.h"
 
 #include <QMessageBox>
+#include <QScrollBar>
 #include <QtTest>
 #include <filesystem>
 
@@ -38,6 +39,14 @@ QRect WeekCell(CCalendarWeekList& list, int hour, int column)
 QRect MonthCell(CCalendarMonthList& list, int cell)
 {
     return list.visualRect(list.model()->index(cell / 7, cell % 7));
+}
+
+// Text is smoothed: its darkest pixels come near, not onto, its colour.
+bool Near(const QColor& a, const QColor& b)
+{
+    return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
+               std::abs(a.blue() - b.blue()) <
+           48;
 }
 
 // A point of the day list relative to the top-left of an hour row.
@@ -263,21 +272,40 @@ private slots:
         }
     }
 
-    void weekNineMeetingsShowEightMarkers()
+    void weekNineMeetingsShowTwoLinesAndACount()
     {
         CalendarWorld world;
         for (int i = 0; i < 9; ++i)
-            world.Add("2006-03-14T10:00:00", "T" + std::to_string(i));
+            world.Add(("2006-03-14T10:0" + std::to_string(i) + ":00").c_str(),
+                      "T" + std::to_string(i));
         auto list = ShowList<CCalendarWeekList>(world, "2006-03-15");
-        const unsigned mask = list->item(10, 3)->data(calpaint::SlotMaskRole).toUInt();
-        QCOMPARE(mask, 0xFFu);
+        QCOMPARE(list->item(10, 3)->data(calpaint::SlotMaskRole).toUInt(), 0xFFu);
+        const QStringList lines = list->item(10, 3)->data(calpaint::LinesRole).toStringList();
+        QCOMPARE(lines.size(), 9);
+        QVERIFY(lines[0].endsWith(" T0") && lines[8].endsWith(" T8"));
         const QRect cell = WeekCell(*list, 10, 3);
-        const auto markers = callayout::WeekMarkerPositions(mask, cell);
-        QCOMPARE(markers.size(), size_t(8));
-        // Painted: the frame colour stands at the corner of the eighth marker.
+        const auto markers = callayout::WeekMarkerPositions(9, cell);
+        QCOMPARE(markers.size(), size_t(2));
+        // Painted: the frame colour stands at the corner of the second marker, and the third
+        // line is the count of the seven others in the "more" colour.
         const QImage shot = list->viewport()->grab().toImage();
         const QPoint corner = markers.back() - QPoint(1, 1);
         QCOMPARE(QColor(shot.pixel(corner)), calpaint::kBoxFrameColour);
+        const QRect more =
+            callayout::WeekLineRect(cell, 2).adjusted(callayout::kWeekTextIndent, 0, 0, 0);
+        bool countDrawn = false;
+        for (int x = more.left(); x < more.right() && !countDrawn; ++x)
+            for (int y = more.top(); y < more.bottom() && !countDrawn; ++y)
+                countDrawn = Near(QColor(shot.pixel(x, y)), calpaint::MoreColour());
+        QVERIFY(countDrawn);
+        // The count's tooltip lists all nine; a double-click on it opens the day.
+        Hover(list->viewport(), more.center());
+        QCOMPARE(list->ToolTipText(), lines.join('\n'));
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, more.center());
+        QCOMPARE(world.operations.Last(), std::string("day 2006-03-14T00:00:00"));
+        // The second line is its meeting.
+        const std::string second = list->HitTest(markers.back() + QPoint(30, 4)).key;
+        QCOMPARE(world.store.GetMeeting(second).title, std::string("T1"));
     }
 
     void weekDoubleClickOnAnEmptyCellAdds()
@@ -328,7 +356,14 @@ private slots:
         };
         QCOMPARE(captions(), (QStringList{" ", "S", "M", "T", "W", "T", "F", "S"}));
         list.Refill(*DateTime::Parse("2006-03-29"));
-        QCOMPARE(captions(), (QStringList{" ", "26", "27", "28", "29", "30", "31", "1"}));
+        // The locale's short weekday with the day of the month, over a month end.
+        QStringList expected{" "};
+        const QLocale locale = list.locale();
+        const int days[] = {26, 27, 28, 29, 30, 31, 1};
+        for (int c = 0; c < 7; ++c)
+            expected << locale.dayName(c == 0 ? 7 : c, QLocale::ShortFormat) + ' ' +
+                            QString::number(days[c]);
+        QCOMPARE(captions(), expected);
     }
 
     void weekColumnsFollowTheWidth()
@@ -443,6 +478,94 @@ private slots:
         list->resize(840, 640);
         QTRY_COMPARE(list->columnWidth(6), list->viewport()->width() / 7);
         QCOMPARE(list->rowHeight(5), list->viewport()->height() / 6);
+    }
+
+    // Today is 15 March 2006: its number stands on the selection colour; a cell lists "time
+    // title" rows while it has room for two, else the picture and count.
+    void monthCellsListMeetingsAndMarkToday_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("text");
+        QTest::newRow("large") << QSize(840, 640) << true;
+        QTest::newRow("small") << QSize(420, 220) << false;
+    }
+    void monthCellsListMeetingsAndMarkToday()
+    {
+        QFETCH(QSize, size);
+        QFETCH(bool, text);
+        CalendarWorld world;
+        for (int i = 0; i < 9; ++i)
+            world.Add(("2006-03-15T1" + std::to_string(i) + ":30:00").c_str(),
+                      "Meeting " + std::to_string(i));
+        auto list = ShowList<CCalendarMonthList>(world, "2006-03-01", size);
+        const QTableWidgetItem* today = list->item(2, 3);
+        QVERIFY(today->data(calpaint::TodayRole).toBool());
+        QVERIFY(!list->item(2, 4)->data(calpaint::TodayRole).toBool());
+        const QStringList lines = today->data(calpaint::LinesRole).toStringList();
+        QCOMPARE(lines.size(), 9);
+        QVERIFY(lines[0].endsWith(" Meeting 0") && lines[8].endsWith(" Meeting 8"));
+        QVERIFY(list->item(2, 4)->data(calpaint::LinesRole).toStringList().isEmpty());
+
+        const QRect cell = MonthCell(*list, 17);
+        QCOMPARE(callayout::MonthTextLines(cell) > 0, text);
+        const QImage shot = list->viewport()->grab().toImage();
+        const QRect number = callayout::MonthDayNumberRect(cell);
+        QCOMPARE(QColor(shot.pixel(number.right() - 2, number.center().y())),
+                 calpaint::MarkColour());
+        QCOMPARE(QColor(shot.pixel(callayout::MonthDayNumberRect(MonthCell(*list, 18)).right() - 2,
+                                   number.center().y())),
+                 QColor(Qt::white));
+        if (!text)
+            return;
+        // The last row that fits counts the meetings it leaves out.
+        const callayout::LineFit fit = callayout::FitLines(9, callayout::MonthTextLines(cell));
+        QVERIFY(fit.more > 0);
+        const QRect more = callayout::MonthLineRect(cell, fit.shown);
+        bool countDrawn = false;
+        for (int x = more.left(); x < more.right() && !countDrawn; ++x)
+            for (int y = more.top(); y < more.bottom() && !countDrawn; ++y)
+                countDrawn = Near(QColor(shot.pixel(x, y)), calpaint::MoreColour());
+        QVERIFY(countDrawn);
+    }
+
+    void dayAndWeekOpenAtTheFirstMeetingOr8_data()
+    {
+        QTest::addColumn<QString>("view");
+        QTest::addColumn<QString>("meeting"); // empty for none
+        QTest::addColumn<int>("top");
+        QTest::newRow("day, none") << "day"
+                                   << "" << 8;
+        QTest::newRow("day, afternoon") << "day"
+                                        << "2006-03-15T14:30:00" << 14;
+        QTest::newRow("day, early") << "day"
+                                    << "2006-03-15T06:15:00" << 6;
+        QTest::newRow("day, another day's meeting") << "day"
+                                                    << "2006-03-16T06:15:00" << 8;
+        QTest::newRow("week, none") << "week"
+                                    << "" << 8;
+        QTest::newRow("week, early on another day") << "week"
+                                                    << "2006-03-18T05:00:00" << 5;
+    }
+    void dayAndWeekOpenAtTheFirstMeetingOr8()
+    {
+        QFETCH(QString, view);
+        QFETCH(QString, meeting);
+        QFETCH(int, top);
+        CalendarWorld world;
+        if (!meeting.isEmpty())
+            world.Add(meeting.toLatin1().constData(), "Early");
+        std::unique_ptr<CalendarGridList> list;
+        if (view == "day")
+            list = ShowList<CCalendarDayList>(world, "2006-03-15T12:00:00", QSize(700, 300));
+        else
+            list = ShowList<CCalendarWeekList>(world, "2006-03-15T12:00:00", QSize(700, 300));
+        QCOMPARE(list->rowAt(0), top);
+        // A reload after a change keeps the place the user scrolled to.
+        list->verticalScrollBar()->setValue(list->verticalScrollBar()->maximum());
+        const int scrolled = list->rowAt(0);
+        QVERIFY(scrolled != top);
+        list->Reload(*DateTime::Parse("2006-03-15T12:00:00"));
+        QCOMPARE(list->rowAt(0), scrolled);
     }
 
     void monthEnterOpensTheCurrentDay()

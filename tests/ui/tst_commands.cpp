@@ -15,6 +15,8 @@
 #include "ui/shell/RightListView.h"
 
 #include <QAction>
+#include <QCalendarWidget>
+#include <QDateEdit>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -154,6 +156,82 @@ private slots:
         QTest::mousePress(day->viewport(), Qt::RightButton, {}, DayRow(s.Page(), 9, 40));
         QTRY_VERIFY(*seen);
         QVERIFY(enabledEverywhere(false));
+    }
+
+    void stepsMoveByTheViewsUnit_data()
+    {
+        QTest::addColumn<int>("view");
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("how"); // a key or the toolbar button
+        QTest::addColumn<QString>("to");
+        QTest::newRow("day, over a year end") << int(cmd::DayList) << "2026-12-31"
+                                              << "Alt+Right"
+                                              << "2027-01-01";
+        QTest::newRow("day, onto a leap day") << int(cmd::DayList) << "2024-03-01"
+                                              << "Previous"
+                                              << "2024-02-29";
+        QTest::newRow("week, over a month end") << int(cmd::Week) << "2026-03-29"
+                                                << "Next"
+                                                << "2026-04-05";
+        QTest::newRow("week, back over a year end") << int(cmd::Week) << "2027-01-03"
+                                                    << "Alt+Left"
+                                                    << "2026-12-27";
+        QTest::newRow("month, the 31st into a leap February") << int(cmd::Month) << "2024-01-31"
+                                                              << "Alt+Right"
+                                                              << "2024-02-29";
+        QTest::newRow("month, back over a year end") << int(cmd::Month) << "2027-01-15"
+                                                     << "Previous"
+                                                     << "2026-12-15";
+        QTest::newRow("agenda, by day") << int(cmd::Agenda) << "2026-11-30"
+                                        << "Next"
+                                        << "2026-12-01";
+        QTest::newRow("today by key") << int(cmd::Week) << "2026-12-31"
+                                      << "Alt+Home"
+                                      << "2024-03-05";
+        QTest::newRow("today by button") << int(cmd::Month) << "2026-12-31"
+                                         << "Today"
+                                         << "2024-03-05";
+    }
+    void stepsMoveByTheViewsUnit()
+    {
+        QFETCH(int, view);
+        QFETCH(QString, from);
+        QFETCH(QString, how);
+        QFETCH(QString, to);
+        StartedApp s;
+        QVERIFY(s.Start());
+        QVERIFY(QTest::qWaitForWindowExposed(&s.Frame()));
+        s.Frame().Action(view)->trigger();
+        s.Frame().SetPickerValue(*qul::DateTime::Parse(from.toStdString()));
+        const QHash<QString, int> buttons{
+            {"Previous", cmd::Previous}, {"Today", cmd::Today}, {"Next", cmd::Next}};
+        if (buttons.contains(how)) {
+            QWidget* button = s.Frame().ToolBar()->widgetForAction(s.Frame().Action(buttons[how]));
+            QVERIFY(button && button->isEnabled());
+            QTest::mouseClick(button, Qt::LeftButton);
+        } else {
+            s.Frame().activateWindow();
+            QTest::keySequence(&s.Frame(), QKeySequence(how));
+        }
+        QCOMPARE(s.Frame().PickerValue().IsoDate(), to.toStdString());
+        // The shown list and the caption follow.
+        QCOMPARE(s.Page().SelectedDate().IsoDate(), to.toStdString());
+        QCOMPARE(s.Frame().Caption()->Period(),
+                 CCalendarPage::PeriodText(s.Page().SelectedDate(), s.Page().Mode(), QLocale()));
+        QVERIFY(!s.Frame().Caption()->Period().isEmpty());
+    }
+
+    void stepsWaitOnOneMeetingsPageAndThePickerStartsOnSunday()
+    {
+        StartedApp s;
+        const std::string meeting = s.AddMeeting("Board");
+        QVERIFY(s.Start());
+        for (int id : {cmd::Today, cmd::Previous, cmd::Next})
+            QVERIFY(s.Frame().Action(id)->isEnabled());
+        s.Frame().ShowMeetingDetail(meeting);
+        for (int id : {cmd::Today, cmd::Previous, cmd::Next})
+            QVERIFY(!s.Frame().Action(id)->isEnabled());
+        QCOMPARE(s.Frame().Picker()->calendarWidget()->firstDayOfWeek(), Qt::Sunday);
     }
 
     void enterAndDeleteActOnTheMeetingUnderTheKeyboard_data()

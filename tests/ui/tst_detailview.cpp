@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QPrinter>
 #include <QProcess>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -160,6 +161,7 @@ private slots:
                 if (auto* table = qobject_cast<QTextTable*>(f)) {
                     ++tables;
                     QCOMPARE(table->format().height().type(), QTextLength::VariableLength);
+                    QVERIFY(table->format().width().type() != QTextLength::FixedLength);
                 }
             }
         }
@@ -170,6 +172,25 @@ private slots:
         };
         QVERIFY(indent("Meeting ID") > 0);
         QCOMPARE(indent("Presided by"), indent("Meeting ID"));
+    }
+
+    // The page follows the pane's width: a narrow pane gets no horizontal scroll bar and
+    // shows the whole title.
+    void pageFollowsANarrowPane_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::newRow("narrow") << 320;
+        QTest::newRow("wide") << 1100;
+    }
+    void pageFollowsANarrowPane()
+    {
+        QFETCH(int, width);
+        DetailWorld w;
+        w.view->resize(width, 500);
+        w.view->ShowMeeting(AddFullMeeting(w.world, "Quarterly review"));
+        QCOMPARE(w.view->horizontalScrollBar()->maximum(), 0);
+        QVERIFY(w.view->document()->size().width() <= w.view->viewport()->width());
+        QVERIFY(w.view->document()->idealWidth() <= w.view->viewport()->width());
     }
 
     void displayFixLeavesTheFileAlone()

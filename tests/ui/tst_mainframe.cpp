@@ -20,6 +20,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -115,6 +117,56 @@ private slots:
         // The quick view pane takes the rest, as the last column of the splitter.
         QCOMPARE(sizes[2], 1000 - 850 - 2 * s.Frame().Splitter()->handleWidth());
         QCOMPARE(s.Frame().RecordedClientSize().width(), 1000);
+    }
+
+    // From the largest size down to the smallest, no view stands beside a scroll bar that
+    // scrolls nothing, the navigation bar's folders and buttons read whole, and so does the
+    // quick view.
+    void nothingNeedlessOrCutAtAnySize_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("1280 x 900") << QSize(1280, 900);
+        QTest::newRow("800 x 520") << QSize(800, 520);
+    }
+    void nothingNeedlessOrCutAtAnySize()
+    {
+        QFETCH(QSize, size);
+        StartedApp s;
+        const std::string key = s.AddMeeting("Board");
+        QVERIFY(s.Start());
+        s.Frame().resize(size);
+        QVERIFY(QTest::qWaitForWindowExposed(&s.Frame()));
+        // The meeting page was shown once: its length must not show beside the calendar.
+        s.Frame().ShowMeetingDetail(key);
+        for (int view : {cmd::Agenda, cmd::DayList, cmd::Week, cmd::Month}) {
+            s.Frame().OnCommand(view);
+            QCoreApplication::processEvents();
+            auto* list =
+                static_cast<QAbstractScrollArea*>(s.Page().List(s.Page().Mode())->Widget());
+            const QString name = QString::number(view);
+            QVERIFY2(!s.Frame().Detail()->verticalScrollBar()->isVisible(), qPrintable(name));
+            QVERIFY2(!list->horizontalScrollBar()->isVisible(), qPrintable(name));
+            if (list->verticalScrollBar()->isVisible())
+                QVERIFY2(list->verticalScrollBar()->maximum() > 0, qPrintable(name));
+        }
+        COutlookView* navigation = s.Frame().Navigation();
+        for (int folder = 0; folder < navigation->count(); ++folder) {
+            navigation->setCurrentIndex(folder);
+            QCoreApplication::processEvents();
+            auto* area = qobject_cast<QScrollArea*>(
+                navigation->currentWidget()->parentWidget()->parentWidget());
+            QVERIFY(area);
+            QVERIFY(!area->horizontalScrollBar()->isVisible());
+            QVERIFY2(!area->verticalScrollBar()->isVisible(), qPrintable(QString::number(folder)));
+        }
+        for (const QAbstractButton* tab :
+             navigation->findChildren<QAbstractButton*>(QStringLiteral("qt_toolbox_toolboxbutton")))
+            QVERIFY2(tab->width() >= tab->fontMetrics().horizontalAdvance(tab->text()),
+                     qPrintable(tab->text()));
+        auto* quick = s.Frame().findChild<CRightListView*>();
+        QVERIFY(quick);
+        for (const QString& text : {QStringLiteral("QuickAdd"), QStringLiteral("Help")})
+            QVERIFY(quick->viewport()->width() >= quick->fontMetrics().horizontalAdvance(text));
     }
 
     void draggingABarKeepsItsPercentage()
@@ -562,6 +614,9 @@ private slots:
             {cmd::DayList, "&Day List", true, Qt::CTRL | Qt::Key_2},
             {cmd::Week, "&Week", true, Qt::CTRL | Qt::Key_3},
             {cmd::Month, "&Month", true, Qt::CTRL | Qt::Key_4},
+            {cmd::Previous, "&Previous", true, Qt::ALT | Qt::Key_Left},
+            {cmd::Today, "Toda&y", true, Qt::ALT | Qt::Key_Home},
+            {cmd::Next, "&Next", true, Qt::ALT | Qt::Key_Right},
             {cmd::SearchResultBar, "Search &Result Bar", true, none},
             {cmd::Style2003, "Style &2003", true, none},
             {cmd::StyleXP, "Style &XP", true, none},
@@ -609,10 +664,12 @@ private slots:
             order << (a->isSeparator()      ? kSeparator
                       : a->data().isValid() ? a->data().toInt()
                                             : kPicker);
-        QCOMPARE(order, (QList<int>{kPicker, kSeparator, cmd::Add, cmd::QuickAdd, cmd::Modify,
-                                    cmd::Delete, cmd::View, kSeparator, cmd::AddToQuickView,
-                                    kSeparator, cmd::Synchronize, kSeparator, cmd::Refresh,
-                                    cmd::Preference, kSeparator, cmd::Help, cmd::About}));
+        QCOMPARE(order,
+                 (QList<int>{kPicker,         cmd::Previous,    cmd::Today,    cmd::Next,
+                             kSeparator,      cmd::Add,         cmd::QuickAdd, cmd::Modify,
+                             cmd::Delete,     cmd::View,        kSeparator,    cmd::AddToQuickView,
+                             kSeparator,      cmd::Synchronize, kSeparator,    cmd::Refresh,
+                             cmd::Preference, kSeparator,       cmd::Help,     cmd::About}));
         QVERIFY(s.Frame().Picker()->width() >= 140);
     }
 

@@ -215,6 +215,27 @@ private slots:
         QCOMPARE(m_store->GetMeeting(key).title, std::string("No Subject"));
     }
 
+    // The header band spans the dialog at any width: the banner picture alone is narrower.
+    void wizardBannerSpansTheDialog_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::newRow("smallest") << 791;
+        QTest::newRow("wide") << 1200;
+    }
+    void wizardBannerSpansTheDialog()
+    {
+        QFETCH(int, width);
+        auto sheet = OpenSheet(CMeetingSheet::AddMode, NewMeeting());
+        QWizard* wizard = sheet->Wizard();
+        wizard->resize(width, 600);
+        const QImage banner = wizard->pixmap(QWizard::BannerPixmap).toImage();
+        QVERIFY(banner.width() >= wizard->width());
+        // The right end carries on the picture's last column, not a blank.
+        const int y = banner.height() / 2;
+        QCOMPARE(banner.pixelColor(banner.width() - 1, y), banner.pixelColor(498, y));
+        QVERIFY(banner.pixelColor(banner.width() - 1, y).alpha() > 0);
+    }
+
     void addModeCancelOnAttendeesLeavesNothingAfterRemoval()
     {
         const std::string key = NewMeeting();

@@ -18,6 +18,7 @@
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QDir>
+#include <QProcess>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QToolButton>
@@ -115,6 +116,52 @@ private slots:
             static_cast<QDialog*>(w)->reject();
         });
         s.Frame().OnCommand(cmd::About);
+    }
+
+    // Every view of a corpus of 2,000 meetings (made by quillory-corpus) at a large and at the
+    // smallest supported window size, in both styles.
+    void everyViewWithACorpus()
+    {
+        const QString folder = ScreenshotFolder();
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        StartedApp s;
+        QProcess corpus;
+        corpus.start(QStringLiteral(QUILLORY_BIN_DIR "/quillory-corpus"),
+                     {QStringLiteral("2000"), s.work.path()});
+        if (!corpus.waitForFinished(60000) || corpus.exitCode() != 0)
+            QSKIP("quillory-corpus is not built");
+        QVERIFY(s.Start());
+        s.Frame().SetPickerValue(DateTime::FromParts(2024, 3, 13, 9, 0));
+        const std::pair<int, const char*> views[] = {{cmd::Agenda, "agenda"},
+                                                     {cmd::DayList, "day"},
+                                                     {cmd::Week, "week"},
+                                                     {cmd::Month, "month"}};
+        for (const auto& [command, style] :
+             {std::pair{cmd::Style2003, "2003"}, std::pair{cmd::StyleXP, "xp"}}) {
+            s.Frame().OnCommand(command);
+            for (const QSize size : {QSize(1280, 900), QSize(800, 520)}) {
+                s.Frame().resize(size);
+                auto save = [&](const char* view) {
+                    QTest::qWait(100);
+                    QVERIFY(s.Frame().grab().save(folder + QStringLiteral("/views-%1-%2x%3-%4.png")
+                                                               .arg(QString::fromLatin1(style))
+                                                               .arg(size.width())
+                                                               .arg(size.height())
+                                                               .arg(QString::fromLatin1(view))));
+                };
+                for (const auto& [view, name] : views) {
+                    s.Frame().OnCommand(view);
+                    save(name);
+                }
+                s.Frame().Caption()->FindEdit()->setText(QStringLiteral("budget"));
+                s.Frame().Caption()->GoButton()->click();
+                save("search");
+                s.Frame().ShowMeetingDetail(s.Store().Meetings().begin()->first);
+                save("detail");
+                s.Frame().OnCommand(cmd::DayList);
+            }
+        }
+        s.Frame().OnCommand(cmd::Style2003);
     }
 
     void exportMeetingDialog()

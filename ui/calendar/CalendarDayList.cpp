@@ -102,6 +102,17 @@ CCalendarDayList::CCalendarDayList(CalendarContext context, QWidget* parent)
 
 void CCalendarDayList::Refill(const qul::DateTime& date)
 {
+    Fill(date);
+    OpenAtHour(OpeningHour(m_context.store.EntriesOfDays(date, 1)));
+}
+
+void CCalendarDayList::Reload(const qul::DateTime& date)
+{
+    Fill(date);
+}
+
+void CCalendarDayList::Fill(const qul::DateTime& date)
+{
     m_date = date;
     m_grid = m_context.store.FillDayGrid(date);
     for (int hour = 0; hour < kHoursPerDay; ++hour) {

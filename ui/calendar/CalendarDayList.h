@@ -13,7 +13,10 @@ class CCalendarDayList : public CalendarGridList {
 public:
     CCalendarDayList(CalendarContext context, QWidget* parent = nullptr);
 
+    // Fills the day and scrolls to its first meeting's hour, or 8:00.
     void Refill(const qul::DateTime& date) override;
+    // Fills it again where it stands.
+    void Reload(const qul::DateTime& date) override;
 
     // The meeting under a point of the viewport, and whether the point is on its marker.
     struct Hit {
@@ -35,6 +38,7 @@ protected:
                                           const QPoint& viewportPos) const override;
 
 private:
+    void Fill(const qul::DateTime& date);
     // What the commands of an hour act on: the meeting clicked last if it stands in the hour,
     // else the hour's first; a meeting added there starts on the hour.
     CommandTarget TargetAt(int hour) const;

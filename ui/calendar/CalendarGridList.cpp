@@ -7,6 +7,7 @@
 
 #include <QHeaderView>
 #include <QHelpEvent>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QToolTip>
@@ -50,6 +51,13 @@ void CalendarGridList::SetToolTipText(const QString& text, const QPoint& viewpor
     m_toolTip = text;
     if (QToolTip::isVisible())
         calcmd::ShowListToolTip(viewport(), viewport()->mapToGlobal(viewportPos), m_toolTip);
+}
+
+void CalendarGridList::OpenAtHour(int hour)
+{
+    const QModelIndex index = model()->index(hour, std::max(0, currentColumn()));
+    scrollTo(index, QAbstractItemView::PositionAtTop);
+    selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
 }
 
 void CalendarGridList::StartDrag(const std::string& key, const QPoint& globalPos)

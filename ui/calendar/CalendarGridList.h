@@ -33,6 +33,9 @@ protected:
     virtual void UpdateToolTip(const QPoint& viewportPos);
     void SetToolTipText(const QString& text, const QPoint& viewportPos);
 
+    // Scrolls the hour to the top and gives it the keyboard's current cell, which stays in
+    // its column, so that the focus shows where the list opens.
+    void OpenAtHour(int hour);
     void StartDrag(const std::string& key, const QPoint& globalPos);
     void SetMark(int row);
     void mouseMoveEvent(QMouseEvent* event) override;

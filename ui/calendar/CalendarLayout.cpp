@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/calendar/CalendarLayout.h"
 
+#include "core/store/TextForms.h"
+
 #include <algorithm>
 #include <bit>
 
@@ -91,6 +93,15 @@ std::optional<qul::DateTime> DayDropTime(const qul::DateTime& meeting, int hour,
     return meeting.WithTime(hour, minute, meeting.Second());
 }
 
+LineFit FitLines(int count, int lines)
+{
+    if (lines <= 0 || count <= 0)
+        return {};
+    if (count <= lines)
+        return {count, 0};
+    return {lines - 1, count - (lines - 1)};
+}
+
 int WeekSlotCode(int hour, int column, int j)
 {
     return hour * 100 + (column - 1) * 10 + j;
@@ -110,40 +121,35 @@ int WeekDayColumnWidth(int clientWidth)
     return std::max(0, (clientWidth - kWeekLabelWidth) / kDaysPerWeek);
 }
 
-std::vector<QPoint> WeekMarkerPositions(unsigned mask, const QRect& cell)
+int WeekLineCount(int cellHeight)
+{
+    return std::max(0, (cellHeight - 2 * kWeekMarkerInset) / kWeekLineHeight);
+}
+
+QRect WeekLineRect(const QRect& cell, int line)
+{
+    return QRect(cell.x() + kWeekMarkerInset, cell.y() + kWeekMarkerInset + line * kWeekLineHeight,
+                 std::max(0, cell.width() - 2 * kWeekMarkerInset), kWeekLineHeight);
+}
+
+std::vector<QPoint> WeekMarkerPositions(int count, const QRect& cell)
 {
     std::vector<QPoint> points;
-    const int n = std::popcount(mask);
-    if (n == 0)
-        return points;
-    const int perLine = (n + 1) / 2;
-    const int w = cell.width() / perLine;
-    for (int k = 0; k < n; ++k)
-        points.emplace_back(cell.x() + kWeekMarkerInset + (k % perLine) * w,
-                            cell.y() + (k < perLine ? kWeekMarkerInset : kWeekSecondLineTop));
+    const LineFit fit = FitLines(count, WeekLineCount(cell.height()));
+    for (int k = 0; k < fit.shown; ++k)
+        points.push_back(WeekLineRect(cell, k).topLeft());
     return points;
 }
 
-int WeekHitTest(unsigned mask, int cellWidth, const QPoint& inCell)
+int WeekHitTest(int count, const QSize& cell, const QPoint& inCell)
 {
-    if (inCell.x() < 0 || inCell.y() < 0 || inCell.x() >= cellWidth ||
-        inCell.y() > kWeekRowHeight - 1)
+    if (inCell.x() < 0 || inCell.x() >= cell.width() || inCell.y() < kWeekMarkerInset)
         return -1;
-    const int n = std::popcount(mask);
-    if (n == 0)
-        return -1;
-    const int perLine = (n + 1) / 2;
-    const int w = cellWidth / perLine;
-    int index = 0;
-    for (int k = 0; k < perLine; ++k) {
-        if (k * w < inCell.x() && inCell.x() < (k + 1) * w) {
-            index = k;
-            break;
-        }
-    }
-    if (inCell.y() > kWeekSecondLineHit)
-        index += perLine;
-    return index < kWeekSlots && (mask & (1u << index)) ? index : -1;
+    const int line = (inCell.y() - kWeekMarkerInset) / kWeekLineHeight;
+    const LineFit fit = FitLines(count, WeekLineCount(cell.height()));
+    if (line < fit.shown)
+        return line;
+    return fit.more > 0 && line == fit.shown ? kMoreLine : -1;
 }
 
 std::optional<qul::DateTime> WeekDropTime(const qul::DateTime& meeting, int hour, int column)
@@ -162,6 +168,17 @@ qul::DateTime WeekCellTime(const qul::DateTime& shown, int hour, int column)
 int WeekCaptionDay(const qul::DateTime& shown, int column)
 {
     return shown.AddDays(column - shown.DayOfWeek()).Day();
+}
+
+int OpeningHour(const std::vector<qul::CalendarEntry>& shown)
+{
+    constexpr int kWorkdayStart = 8;
+    if (shown.empty())
+        return kWorkdayStart;
+    int hour = kHoursPerDay - 1;
+    for (const qul::CalendarEntry& e : shown)
+        hour = std::min(hour, e.dateTime.Hour());
+    return hour;
 }
 
 int MonthRowHeight(int viewportHeight)
@@ -185,27 +202,70 @@ qul::DateTime MonthCellDate(const qul::MonthGrid& grid, int cell)
     return grid.start.AddDays(cell);
 }
 
-QPoint MonthMarkerPosition(const QRect& cell)
-{
-    return {cell.x() + kMonthMarkerLeft, Middle(cell)};
-}
-
-QRect MonthCountBand(const QRect& cell)
-{
-    const int top = cell.y() + kMonthCountTop + cell.height() * 2 / 3;
-    const int bottom = cell.y() + cell.height();
-    return QRect(cell.x(), top, cell.width(), std::max(0, bottom - top));
-}
-
 QRect MonthDayNumberRect(const QRect& cell)
 {
-    return QRect(cell.x(), cell.y(), cell.width() / 2, cell.height() / 2);
+    return QRect(cell.x(), cell.y(), std::max(0, cell.width() - kMonthEdge),
+                 std::clamp(cell.height() - kMonthEdge, 0, kMonthNumberHeight));
+}
+
+int MonthTextLines(const QRect& cell)
+{
+    const int lines = (cell.height() - kMonthNumberHeight - kMonthEdge) / kMonthLineHeight;
+    // A single line would mostly read "+N more": the picture says as much in less room.
+    return cell.width() >= kMonthTextMinWidth && lines >= 2 ? lines : 0;
+}
+
+QRect MonthLineRect(const QRect& cell, int line)
+{
+    return QRect(cell.x() + kMonthInset, cell.y() + kMonthNumberHeight + line * kMonthLineHeight,
+                 std::max(0, cell.width() - 2 * kMonthInset - kMonthEdge), kMonthLineHeight);
+}
+
+MonthPicture MonthPictureLayout(const QRect& cell, const QSize& picture)
+{
+    const QRect number = MonthDayNumberRect(cell);
+    const QRect below(cell.x() + kMonthInset, number.bottom() + 1,
+                      cell.width() - 2 * kMonthInset - kMonthEdge,
+                      cell.y() + cell.height() - kMonthEdge - (number.bottom() + 1));
+    // Room for the picture and a count of two digits beside it.
+    constexpr int kCountRoom = 16;
+    if (below.height() >= picture.height() && below.width() >= picture.width() + kCountRoom) {
+        const QRect image(QPoint(below.x(), below.y() + (below.height() - picture.height()) / 2),
+                          picture);
+        return {image, QRect(image.right() + 1 + kMonthInset, below.y(),
+                             below.right() - image.right() - kMonthInset, below.height())};
+    }
+    return {QRect(), QRect(number.x() + number.width() / 2, number.y(),
+                           number.width() / 2 - kMonthInset, number.height())};
 }
 
 int TwelveHour(int hour)
 {
     const int h = hour % 12;
     return h == 0 ? 12 : h;
+}
+
+int HourLabelNumber(int hour, bool twelveHour)
+{
+    return twelveHour ? TwelveHour(hour) : hour;
+}
+
+qul::DateTime StepDate(const qul::DateTime& shown, ViewMode mode, int steps)
+{
+    switch (mode) {
+    case ViewMode::Week:
+        return shown.AddDays(int64_t(steps) * kDaysPerWeek);
+    case ViewMode::Month: {
+        const qul::CivilDateTime c = shown.Civil();
+        const int months = c.year * 12 + (c.month - 1) + steps;
+        const int year = months / 12;
+        const int month = months % 12 + 1;
+        return qul::DateTime::FromParts(year, month, std::min(c.day, qul::DaysInMonth(year, month)),
+                                        c.hour, c.minute, c.second);
+    }
+    default:
+        return shown.AddDays(steps);
+    }
 }
 
 } // namespace callayout

@@ -6,7 +6,6 @@
 #include "ui/calendar/CalendarPainting.h"
 #include "ui/common/MeetingOperations.h"
 
-#include <QApplication>
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QKeyEvent>
@@ -19,9 +18,11 @@ using namespace callayout;
 namespace {
 constexpr int kDayNumberPixels = 12;
 constexpr int kDayNumberIndent = 4;
+constexpr int kLinePixels = 11;
 
-// Paints one day cell: its number, bold in the month; the marker and count when it has
-// meetings.
+// Paints one day cell: its number, bold in the month, on today's mark for today; below it
+// the times and titles of its meetings as far as there is room, or in a small cell the
+// picture and the count.
 class MonthCellDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
@@ -35,21 +36,53 @@ public:
         const auto* list = qobject_cast<const QWidget*>(parent());
         painter->save();
         painter->fillRect(cell, inMonth ? QColor(Qt::white) : calpaint::FaceColour());
-        painter->setFont(calpaint::ListFont(list, kDayNumberPixels, inMonth));
-        painter->setPen(QApplication::palette().color(QPalette::WindowText));
-        calpaint::DrawTextLine(*painter,
-                               MonthDayNumberRect(cell).adjusted(kDayNumberIndent, 0, 0, 0),
-                               Qt::AlignLeft, index.data(Qt::DisplayRole).toString().trimmed());
+        const QRect number = MonthDayNumberRect(cell);
+        // Today's number stands on the selection colour across the cell.
+        const bool today = index.data(calpaint::TodayRole).toBool();
+        if (today)
+            painter->fillRect(number, calpaint::MarkColour());
+        painter->setFont(calpaint::ListFont(list, kDayNumberPixels, inMonth || today));
+        painter->setPen(today ? calpaint::MarkTextColour() : calpaint::TextColour());
+        calpaint::DrawTextLine(*painter, number.adjusted(kDayNumberIndent, 0, 0, 0), Qt::AlignLeft,
+                               index.data(Qt::DisplayRole).toString().trimmed());
         if (count != 0) {
-            painter->drawPixmap(MonthMarkerPosition(cell),
-                                calpaint::Image(calpaint::Picture::MonthMarker));
-            painter->setPen(calpaint::kCountColour);
-            calpaint::DrawTextLine(*painter, MonthCountBand(cell), Qt::AlignHCenter,
-                                   QString::number(count));
+            if (const int lines = MonthTextLines(cell); lines > 0)
+                PaintLines(*painter, cell, lines, index.data(calpaint::LinesRole).toStringList());
+            else
+                PaintPicture(*painter, cell, count);
         }
         calpaint::DrawCellEdges(*painter, cell);
         calpaint::DrawFocusFrame(*painter, option);
         painter->restore();
+    }
+
+private:
+    void PaintLines(QPainter& painter, const QRect& cell, int lines, const QStringList& texts) const
+    {
+        const LineFit fit = FitLines(static_cast<int>(texts.size()), lines);
+        painter.setPen(calpaint::TextColour());
+        painter.setFont(
+            calpaint::ListFont(qobject_cast<const QWidget*>(parent()), kLinePixels, false));
+        for (int k = 0; k < fit.shown; ++k)
+            calpaint::DrawTextLine(painter, MonthLineRect(cell, k), Qt::AlignLeft, texts[k]);
+        if (fit.more > 0) {
+            painter.setPen(calpaint::MoreColour());
+            calpaint::DrawTextLine(painter, MonthLineRect(cell, fit.shown), Qt::AlignLeft,
+                                   calpaint::MoreText(fit.more));
+        }
+    }
+
+    void PaintPicture(QPainter& painter, const QRect& cell, int count) const
+    {
+        const QPixmap& picture = calpaint::Image(calpaint::Picture::MonthMarker);
+        const MonthPicture place =
+            MonthPictureLayout(cell, picture.size() / picture.devicePixelRatio());
+        if (!place.picture.isNull())
+            painter.drawPixmap(place.picture.topLeft(), picture);
+        painter.setPen(calpaint::kCountColour);
+        calpaint::DrawTextLine(painter, place.count,
+                               place.picture.isNull() ? Qt::AlignRight : Qt::AlignLeft,
+                               QString::number(count));
     }
 };
 } // namespace
@@ -89,12 +122,20 @@ void CCalendarMonthList::Refill(const qul::DateTime& date)
 {
     m_date = date;
     m_grid = m_context.store.FillMonthGrid(date);
+    std::array<QStringList, kMonthCells> lines;
+    for (const qul::CalendarEntry& e : m_context.store.EntriesOfDays(m_grid.start, kMonthCells)) {
+        const auto cell = static_cast<size_t>(
+            (e.dateTime.StartOfDay().SerialSeconds() - m_grid.start.SerialSeconds()) / 86400);
+        lines[cell] << calpaint::MeetingLine(e, locale());
+    }
     for (int cell = 0; cell < kMonthCells; ++cell) {
         const qul::MonthGridCell& data = m_grid.cells[static_cast<size_t>(cell)];
         QTableWidgetItem* day = item(cell / kDaysPerWeek, cell % kDaysPerWeek);
         day->setText(QString::fromStdString(data.text));
         day->setData(calpaint::InMonthRole, MonthCellInMonth(m_grid, cell));
         day->setData(calpaint::CountRole, data.count);
+        day->setData(calpaint::LinesRole, lines[static_cast<size_t>(cell)]);
+        day->setData(calpaint::TodayRole, cell == m_grid.todayCell);
     }
     m_toolTipCell = -1;
 }

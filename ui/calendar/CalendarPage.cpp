@@ -7,6 +7,9 @@
 #include "ui/calendar/CalendarWeekList.h"
 #include "ui/calendar/TodoListView.h"
 
+#include <QDate>
+#include <QLocale>
+
 CCalendarPage::CCalendarPage(CalendarContext context, const qul::DateTime& now, QWidget* parent)
     : QWidget(parent), m_date(now)
 {
@@ -62,6 +65,42 @@ void CCalendarPage::Refill()
     else if (m_mode == ViewMode::Todos)
         m_todos->Refill();
     m_lastFilled = m_mode;
+    emit periodChanged(PeriodText());
+}
+
+QString CCalendarPage::PeriodText() const
+{
+    return PeriodText(m_date, m_mode, locale());
+}
+
+QString CCalendarPage::PeriodText(const qul::DateTime& date, ViewMode mode, const QLocale& locale)
+{
+    const QDate day(date.Year(), date.Month(), date.Day());
+    switch (mode) {
+    case ViewMode::Day:
+        return locale.toString(day, tr("dddd, MMMM d, yyyy", "date format"));
+    case ViewMode::Week: {
+        const qul::DateTime sunday = qul::StartOfWeek(date);
+        const QDate first(sunday.Year(), sunday.Month(), sunday.Day());
+        const QDate last = first.addDays(6);
+        // The year once when the week stays in it, else at both ends.
+        if (first.year() != last.year())
+            return tr("%1 – %2", "a week across a year end")
+                .arg(locale.toString(first, tr("MMM d, yyyy", "date format")),
+                     locale.toString(last, tr("MMM d, yyyy", "date format")));
+        // The month once when the week stays in it.
+        const QString lastFormat =
+            first.month() == last.month() ? tr("d", "date format") : tr("MMM d", "date format");
+        return tr("%1 – %2, %3", "first day, last day, year of a week")
+            .arg(locale.toString(first, tr("MMM d", "date format")),
+                 locale.toString(last, lastFormat), QString::number(last.year()));
+    }
+    case ViewMode::Month:
+    case ViewMode::Agenda:
+        return locale.toString(day, tr("MMMM yyyy", "date format"));
+    default:
+        return {};
+    }
 }
 
 void CCalendarPage::Reload()

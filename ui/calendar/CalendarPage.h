@@ -47,6 +47,10 @@ public:
     std::string AgendaSelectionKey() const;
     // The To-Dos view, shown in its own mode.
     CTodoListView* Todos() const { return m_todos; }
+    // The period the shown list covers, as the caption names it: the day, the week's range,
+    // the month; empty for one meeting's page.
+    QString PeriodText() const;
+    static QString PeriodText(const qul::DateTime& date, ViewMode mode, const QLocale& locale);
     // The tooltip text of the week (1002) or month (1003) view, set as the pointer moves.
     void SetToolText(int control, const QString& text);
 
@@ -58,6 +62,8 @@ signals:
     void exportRowWanted(bool shown);
     // The agenda list's selection mark moved or went.
     void selectionChanged();
+    // A list was filled for another period or mode.
+    void periodChanged(const QString& text);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

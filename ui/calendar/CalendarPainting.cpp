@@ -1,20 +1,30 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/calendar/CalendarPainting.h"
 
+#include "core/store/MeetingStore.h"
+
 #include "ui/calendar/CalendarLayout.h"
 #include "ui/common/ImageStrip.h"
 #include "ui/common/Theme.h"
 
+#include <QApplication>
 #include <QFontMetrics>
 #include <QHash>
+#include <QLocale>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QStyleOptionViewItem>
+#include <QTime>
 #include <QWidget>
 
 namespace calpaint {
 
 namespace {
 constexpr int kFocusInset = 3; // inside the 2-pixel edge lines
+constexpr int kMeridiemPixels = 8;
+constexpr int kMeridiemIndent = 2;
+constexpr int kMeridiemAlpha = 150;
+constexpr int kMoreDarker = 150;
 
 struct StripSource {
     int bitmapId;
@@ -137,13 +147,62 @@ QFont LabelFont(const QWidget* widget)
     return ListFont(widget, kLabelPixels, true);
 }
 
+bool TwelveHourClock(const QLocale& locale)
+{
+    return locale.timeFormat(QLocale::ShortFormat).contains(QLatin1Char('a'), Qt::CaseInsensitive);
+}
+
 void DrawHourLabel(QPainter& painter, const QRect& rect, int hour, const QWidget* widget)
 {
+    const QLocale locale = widget->locale();
+    const bool twelve = TwelveHourClock(locale);
+    const QString number = QString::number(callayout::HourLabelNumber(hour, twelve));
     painter.save();
     painter.setFont(LabelFont(widget));
-    DrawTextLine(painter, rect, Qt::AlignRight, QString::number(callayout::TwelveHour(hour)),
+    if (!twelve) {
+        DrawTextLine(painter, rect, Qt::AlignRight, number, false);
+        painter.restore();
+        return;
+    }
+    const int half = rect.height() / 2;
+    DrawTextLine(painter, QRect(rect.x(), rect.y(), rect.width(), half), Qt::AlignRight, number,
+                 false);
+    // Small, muted and at the left, so that it does not read as part of the half-hour label
+    // beside it.
+    painter.setFont(ListFont(widget, kMeridiemPixels, false));
+    QColor muted = painter.pen().color();
+    muted.setAlpha(kMeridiemAlpha);
+    painter.setPen(muted);
+    DrawTextLine(painter,
+                 QRect(rect.x() + kMeridiemIndent, rect.y() + half, rect.width() - kMeridiemIndent,
+                       rect.height() - half),
+                 Qt::AlignLeft | Qt::AlignTop, hour < 12 ? locale.amText() : locale.pmText(),
                  false);
     painter.restore();
+}
+
+QString MeetingLine(const qul::CalendarEntry& entry, const QLocale& locale)
+{
+    // Some locales' short form carries seconds, which only take room from the title here.
+    static const QRegularExpression seconds(QStringLiteral("[:.]?s+"));
+    const QString format = locale.timeFormat(QLocale::ShortFormat).remove(seconds);
+    const QTime time(entry.dateTime.Hour(), entry.dateTime.Minute());
+    return locale.toString(time, format) + QLatin1Char(' ') + QString::fromStdString(entry.title);
+}
+
+QString MoreText(int more)
+{
+    return QCoreApplication::translate("calpaint", "+%n more", nullptr, more);
+}
+
+QColor TextColour()
+{
+    return QApplication::palette().color(QPalette::Text);
+}
+
+QColor MoreColour()
+{
+    return CurrentTheme().caption.darker(kMoreDarker);
 }
 
 } // namespace calpaint

@@ -8,6 +8,11 @@
 #include <QString>
 #include <Qt>
 
+namespace qul {
+struct CalendarEntry;
+}
+class QLocale;
+
 class QPainter;
 class QStyleOptionViewItem;
 class QWidget;
@@ -29,7 +34,9 @@ enum Role {
     VenueRole,
     IconRole,    // int: meeting icon index
     InMonthRole, // bool: a month cell of the shown month
-    CountRole,   // int: meetings of a month cell
+    CountRole,   // int: meetings of a month cell or week cell
+    LinesRole,   // QStringList: "time title" of each meeting of a week or month cell
+    TodayRole,   // bool: the month cell of today
 };
 
 inline constexpr QColor kTitleColour{61, 110, 196};
@@ -78,7 +85,17 @@ void DrawFocusFrame(QPainter& painter, const QStyleOptionViewItem& option);
 void DrawFocusFrame(QPainter& painter, const QRect& area);
 // The label font of the day and week rows.
 QFont LabelFont(const QWidget* widget);
-// The hour of a day or week row in 12-hour form, in the label font, right-aligned.
+// Whether the locale writes times with AM and PM.
+bool TwelveHourClock(const QLocale& locale);
+// The hour of a day or week row as the widget's locale writes it, in the label font,
+// right-aligned: 0-23, or 12-hour form with the AM or PM text below the number.
 void DrawHourLabel(QPainter& painter, const QRect& rect, int hour, const QWidget* widget);
+// A meeting's line in the week and month cells: its time in the locale's short form and title.
+QString MeetingLine(const qul::CalendarEntry& entry, const QLocale& locale);
+// The last line of a cell that cannot show all its meetings.
+QString MoreText(int more);
+// The colour of text on the lists' white cells, and the colour of the "+N more" line.
+QColor TextColour();
+QColor MoreColour();
 
 } // namespace calpaint

@@ -19,11 +19,44 @@ using namespace callayout;
 namespace {
 constexpr int kLabelBottomExtra = 3;
 constexpr int kEdgeLine = 2;
+constexpr int kTextPixels = 11;
 
-// Paints one cell: hour label in column 0, meeting markers in the day columns.
+// Paints one cell: hour label in column 0, a line per meeting in the day columns.
 class WeekCellDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
+
+    // A marker and the meeting's time and title per line, then "+N more" for those left out.
+    void PaintLines(QPainter& painter, const QRect& cell, const QModelIndex& index) const
+    {
+        const QStringList lines = index.data(calpaint::LinesRole).toStringList();
+        const LineFit fit = FitLines(static_cast<int>(lines.size()), WeekLineCount(cell.height()));
+        if (fit.shown == 0 && fit.more == 0)
+            return;
+        painter.save();
+        // The edge lines stay clear of text.
+        painter.setClipRect(cell.adjusted(0, 0, -kEdgeLine, -kEdgeLine));
+        painter.setFont(
+            calpaint::ListFont(qobject_cast<const QWidget*>(parent()), kTextPixels, false));
+        const QPixmap& marker = calpaint::Image(calpaint::Picture::WeekMarker);
+        for (int k = 0; k < fit.shown; ++k) {
+            const QRect line = WeekLineRect(cell, k);
+            painter.drawPixmap(line.topLeft(), marker);
+            painter.setPen(calpaint::kBoxFrameColour);
+            painter.drawRect(QRect(line.topLeft(), QSize(kWeekMarkerWidth, kWeekMarkerHeight))
+                                 .adjusted(-1, -1, 0, 0));
+            painter.setPen(calpaint::TextColour());
+            calpaint::DrawTextLine(painter, line.adjusted(kWeekTextIndent, 0, -kEdgeLine, -1),
+                                   Qt::AlignLeft, lines[k]);
+        }
+        if (fit.more > 0) {
+            painter.setPen(calpaint::MoreColour());
+            calpaint::DrawTextLine(
+                painter, WeekLineRect(cell, fit.shown).adjusted(kWeekTextIndent, 0, -kEdgeLine, -1),
+                Qt::AlignLeft, calpaint::MoreText(fit.more));
+        }
+        painter.restore();
+    }
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override
@@ -58,14 +91,7 @@ public:
         }
         if (index.column() != 0) {
             calpaint::DrawFocusFrame(*painter, option); // under the markers
-            const QPixmap& marker = calpaint::Image(calpaint::Picture::WeekMarker);
-            painter->setPen(calpaint::kBoxFrameColour);
-            for (const QPoint& p :
-                 WeekMarkerPositions(index.data(calpaint::SlotMaskRole).toUInt(), cell)) {
-                painter->drawPixmap(p, marker);
-                painter->drawRect(
-                    QRect(p, QSize(kWeekMarkerWidth, kWeekMarkerHeight)).adjusted(-1, -1, 0, 0));
-            }
+            PaintLines(*painter, cell, index);
         }
         calpaint::DrawCellEdges(*painter, cell);
         painter->restore();
@@ -84,8 +110,7 @@ CCalendarWeekList::CCalendarWeekList(CalendarContext context, QWidget* parent)
     setHorizontalHeaderLabels(QStringList{QStringLiteral(" ")} + DayLetters());
     for (int hour = 0; hour < kHoursPerDay; ++hour) {
         for (int column = 0; column <= kDaysPerWeek; ++column) {
-            auto* cell =
-                new QTableWidgetItem(column == 0 ? QString::number(TwelveHour(hour)) : QString());
+            auto* cell = new QTableWidgetItem();
             cell->setData(calpaint::HourRole, hour);
             cell->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
             setItem(hour, column, cell);
@@ -110,15 +135,54 @@ void CCalendarWeekList::resizeEvent(QResizeEvent* event)
 
 void CCalendarWeekList::Refill(const qul::DateTime& date)
 {
+    Fill(date);
+    // The earliest hour of the week with a meeting, else the start of the working day.
+    OpenAtHour(OpeningHour(m_entries));
+}
+
+void CCalendarWeekList::Reload(const qul::DateTime& date)
+{
+    Fill(date);
+}
+
+void CCalendarWeekList::Fill(const qul::DateTime& date)
+{
     m_date = date;
     QStringList captions{QStringLiteral(" ")};
+    const qul::DateTime sunday = qul::StartOfWeek(date);
     for (int column = 1; column <= kDaysPerWeek; ++column)
-        captions << QString::number(WeekCaptionDay(date, column));
+        captions << DayCaption(sunday.AddDays(column - 1));
     setHorizontalHeaderLabels(captions);
     m_grid = m_context.store.FillWeekGrid(date);
-    for (int hour = 0; hour < kHoursPerDay; ++hour)
-        for (int column = 1; column <= kDaysPerWeek; ++column)
-            item(hour, column)->setData(calpaint::SlotMaskRole, WeekCellMask(m_grid, hour, column));
+    m_entries = m_context.store.EntriesOfDays(sunday, kDaysPerWeek);
+    for (auto& cell : m_cells)
+        cell.clear();
+    for (const qul::CalendarEntry& e : m_entries)
+        m_cells[CellIndex(e.dateTime.Hour(), e.dateTime.DayOfWeek())].push_back(&e);
+    for (int hour = 0; hour < kHoursPerDay; ++hour) {
+        for (int column = 1; column <= kDaysPerWeek; ++column) {
+            QStringList lines;
+            for (const qul::CalendarEntry* e : m_cells[CellIndex(hour, column)])
+                lines << calpaint::MeetingLine(*e, locale());
+            QTableWidgetItem* cell = item(hour, column);
+            cell->setData(calpaint::SlotMaskRole, WeekCellMask(m_grid, hour, column));
+            cell->setData(calpaint::LinesRole, lines);
+        }
+    }
+}
+
+QString CCalendarWeekList::DayCaption(const qul::DateTime& day) const
+{
+    // Qt counts the weekdays from Monday 1 to Sunday 7.
+    const int weekday = day.DayOfWeek() == 1 ? 7 : day.DayOfWeek() - 1;
+    return tr("%1 %2", "weekday and day of the month")
+        .arg(locale().dayName(weekday, QLocale::ShortFormat))
+        .arg(day.Day());
+}
+
+size_t CCalendarWeekList::CellIndex(int hour, int column)
+{
+    return static_cast<size_t>(hour * kDaysPerWeek + column - 1);
 }
 
 CCalendarWeekList::Hit CCalendarWeekList::HitTest(const QPoint& viewportPos) const
@@ -129,10 +193,11 @@ CCalendarWeekList::Hit CCalendarWeekList::HitTest(const QPoint& viewportPos) con
     if (hit.row < 0 || hit.column < 1)
         return hit;
     const QRect cell = visualRect(model()->index(hit.row, hit.column));
-    const int j = WeekHitTest(WeekCellMask(m_grid, hit.row, hit.column), columnWidth(hit.column),
-                              viewportPos - cell.topLeft());
-    if (j >= 0)
-        hit.key = m_grid.at(WeekSlotCode(hit.row, hit.column, j));
+    const auto& meetings = m_cells[CellIndex(hit.row, hit.column)];
+    hit.line =
+        WeekHitTest(static_cast<int>(meetings.size()), cell.size(), viewportPos - cell.topLeft());
+    if (hit.line >= 0)
+        hit.key = meetings[static_cast<size_t>(hit.line)]->key;
     return hit;
 }
 
@@ -177,6 +242,9 @@ void CCalendarWeekList::UpdateToolTip(const QPoint& viewportPos)
         const qul::Meeting m = m_context.store.GetMeeting(hit.key);
         text = QString::fromStdString(m.title + "\n" + qul::DateText(m.dateTime) + "\n" +
                                       qul::TimeText(m.dateTime));
+    } else if (hit.line == kMoreLine) {
+        // Every meeting of the cell, those shown too, so that the list reads in order.
+        text = item(hit.row, hit.column)->data(calpaint::LinesRole).toStringList().join(u'\n');
     }
     SetToolTipText(text, viewportPos);
 }
@@ -196,7 +264,10 @@ void CCalendarWeekList::mouseDoubleClickEvent(QMouseEvent* event)
     const Hit hit = HitTest(event->position().toPoint());
     if (hit.row < 0 || hit.column < 1)
         return;
-    OpenCell(hit.row, hit.column, hit.key);
+    if (hit.line == kMoreLine)
+        m_context.operations.OpenDayView(WeekCellTime(m_date, 0, hit.column));
+    else
+        OpenCell(hit.row, hit.column, hit.key);
 }
 
 void CCalendarWeekList::OpenCell(int row, int column, const std::string& key)

@@ -3,22 +3,31 @@
 
 #include "core/store/MeetingStore.h"
 #include "ui/calendar/CalendarGridList.h"
+#include "ui/calendar/CalendarLayout.h"
 #include "ui/common/Commands.h"
+
+#include <array>
+#include <vector>
 
 class CCalendarHeaderCtrl;
 
 // The week (Sunday to Saturday) of the selected date as 24 hour rows by 7 day columns; each
-// cell shows up to eight meeting markers that can be dragged to another day or hour.
+// cell lists its meetings, a marker with time and title per line, as far as it has room, and
+// a marker can be dragged to another day or hour.
 class CCalendarWeekList : public CalendarGridList {
     Q_OBJECT
 public:
     CCalendarWeekList(CalendarContext context, QWidget* parent = nullptr);
 
+    // Fills the week and scrolls to its first meeting's hour, or 8:00.
     void Refill(const qul::DateTime& date) override;
+    // Fills it again where it stands.
+    void Reload(const qul::DateTime& date) override;
 
     struct Hit {
         int row = -1;
         int column = -1; // 0 the hour labels, 1-7 Sunday to Saturday
+        int line = -1;   // the meeting's line, callayout::kMoreLine, or -1
         std::string key;
     };
     Hit HitTest(const QPoint& viewportPos) const;
@@ -39,6 +48,10 @@ protected:
     void UpdateToolTip(const QPoint& viewportPos) override;
 
 private:
+    void Fill(const qul::DateTime& date);
+    // "Sun 13": the locale's short weekday and the day of the month.
+    QString DayCaption(const qul::DateTime& day) const;
+    static size_t CellIndex(int hour, int column);
     void FitColumns();
     // View the meeting, or with none add one at the cell's day and hour.
     void OpenCell(int row, int column, const std::string& key);
@@ -46,6 +59,11 @@ private:
     std::string FirstKey(int row, int column) const;
 
     qul::WeekGrid m_grid;
+    std::vector<qul::CalendarEntry> m_entries;
+    // The meetings of each cell (hour * 7 + column - 1), earliest first.
+    std::array<std::vector<const qul::CalendarEntry*>,
+               callayout::kHoursPerDay * callayout::kDaysPerWeek>
+        m_cells;
     CCalendarHeaderCtrl* m_header;
     std::string m_selectedKey;
 };

@@ -5,8 +5,10 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QApplication>
 #include <QKeySequence>
 #include <QScopeGuard>
+#include <QStyle>
 #include <utility>
 
 namespace {
@@ -87,6 +89,12 @@ const CommandInfo kCommands[] = {
      Qt::CTRL | Qt::Key_4},
     {cmd::TodoList, QT_TRANSLATE_NOOP("CommandTable", "T&o-Dos"), -1, kNoStandardKey,
      Qt::CTRL | Qt::Key_5},
+    {cmd::Today, QT_TRANSLATE_NOOP("CommandTable", "Toda&y"), -1, kNoStandardKey,
+     Qt::ALT | Qt::Key_Home},
+    {cmd::Previous, QT_TRANSLATE_NOOP("CommandTable", "&Previous"), -1, kNoStandardKey,
+     Qt::ALT | Qt::Key_Left},
+    {cmd::Next, QT_TRANSLATE_NOOP("CommandTable", "&Next"), -1, kNoStandardKey,
+     Qt::ALT | Qt::Key_Right},
     {cmd::SearchResultBar,
      QT_TRANSLATE_NOOP("CommandTable", "Search &Result Bar"),
      -1,
@@ -127,6 +135,9 @@ CommandTable::CommandTable(QObject* parent) : QObject(parent)
         connect(a, &QAction::triggered, this, [this, id] { emit triggered(id); });
         m_actions.insert(c.id, a);
     }
+    // The steps through the calendar have no picture of the toolbar strip: the style's arrows.
+    m_actions[cmd::Previous]->setIcon(QApplication::style()->standardIcon(QStyle::SP_ArrowLeft));
+    m_actions[cmd::Next]->setIcon(QApplication::style()->standardIcon(QStyle::SP_ArrowRight));
     // The menu shows Del, but the views take the key themselves for the meeting under the
     // keyboard: a window-wide Delete would take it from the quick view pane, where it unpins.
     m_actions[cmd::Delete]->setShortcutContext(Qt::WidgetShortcut);

@@ -20,6 +20,10 @@ bool CommandEnabled(int id, const CommandState& state)
     case cmd::View:
     case cmd::AddToQuickView:
         return agendaSelection && !state.meetingGone;
+    case cmd::Today:
+    case cmd::Previous:
+    case cmd::Next:
+        return !detail; // one meeting's page has no period to move
     case cmd::Undo:
         return state.canUndo;
     case cmd::Redo:

@@ -36,6 +36,9 @@ enum Id : int {
     SendMinutes = 32800,
     Print = 32801,
     PrintPreview = 32802,
+    Today = 32810,
+    Previous = 32811, // one day, week or month back, as the view shows
+    Next = 32812,
     Undo = 57643,
     Redo = 57644,
     About = 57664,

@@ -13,7 +13,9 @@
 #include "ui/editor/TodoPage.h"
 
 #include <QDialogButtonBox>
+#include <QEvent>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTabWidget>
@@ -29,6 +31,45 @@ constexpr int kWatermarkBandWidth = 151;
 // Room for every tab caption and for the long fields of the details page.
 constexpr int kSheetMinWidth = 640;
 constexpr int kSheetMinHeight = 560;
+
+// The banner picture is narrower than the wizard: it is drawn again at each width, its last
+// column drawn on to the right edge, so that the header band spans the dialog.
+class BannerSpanner : public QObject {
+public:
+    BannerSpanner(QWizard* wizard, QPixmap banner)
+        : QObject(wizard), m_wizard(wizard), m_banner(std::move(banner))
+    {
+        wizard->installEventFilter(this);
+        Span();
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_wizard && event->type() == QEvent::Resize)
+            Span();
+        return false;
+    }
+
+private:
+    void Span()
+    {
+        const int width = std::max(m_wizard->width(), m_banner.width());
+        if (m_wizard->pixmap(QWizard::BannerPixmap).width() == width)
+            return;
+        QPixmap spanned(width, m_banner.height());
+        spanned.fill(Qt::transparent);
+        QPainter painter(&spanned);
+        const int last = m_banner.width() - 1;
+        painter.drawPixmap(QRect(last, 0, width - last, m_banner.height()), m_banner,
+                           QRect(last, 0, 1, m_banner.height()));
+        painter.drawPixmap(0, 0, m_banner);
+        painter.end();
+        m_wizard->setPixmap(QWizard::BannerPixmap, spanned);
+    }
+
+    QWizard* m_wizard;
+    QPixmap m_banner;
+};
 
 // A wizard page around one sheet page: Next and Finish confirm it, Back leaves it alone.
 class SheetWizardPage : public QWizardPage {
@@ -101,7 +142,7 @@ void CMeetingSheet::BuildWizard(QWidget* parent)
     m_window = wizard;
     wizard->setWizardStyle(QWizard::ModernStyle);
     wizard->setWindowTitle(QString());
-    wizard->setPixmap(QWizard::BannerPixmap, LoadBitmap(kBannerBitmap));
+    new BannerSpanner(wizard, LoadBitmap(kBannerBitmap));
     wizard->setOption(QWizard::NoBackButtonOnStartPage, false);
     wizard->setMinimumSize(kSheetMinWidth + kWatermarkBandWidth, kSheetMinHeight);
     m_pages = {new CMeetingDetailPage(m_context, nullptr), new CAgendaPage(m_context, nullptr),

@@ -36,6 +36,10 @@ CDetailView::CDetailView(CalendarContext context, const qul::DateTime& now, QWid
 
 void CDetailView::ShowCalendar()
 {
+    // The page under the calendar keeps its length: its scroll bars would stand beside the
+    // calendar and scroll nothing there.
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_sheet->setGeometry(contentsRect());
     m_sheet->show();
     // The covered page takes no focus, so Tab goes straight into the calendar.
@@ -44,6 +48,8 @@ void CDetailView::ShowCalendar()
 
 void CDetailView::HideCalendar()
 {
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_sheet->hide();
     setFocusPolicy(m_pageFocus);
 }
@@ -69,7 +75,7 @@ QString MeetingSummaryHtml(const QString& title, const QString& when, const QStr
 
 QString DisplayableMeetingPage(QString html)
 {
-    // The page's markup is what the saved pages have always held; five of its habits defeat
+    // The page's markup is what the saved pages have always held; six of its habits defeat
     // Qt's rich-text engine, so they are mended here, for the screen only.
     // 1. Qt takes a table's height="61" as the fixed height of its frame and leaves the cell
     //    text laid out below it unpainted; browsers take it as a least height. Dropped.
@@ -98,6 +104,12 @@ QString DisplayableMeetingPage(QString html)
     static const QRegularExpression strike(QStringLiteral(R"(<(/?)strike>)"),
                                            QRegularExpression::CaseInsensitiveOption);
     html.replace(strike, QStringLiteral("<\\1s>"));
+    // 6. Tables and cells of a fixed pixel width cut off the page in a narrow pane; on the
+    //    screen they take the pane's width instead.
+    static const QRegularExpression fixedWidth(
+        QStringLiteral(R"re((<t(?:able|d)\b[^>]*?\swidth\s*=\s*)"\d+")re"),
+        QRegularExpression::CaseInsensitiveOption);
+    html.replace(fixedWidth, QStringLiteral("\\1\"100%\""));
     return html;
 }
 

@@ -57,6 +57,13 @@ CCaptionBar::CCaptionBar(QWidget* parent) : QWidget(parent)
     m_view->setFont(bold);
     m_view->setFocusPolicy(Qt::NoFocus);
 
+    m_period = new QLabel(this);
+    m_period->setObjectName(QStringLiteral("period"));
+    m_period->setFont(bold);
+    // Gives way to the search box when the window is narrow, rather than widening it.
+    m_period->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    m_period->setMinimumWidth(0);
+
     m_findLabel = new QLabel(tr("F&ind:"), this);
     m_find = new QLineEdit(this);
     m_find->setObjectName(QStringLiteral("find"));
@@ -73,7 +80,7 @@ CCaptionBar::CCaptionBar(QWidget* parent) : QWidget(parent)
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
     row->addWidget(m_view);
-    row->addStretch(1);
+    row->addWidget(m_period, 1);
     row->addWidget(m_findLabel);
     row->addWidget(m_find);
     row->addWidget(m_go);
@@ -105,6 +112,17 @@ void CCaptionBar::SetView(const QString& name, int icon)
 QString CCaptionBar::ViewName() const
 {
     return m_view->text();
+}
+
+void CCaptionBar::SetPeriod(const QString& text)
+{
+    m_period->setText(text);
+    m_period->setToolTip(text);
+}
+
+QString CCaptionBar::Period() const
+{
+    return m_period->text();
 }
 
 QString CCaptionBar::FindText() const

@@ -16,6 +16,9 @@ public:
     // Name, tooltip and icon (an image of bitmap 184) of the view button.
     void SetView(const QString& name, int icon);
     QString ViewName() const;
+    // The period the view shows, beside its name.
+    void SetPeriod(const QString& text);
+    QString Period() const;
     QString FindText() const;
     QLineEdit* FindEdit() const { return m_find; }
     QLabel* FindLabel() const { return m_findLabel; }
@@ -33,6 +36,7 @@ protected:
 
 private:
     QToolButton* m_view;
+    QLabel* m_period;
     QLabel* m_findLabel;
     QLineEdit* m_find;
     QToolButton* m_go;

@@ -6,6 +6,7 @@
 #include "core/search/SearchRequest.h"
 #include "core/store/FollowUp.h"
 #include "core/store/MeetingStore.h"
+#include "ui/calendar/CalendarLayout.h"
 #include "ui/calendar/CalendarPage.h"
 #include "ui/calendar/CalendarSheet.h"
 #include "ui/common/CommandGuard.h"
@@ -37,6 +38,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QCloseEvent>
 #include <QDateEdit>
 #include <QDesktopServices>
@@ -151,8 +153,9 @@ void CMainFrame::CreateMenus()
         {cmd::Add, cmd::Modify, cmd::Delete, 0, cmd::View, cmd::AddToQuickView, 0, cmd::FollowUp,
          cmd::SendInvitation, cmd::SendMinutes, 0, cmd::Refresh});
     add(menuBar()->addMenu(tr("&View")),
-        {cmd::Agenda, cmd::DayList, cmd::Week, cmd::Month, cmd::TodoList, 0, cmd::Toolbar,
-         cmd::StatusBar, cmd::SearchResultBar, 0, cmd::Style2003, cmd::StyleXP});
+        {cmd::Agenda, cmd::DayList, cmd::Week, cmd::Month, cmd::TodoList, 0, cmd::Previous,
+         cmd::Today, cmd::Next, 0, cmd::Toolbar, cmd::StatusBar, cmd::SearchResultBar, 0,
+         cmd::Style2003, cmd::StyleXP});
     add(menuBar()->addMenu(tr("&Tools")), {cmd::Synchronize});
     add(menuBar()->addMenu(tr("&Help")), {cmd::Help, cmd::Website, 0, cmd::About});
     // Quick Add is a toolbar button only; its key works while the toolbar is hidden too.
@@ -167,6 +170,8 @@ void CMainFrame::CreateToolBar()
     m_picker = new QDateEdit(m_toolBar);
     m_picker->setObjectName(QStringLiteral("datePicker"));
     m_picker->setCalendarPopup(true);
+    // The pop-up's weeks start on the day the month view's rows start on.
+    m_picker->calendarWidget()->setFirstDayOfWeek(Qt::Sunday);
     m_picker->setDisplayFormat(UiString(kDayFormat));
     m_picker->setFixedWidth(PickerWidth(*m_picker));
     m_picker->setToolTip(tr("The date the calendar views show"));
@@ -175,22 +180,11 @@ void CMainFrame::CreateToolBar()
     m_pickerTime = QTime(now.Hour(), now.Minute(), now.Second());
     connect(m_picker, &QDateEdit::dateChanged, this, [this] { RefreshCalendar(); });
     m_toolBar->addWidget(m_picker);
-    const std::initializer_list<int> buttons = {0,
-                                                cmd::Add,
-                                                cmd::QuickAdd,
-                                                cmd::Modify,
-                                                cmd::Delete,
-                                                cmd::View,
-                                                0,
-                                                cmd::AddToQuickView,
-                                                0,
-                                                cmd::Synchronize,
-                                                0,
-                                                cmd::Refresh,
-                                                cmd::Preference,
-                                                0,
-                                                cmd::Help,
-                                                cmd::About};
+    const std::initializer_list<int> buttons = {
+        cmd::Previous,       cmd::Today,  cmd::Next,        0,         cmd::Add,
+        cmd::QuickAdd,       cmd::Modify, cmd::Delete,      cmd::View, 0,
+        cmd::AddToQuickView, 0,           cmd::Synchronize, 0,         cmd::Refresh,
+        cmd::Preference,     0,           cmd::Help,        cmd::About};
     for (int id : buttons) {
         if (id == 0)
             m_toolBar->addSeparator();
@@ -278,6 +272,8 @@ void CMainFrame::CreatePanes()
     CCalendarPage* page = Page();
     connect(page, &CCalendarPage::viewSwitched, this, &CMainFrame::OnViewSwitched);
     connect(page, &CCalendarPage::selectionChanged, this, &CMainFrame::UpdateCommandUi);
+    connect(page, &CCalendarPage::periodChanged, m_caption, &CCaptionBar::SetPeriod);
+    m_caption->SetPeriod(page->PeriodText());
     connect(page, &CCalendarPage::exportRowWanted, this, [this](bool shown) {
         if (shown)
             m_quick->ShowExportRow();
@@ -429,6 +425,15 @@ void CMainFrame::RunCommand(int id)
         break;
     case cmd::Month:
         SetViewMode(ViewMode::Month);
+        break;
+    case cmd::Today:
+        SetPickerValue(m_app.GetClock().Now());
+        break;
+    case cmd::Previous:
+    case cmd::Next:
+        if (CommandEnabled(id, State()))
+            SetPickerValue(
+                callayout::StepDate(PickerValue(), Page()->Mode(), id == cmd::Next ? 1 : -1));
         break;
     case cmd::SearchResultBar:
         m_searchBar->setVisible(m_searchBar->isHidden());

@@ -6,6 +6,7 @@
 #include "ui/common/Theme.h"
 
 #include <QAction>
+#include <QLayout>
 #include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -13,6 +14,7 @@
 namespace {
 constexpr int kNavigationBitmap = 181;
 constexpr int kPictureSize = 32;
+constexpr int kCompactPictureSize = 16;
 constexpr int kButtonSpacing = 6;
 
 struct Item {
@@ -65,7 +67,9 @@ COutlookView::COutlookView(const CommandTable& commands, QWidget* parent) : QToo
             b->setIconSize(QSize(kPictureSize, kPictureSize));
             b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
             b->setAutoRaise(true);
-            b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+            // As wide as the bar, however narrow: the caption is also the tooltip.
+            b->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+            b->setToolTip(b->text());
             // The button keeps its own caption and picture, so it is no default action's.
             QAction* command = commands.Action(item.command);
             b->setEnabled(command->isEnabled());
@@ -77,8 +81,10 @@ COutlookView::COutlookView(const CommandTable& commands, QWidget* parent) : QToo
         addItem(page, tr(folder.name));
     }
     // A folder's scroll area is no Tab stop of its own: Tab goes from button to button.
-    for (QScrollArea* area : findChildren<QScrollArea*>())
+    for (QScrollArea* area : findChildren<QScrollArea*>()) {
         area->setFocusPolicy(Qt::NoFocus);
+        area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    }
     setCurrentIndex(0);
     SetStyle(Look::Style2003);
 }
@@ -95,6 +101,52 @@ void COutlookView::SetStyle(Look look)
                        "COutlookView::tab:selected { color: %4; }")
             .arg(theme.face.name(), theme.caption.lighter(125).name(), theme.caption.name(),
                  theme.captionText.name(), theme.border.name()));
+}
+
+void COutlookView::resizeEvent(QResizeEvent* event)
+{
+    QToolBox::resizeEvent(event);
+    // What the folder captions leave for the open folder.
+    int captions = 0;
+    for (const QAbstractButton* tab : findChildren<QAbstractButton*>(
+             QStringLiteral("qt_toolbox_toolboxbutton"), Qt::FindDirectChildrenOnly))
+        captions += tab->sizeHint().height();
+    SetCompact(height() - captions < FullFolderHeight());
+}
+
+int COutlookView::FullFolderHeight() const
+{
+    // Measured while the pictures stand above the captions; kept while they do not.
+    if (m_compact)
+        return m_fullHeight;
+    int most = 0;
+    for (int i = 0; i < count(); ++i) {
+        const QWidget* page = widget(i);
+        const QMargins margins = page->layout()->contentsMargins();
+        int height = margins.top() + margins.bottom();
+        const QList<QToolButton*> buttons =
+            page->findChildren<QToolButton*>(QString(), Qt::FindDirectChildrenOnly);
+        for (const QToolButton* b : buttons)
+            height += b->sizeHint().height();
+        height += std::max<int>(0, buttons.size() - 1) * page->layout()->spacing();
+        most = std::max(most, height);
+    }
+    m_fullHeight = most;
+    return most;
+}
+
+void COutlookView::SetCompact(bool compact)
+{
+    if (compact == m_compact)
+        return;
+    m_compact = compact;
+    for (QToolButton* b : findChildren<QToolButton*>())
+        if (b->objectName() != QLatin1String("qt_toolbox_toolboxbutton")) {
+            b->setToolButtonStyle(compact ? Qt::ToolButtonTextBesideIcon
+                                          : Qt::ToolButtonTextUnderIcon);
+            b->setIconSize(compact ? QSize(kCompactPictureSize, kCompactPictureSize)
+                                   : QSize(kPictureSize, kPictureSize));
+        }
 }
 
 QToolButton* COutlookView::Button(const QString& caption) const

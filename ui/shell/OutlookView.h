@@ -19,4 +19,18 @@ public:
     void SetStyle(Look look);
     // The button with the English caption, for keyboard access and tests.
     QToolButton* Button(const QString& caption) const;
+    // Whether the buttons stand with their pictures beside the captions, as they do when the
+    // bar is too low for pictures above the captions.
+    bool Compact() const { return m_compact; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void SetCompact(bool compact);
+    // The height the fullest folder takes with its pictures above the captions.
+    int FullFolderHeight() const;
+
+    bool m_compact = false;
+    mutable int m_fullHeight = 0;
 };
