@@ -192,6 +192,10 @@
         <source>&lt;p&gt;This meeting no longer exists.&lt;/p&gt;</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Meeting Details</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CDocumentItemDlg</name>
@@ -530,6 +534,10 @@
         <source>Nothing to synchronize with: no synchronization program is set up.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Date</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CMeetingDetailPage</name>
@@ -710,6 +718,10 @@
         <source>Preference</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Navigation</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CPreferenceDlg</name>
@@ -836,6 +848,10 @@
         <source>Export Meeting</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Quick View</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CSearchResultBar</name>
@@ -920,6 +936,37 @@
     </message>
     <message>
         <source>Add Todos for the current meeting</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CalendarAccessibility</name>
+    <message>
+        <source>%1, %2 %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Week</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Agenda</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, one meeting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2 meetings</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1065,6 +1112,10 @@
     </message>
     <message>
         <source>&amp;Redo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System &amp;Colours</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -277,7 +277,7 @@ private slots:
         // Painted: the frame colour stands at the corner of the eighth marker.
         const QImage shot = list->viewport()->grab().toImage();
         const QPoint corner = markers.back() - QPoint(1, 1);
-        QCOMPARE(QColor(shot.pixel(corner)), calpaint::kBoxFrameColour);
+        QCOMPARE(QColor(shot.pixel(corner)), calpaint::BoxFrameColour());
     }
 
     void weekDoubleClickOnAnEmptyCellAdds()
@@ -531,7 +531,7 @@ private slots:
                 differing += qAlpha(expected.pixel(x, y)) == 255 &&
                              shot.pixel(origin + QPoint(x, y)) != expected.pixel(x, y);
         QCOMPARE(differing, 0);
-        QCOMPARE(QColor(shot.pixel(5, 5)), QColor(Qt::white));
+        QCOMPARE(QColor(shot.pixel(5, 5)), calpaint::BaseColour());
     }
 };
 

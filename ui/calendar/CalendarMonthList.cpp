@@ -34,7 +34,7 @@ public:
         const int count = index.data(calpaint::CountRole).toInt();
         const auto* list = qobject_cast<const QWidget*>(parent());
         painter->save();
-        painter->fillRect(cell, inMonth ? QColor(Qt::white) : calpaint::FaceColour());
+        painter->fillRect(cell, inMonth ? calpaint::BaseColour() : calpaint::FaceColour());
         painter->setFont(calpaint::ListFont(list, kDayNumberPixels, inMonth));
         painter->setPen(QApplication::palette().color(QPalette::WindowText));
         calpaint::DrawTextLine(*painter,
@@ -43,7 +43,7 @@ public:
         if (count != 0) {
             painter->drawPixmap(MonthMarkerPosition(cell),
                                 calpaint::Image(calpaint::Picture::MonthMarker));
-            painter->setPen(calpaint::kCountColour);
+            painter->setPen(calpaint::CountColour());
             calpaint::DrawTextLine(*painter, MonthCountBand(cell), Qt::AlignHCenter,
                                    QString::number(count));
         }

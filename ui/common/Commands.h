@@ -30,6 +30,7 @@ enum Id : int {
     Style2003 = 32794,
     StyleXP = 32795,
     SearchResultBar = 32796,
+    StyleSystem = 32797,
     Undo = 57643,
     Redo = 57644,
     About = 57664,

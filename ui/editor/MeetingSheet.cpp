@@ -109,11 +109,14 @@ void CMeetingSheet::BuildWizard(QWidget* parent)
                new CQulPage(m_context, nullptr),           new CDocumentPage(m_context, nullptr)};
     for (CSheetPage* page : m_pages) {
         auto* host = new SheetWizardPage(page, wizard);
-        if (page == m_pages.front())
+        if (page == m_pages.front()) {
+            // The band is cut in the picture's own pixels, which a scaling screen doubles.
+            const QPixmap watermark = LoadBitmap(kWatermarkBitmap);
             host->setPixmap(
                 QWizard::WatermarkPixmap,
-                LoadBitmap(kWatermarkBitmap)
-                    .copy(0, 0, kWatermarkBandWidth, LoadBitmap(kWatermarkBitmap).height()));
+                watermark.copy(0, 0, qRound(kWatermarkBandWidth * watermark.devicePixelRatio()),
+                               watermark.height()));
+        }
         wizard->addPage(host);
     }
     for (auto which :
