@@ -10,6 +10,7 @@ packages=(
   qpdf poppler-utils unzip libxml2-utils
   xvfb xauth fonts-dejavu-core
   desktop-file-utils appstream
+  python3-pil librsvg2-bin tango-icon-theme
 )
 missing=()
 for p in "${packages[@]}"; do
