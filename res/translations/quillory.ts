@@ -143,6 +143,10 @@
         <source>Add attendees for the current meeting.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>New Attendee</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CCalendarPage</name>
@@ -373,6 +377,10 @@
     </message>
     <message>
         <source>Do&amp;wn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Full Text of the Marked Row</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -638,6 +646,10 @@
     </message>
     <message>
         <source>Discard the changes to &apos;%1&apos;?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Meeting Pages</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

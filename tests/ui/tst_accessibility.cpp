@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader finds in the main window: a name on every control it can reach, and
 // the meetings the owner-drawn calendar lists paint, by title, day and time.
+#include "core/import/NotesStore.h"
 #include "tests/ui/ShellFixture.h"
 #include "ui/common/Commands.h"
+#include "ui/editor/MeetingSheet.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -60,6 +62,20 @@ QAccessibleInterface* FindItem(QAccessibleInterface* root, const QString& name)
     return nullptr;
 }
 
+// The controls under the root that a screen reader could not name.
+QStringList Unnamed(QAccessibleInterface* root, int* controls)
+{
+    QStringList unnamed;
+    for (QAccessibleInterface* i : Walk(root)) {
+        if (!Interactive(i))
+            continue;
+        ++*controls;
+        if (i->text(QAccessible::Name).trimmed().isEmpty())
+            unnamed << Describe(i);
+    }
+    return unnamed;
+}
+
 } // namespace
 
 class TestAccessibility : public QObject {
@@ -82,17 +98,37 @@ private slots:
         s.Frame().OnCommand(view);
         QAccessibleInterface* frame = QAccessible::queryAccessibleInterface(&s.Frame());
         QVERIFY(frame);
-        QStringList unnamed;
         int controls = 0;
-        for (QAccessibleInterface* i : Walk(frame)) {
-            if (!Interactive(i))
-                continue;
-            ++controls;
-            if (i->text(QAccessible::Name).trimmed().isEmpty())
-                unnamed << Describe(i);
-        }
+        const QStringList unnamed = Unnamed(frame, &controls);
         QVERIFY(controls > 10);
         QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QLatin1Char('\n'))));
+    }
+
+    // Every page of the meeting editor, with its lists and icon-only buttons.
+    void editorPagesNameEveryControl()
+    {
+        QTemporaryDir dir;
+        const qul::FixedClock clock(kStartTime);
+        qul::MeetingStore store(dir.path().toStdString(), clock);
+        qul::Meeting m;
+        m.title = "Budget review";
+        m.dateTime = kBudgetReview;
+        const std::string key = store.CreateMeeting(m);
+        qul::UnavailableCalendarStore calendar;
+        CMeetingSheet sheet(CMeetingSheet::ModifyMode, {&store, key, false, &calendar, &calendar},
+                            nullptr);
+        sheet.Window()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(sheet.Window()));
+        for (int page = 0; page < sheet.Tabs()->count(); ++page) {
+            sheet.Tabs()->setCurrentIndex(page);
+            int controls = 0;
+            const QStringList unnamed =
+                Unnamed(QAccessible::queryAccessibleInterface(sheet.Window()), &controls);
+            QVERIFY(controls > 3);
+            QVERIFY2(unnamed.isEmpty(), qPrintable(sheet.Tabs()->tabText(page) + QLatin1Char('\n') +
+                                                   unnamed.join(QLatin1Char('\n'))));
+        }
+        sheet.Window()->close();
     }
 
     // Each list exposes the meeting as a row or cell where it paints it, with the state of

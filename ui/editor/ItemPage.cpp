@@ -58,6 +58,13 @@ int CItemPage::Mark() const
     return editor::SelectionMark(m_view);
 }
 
+void CItemPage::showEvent(QShowEvent* event)
+{
+    if (m_view->accessibleName().isEmpty())
+        m_view->setAccessibleName(QString(TabCaption()).remove(QLatin1Char('&')));
+    CSheetPage::showEvent(event);
+}
+
 QPushButton* CItemPage::Button(const QString& objectName) const
 {
     return findChild<QPushButton*>(objectName);
@@ -104,6 +111,7 @@ QPlainTextEdit* CItemPage::AddTextBox(const QString& objectName)
     box->setObjectName(objectName);
     box->setReadOnly(true);
     box->setTabChangesFocus(true);
+    box->setAccessibleName(tr("Full Text of the Marked Row"));
     box->setFixedHeight(kTextBoxHeight);
     SetBelowList(box);
     return box;

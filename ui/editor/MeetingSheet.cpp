@@ -132,6 +132,7 @@ void CMeetingSheet::BuildTabs(QWidget* parent)
     dialog->setMinimumSize(kSheetMinWidth, kSheetMinHeight);
     auto* layout = new QVBoxLayout(dialog);
     m_tabs = new QTabWidget(dialog);
+    m_tabs->setAccessibleName(tr("Meeting Pages"));
     editor::StyleTabs(m_tabs);
     m_pages = {new CMeetingDetailPage(m_context, m_tabs), new CAgendaPage(m_context, m_tabs),
                new CTodoPage(m_context, m_tabs),          new CAttendeesPage(m_context, m_tabs),
