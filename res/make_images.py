@@ -7,6 +7,11 @@ pictures written here as SVG and rendered with rsvg-convert).
 Needs: python3-pil, librsvg2-bin, tango-icon-theme, fonts-dejavu-core.
 Run:   /usr/bin/python3 res/make_images.py           (writes next to this script)
 
+Every bitmap is written twice from the same sources: at its own size
+(bitmapID.png) and at twice the size (bitmapID@2x.png) for screens that scale
+by 150 or 200 per cent.  Sizes below are those of the first; SCALE multiplies
+them while the second is drawn.
+
 Image strips are cut by the program into equal-width images.  Their
 background is the strip's transparent colour (white, or RGB(192,192,192) for
 the toolbar); every picture is flattened onto that colour, and opaque pixels
@@ -26,6 +31,8 @@ from PIL import Image, ImageDraw, ImageFont
 HERE = os.path.dirname(os.path.abspath(__file__))
 TANGO = os.environ.get("TANGO_DIR", "/usr/share/icons/Tango")
 FONT_DIR = "/usr/share/fonts/truetype/dejavu"
+
+SCALE = 1  # 2 while the @2x bitmaps are drawn
 
 WHITE = (255, 255, 255)
 GREY = (192, 192, 192)
@@ -75,9 +82,14 @@ def bbox(img):
 
 
 def fit(src, w, h, prefer=None, valign="middle"):
-    """The picture src placed in a transparent w x h cell: the largest size
-    whose visible part fits, centred on its visible part."""
-    start = prefer or max(w, h)
+    """The picture src placed in a transparent w x h cell (sizes before
+    SCALE): the largest size whose visible part fits, centred on its visible
+    part."""
+    return fit_px(src, w * SCALE, h * SCALE, (prefer or max(w, h)) * SCALE, valign)
+
+
+def fit_px(src, w, h, start, valign="middle"):
+    """fit() in pixels of the image being drawn."""
     for s in range(start, 4, -1):
         img = pic(src, s)
         l, t, r, b = bbox(img)
@@ -101,8 +113,9 @@ def over(dst, src, pos):
     return Image.alpha_composite(dst, layer)
 
 
-def with_emblem(base_src, emblem_src, size=32, esize=16, corner="br"):
-    base = fit(base_src, size, size)
+def with_emblem(base_src, emblem_src, size=32, esize=None, corner="br"):
+    esize = esize or size // 2
+    base = fit_px(base_src, size, size, size)
     em = pic(emblem_src, esize)
     if corner == "br":
         pos = (size - esize, size - esize)
@@ -128,6 +141,7 @@ def flatten(img, bg):
 
 
 def strip(cells, w, h, bg=WHITE):
+    w, h = w * SCALE, h * SCALE
     canvas = Image.new("RGBA", (w * len(cells), h), (0, 0, 0, 0))
     for i, c in enumerate(cells):
         assert c.size == (w, h), (i, c.size)
@@ -136,6 +150,9 @@ def strip(cells, w, h, bg=WHITE):
 
 
 def save(img, name):
+    if SCALE != 1:
+        stem, ext = os.path.splitext(name)
+        name = f"{stem}@{SCALE}x{ext}"
     path = os.path.join(HERE, name)
     os.makedirs(os.path.dirname(path), exist_ok=True)
     if name.endswith(".gif"):
@@ -574,7 +591,7 @@ def view_pic(kind):
 
 
 def svg_pic(draw, w, h):
-    return lambda size: render_svg(draw(), w, h)
+    return lambda size: render_svg(draw(), w * SCALE, h * SCALE)
 
 
 # ---------------------------------------------------------------- the pictures
@@ -659,7 +676,8 @@ assert len(MEETING_ICONS) == 72, len(MEETING_ICONS)
 
 def meeting_cell(src, w=32, h=30):
     if callable(src):
-        img = src(32)
+        w, h = w * SCALE, h * SCALE
+        img = src(32 * SCALE)
         l, t, r, b = bbox(img)
         if b - t > h:
             img = img.convert("RGBa").resize((h, h), Image.LANCZOS).convert("RGBA")
@@ -669,6 +687,12 @@ def meeting_cell(src, w=32, h=30):
     return fit(src, w, h, prefer=32)
 
 
+def build_all():
+    global SCALE
+    for SCALE in (1, 2):
+        build()
+
+
 def build():
     # 141: meeting icons, 72 x (32 x 45).  The picture sits in the top 30
     # rows (the agenda list draws the icon a third of the way down a 45-pixel
@@ -676,7 +700,7 @@ def build():
     cells30 = [meeting_cell(src) for src, _ in MEETING_ICONS]
     cells45 = []
     for c in cells30:
-        cell = Image.new("RGBA", (32, 45), (0, 0, 0, 0))
+        cell = Image.new("RGBA", (32 * SCALE, 45 * SCALE), (0, 0, 0, 0))
         cell.paste(c, (0, 0))
         cells45.append(cell)
     save(strip(cells45, 32, 45), "bitmap141.png")
@@ -723,16 +747,18 @@ def build():
     save(strip([fit("x-office-document", 32, 32, prefer=32)], 32, 32), "bitmap189.png")
 
     # 145: to-do rows: low, medium, high, done, open.
-    save(strip([render_svg(t, 16, 16) for t in todo_pictures()], 16, 16), "bitmap145.png")
+    save(strip([render_svg(t, 16 * SCALE, 16 * SCALE) for t in todo_pictures()], 16, 16),
+         "bitmap145.png")
     # 146: to-do header, three per column: first mode, second mode, neutral.
-    save(strip([render_svg(t, 16, 16) for t in header_pictures()], 16, 16), "bitmap146.png")
+    save(strip([render_svg(t, 16 * SCALE, 16 * SCALE) for t in header_pictures()], 16, 16),
+         "bitmap146.png")
 
     # 131 / 132 / 139 / 136: meeting markers and the drag image.
     save(strip([svg_pic(d_people16(), 16, 16)(16)], 16, 16), "bitmap131.png")
     save(strip([svg_pic(d_people16(light=True), 16, 16)(16)], 16, 16), "bitmap132.png")
     save(strip([svg_pic(d_people16(15, 13), 15, 13)(15)], 15, 13), "bitmap139.png")
-    m = Image.new("RGBA", (30, 20), (0, 0, 0, 0))
-    m = over(m, fit("system-users", 20, 20, prefer=22), (5, 0))
+    m = Image.new("RGBA", (30 * SCALE, 20 * SCALE), (0, 0, 0, 0))
+    m = over(m, fit("system-users", 20, 20, prefer=22), (5 * SCALE, 0))
     save(strip([m], 30, 20), "bitmap136.png")
 
     # 133: calendar header background.
@@ -747,6 +773,8 @@ def build():
     save(about_picture(), "bitmap172.png")
     save(watermark(), "bitmap155.png")
     save(wizard_header(), "bitmap156.png")
+    if SCALE != 1:
+        return
 
     # Section pictures of the rich meeting page (background #E7E6CB).
     page = (0xE7, 0xE6, 0xCB)
@@ -807,29 +835,31 @@ def header_pictures():
 
 
 def header_background():
-    w, h = 64, 24
+    K = SCALE
+    w, h = 64 * K, 24 * K
     img = Image.new("RGB", (w, h))
     d = ImageDraw.Draw(img)
     c1, c2 = (250, 250, 249), (214, 218, 224)
     for y in range(h):
         t = y / (h - 1)
         d.line([(0, y), (w, y)], fill=tuple(round(a + (b - a) * t) for a, b in zip(c1, c2)))
-    d.line([(0, h - 1), (w, h - 1)], fill=(160, 166, 176))
-    d.line([(0, 0), (w, 0)], fill=(254, 254, 254))
+    d.rectangle([0, h - K, w, h - 1], fill=(160, 166, 176))
+    d.rectangle([0, 0, w, K - 1], fill=(254, 254, 254))
     return img
 
 
 def empty_agenda():
-    w, h = 350, 60
+    K = SCALE
+    w, h = 350 * K, 60 * K
     img = Image.new("RGBA", (w, h), (0, 0, 0, 0))
     icon = fit("x-office-calendar", 32, 32)
-    img = over(img, icon, ((w - 32) // 2, 2))
+    img = over(img, icon, ((w - 32 * K) // 2, 2 * K))
     out = flatten(img, WHITE)
     d = ImageDraw.Draw(out)
     text = "No meetings scheduled for this month"
-    f = font(13, bold=True)
+    f = font(13 * K, bold=True)
     tw = d.textlength(text, font=f)
-    d.text(((w - tw) / 2, 39), text, font=f, fill=(85, 87, 83))
+    d.text(((w - tw) / 2, 39 * K), text, font=f, fill=(85, 87, 83))
     return out
 
 
@@ -847,63 +877,66 @@ def _hgrad(w, h, c1, c2):
 
 
 def about_picture():
-    w, h = 150, 150
+    K = SCALE
+    w, h = 150 * K, 150 * K
     img = _vgrad(w, h, (253, 253, 251), (214, 228, 244))
-    img = over(img, custom("quill", 96), ((w - 96) // 2, 8))
+    img = over(img, custom("quill", 96 * K), ((w - 96 * K) // 2, 8 * K))
     out = img.convert("RGB")
     d = ImageDraw.Draw(out)
-    f = font(20, bold=True)
+    f = font(20 * K, bold=True)
     tw = d.textlength("Quillory", font=f)
-    d.text(((w - tw) / 2 + 1, 112), "Quillory", font=f, fill=(186, 189, 182))
-    d.text(((w - tw) / 2, 111), "Quillory", font=f, fill=(32, 74, 135))
-    d.rectangle([0, 0, w - 1, h - 1], outline=(114, 159, 207))
+    d.text(((w - tw) / 2 + K, 112 * K), "Quillory", font=f, fill=(186, 189, 182))
+    d.text(((w - tw) / 2, 111 * K), "Quillory", font=f, fill=(32, 74, 135))
+    d.rectangle([0, 0, w - 1, h - 1], outline=(114, 159, 207), width=K)
     return flatten(out.convert("RGBA"), WHITE)
 
 
 def watermark():
     """Wizard watermark, 499 x 500: a quiet page with the product sign and a
     blue band on the left, light enough for the page's controls on top."""
-    w, h = 499, 500
+    K = SCALE
+    w, h = 499 * K, 500 * K
     img = _vgrad(w, h, (252, 252, 250), (232, 238, 246))
-    band = _vgrad(150, h, (114, 159, 207), (32, 74, 135))
+    band = _vgrad(150 * K, h, (114, 159, 207), (32, 74, 135))
     img.paste(band, (0, 0))
     edge = ImageDraw.Draw(img)
-    edge.line([(150, 0), (150, h)], fill=(32, 74, 135, 255))
-    edge.line([(151, 0), (151, h)], fill=(186, 205, 230, 255))
-    img = over(img, custom("quill", 128), (11, 40))
+    edge.rectangle([150 * K, 0, 151 * K - 1, h], fill=(32, 74, 135, 255))
+    edge.rectangle([151 * K, 0, 152 * K - 1, h], fill=(186, 205, 230, 255))
+    img = over(img, custom("quill", 128 * K), (11 * K, 40 * K))
     # faint calendar-grid motif on the band
     grid = Image.new("RGBA", img.size, (0, 0, 0, 0))
     d = ImageDraw.Draw(grid)
     for r in range(6):
         for c in range(4):
-            x, y = 22 + c * 28, 262 + r * 28
-            d.rounded_rectangle([x, y, x + 22, y + 22], 3,
+            x, y = (22 + c * 28) * K, (262 + r * 28) * K
+            d.rounded_rectangle([x, y, x + 22 * K, y + 22 * K], 3 * K,
                                 fill=(238, 238, 236, 60 if (r + c) % 3 else 110))
     img = Image.alpha_composite(img, grid)
     out = img.convert("RGB")
     d = ImageDraw.Draw(out)
-    f = font(22, bold=True)
+    f = font(22 * K, bold=True)
     tw = d.textlength("Quillory", font=f)
-    d.text(((150 - tw) / 2, 182), "Quillory", font=f, fill=(238, 238, 236))
-    f2 = font(11)
+    d.text(((150 * K - tw) / 2, 182 * K), "Quillory", font=f, fill=(238, 238, 236))
+    f2 = font(11 * K)
     sub = "Meeting records"
     tw = d.textlength(sub, font=f2)
-    d.text(((150 - tw) / 2, 210), sub, font=f2, fill=(211, 215, 207))
+    d.text(((150 * K - tw) / 2, 210 * K), sub, font=f2, fill=(211, 215, 207))
     return flatten(out.convert("RGBA"), WHITE)
 
 
 def wizard_header():
     """Wizard header, 499 x 59: light on the left for the title text, the
     product sign on the right."""
-    w, h = 499, 59
+    K = SCALE
+    w, h = 499 * K, 59 * K
     img = _hgrad(w, h, (253, 253, 251), (200, 216, 238))
     d = ImageDraw.Draw(img, "RGBA")
-    d.line([(0, h - 2), (w, h - 2)], fill=(114, 159, 207, 255))
-    d.line([(0, h - 1), (w, h - 1)], fill=(32, 74, 135, 255))
-    img = over(img, fit("system-users", 48, 48, prefer=48), (w - 110, 5))
-    img = over(img, custom("quill", 48), (w - 56, 4))
+    d.rectangle([0, h - 2 * K, w, h - K - 1], fill=(114, 159, 207, 255))
+    d.rectangle([0, h - K, w, h - 1], fill=(32, 74, 135, 255))
+    img = over(img, fit("system-users", 48, 48, prefer=48), (w - 110 * K, 5 * K))
+    img = over(img, custom("quill", 48 * K), (w - 56 * K, 4 * K))
     return flatten(img, WHITE)
 
 
 if __name__ == "__main__":
-    build()
+    build_all()

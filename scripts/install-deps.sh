@@ -13,6 +13,7 @@ packages=(
   desktop-file-utils appstream
   dpkg-dev file lintian man-db bash-completion
   python3-icalendar python3-openpyxl radicale vdirsyncer curl
+  python3-pil librsvg2-bin tango-icon-theme
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -143,54 +143,15 @@
         <source>Add attendees for the current meeting.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>New Attendee</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CCalendarPage</name>
     <message>
         <source>Calendar</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 – %2</source>
-        <comment>a week across a year end</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>MMM d, yyyy</source>
-        <comment>date format</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>d</source>
-        <comment>date format</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>MMM d</source>
-        <comment>date format</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 – %2, %3</source>
-        <comment>first day, last day, year of a week</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>MMMM yyyy</source>
-        <comment>date format</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>dddd, MMMM d, yyyy</source>
-        <comment>date format</comment>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>CCalendarWeekList</name>
-    <message>
-        <source>%1 %2</source>
-        <comment>weekday and day of the month</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -233,6 +194,10 @@
     </message>
     <message>
         <source>&lt;p&gt;This meeting no longer exists.&lt;/p&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Meeting Details</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -414,6 +379,10 @@
         <source>Do&amp;wn</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Full Text of the Marked Row</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CMainFrame</name>
@@ -573,6 +542,10 @@
         <source>Nothing to synchronize with: no synchronization program is set up.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Date</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CMeetingDetailPage</name>
@@ -675,6 +648,10 @@
         <source>Discard the changes to &apos;%1&apos;?</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Meeting Pages</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CMinuteItemDlg</name>
@@ -751,6 +728,10 @@
     </message>
     <message>
         <source>Preference</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Navigation</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -879,6 +860,10 @@
         <source>Export Meeting</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Quick View</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CSearchResultBar</name>
@@ -963,6 +948,37 @@
     </message>
     <message>
         <source>Add Todos for the current meeting</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CalendarAccessibility</name>
+    <message>
+        <source>%1, %2 %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Week</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Agenda</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, one meeting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2 meetings</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1111,15 +1127,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Toda&amp;y</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Previous</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Next</source>
+        <source>System &amp;Colours</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1175,15 +1183,6 @@ Please contact support@quillory.tarvelin.org for further queries.</source>
     <message>
         <source>The meeting could not be moved.</source>
         <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>calpaint</name>
-    <message numerus="yes">
-        <source>+%n more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-        </translation>
     </message>
 </context>
 <context>

@@ -290,7 +290,7 @@ private slots:
         // line is the count of the seven others in the "more" colour.
         const QImage shot = list->viewport()->grab().toImage();
         const QPoint corner = markers.back() - QPoint(1, 1);
-        QCOMPARE(QColor(shot.pixel(corner)), calpaint::kBoxFrameColour);
+        QCOMPARE(QColor(shot.pixel(corner)), calpaint::BoxFrameColour());
         const QRect more =
             callayout::WeekLineRect(cell, 2).adjusted(callayout::kWeekTextIndent, 0, 0, 0);
         bool countDrawn = false;
@@ -654,7 +654,7 @@ private slots:
                 differing += qAlpha(expected.pixel(x, y)) == 255 &&
                              shot.pixel(origin + QPoint(x, y)) != expected.pixel(x, y);
         QCOMPARE(differing, 0);
-        QCOMPARE(QColor(shot.pixel(5, 5)), QColor(Qt::white));
+        QCOMPARE(QColor(shot.pixel(5, 5)), calpaint::BaseColour());
     }
 };
 

@@ -620,6 +620,7 @@ private slots:
             {cmd::SearchResultBar, "Search &Result Bar", true, none},
             {cmd::Style2003, "Style &2003", true, none},
             {cmd::StyleXP, "Style &XP", true, none},
+            {cmd::StyleSystem, "System &Colours", true, none},
             {cmd::Toolbar, "&Toolbar", true, none},
             {cmd::StatusBar, "&Status Bar", true, none},
             {cmd::Help, "&Help", true, Qt::Key_F1},

@@ -79,6 +79,7 @@ private slots:
         settings::Open()->setValue(
             "Value/Item", QString::fromStdString(keys[0] + "\r\n" + keys[2] + "\r\n" + keys[3]));
         QVERIFY(s.Start());
+        s.Frame().OnCommand(cmd::Style2003); // a new user starts in the System look
         s.Frame().resize(1280, 860);
         QTest::qWait(200);
 

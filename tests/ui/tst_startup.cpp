@@ -196,7 +196,30 @@ private slots:
         QTest::addColumn<int>("stored"); // the number the settings file keeps
         QTest::newRow("Style XP") << int(cmd::StyleXP) << Look::Style2003 << Look::StyleXP << 1;
         QTest::newRow("Style 2003") << int(cmd::Style2003) << Look::StyleXP << Look::Style2003 << 0;
+        QTest::newRow("System") << int(cmd::StyleSystem) << Look::StyleXP << Look::System << 2;
     }
+    // A new user, with no look stored, gets the desktop's colours; numbers the program never
+    // wrote read as Style XP, as they always did.
+    void storedLookIsRead_data()
+    {
+        QTest::addColumn<QVariant>("stored");
+        QTest::addColumn<Look>("look");
+        QTest::newRow("none stored") << QVariant() << Look::System;
+        QTest::newRow("0") << QVariant(0) << Look::Style2003;
+        QTest::newRow("1") << QVariant(1) << Look::StyleXP;
+        QTest::newRow("2") << QVariant(2) << Look::System;
+        QTest::newRow("7") << QVariant(7) << Look::StyleXP;
+    }
+    void storedLookIsRead()
+    {
+        QFETCH(QVariant, stored);
+        QFETCH(Look, look);
+        SettingsSandbox sandbox;
+        if (stored.isValid())
+            settings::Open()->setValue(QStringLiteral("VIEW/Style"), stored);
+        QCOMPARE(settings::ReadStyle(), look);
+    }
+
     void styleChosenIsWrittenAtExit()
     {
         QFETCH(int, command);

@@ -40,11 +40,11 @@ public:
 
         painter->save();
         painter->fillRect(QRect(left, top, row.width(), row.height() - 1),
-                          marked ? calpaint::MarkColour() : QColor(Qt::white));
-        const QColor text = marked ? calpaint::MarkTextColour() : QColor(Qt::black);
+                          marked ? calpaint::MarkColour() : calpaint::BaseColour());
+        const QColor text = marked ? calpaint::MarkTextColour() : calpaint::TextColour();
         const QFont bold = calpaint::ListFont(list, kTextPixels, true);
         painter->setFont(bold);
-        painter->setPen(marked ? text : calpaint::kTitleColour);
+        painter->setPen(marked ? text : calpaint::TitleColour());
         calpaint::DrawTextLine(*painter,
                                QRect(left + kAgendaTitleLeft, top, right - left - kAgendaTitleLeft,
                                      bottom - 2 * third - top),
@@ -246,9 +246,10 @@ void CCalendarAgendaList::paintEvent(QPaintEvent* event)
         return;
     }
     QPainter painter(viewport());
-    painter.fillRect(viewport()->rect(), Qt::white);
+    painter.fillRect(viewport()->rect(), calpaint::BaseColour());
     const QPixmap& picture = calpaint::Image(calpaint::Picture::NoMeetings);
-    painter.drawPixmap((viewport()->width() - picture.width()) / 2, kPlaceholderTop, picture);
+    painter.drawPixmap((viewport()->width() - qRound(picture.deviceIndependentSize().width())) / 2,
+                       kPlaceholderTop, picture);
     // With no row to carry it, the focus goes round the whole list.
     if (hasFocus())
         DrawFocusFrame(painter, viewport()->rect().adjusted(1, 1, -1, -1));

@@ -38,7 +38,7 @@ public:
         const auto* list = qobject_cast<const QWidget*>(parent());
 
         painter->save();
-        const QColor text = marked ? calpaint::MarkTextColour() : QColor(Qt::black);
+        const QColor text = marked ? calpaint::MarkTextColour() : calpaint::TextColour();
         painter->fillRect(QRect(left, top + 1, right - left, bottom - top - 2),
                           marked ? calpaint::MarkColour() : calpaint::HourColour(hour));
 
@@ -61,7 +61,7 @@ public:
         const QPixmap& marker = calpaint::Image(calpaint::Picture::DayMarker);
         for (const DayBox& box : DayBoxes(mask, cell)) {
             const QRect& r = box.rect;
-            painter->setPen(calpaint::kBoxFrameColour);
+            painter->setPen(calpaint::BoxFrameColour());
             painter->setBrush(Qt::NoBrush);
             painter->drawRect(r.adjusted(0, 0, -1, -1));
             painter->drawRect(r.adjusted(1, 1, -2, -2));

@@ -9,9 +9,6 @@
 #include <QPainter>
 
 namespace {
-constexpr int kGradientDarken = 30;
-constexpr QColor kGradientTop{250, 250, 249};
-constexpr QColor kSeparatorColour{100, 100, 100};
 constexpr int kCaptionPixels = 13;
 } // namespace
 
@@ -32,34 +29,36 @@ CCalendarHeaderCtrl::CCalendarHeaderCtrl(QWidget* parent) : QHeaderView(Qt::Hori
 
 std::pair<QColor, QColor> CCalendarHeaderCtrl::Gradient()
 {
-    const QColor& face = Theme::ForStyle(Look::StyleXP).face;
-    const QColor bottom(std::max(0, face.red() - kGradientDarken),
-                        std::max(0, face.green() - kGradientDarken),
-                        std::max(0, face.blue() - kGradientDarken));
-    return {kGradientTop, bottom};
+    const Theme& theme = CurrentTheme();
+    return {theme.headerTop, theme.headerBottom};
 }
 
 void CCalendarHeaderCtrl::paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const
 {
     painter->save();
-    if (logicalIndex == m_hot) {
+    const Theme& theme = CurrentTheme();
+    // The hot picture is a light face: the desktop's colours shade the gradient instead.
+    const bool hot = logicalIndex == m_hot;
+    if (hot && theme.look != Look::System) {
         painter->drawPixmap(rect, calpaint::Image(calpaint::Picture::HeaderFace));
     } else {
-        const auto [top, bottom] = Gradient();
+        auto [top, bottom] = Gradient();
+        if (hot)
+            std::tie(top, bottom) = std::pair{theme.highlight.lighter(110), theme.highlight};
         QLinearGradient gradient(rect.topLeft(), rect.bottomLeft());
         gradient.setColorAt(0, top);
         gradient.setColorAt(1, bottom);
         painter->fillRect(rect, gradient);
     }
     // A light edge on the left, a dark one on the right, the caption colour along the bottom.
-    painter->setPen(Qt::white);
+    painter->setPen(theme.headerLightEdge);
     painter->drawLine(rect.left(), rect.top() + 3, rect.left(), rect.bottom() - 4);
-    painter->setPen(kSeparatorColour);
+    painter->setPen(theme.headerDarkEdge);
     painter->drawLine(rect.right(), rect.top() + 3, rect.right(), rect.bottom() - 4);
     calpaint::DrawCaptionLine(*painter, rect.bottomLeft(), rect.bottomRight(), 1);
 
     painter->setFont(font());
-    painter->setPen(Qt::black);
+    painter->setPen(hot && theme.look == Look::System ? theme.highlightText : theme.headerText);
     const QString caption =
         model() ? model()->headerData(logicalIndex, orientation()).toString() : QString();
     calpaint::DrawTextLine(*painter, rect.adjusted(2, 0, -2, -1), Qt::AlignHCenter, caption);

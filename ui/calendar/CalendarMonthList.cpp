@@ -35,7 +35,7 @@ public:
         const int count = index.data(calpaint::CountRole).toInt();
         const auto* list = qobject_cast<const QWidget*>(parent());
         painter->save();
-        painter->fillRect(cell, inMonth ? QColor(Qt::white) : calpaint::FaceColour());
+        painter->fillRect(cell, inMonth ? calpaint::BaseColour() : calpaint::FaceColour());
         const QRect number = MonthDayNumberRect(cell);
         // Today's number stands on the selection colour across the cell.
         const bool today = index.data(calpaint::TodayRole).toBool();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/calendar/CalendarPage.h"
 
+#include "ui/calendar/CalendarAccessibility.h"
 #include "ui/calendar/CalendarAgendaList.h"
 #include "ui/calendar/CalendarDayList.h"
 #include "ui/calendar/CalendarMonthList.h"
@@ -21,6 +22,7 @@ CCalendarPage::CCalendarPage(CalendarContext context, const qul::DateTime& now, 
     auto* month = new CCalendarMonthList(context, this);
     auto* agenda = new CCalendarAgendaList(context, this);
     m_lists = {agenda, day, week, month};
+    calaccess::Expose(day, week, month, agenda, context.store);
     const int controls[] = {AgendaControl, DayControl, WeekControl, MonthControl};
     for (size_t i = 0; i < m_lists.size(); ++i) {
         QWidget* w = m_lists[i]->Widget();

@@ -77,7 +77,8 @@ QFont ListFont(const QWidget* widget, int pixelSize, bool bold)
 
 QColor HourColour(int hour)
 {
-    return hour >= kFirstTintedHour && hour <= kLastTintedHour ? FaceColour() : kOffHoursColour;
+    return hour >= kFirstTintedHour && hour <= kLastTintedHour ? FaceColour()
+                                                               : CurrentTheme().offHours;
 }
 
 QColor FaceColour()
@@ -98,6 +99,31 @@ QColor MarkColour()
 QColor MarkTextColour()
 {
     return CurrentTheme().highlightText;
+}
+
+QColor BaseColour()
+{
+    return CurrentTheme().base;
+}
+
+QColor TextColour()
+{
+    return CurrentTheme().text;
+}
+
+QColor TitleColour()
+{
+    return CurrentTheme().titleText;
+}
+
+QColor CountColour()
+{
+    return CurrentTheme().countText;
+}
+
+QColor BoxFrameColour()
+{
+    return CurrentTheme().boxFrame;
 }
 
 void DrawTextLine(QPainter& painter, const QRect& rect, int horizontalAlignment,

@@ -39,10 +39,6 @@ enum Role {
     TodayRole,   // bool: the month cell of today
 };
 
-inline constexpr QColor kTitleColour{61, 110, 196};
-inline constexpr QColor kBoxFrameColour{39, 94, 148};
-inline constexpr QColor kCountColour{17, 89, 142};
-inline constexpr QColor kOffHoursColour{245, 245, 245};
 inline constexpr int kFirstTintedHour = 8;
 inline constexpr int kLastTintedHour = 16;
 // Pixel height of the hour and half-hour labels, small enough for their narrow columns.
@@ -70,6 +66,11 @@ QColor FaceColour();
 QColor CaptionColour();
 QColor MarkColour();
 QColor MarkTextColour();
+QColor BaseColour(); // an empty cell or row
+QColor TextColour(); // text on the base or face colour
+QColor TitleColour();
+QColor CountColour();
+QColor BoxFrameColour();
 
 // One line of text, vertically centred, elided at the right when it does not fit (a label
 // is never elided: it may spill over); an ampersand shows as itself.

@@ -72,8 +72,8 @@ public:
             const QRect label(cell.x(), cell.y() + 1, kWeekLabelWidth,
                               cell.height() - 1 + kLabelBottomExtra);
             painter->setClipRect(cell);
-            painter->fillRect(label, marked ? calpaint::MarkColour() : QColor(Qt::white));
-            painter->setPen(marked ? calpaint::MarkTextColour() : QColor(Qt::black));
+            painter->fillRect(label, marked ? calpaint::MarkColour() : calpaint::BaseColour());
+            painter->setPen(marked ? calpaint::MarkTextColour() : calpaint::TextColour());
             // The digits end left of the 2-pixel edge line so that none is hidden under it.
             calpaint::DrawHourLabel(*painter, label.adjusted(0, 0, -kEdgeLine, 0), hour,
                                     qobject_cast<const QWidget*>(parent()));

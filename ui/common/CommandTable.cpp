@@ -13,7 +13,6 @@
 
 namespace {
 constexpr int kToolbarBitmap = 154;
-const QColor kToolbarTransparent(192, 192, 192);
 
 struct CommandInfo {
     int id;
@@ -102,6 +101,11 @@ const CommandInfo kCommands[] = {
      {}},
     {cmd::Style2003, QT_TRANSLATE_NOOP("CommandTable", "Style &2003"), -1, kNoStandardKey, {}},
     {cmd::StyleXP, QT_TRANSLATE_NOOP("CommandTable", "Style &XP"), -1, kNoStandardKey, {}},
+    {cmd::StyleSystem,
+     QT_TRANSLATE_NOOP("CommandTable", "System &Colours"),
+     -1,
+     kNoStandardKey,
+     {}},
     {cmd::Toolbar, QT_TRANSLATE_NOOP("CommandTable", "&Toolbar"), -1, kNoStandardKey, {}},
     {cmd::StatusBar, QT_TRANSLATE_NOOP("CommandTable", "&Status Bar"), -1, kNoStandardKey, {}},
     {cmd::Help, QT_TRANSLATE_NOOP("CommandTable", "&Help"), 10, QKeySequence::HelpContents,
@@ -115,8 +119,7 @@ const CommandInfo kCommands[] = {
 
 CommandTable::CommandTable(QObject* parent) : QObject(parent)
 {
-    const QList<QPixmap> images =
-        LoadImageStrip(kToolbarBitmap, kIconSize.width(), kToolbarTransparent);
+    const QList<QPixmap> images = LoadImageStrip(kToolbarBitmap, kIconSize.width(), StripKey::Grey);
     for (const CommandInfo& c : kCommands) {
         auto* a = new QAction(tr(c.text), this);
         a->setData(c.id);
@@ -142,7 +145,8 @@ CommandTable::CommandTable(QObject* parent) : QObject(parent)
     // keyboard: a window-wide Delete would take it from the quick view pane, where it unpins.
     m_actions[cmd::Delete]->setShortcutContext(Qt::WidgetShortcut);
     for (int id : {cmd::Toolbar, cmd::StatusBar, cmd::SearchResultBar, cmd::Agenda, cmd::DayList,
-                   cmd::Week, cmd::Month, cmd::TodoList, cmd::Style2003, cmd::StyleXP})
+                   cmd::Week, cmd::Month, cmd::TodoList, cmd::Style2003, cmd::StyleXP,
+                   cmd::StyleSystem})
         m_actions[id]->setCheckable(true);
     auto* views = new QActionGroup(this);
     for (int id : {cmd::Agenda, cmd::DayList, cmd::Week, cmd::Month, cmd::TodoList})
@@ -150,6 +154,7 @@ CommandTable::CommandTable(QObject* parent) : QObject(parent)
     auto* styles = new QActionGroup(this);
     styles->addAction(m_actions[cmd::Style2003]);
     styles->addAction(m_actions[cmd::StyleXP]);
+    styles->addAction(m_actions[cmd::StyleSystem]);
     ApplyRules();
 }
 

@@ -39,6 +39,7 @@ enum Id : int {
     Today = 32810,
     Previous = 32811, // one day, week or month back, as the view shows
     Next = 32812,
+    StyleSystem = 32813,
     Undo = 57643,
     Redo = 57644,
     About = 57664,

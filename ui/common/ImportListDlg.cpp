@@ -33,6 +33,7 @@ CImportListDlg::CImportListDlg(Kind kind, QWidget* parent) : QDialog(parent)
     auto* layout = new QVBoxLayout(this);
     m_list = new QTreeWidget(this);
     m_list->setObjectName(QStringLiteral("importList"));
+    m_list->setAccessibleName(windowTitle());
     m_list->setRootIsDecorated(false);
     if (kind == Meetings) {
         m_list->setHeaderLabels({tr("Meetings"), tr("Date"), tr("Status")});

@@ -32,9 +32,9 @@ void StyleButton(QAbstractButton* button)
                        "min-width: 56px; min-height: 17px; }"
                        "QPushButton:hover, QPushButton:focus { background: %3; }"
                        "QPushButton:pressed { background: %4; }"
-                       "QPushButton:disabled { color: gray; border-color: gray; }")
+                       "QPushButton:disabled { color: %5; border-color: %5; }")
             .arg(theme.face.lighter(104).name(), theme.border.name(), theme.highlight.name(),
-                 theme.highlight.darker(115).name()));
+                 theme.highlight.darker(115).name(), theme.disabledText.name()));
 }
 
 QPushButton* MakeButton(const QString& caption, QWidget* parent)

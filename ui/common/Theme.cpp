@@ -8,6 +8,9 @@
 #include <QStyleOptionButton>
 #include <QWidget>
 
+#include <cmath>
+#include <optional>
+
 namespace {
 const char* const kStyleProperty = "quilloryStyle";
 const char* const kFocusStyleProperty = "quilloryFocusStyle";
@@ -27,27 +30,72 @@ public:
     }
 };
 
+// A colour between a (t = 0) and b (t = 1).
+QColor Mix(const QColor& a, const QColor& b, double t)
+{
+    const auto channel = [t](int x, int y) { return qRound(x + (y - x) * t); };
+    return QColor(channel(a.red(), b.red()), channel(a.green(), b.green()),
+                  channel(a.blue(), b.blue()));
+}
+
+// The colour moved away from the background until text in it reads well there.
+QColor Readable(QColor colour, const QColor& background)
+{
+    constexpr double kReadableContrast = 4.5;
+    const bool darkBackground = background.lightness() < 128;
+    for (int step = 0; step < 20 && ContrastRatio(colour, background) < kReadableContrast; ++step)
+        colour = darkBackground ? colour.lighter(115) : colour.darker(115);
+    return colour;
+}
+
 Theme MakeTheme(Look look)
 {
+    const QColor white(255, 255, 255);
+    const QColor black(0, 0, 0);
     Theme t;
     t.look = look;
     if (look == Look::Style2003) {
         t.face = QColor(222, 234, 251);
         t.caption = QColor(89, 135, 214);
-        t.captionText = Qt::white;
         t.highlight = QColor(255, 213, 140);
-        t.highlightText = Qt::black;
         t.border = QColor(0, 45, 150);
     } else {
         t.face = QColor(236, 233, 216);
         t.caption = QColor(122, 150, 223);
-        t.captionText = Qt::white;
         t.highlight = QColor(193, 210, 238);
-        t.highlightText = Qt::black;
         t.border = QColor(49, 106, 197);
     }
+    t.captionText = white;
+    t.highlightText = black;
+    t.base = white;
+    t.text = black;
+    t.captionOnBase = t.caption.darker(150); // the caption colours are too pale on white
+    t.disabledText = QColor(128, 128, 128);
+    t.rowLine = QColor(132, 130, 132);
+    t.titleText = QColor(61, 110, 196);
+    t.countText = QColor(17, 89, 142);
+    t.boxFrame = QColor(39, 94, 148);
+    t.offHours = QColor(245, 245, 245);
+    // Both looks shade the column headers from the Style XP face.
+    const int darken = 30;
+    t.headerTop = QColor(250, 250, 249);
+    t.headerBottom = QColor(236 - darken, 233 - darken, 216 - darken);
+    t.headerText = black;
+    t.headerLightEdge = white;
+    t.headerDarkEdge = QColor(100, 100, 100);
     t.flatButtons = true;
     return t;
+}
+
+struct DesktopState {
+    std::optional<QPalette> palette;
+    Theme system;
+};
+
+DesktopState& Desktop()
+{
+    static DesktopState state;
+    return state;
 }
 } // namespace
 
@@ -55,7 +103,42 @@ const Theme& Theme::ForStyle(Look look)
 {
     static const Theme office = MakeTheme(Look::Style2003);
     static const Theme xp = MakeTheme(Look::StyleXP);
+    if (look == Look::System) {
+        DesktopPalette();
+        return Desktop().system;
+    }
     return look == Look::Style2003 ? office : xp;
+}
+
+Theme Theme::FromPalette(const QPalette& p)
+{
+    Theme t;
+    t.look = Look::System;
+    t.face = p.color(QPalette::Window);
+    t.caption = p.color(QPalette::Highlight);
+    t.captionText = p.color(QPalette::HighlightedText);
+    t.base = p.color(QPalette::Base);
+    t.text = p.color(QPalette::Text);
+    // The mark is a tint of the desktop's highlight, so that the caption lines along a marked
+    // cell still show.
+    t.highlight = Mix(t.base, t.caption, 0.4);
+    t.highlightText = t.text;
+    t.border = p.color(QPalette::Highlight);
+    t.captionOnBase = Readable(t.caption, t.base);
+    t.disabledText = p.color(QPalette::Disabled, QPalette::Text);
+    t.rowLine = p.color(QPalette::Mid);
+    t.titleText = Readable(p.color(QPalette::Link), t.base);
+    t.countText = t.titleText;
+    t.boxFrame = p.color(QPalette::Highlight);
+    t.offHours = Mix(t.base, t.face, 0.5);
+    const QColor button = p.color(QPalette::Button);
+    t.headerTop = button.lighter(108);
+    t.headerBottom = button.darker(112);
+    t.headerText = p.color(QPalette::ButtonText);
+    t.headerLightEdge = p.color(QPalette::Light);
+    t.headerDarkEdge = p.color(QPalette::Dark);
+    t.flatButtons = true;
+    return t;
 }
 
 QString Theme::StyleSheet() const
@@ -83,23 +166,57 @@ const Theme& CurrentTheme()
     return Theme::ForStyle(v.isValid() ? static_cast<Look>(v.toInt()) : Look::Style2003);
 }
 
+const QPalette& DesktopPalette()
+{
+    DesktopState& desktop = Desktop();
+    if (!desktop.palette)
+        SetDesktopPalette(QApplication::palette());
+    return *desktop.palette;
+}
+
+void SetDesktopPalette(const QPalette& palette)
+{
+    Desktop().palette = palette;
+    Desktop().system = Theme::FromPalette(palette);
+}
+
 void SetCurrentStyle(Look look)
 {
+    // Taken before a fixed look replaces the application's palette.
+    const QPalette desktop = DesktopPalette();
     if (!qApp->property(kFocusStyleProperty).toBool()) {
         qApp->setProperty(kFocusStyleProperty, true);
         QApplication::setStyle(new FocusStyle);
     }
     qApp->setProperty(kStyleProperty, static_cast<int>(look));
     const Theme& theme = CurrentTheme();
-    QPalette palette = QApplication::style()->standardPalette();
-    palette.setColor(QPalette::Window, theme.face);
-    palette.setColor(QPalette::Button, theme.face);
-    palette.setColor(QPalette::Highlight, theme.caption);
-    palette.setColor(QPalette::HighlightedText, theme.captionText);
+    QPalette palette = desktop;
+    if (look != Look::System) {
+        palette = QApplication::style()->standardPalette();
+        palette.setColor(QPalette::Window, theme.face);
+        palette.setColor(QPalette::Button, theme.face);
+        palette.setColor(QPalette::Highlight, theme.caption);
+        palette.setColor(QPalette::HighlightedText, theme.captionText);
+        palette.setColor(QPalette::Base, theme.base);
+        palette.setColor(QPalette::Text, theme.text);
+    }
     QApplication::setPalette(palette);
     qApp->setStyleSheet(theme.StyleSheet());
     for (QWidget* w : QApplication::allWidgets())
         w->update();
+}
+
+double ContrastRatio(const QColor& a, const QColor& b)
+{
+    const auto luminance = [](const QColor& c) {
+        const auto linear = [](double v) {
+            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+    };
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 void DrawFocusFrame(QPainter& painter, const QRect& rect)

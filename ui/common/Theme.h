@@ -2,16 +2,19 @@
 #pragma once
 
 #include <QColor>
+#include <QPalette>
 #include <QString>
 
 class QPainter;
 class QRect;
 class QWidget;
 
-// The two looks of the program. The settings file keeps the chosen one as its number.
-enum class Look { Style2003 = 0, StyleXP = 1 };
+// The looks of the program. The settings file keeps the chosen one as its number; System
+// follows the desktop's palette, dark ones included.
+enum class Look { Style2003 = 0, StyleXP = 1, System = 2 };
 
-// The colours of a look; windows read them from CurrentTheme() when they paint.
+// The colours of a look; windows read them from CurrentTheme() when they paint. Window code
+// takes every colour from here, so that a dark desktop palette never meets a fixed one.
 class Theme {
 public:
     Look look = Look::Style2003;
@@ -21,9 +24,26 @@ public:
     QColor highlight;   // selection mark
     QColor highlightText;
     QColor border;
+    QColor base;          // background of lists and calendar cells
+    QColor text;          // text on the base colour
+    QColor captionOnBase; // the caption colour where it is text on the base colour
+    QColor disabledText;
+    QColor rowLine;   // the grey line under editor rows
+    QColor titleText; // meeting titles in the calendar lists
+    QColor countText; // meeting counts of the month cells
+    QColor boxFrame;  // the box round a day's meetings
+    QColor offHours;  // day and week rows outside working hours
+    QColor headerTop; // gradient of the calendar column headers
+    QColor headerBottom;
+    QColor headerText;
+    QColor headerLightEdge;
+    QColor headerDarkEdge;
     bool flatButtons = true;
 
+    // The two fixed looks; System gives the look of the desktop palette.
     static const Theme& ForStyle(Look look);
+    // The System look made from a palette.
+    static Theme FromPalette(const QPalette& palette);
     // A style sheet giving buttons, bars and tabs the look of this theme.
     QString StyleSheet() const;
 };
@@ -33,6 +53,12 @@ const Theme& CurrentTheme();
 // Makes the style current, applies palette and style sheet to the application and
 // repaints every window.
 void SetCurrentStyle(Look look);
+// The palette the System look follows: the application's palette as it was before a look
+// changed it, unless set here (a desktop that changed its colours, or a test).
+const QPalette& DesktopPalette();
+void SetDesktopPalette(const QPalette& palette);
+// The contrast of two colours as the ratio of their relative luminances (1 to 21).
+double ContrastRatio(const QColor& a, const QColor& b);
 // The keyboard focus of an owner-drawn row or cell: a dotted frame just inside the rectangle
 // in the current theme's border colour, which stands out on white, the face and the mark.
 void DrawFocusFrame(QPainter& painter, const QRect& rect);

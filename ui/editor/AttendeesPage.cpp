@@ -33,6 +33,8 @@ CAttendeesPage::CAttendeesPage(const EditorContext& context, QWidget* parent)
     m_name = new QLineEdit(this);
     m_name->setObjectName(QStringLiteral("nameBox"));
     m_name->setPlaceholderText(tr("Name of an attendee; Enter adds it"));
+    m_name->setAccessibleName(tr("New Attendee"));
+    m_name->setAccessibleDescription(m_name->placeholderText());
     SetBelowList(m_name);
     // Enter in the entry box adds the name and does not press the sheet's default button.
     m_name->installEventFilter(this);

@@ -26,9 +26,6 @@ QListView* MakeRowList(const editor::RowLook& look)
     list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list->setUniformItemSizes(true);
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    QPalette palette = list->palette();
-    palette.setColor(QPalette::Base, Qt::white);
-    list->setPalette(palette);
     return list;
 }
 } // namespace
@@ -59,6 +56,13 @@ CItemPage::CItemPage(const EditorContext& context, QAbstractItemView* view, QWid
 int CItemPage::Mark() const
 {
     return editor::SelectionMark(m_view);
+}
+
+void CItemPage::showEvent(QShowEvent* event)
+{
+    if (m_view->accessibleName().isEmpty())
+        m_view->setAccessibleName(QString(TabCaption()).remove(QLatin1Char('&')));
+    CSheetPage::showEvent(event);
 }
 
 QPushButton* CItemPage::Button(const QString& objectName) const
@@ -107,6 +111,7 @@ QPlainTextEdit* CItemPage::AddTextBox(const QString& objectName)
     box->setObjectName(objectName);
     box->setReadOnly(true);
     box->setTabChangesFocus(true);
+    box->setAccessibleName(tr("Full Text of the Marked Row"));
     box->setFixedHeight(kTextBoxHeight);
     SetBelowList(box);
     return box;

@@ -55,6 +55,8 @@ protected:
     virtual void MarkChanged() {}
     virtual void OnAdd() = 0;
     virtual void OnMod() = 0;
+    // Names the list after the page, which only the finished page knows.
+    void showEvent(QShowEvent* event) override;
 
     void SetMark(int row);
     // Up (-1) and Down (+1): the marked row moves one place and stays marked.

@@ -12,7 +12,6 @@ namespace editor {
 
 namespace {
 constexpr int kFontPixelHeight = 13;
-const QColor kGreyLine(132, 130, 132);
 } // namespace
 
 QFont ListFont(const QFont& base, bool bold)
@@ -37,12 +36,14 @@ void CItemRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     const bool hasText = !text.isEmpty() || !heading.isEmpty();
     const bool marked = hasText && view && SelectionMark(view) == index.row();
 
-    QColor back = Qt::white;
-    QColor fore = Qt::black;
+    const Theme& theme = CurrentTheme();
+    QColor back = theme.base;
+    QColor fore = theme.text;
     if (marked) {
-        fore = Qt::white;
-        back = m_look.mark == RowLook::MarkOnHighlight ? option.palette.color(QPalette::Highlight)
-                                                       : QColor(Qt::black);
+        // A mark "on black" is the list's own colours turned round.
+        const bool onHighlight = m_look.mark == RowLook::MarkOnHighlight;
+        fore = onHighlight ? theme.captionText : theme.base;
+        back = onHighlight ? theme.caption : theme.text;
     }
 
     painter->save();
@@ -72,7 +73,7 @@ void CItemRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     }
 
     if (m_look.line != RowLook::NoLine) {
-        painter->setPen(m_look.line == RowLook::CaptionLine ? CurrentTheme().caption : kGreyLine);
+        painter->setPen(m_look.line == RowLook::CaptionLine ? theme.caption : theme.rowLine);
         painter->drawLine(r.left(), r.bottom(), r.right(), r.bottom());
     }
     painter->restore();

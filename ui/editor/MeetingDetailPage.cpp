@@ -82,6 +82,8 @@ CMeetingDetailPage::CMeetingDetailPage(const EditorContext& context, QWidget* pa
     form->addRow(tr("&Presided By"), m_presidedBy);
     auto* iconLabel = new QLabel(tr("I&con"), this);
     iconLabel->setBuddy(m_icon);
+    // A button that shows only a picture is named by its label.
+    m_icon->setAccessibleName(QString(iconLabel->text()).remove(QLatin1Char('&')));
     form->addRow(iconLabel, iconRow);
     form->addRow(tr("N&otes"), m_notes);
 }

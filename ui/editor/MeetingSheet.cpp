@@ -150,11 +150,14 @@ void CMeetingSheet::BuildWizard(QWidget* parent)
                new CQulPage(m_context, nullptr),           new CDocumentPage(m_context, nullptr)};
     for (CSheetPage* page : m_pages) {
         auto* host = new SheetWizardPage(page, wizard);
-        if (page == m_pages.front())
+        if (page == m_pages.front()) {
+            // The band is cut in the picture's own pixels, which a scaling screen doubles.
+            const QPixmap watermark = LoadBitmap(kWatermarkBitmap);
             host->setPixmap(
                 QWizard::WatermarkPixmap,
-                LoadBitmap(kWatermarkBitmap)
-                    .copy(0, 0, kWatermarkBandWidth, LoadBitmap(kWatermarkBitmap).height()));
+                watermark.copy(0, 0, qRound(kWatermarkBandWidth * watermark.devicePixelRatio()),
+                               watermark.height()));
+        }
         wizard->addPage(host);
     }
     for (auto which :
@@ -170,6 +173,7 @@ void CMeetingSheet::BuildTabs(QWidget* parent)
     dialog->setMinimumSize(kSheetMinWidth, kSheetMinHeight);
     auto* layout = new QVBoxLayout(dialog);
     m_tabs = new QTabWidget(dialog);
+    m_tabs->setAccessibleName(tr("Meeting Pages"));
     editor::StyleTabs(m_tabs);
     m_pages = {new CMeetingDetailPage(m_context, m_tabs), new CAgendaPage(m_context, m_tabs),
                new CTodoPage(m_context, m_tabs),          new CAttendeesPage(m_context, m_tabs),

@@ -29,6 +29,7 @@ CSelectIconDlg::CSelectIconDlg(QWidget* parent) : QDialog(parent)
     auto* layout = new QVBoxLayout(this);
     m_list = new QListWidget(this);
     m_list->setObjectName(QStringLiteral("iconList"));
+    m_list->setAccessibleName(windowTitle());
     m_list->setViewMode(QListView::IconMode);
     m_list->setMovement(QListView::Static);
     m_list->setResizeMode(QListView::Adjust);
@@ -46,6 +47,7 @@ CSelectIconDlg::CSelectIconDlg(QWidget* parent) : QDialog(parent)
     for (int i = 0; i < icons.size(); ++i) {
         auto* item = new QListWidgetItem(QIcon(icons[i]), QString(), m_list);
         item->setToolTip(tr("Icon %1").arg(i));
+        item->setData(Qt::AccessibleTextRole, item->toolTip()); // a picture has no caption
     }
     connect(m_list, &QListWidget::itemDoubleClicked, this, &CSelectIconDlg::accept);
     layout->addWidget(m_list, 1);

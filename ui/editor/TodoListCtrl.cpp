@@ -92,9 +92,6 @@ CTodoListCtrl::CTodoListCtrl(QWidget* parent)
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setIconSize(QSize(kPictureWidth, kPictureWidth));
-    QPalette pal = palette();
-    pal.setColor(QPalette::Base, Qt::white);
-    setPalette(pal);
 
     QHeaderView* head = header();
     QFont font(QStringLiteral("Tahoma"));

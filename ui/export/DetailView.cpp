@@ -17,6 +17,7 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QRegularExpression>
+#include <QStyle>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -27,6 +28,13 @@ CDetailView::CDetailView(CalendarContext context, const qul::DateTime& now, QWid
     : QTextBrowser(parent), m_context(context)
 {
     setObjectName(QStringLiteral("detailView"));
+    setAccessibleName(tr("Meeting Details"));
+    // The page brings its own paper colours but leaves most text in the default colour: it
+    // is read in the style's own light colours, whatever the desktop's.
+    const QPalette paper = style()->standardPalette();
+    document()->setDefaultStyleSheet(
+        QStringLiteral("body { color: %1; background-color: %2; }")
+            .arg(paper.color(QPalette::Text).name(), paper.color(QPalette::Base).name()));
     setOpenLinks(false);
     connect(this, &QTextBrowser::anchorClicked, this, &CDetailView::OpenLink);
     m_pageFocus = focusPolicy();

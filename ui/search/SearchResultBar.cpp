@@ -8,5 +8,6 @@ CSearchResultBar::CSearchResultBar(QWidget* parent)
 {
     setObjectName(QStringLiteral("searchResultsBar"));
     m_list->setObjectName(QStringLiteral("searchResults"));
+    m_list->setAccessibleName(windowTitle());
     setWidget(m_list);
 }

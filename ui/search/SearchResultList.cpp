@@ -35,7 +35,6 @@ constexpr int kMeetingIcon = 1;
 constexpr int kSectionIcon = 2;
 constexpr int kBoldPixels = 14;
 constexpr int kPlainPixels = 13;
-constexpr int kReadableLightness = 150;
 constexpr int kSnippetGap = 10;
 
 // Paints a row as the results list shows it: the header centred in the highlight colour with
@@ -68,17 +67,16 @@ public:
             text += u' ' + scope;
 
         painter->save();
-        painter->fillRect(option.rect, Qt::white);
+        painter->fillRect(option.rect, theme.base);
         QFont font = option.font;
-        QColor colour = Qt::black;
+        QColor colour =
+            selected && kind != qul::SearchRowKind::Info ? theme.highlightText : theme.text;
         QRect textRect = row;
         int icon = -1;
         if (index.row() == 0 && kind == qul::SearchRowKind::Info) {
             font.setPixelSize(kBoldPixels);
             font.setWeight(QFont::Bold);
-            // The caption colour, darkened where it is too pale to read on white.
-            colour = theme.caption.lightness() > kReadableLightness ? theme.caption.darker(150)
-                                                                    : theme.caption;
+            colour = theme.captionOnBase;
             textRect.setRight(row.right() - kIconSize - kTextGap);
         } else if (kind == qul::SearchRowKind::Meeting) {
             font.setPixelSize(kBoldPixels);
@@ -189,9 +187,6 @@ CSearchResultList::CSearchResultList(QWidget* parent) : QListWidget(parent)
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     setUniformItemSizes(true);
-    QPalette p = palette();
-    p.setColor(QPalette::Base, Qt::white);
-    setPalette(p);
 }
 
 void CSearchResultList::ClearResults()

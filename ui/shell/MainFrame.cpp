@@ -155,7 +155,7 @@ void CMainFrame::CreateMenus()
     add(menuBar()->addMenu(tr("&View")),
         {cmd::Agenda, cmd::DayList, cmd::Week, cmd::Month, cmd::TodoList, 0, cmd::Previous,
          cmd::Today, cmd::Next, 0, cmd::Toolbar, cmd::StatusBar, cmd::SearchResultBar, 0,
-         cmd::Style2003, cmd::StyleXP});
+         cmd::Style2003, cmd::StyleXP, cmd::StyleSystem});
     add(menuBar()->addMenu(tr("&Tools")), {cmd::Synchronize});
     add(menuBar()->addMenu(tr("&Help")), {cmd::Help, cmd::Website, 0, cmd::About});
     // Quick Add is a toolbar button only; its key works while the toolbar is hidden too.
@@ -175,6 +175,7 @@ void CMainFrame::CreateToolBar()
     m_picker->setDisplayFormat(UiString(kDayFormat));
     m_picker->setFixedWidth(PickerWidth(*m_picker));
     m_picker->setToolTip(tr("The date the calendar views show"));
+    m_picker->setAccessibleName(tr("Date"));
     const qul::DateTime now = m_app.GetClock().Now();
     m_picker->setDate(ToQDate(now));
     m_pickerTime = QTime(now.Hour(), now.Minute(), now.Second());
@@ -440,7 +441,10 @@ void CMainFrame::RunCommand(int id)
         break;
     case cmd::Style2003:
     case cmd::StyleXP:
-        ApplyStyle(id == cmd::Style2003 ? Look::Style2003 : Look::StyleXP);
+    case cmd::StyleSystem:
+        ApplyStyle(id == cmd::Style2003 ? Look::Style2003
+                   : id == cmd::StyleXP ? Look::StyleXP
+                                        : Look::System);
         break;
     case cmd::Toolbar:
         m_toolBar->setVisible(m_toolBar->isHidden());
@@ -889,7 +893,11 @@ void CMainFrame::ApplyStyle(Look look)
 {
     m_app.SetStyle(look);
     SetCurrentStyle(m_app.Style());
-    Action(m_app.Style() == Look::Style2003 ? cmd::Style2003 : cmd::StyleXP)->setChecked(true);
+    const Look current = m_app.Style();
+    Action(current == Look::Style2003 ? cmd::Style2003
+           : current == Look::StyleXP ? cmd::StyleXP
+                                      : cmd::StyleSystem)
+        ->setChecked(true);
     m_navigation->SetStyle(m_app.Style());
     m_caption->ApplyTheme();
     if (Page()->Mode() == ViewMode::Detail)

@@ -52,6 +52,7 @@ const Folder kFolders[] = {
 COutlookView::COutlookView(const CommandTable& commands, QWidget* parent) : QToolBox(parent)
 {
     setObjectName(QStringLiteral("navigationBar"));
+    setAccessibleName(tr("Navigation"));
     const QList<QPixmap> pictures = LoadImageStrip(kNavigationBitmap, kPictureSize);
     for (const Folder& folder : kFolders) {
         auto* page = new QWidget(this);

@@ -52,7 +52,7 @@ private:
 
     const qul::Clock& m_clock;
     MeetingEditorService* m_editor = nullptr;
-    Look m_style = Look::Style2003;
+    Look m_style = Look::System;
     std::string m_workingDirectory;
     qul::SearchOptions m_searchOptions;
     qul::CalendarStore m_calendar;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/shell/RightListView.h"
 
+#include "ui/common/AccessibleItems.h"
 #include "ui/common/CommandTable.h"
 #include "ui/common/ImageStrip.h"
 #include "ui/common/Messages.h"
@@ -49,7 +50,7 @@ public:
     {
         p->save();
         const QRect row = option.rect;
-        p->fillRect(row.adjusted(0, 0, 0, -1), Qt::white);
+        p->fillRect(row.adjusted(0, 0, 0, -1), CurrentTheme().base);
         const int picture = QuickViewPicture(index);
         const QList<QPixmap>& pictures = Pictures();
         if (picture >= 0 && picture < pictures.size()) {
@@ -57,7 +58,7 @@ public:
             p->drawPixmap(row.left() + (row.width() - kPictureWidth) / 2, row.top() + kPictureTop,
                           pm);
         }
-        p->setPen(Qt::black);
+        p->setPen(CurrentTheme().text);
         const QRect text(row.left(), row.top() + kTextTop, row.width(), kTextBottom - kTextTop);
         p->drawText(text, Qt::AlignCenter | Qt::TextSingleLine | Qt::TextShowMnemonic,
                     QuickViewRowText(index.data(Qt::DisplayRole).toString()));
@@ -108,7 +109,6 @@ CRightListView::CRightListView(const CommandTable& commands, QuickViewModel& qui
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setUniformItemSizes(true);
     setFrameShape(QFrame::StyledPanel);
-    setStyleSheet(QStringLiteral("CRightListView { background: white; }"));
     setEditTriggers(QAbstractItemView::NoEditTriggers);
 
     const QString fixed[] = {tr("QuickAdd"), tr("Help"), tr("Exit")};
@@ -121,6 +121,17 @@ CRightListView::CRightListView(const CommandTable& commands, QuickViewModel& qui
     m_rows.addSourceModel(&m_quickView);
     setModel(&m_rows);
     setCurrentIndex(m_rows.index(0, 0));
+    setAccessibleName(tr("Quick View"));
+    accessible::ExposeItems(this, QAccessible::ListItem, [this] {
+        QList<accessible::Item> items;
+        for (int row = 0; row < m_rows.rowCount(); ++row) {
+            const QModelIndex index = m_rows.index(row, 0);
+            items.append({index.data(Qt::DisplayRole).toString(), QString(),
+                          visualRect(index).translated(viewport()->pos()),
+                          currentIndex().row() == row});
+        }
+        return items;
+    });
 
     // A relisting keeps the current row, and brings a pane that had to scroll back to the top.
     connect(&m_quickView, &QAbstractItemModel::modelAboutToBeReset, this, [this] {

@@ -40,7 +40,17 @@ std::unique_ptr<QSettings> Open()
 
 Look ReadStyle()
 {
-    return Open()->value(kStyle, 0).toInt() == 0 ? Look::Style2003 : Look::StyleXP;
+    const QVariant stored = Open()->value(kStyle);
+    if (!stored.isValid())
+        return Look::System; // a new user sees the desktop's own colours
+    switch (stored.toInt()) {
+    case int(Look::Style2003):
+        return Look::Style2003;
+    case int(Look::System):
+        return Look::System;
+    default:
+        return Look::StyleXP;
+    }
 }
 
 void WriteStyle(Look look)

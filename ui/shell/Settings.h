@@ -22,7 +22,8 @@ namespace settings {
 
 std::unique_ptr<QSettings> Open();
 
-// The file keeps the look's number; anything but 0 reads as Style XP.
+// The file keeps the look's number: 0 Style 2003, 2 System, any other Style XP. With none
+// stored yet the look is System.
 Look ReadStyle();
 void WriteStyle(Look look);
 
