@@ -314,7 +314,7 @@ std::string BuildMeetingDocx(const Meeting& m, const std::string& dir)
     for (const TodoRow& row : ListTodos(dir, m.key))
         doc.TypeTodo(row);
 
-    doc.Heading("Quillory");
+    doc.Heading("Minutes");
     const auto minutes = ListMinutes(dir, m.key);
     for (size_t i = 0; i < minutes.size(); ++i)
         doc.Type(Numbered(i + 1, minutes[i]) + "\r\n\r\n", kBodyPoints);
@@ -333,7 +333,7 @@ std::string BuildMeetingXlsx(const Meeting& m, const std::string& dir,
     const ScratchFile scratch(scratchFolder);
     {
         Workbook book(scratch.Path());
-        book.NumberedRows(book.ListSheet("QUL", "Quillory"), ListMinutes(dir, m.key));
+        book.NumberedRows(book.ListSheet("Minutes", "Minutes"), ListMinutes(dir, m.key));
         book.TodoRows(book.ListSheet("ToDo", "To-Do"), ListTodos(dir, m.key));
         book.NumberedRows(book.ListSheet("Attendees", "Attendees"), ListAttendees(dir, m.key));
         std::vector<std::pair<std::string, std::string>> pairs;

@@ -32,7 +32,7 @@ std::string BuildMeetingPdf(const Meeting& m, const std::string& dir)
         {"Attendees", RenderAttendeesText(dir, m.key)},
         {"Meeting Agenda", RenderAgendaText(dir, m.key)},
         {"Meeting ToDos", RenderTodoText(dir, m.key)},
-        {"Quillory", RenderMinutesText(dir, m.key)},
+        {"Minutes", RenderMinutesText(dir, m.key)},
         {"Meeting Documents", RenderDocumentsText(dir, m.key)},
     };
     for (const auto& [heading, text] : sections) {

@@ -103,10 +103,10 @@ void SearchEngine::SearchMeeting(SearchResults& rows, const Meeting& m, std::str
         total += n;
     };
     if (!restrict || m_options.details) {
-        count(m.title, " Occurance(s) found in the Title");
-        count(m.meetingId, " Occurance(s) found in the Meeting Id");
-        count(m.presidedBy, " Occurance(s) found in the Presided By");
-        count(m.venue, " Occurance(s) found in the Venue");
+        count(m.title, " Occurrence(s) found in the Title");
+        count(m.meetingId, " Occurrence(s) found in the Meeting Id");
+        count(m.presidedBy, " Occurrence(s) found in the Presided By");
+        count(m.venue, " Occurrence(s) found in the Venue");
     }
     if (!restrict || m_options.agenda)
         total += SearchAgenda(rows, key, counter);
@@ -119,12 +119,12 @@ void SearchEngine::SearchMeeting(SearchResults& rows, const Meeting& m, std::str
     if (!restrict || m_options.documents)
         total += SearchDocuments(rows, key, counter);
     if (!restrict || m_options.notes)
-        count(m.notes, " Occurance(s) Found in Notes");
+        count(m.notes, " Occurrence(s) Found in Notes");
 
     if (total == 0)
         rows.resize(meetingRow);
     else
-        rows[meetingRow].text = m.title + " (" + std::to_string(total) + " Occurances)";
+        rows[meetingRow].text = m.title + " (" + std::to_string(total) + " Occurrences)";
 }
 
 bool SearchEngine::ReadItemBytes(const FileKind& kind, std::string_view key)
@@ -158,7 +158,7 @@ int SearchEngine::SearchAgenda(SearchResults& rows, std::string_view key,
                                OccurrenceCounter& counter)
 {
     return SearchItems<AgendaFormat>(
-        rows, key, counter, " Occurance(s) Found in Agenda",
+        rows, key, counter, " Occurrence(s) Found in Agenda",
         [](OccurrenceCounter& c, const AgendaItem& a) { return c.Count(a.text); });
 }
 
@@ -166,7 +166,7 @@ int SearchEngine::SearchAttendees(SearchResults& rows, std::string_view key,
                                   OccurrenceCounter& counter)
 {
     return SearchItems<AttendeesFormat>(
-        rows, key, counter, " Occurance(s) Found in Attendees",
+        rows, key, counter, " Occurrence(s) Found in Attendees",
         [](OccurrenceCounter& c, const Attendee& a) { return c.Count(a); });
 }
 
@@ -174,14 +174,14 @@ int SearchEngine::SearchMinutes(SearchResults& rows, std::string_view key,
                                 OccurrenceCounter& counter)
 {
     return SearchItems<MinutesFormat>(
-        rows, key, counter, " Occurance(s) Found in Quillory",
+        rows, key, counter, " Occurrence(s) Found in Minutes",
         [](OccurrenceCounter& c, const Minute& m) { return c.Count(m); });
 }
 
 int SearchEngine::SearchTodo(SearchResults& rows, std::string_view key, OccurrenceCounter& counter)
 {
     return SearchItems<TodoFormat>(
-        rows, key, counter, " Occurance(s) Found in Todo",
+        rows, key, counter, " Occurrence(s) Found in Todo",
         [](OccurrenceCounter& c, const TodoItem& t) { return c.Count(t.text); });
 }
 
@@ -197,9 +197,9 @@ int SearchEngine::SearchDocuments(SearchResults& rows, std::string_view key,
         paths += counter.Count(d.path);
     });
     if (names > 0)
-        AddSectionRow(rows, key, names, " Occurance(s) Found in Document Name");
+        AddSectionRow(rows, key, names, " Occurrence(s) Found in Document Name");
     if (paths > 0)
-        AddSectionRow(rows, key, paths, " Occurance(s) Found in Document Path");
+        AddSectionRow(rows, key, paths, " Occurrence(s) Found in Document Path");
     return names + paths;
 }
 

@@ -15,10 +15,6 @@
 <context>
     <name>CAdvanceSearchDlg</name>
     <message>
-        <source>Advance Search</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Te&amp;xt To be Searched</source>
         <translation type="unfinished"></translation>
     </message>
@@ -59,10 +55,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&amp;Quillory</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Doc&amp;ument</source>
         <translation type="unfinished"></translation>
     </message>
@@ -76,6 +68,14 @@
     </message>
     <message>
         <source>&amp;Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Advanced Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>M&amp;inutes</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -170,11 +170,11 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Advance Search</source>
+        <source>F&amp;ind:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>F&amp;ind:</source>
+        <source>Advanced Search</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -266,23 +266,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>MS Office Automation</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Export Meeting to</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>MS &amp;Word</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>MS &amp;Excel</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>MS &amp;Outlook</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -309,21 +293,25 @@
         <source>&amp;Generate PDF</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Office Documents</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Word Document</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Spreadsheet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Meeting Re&amp;quest</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CImportListDlg</name>
-    <message>
-        <source>Import Notes from Outlook</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Import Contacts from Outlook</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Import Meetings from Outlook</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message>
         <source>Meetings</source>
         <translation type="unfinished"></translation>
@@ -346,6 +334,18 @@
     </message>
     <message>
         <source>&amp;Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import Notes from Calendar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import Contacts from Calendar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import Meetings from Calendar</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -542,10 +542,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Outlook Notes Integration</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>&amp;Import</source>
         <translation type="unfinished"></translation>
     </message>
@@ -591,6 +587,10 @@
     </message>
     <message>
         <source>The notes were not exported: no calendar store is available.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calendar Notes</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -683,10 +683,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Import From Outlook</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Options</source>
         <translation type="unfinished"></translation>
     </message>
@@ -708,6 +704,10 @@
     </message>
     <message>
         <source>Preference</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import From Calendar</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -809,10 +809,6 @@
 <context>
     <name>CRightListView</name>
     <message>
-        <source>Are you sure want to close Quillory?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Remove</source>
         <translation type="unfinished"></translation>
     </message>
@@ -834,6 +830,10 @@
     </message>
     <message>
         <source>Export Meeting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to close Quillory?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -988,10 +988,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&amp;Import Meetings From Outlook</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>&amp;Export Meeting</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1067,6 +1063,10 @@
         <source>&amp;Redo</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>&amp;Import Meetings From Calendar</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MeetingChange</name>
@@ -1092,15 +1092,15 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Are you sure want to delete the selected Meeting?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>The working directory is moved or deleted. Please select the working directory to continue.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The directory you have selected does not exists or it is a write protected medium.</source>
+        <source>Are you sure you want to delete the selected Meeting?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The directory you have selected does not exist or it is a write protected medium.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1108,7 +1108,7 @@
 The folder %s could not be opened.
 Please make sure the calendar store is set up correctly in this PC.
 
-You can continue using the Quillory without Outlook Import/Export functionalities in this PC till you set up the calendar store.
+You can continue using the Quillory without calendar import and export in this PC till you set up the calendar store.
 
 Please contact support@quillory.tarvelin.org for further queries.</source>
         <extracomment>%s is the folder of the calendar store</extracomment>
@@ -1136,19 +1136,7 @@ Please contact support@quillory.tarvelin.org for further queries.</source>
 <context>
     <name>exporting</name>
     <message>
-        <source>Export to Word</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Word Documents (*.docx)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Export to Excel</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Excel Workbooks (*.xlsx)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1181,6 +1169,18 @@ Please contact support@quillory.tarvelin.org for further queries.</source>
     </message>
     <message>
         <source>Exported &apos;%1&apos; to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export to Word Document</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export to Spreadsheet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spreadsheets (*.xlsx)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

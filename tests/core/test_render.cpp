@@ -48,6 +48,15 @@ TEST_F(RenderTest, TodoRowsCarryColourAndStrike)
                                                 "\r\nOdd\r\nPriority : \r\nStatus : Active\r\n");
 }
 
+// The exports name a priority with the editor's word; the colour code keeps its own.
+TEST_F(RenderTest, MiddlePriorityReadsAsInTheEditor)
+{
+    WriteItemFile<TodoFormat>(dir.Path(), kKey, {{"Call", PriorityNormal, 0}});
+    EXPECT_EQ(RenderTodoText(dir.Path(), kKey),
+              "\r\nCall\r\nPriority : Medium\r\nStatus : Active\r\n");
+    EXPECT_EQ(ListTodos(dir.Path(), kKey).at(0).code, "activenormal");
+}
+
 TEST_F(RenderTest, ItemTextsAreEscapedAndKeysTrimmed)
 {
     WriteItemFile<AgendaFormat>(

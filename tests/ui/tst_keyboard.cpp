@@ -90,12 +90,12 @@ const struct {
     {"Preference",
      [] { return new CPreferenceDlg(CPreferenceDlg::Change, std::string("/tmp/Meeting Files")); }},
     {"About", [] { return new CAboutDlg; }},
-    {"Advance Search",
+    {"Advanced Search",
      [] {
          return new CAdvanceSearchDlg(qul::SearchOptions::Initial(kStartTime),
                                       QStringLiteral("budget"));
      }},
-    {"Advance Search with a date range",
+    {"Advanced Search with a date range",
      [] {
          qul::SearchOptions options = qul::SearchOptions::Initial(kStartTime);
          options.dateRange = 1;

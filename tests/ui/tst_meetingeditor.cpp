@@ -680,6 +680,32 @@ private slots:
         QCOMPARE(page->Items()[0].done, 0);
     }
 
+    // The marked to-do lies in the palette's highlight across the whole row, pictures included,
+    // as in every other list; the row below keeps the list's background.
+    void todoMarkSpansTheRowInTheHighlight()
+    {
+        const std::string key = NewMeeting();
+        WriteItemFile<TodoFormat>(
+            Dir(), key, {{"Book room", PriorityLow, 0}, {"Send minutes", PriorityHigh, 1}});
+        auto sheet = OpenSheet(CMeetingSheet::ModifyMode, key);
+        ShowTab(*sheet, CMeetingSheet::TodoPage);
+        CTodoListCtrl* list = sheet->Todo()->List();
+        ClickCell(list, 0, CTodoListCtrl::TextColumn);
+        const QImage shot = list->viewport()->grab().toImage();
+        const QColor highlight = list->palette().color(QPalette::Highlight);
+        for (int column = 0; column < list->model()->columnCount(); ++column) {
+            for (int row = 0; row < 2; ++row) {
+                const QRect cell = list->visualRect(list->model()->index(row, column));
+                // Right of the picture, left of any text.
+                const QPoint at(column == CTodoListCtrl::TextColumn ? cell.left() + 1
+                                                                    : cell.right() - 2,
+                                cell.center().y());
+                const QColor seen = shot.pixelColor(at * shot.devicePixelRatio());
+                QCOMPARE(seen == highlight, row == 0);
+            }
+        }
+    }
+
     void todoHeaderSortOrders()
     {
         const std::string key = NewMeeting();

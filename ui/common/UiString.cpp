@@ -16,15 +16,15 @@ constexpr UiStringMark kMarks[] = {
     {2, QT_TRANSLATE_NOOP("StringTable", "MMMM,  yyyy")},
     //: Qt date format of the date picker in the other views
     {61456, QT_TRANSLATE_NOOP("StringTable", "MMMM dd, yyyy")},
-    {61459, QT_TRANSLATE_NOOP("StringTable", "Are you sure want to delete the selected Meeting?")},
+    {61459, QT_TRANSLATE_NOOP("StringTable", "Are you sure you want to delete the selected Meeting?")},
     {61460, QT_TRANSLATE_NOOP("StringTable", "The working directory is moved or deleted. Please "
                                              "select the working directory to continue.")},
-    {61462, QT_TRANSLATE_NOOP("StringTable", "The directory you have selected does not exists or "
+    {61462, QT_TRANSLATE_NOOP("StringTable", "The directory you have selected does not exist or "
                                              "it is a write protected medium.")},
     //: %s is the folder of the calendar store
     {61492, QT_TRANSLATE_NOOP("StringTable", "Unable to open the calendar store.\nThe folder %s "
         "could not be opened.\nPlease make sure the calendar store is set up correctly in this "
-        "PC.\n\nYou can continue using the Quillory without Outlook Import/Export functionalities "
+        "PC.\n\nYou can continue using the Quillory without calendar import and export "
         "in this PC till you set up the calendar store.\n\nPlease contact "
         "support@quillory.tarvelin.org for further queries.")},
 };

@@ -34,15 +34,20 @@ void CItemRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     const auto* view = qobject_cast<const QAbstractItemView*>(option.widget);
     const QString text = index.data(Qt::DisplayRole).toString();
     const QString heading = index.data(HeadingRole).toString();
-    const bool hasText = !text.isEmpty() || !heading.isEmpty();
+    bool hasText = !text.isEmpty() || !heading.isEmpty();
+    for (int c = 0; m_look.fullRow && !hasText && c < index.model()->columnCount(index.parent());
+         ++c)
+        hasText = !index.siblingAtColumn(c).data(Qt::DisplayRole).toString().isEmpty();
     const bool marked = hasText && view && SelectionMark(view) == index.row();
 
     QColor back = Qt::white;
     QColor fore = Qt::black;
-    if (marked) {
+    if (marked && m_look.mark == RowLook::MarkOnHighlight) {
+        back = option.palette.color(QPalette::Highlight);
+        fore = option.palette.color(QPalette::HighlightedText);
+    } else if (marked) {
+        back = Qt::black;
         fore = Qt::white;
-        back = m_look.mark == RowLook::MarkOnHighlight ? option.palette.color(QPalette::Highlight)
-                                                       : QColor(Qt::black);
     }
 
     painter->save();

@@ -34,12 +34,12 @@ const Format* FormatOf(int code)
     using qul::PageStyle;
     static const std::map<int, Format> formats = {
         {CExportMeetingDlg::Word,
-         {QT_TRANSLATE_NOOP("exporting", "Export to Word"),
+         {QT_TRANSLATE_NOOP("exporting", "Export to Word Document"),
           QT_TRANSLATE_NOOP("exporting", "Word Documents (*.docx)"), "docx", true,
           [](auto& s, auto& k, auto& p) { qul::ExportMeetingDocx(s, k, p); }}},
         {CExportMeetingDlg::Excel,
-         {QT_TRANSLATE_NOOP("exporting", "Export to Excel"),
-          QT_TRANSLATE_NOOP("exporting", "Excel Workbooks (*.xlsx)"), "xlsx", true,
+         {QT_TRANSLATE_NOOP("exporting", "Export to Spreadsheet"),
+          QT_TRANSLATE_NOOP("exporting", "Spreadsheets (*.xlsx)"), "xlsx", true,
           [](auto& s, auto& k, auto& p) { qul::ExportMeetingXlsx(s, k, p); }}},
         {CExportMeetingDlg::Outlook,
          {QT_TRANSLATE_NOOP("exporting", "Meeting Request"),
