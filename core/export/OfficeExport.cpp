@@ -7,6 +7,7 @@
 #include "core/export/TextSanitise.h"
 #include "core/store/FileError.h"
 #include "core/store/MeetingStore.h"
+#include "core/store/StringTable.h"
 #include "core/store/TextForms.h"
 
 #include <cerrno>
@@ -157,11 +158,11 @@ public:
     // Column A top-aligned, column B 100 wide, A1 selected, the title in B6 in bold.
     lxw_worksheet* ListSheet(const char* name, const char* title)
     {
-        lxw_worksheet* ws = workbook_add_worksheet(m_book, name);
+        lxw_worksheet* ws = workbook_add_worksheet(m_book, Text(name).c_str());
         worksheet_set_column(ws, kColA, kColA, LXW_DEF_COL_WIDTH, m_top);
         worksheet_set_column(ws, kColB, kColB, kListColumnWidth, nullptr);
         worksheet_set_selection(ws, 0, 0, 0, 0);
-        worksheet_write_string(ws, kTitleRow, kColB, title, m_bold);
+        worksheet_write_string(ws, kTitleRow, kColB, Text(title).c_str(), m_bold);
         return ws;
     }
     void NumberedRows(lxw_worksheet* ws, const std::vector<std::string>& items)
@@ -192,25 +193,25 @@ public:
     }
     void NotesSheet(const std::string& notes)
     {
-        lxw_worksheet* ws = workbook_add_worksheet(m_book, "Notes");
+        lxw_worksheet* ws = workbook_add_worksheet(m_book, Text("Notes").c_str());
         worksheet_set_column(ws, kColB, kColB, kListColumnWidth, nullptr);
-        worksheet_write_string(ws, 1, kColB, "Notes", m_centredBold);
+        worksheet_write_string(ws, 1, kColB, Text("Notes").c_str(), m_centredBold);
         worksheet_write_string(ws, 3, kColB, CellText(notes).c_str(), m_wrap);
     }
     void DetailsSheet(const Meeting& m)
     {
-        lxw_worksheet* ws = workbook_add_worksheet(m_book, "Details");
+        lxw_worksheet* ws = workbook_add_worksheet(m_book, Text("Details").c_str());
         worksheet_set_column(ws, kColA, kColA, LXW_DEF_COL_WIDTH * 1.5, nullptr);
         worksheet_set_column(ws, kColB, kColB, kDetailsColumnWidth, nullptr);
-        const std::pair<const char*, std::string> rows[] = {
-            {"Meeting Id", m.meetingId},
-            {"Date", DateTimeText(m.dateTime)},
-            {"Venue", m.venue},
-            {"Presided by", m.presidedBy},
+        const std::pair<std::string, std::string> rows[] = {
+            {Text("Meeting Id"), m.meetingId},
+            {Text("Date"), DateTimeText(m.dateTime)},
+            {Text("Venue"), m.venue},
+            {Text("Presided by"), m.presidedBy},
         };
         lxw_row_t row = 0;
         for (const auto& [label, value] : rows) {
-            worksheet_write_string(ws, row, kColA, label, m_bold);
+            worksheet_write_string(ws, row, kColA, label.c_str(), m_bold);
             worksheet_write_string(ws, row, kColB, CellText(value).c_str(), m_wrap);
             ++row;
         }
@@ -294,32 +295,32 @@ std::string BuildMeetingDocx(const Meeting& m, const std::string& dir)
     WordDocument doc(m);
     doc.TitleBlock();
 
-    doc.Heading("Meeting Details");
-    doc.Pair("Meeting Id", m.meetingId);
-    doc.Pair("Date     ", DateTimeText(m.dateTime));
-    doc.Pair("Venue   ", m.venue);
-    doc.Pair("Presided by", m.presidedBy);
-    doc.Type("Notes\r\n\r\n" + m.notes + "\r\n", kBodyPoints);
+    doc.Heading(Text("Meeting Details"));
+    doc.Pair(Text("Meeting Id"), m.meetingId);
+    doc.Pair(Text("Date") + "     ", DateTimeText(m.dateTime));
+    doc.Pair(Text("Venue") + "   ", m.venue);
+    doc.Pair(Text("Presided by"), m.presidedBy);
+    doc.Type(Text("Notes") + "\r\n\r\n" + m.notes + "\r\n", kBodyPoints);
 
-    doc.Heading("Meeting Agenda");
+    doc.Heading(Text("Meeting Agenda"));
     for (const AgendaRow& row : ListAgenda(dir, m.key))
         doc.Pair(row.time, row.text);
 
-    doc.Heading("Attendees");
+    doc.Heading(Text("Attendees"));
     const auto attendees = ListAttendees(dir, m.key);
     for (size_t i = 0; i < attendees.size(); ++i)
         doc.Type(Numbered(i + 1, attendees[i]) + "\r\n", kBodyPoints);
 
-    doc.Heading("To-Do");
+    doc.Heading(Text("To-Do"));
     for (const TodoRow& row : ListTodos(dir, m.key))
         doc.TypeTodo(row);
 
-    doc.Heading("Minutes");
+    doc.Heading(Text("Minutes"));
     const auto minutes = ListMinutes(dir, m.key);
     for (size_t i = 0; i < minutes.size(); ++i)
         doc.Type(Numbered(i + 1, minutes[i]) + "\r\n\r\n", kBodyPoints);
 
-    doc.Heading("Meeting Documents");
+    doc.Heading(Text("Meeting Documents"));
     for (const DocumentRow& row : ListDocuments(dir, m.key)) {
         doc.Type(row.name + "\r\n", kBodyPoints, true);
         doc.Type(row.path + "\r\n\r\n", kBodyPoints);

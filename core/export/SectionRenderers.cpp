@@ -226,10 +226,11 @@ std::string RenderTodoText(const std::string& dir, std::string_view key)
 {
     std::string out;
     for (const auto& t : ReadTodos(dir, key)) {
-        out += "\r\n" + t.text + "\r\nPriority : ";
-        out += PriorityWord(t.priority);
-        out += "\r\nStatus : ";
-        out += t.done ? "Done" : "Active";
+        const std::string_view word = PriorityWord(t.priority);
+        out += "\r\n" + t.text + "\r\n" + Text("Priority") + " : ";
+        out += word.empty() ? std::string() : Text(word.data());
+        out += "\r\n" + Text("Status") + " : ";
+        out += Text(t.done ? "Done" : "Active");
         out += "\r\n";
     }
     return out;

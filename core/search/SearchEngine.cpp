@@ -4,6 +4,7 @@
 #include "core/store/FileIo.h"
 #include "core/store/MeetingFiles.h"
 #include "core/store/MeetingStore.h"
+#include "core/store/StringTable.h"
 #include "core/store/TextForms.h"
 
 namespace qul {
@@ -12,20 +13,20 @@ namespace {
 
 void AddSectionRow(SearchResults& rows, std::string_view key, int count, const char* text)
 {
-    rows.push_back({SearchRowKind::Section, std::to_string(count) + text, std::string(key)});
+    rows.push_back({SearchRowKind::Section, Text(text, {std::to_string(count)}), std::string(key)});
 }
 
 SearchResults StartResults(std::string_view pattern)
 {
     SearchResults rows;
-    rows.push_back({SearchRowKind::Info, "Searching For the Text " + std::string(pattern), {}});
+    rows.push_back({SearchRowKind::Info, Text("Searching For the Text %1", {pattern}), {}});
     return rows;
 }
 
 void FinishResults(SearchResults& rows)
 {
     if (rows.size() == 1)
-        rows.push_back({SearchRowKind::Info, "No Result Found", {}});
+        rows.push_back({SearchRowKind::Info, Text("No Result Found"), {}});
 }
 
 } // namespace
@@ -103,10 +104,10 @@ void SearchEngine::SearchMeeting(SearchResults& rows, const Meeting& m, std::str
         total += n;
     };
     if (!restrict || m_options.details) {
-        count(m.title, " Occurrence(s) found in the Title");
-        count(m.meetingId, " Occurrence(s) found in the Meeting Id");
-        count(m.presidedBy, " Occurrence(s) found in the Presided By");
-        count(m.venue, " Occurrence(s) found in the Venue");
+        count(m.title, "%1 Occurrence(s) found in the Title");
+        count(m.meetingId, "%1 Occurrence(s) found in the Meeting Id");
+        count(m.presidedBy, "%1 Occurrence(s) found in the Presided By");
+        count(m.venue, "%1 Occurrence(s) found in the Venue");
     }
     if (!restrict || m_options.agenda)
         total += SearchAgenda(rows, key, counter);
@@ -119,12 +120,12 @@ void SearchEngine::SearchMeeting(SearchResults& rows, const Meeting& m, std::str
     if (!restrict || m_options.documents)
         total += SearchDocuments(rows, key, counter);
     if (!restrict || m_options.notes)
-        count(m.notes, " Occurrence(s) Found in Notes");
+        count(m.notes, "%1 Occurrence(s) Found in Notes");
 
     if (total == 0)
         rows.resize(meetingRow);
     else
-        rows[meetingRow].text = m.title + " (" + std::to_string(total) + " Occurrences)";
+        rows[meetingRow].text = Text("%1 (%2 Occurrences)", {m.title, std::to_string(total)});
 }
 
 bool SearchEngine::ReadItemBytes(const FileKind& kind, std::string_view key)
@@ -158,7 +159,7 @@ int SearchEngine::SearchAgenda(SearchResults& rows, std::string_view key,
                                OccurrenceCounter& counter)
 {
     return SearchItems<AgendaFormat>(
-        rows, key, counter, " Occurrence(s) Found in Agenda",
+        rows, key, counter, "%1 Occurrence(s) Found in Agenda",
         [](OccurrenceCounter& c, const AgendaItem& a) { return c.Count(a.text); });
 }
 
@@ -166,7 +167,7 @@ int SearchEngine::SearchAttendees(SearchResults& rows, std::string_view key,
                                   OccurrenceCounter& counter)
 {
     return SearchItems<AttendeesFormat>(
-        rows, key, counter, " Occurrence(s) Found in Attendees",
+        rows, key, counter, "%1 Occurrence(s) Found in Attendees",
         [](OccurrenceCounter& c, const Attendee& a) { return c.Count(a); });
 }
 
@@ -174,14 +175,14 @@ int SearchEngine::SearchMinutes(SearchResults& rows, std::string_view key,
                                 OccurrenceCounter& counter)
 {
     return SearchItems<MinutesFormat>(
-        rows, key, counter, " Occurrence(s) Found in Minutes",
+        rows, key, counter, "%1 Occurrence(s) Found in Minutes",
         [](OccurrenceCounter& c, const Minute& m) { return c.Count(m); });
 }
 
 int SearchEngine::SearchTodo(SearchResults& rows, std::string_view key, OccurrenceCounter& counter)
 {
     return SearchItems<TodoFormat>(
-        rows, key, counter, " Occurrence(s) Found in Todo",
+        rows, key, counter, "%1 Occurrence(s) Found in Todo",
         [](OccurrenceCounter& c, const TodoItem& t) { return c.Count(t.text); });
 }
 
@@ -197,9 +198,9 @@ int SearchEngine::SearchDocuments(SearchResults& rows, std::string_view key,
         paths += counter.Count(d.path);
     });
     if (names > 0)
-        AddSectionRow(rows, key, names, " Occurrence(s) Found in Document Name");
+        AddSectionRow(rows, key, names, "%1 Occurrence(s) Found in Document Name");
     if (paths > 0)
-        AddSectionRow(rows, key, paths, " Occurrence(s) Found in Document Path");
+        AddSectionRow(rows, key, paths, "%1 Occurrence(s) Found in Document Path");
     return names + paths;
 }
 

@@ -1114,6 +1114,172 @@ Please contact support@quillory.tarvelin.org for further queries.</source>
         <extracomment>%s is the folder of the calendar store</extracomment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Meeting Details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Meeting Id</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Meeting ID</source>
+        <extracomment>the rich page&apos;s spelling of the meeting&apos;s id label</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Venue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Presided by</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Agenda</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Meeting Agenda</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attendees</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ToDo</source>
+        <extracomment>heading of the to-do list in the plain page; also a spreadsheet sheet&apos;s name</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To-Do</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Meeting ToDos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Meeting Documents</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Priority</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Searching For the Text %1</source>
+        <extracomment>%1 is the searched text</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Result Found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2 Occurrences)</source>
+        <extracomment>%1 is the meeting&apos;s title, %2 the number of hits in it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Occurrence(s) found in the Title</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Occurrence(s) found in the Meeting Id</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Occurrence(s) found in the Presided By</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Occurrence(s) found in the Venue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Occurrence(s) Found in Notes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Occurrence(s) Found in Agenda</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Occurrence(s) Found in Attendees</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Occurrence(s) Found in Minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Occurrence(s) Found in Todo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Occurrence(s) Found in Document Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Occurrence(s) Found in Document Path</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%x</source>
+        <extracomment>strftime form of dates in exports and search; %x is the system&apos;s own</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%X</source>
+        <extracomment>strftime form of times in exports and search; %X is the system&apos;s own without seconds</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>calcmd</name>
