@@ -60,7 +60,7 @@
     </message>
     <message>
         <source>&amp;Notes</source>
-        <translation>N&amp;otizen</translation>
+        <translation>Not&amp;izen</translation>
     </message>
     <message>
         <source>&amp;Search</source>
@@ -357,7 +357,7 @@
     </message>
     <message>
         <source>&amp;Mod</source>
-        <translation>Ä&amp;ndern</translation>
+        <translation>&amp;Ändern</translation>
     </message>
     <message>
         <source>&amp;Del</source>

@@ -48,6 +48,7 @@
 using namespace qul;
 using qul::uitest::AnswerNextMessageBox;
 using qul::uitest::AnswerNextModal;
+using qul::uitest::LanguageScope;
 using qul::uitest::MnemonicClashes;
 using qul::uitest::MnemonicOf;
 
@@ -94,6 +95,9 @@ void ClickCell(QAbstractItemView* view, int row, int column = 0)
     const QRect r = view->visualRect(view->model()->index(row, column));
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, r.center());
 }
+
+// The letters are checked in English and in German.
+const std::pair<QString, const char*> kLanguages[] = {{QString(), ""}, {"de", "German, "}};
 
 // A dialog to try, with what keeps it alive: itself, or the sheet that owns it.
 using MakeDialog = std::function<std::pair<std::shared_ptr<QObject>, QDialog*>()>;
@@ -869,30 +873,33 @@ private slots:
         QVERIFY(dir.entryList(QDir::Files).isEmpty());
     }
 
-    // Every "&" letter of a dialog reaches one control: Alt and the letter never stops at a
-    // second one.
+    // In English and in German, every "&" letter of a dialog reaches one control: Alt and the
+    // letter never stops at a second one.
     void dialogMnemonicsAreUnique_data()
     {
         QTest::addColumn<std::function<QDialog*()>>("make");
-        QTest::newRow("agenda item") << std::function<QDialog*()>([] {
-            return new CAgendaItemDlg({DateTime::FromParts(2006, 3, 15, 9, 0), ""}, nullptr);
-        });
-        QTest::newRow("minute item")
-            << std::function<QDialog*()>([] { return new CMinuteItemDlg("", nullptr); });
-        QTest::newRow("todo item")
-            << std::function<QDialog*()>([] { return new CTodoItemDlg(TodoItem{}, nullptr); });
-        QTest::newRow("document item") << std::function<QDialog*()>(
-            [] { return new CDocumentItemDlg(MeetingDocument{}, nullptr); });
-        QTest::newRow("icon picker")
-            << std::function<QDialog*()>([] { return new CSelectIconDlg(nullptr); });
-        QTest::newRow("notes import") << std::function<QDialog*()>(
-            [] { return new CImportListDlg(CImportListDlg::Notes, nullptr); });
-        QTest::newRow("quick add")
-            << std::function<QDialog*()>([this] { return new CQuickSheet(*m_store, nullptr); });
+        QTest::addColumn<QString>("language");
+        const std::pair<const char*, std::function<QDialog*()>> dialogs[] = {
+            {"agenda item",
+             [] {
+                 return new CAgendaItemDlg({DateTime::FromParts(2006, 3, 15, 9, 0), ""}, nullptr);
+             }},
+            {"minute item", [] { return new CMinuteItemDlg("", nullptr); }},
+            {"todo item", [] { return new CTodoItemDlg(TodoItem{}, nullptr); }},
+            {"document item", [] { return new CDocumentItemDlg(MeetingDocument{}, nullptr); }},
+            {"icon picker", [] { return new CSelectIconDlg(nullptr); }},
+            {"notes import", [] { return new CImportListDlg(CImportListDlg::Notes, nullptr); }},
+            {"quick add", [this] { return new CQuickSheet(*m_store, nullptr); }},
+        };
+        for (const auto& [language, prefix] : kLanguages)
+            for (const auto& [name, make] : dialogs)
+                QTest::addRow("%s%s", prefix, name) << make << language;
     }
     void dialogMnemonicsAreUnique()
     {
         QFETCH(std::function<QDialog*()>, make);
+        QFETCH(QString, language);
+        const LanguageScope shown(language);
         std::unique_ptr<QDialog> dlg(make());
         dlg->show();
         // There are letters to check.
@@ -911,12 +918,17 @@ private slots:
     void pageMnemonicsAreUnique_data()
     {
         QTest::addColumn<int>("mode");
-        QTest::newRow("wizard") << int(CMeetingSheet::AddMode);
-        QTest::newRow("tabs") << int(CMeetingSheet::ModifyMode);
+        QTest::addColumn<QString>("language");
+        for (const auto& [language, prefix] : kLanguages) {
+            QTest::addRow("%swizard", prefix) << int(CMeetingSheet::AddMode) << language;
+            QTest::addRow("%stabs", prefix) << int(CMeetingSheet::ModifyMode) << language;
+        }
     }
     void pageMnemonicsAreUnique()
     {
         QFETCH(int, mode);
+        QFETCH(QString, language);
+        const LanguageScope shown(language);
         auto sheet = OpenSheet(CMeetingSheet::Mode(mode), NewMeeting());
         for (int page = CMeetingSheet::DetailPage; page <= CMeetingSheet::DocumentPage; ++page) {
             if (mode == CMeetingSheet::ModifyMode)
