@@ -134,8 +134,10 @@ class TestGerman : public QObject {
 private slots:
     void initTestCase()
     {
-        m_installed = InstallTranslations(QLocale(QStringLiteral("de")), TranslationsFolder());
+        // As the program starts: the system's languages (main() set LANGUAGE) choose.
+        m_installed = InstallTranslations(QLocale(), TranslationsFolder());
         QVERIFY(!m_installed.isEmpty());
+        QCOMPARE(QLocale().language(), QLocale::German);
     }
 
     void cleanupTestCase()
@@ -273,5 +275,14 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestGerman)
+// A user who asks for German through LANGUAGE alone: the test's locale stays C.UTF-8.
+int main(int argc, char** argv)
+{
+    qputenv("LANGUAGE", "de");
+    QApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    TestGerman test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_german.moc"
