@@ -821,7 +821,7 @@
     </message>
     <message>
         <source>QuickAdd</source>
-        <translation>Schnell hinzufügen</translation>
+        <translation>Kurzerfassung</translation>
     </message>
     <message>
         <source>Help</source>

@@ -13,6 +13,7 @@
 #include "ui/export/ExportMeetingDlg.h"
 #include "ui/shell/Translations.h"
 
+#include <QDateEdit>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
@@ -185,6 +186,10 @@ private slots:
                 file << a->text();
         QCOMPARE(file, (QStringList{"Besprechungen aus Kalender &importieren",
                                     "Besprechung &exportieren", "Ein&stellungen", "&Beenden"}));
+        // The date picker names the month in German too.
+        auto* picker = s.Frame().findChild<QDateEdit*>(QStringLiteral("datePicker"));
+        QVERIFY(picker);
+        QVERIFY2(picker->text().contains(QStringLiteral("März 2024")), qPrintable(picker->text()));
         const QStringList clashes = MnemonicClashes(&s.Frame());
         QVERIFY2(clashes.isEmpty(), qPrintable(clashes.join(QLatin1Char('\n'))));
     }

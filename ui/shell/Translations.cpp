@@ -23,9 +23,11 @@ QList<QTranslator*> InstallTranslations(const QLocale& locale, const QString& fo
     // The language the program's file was found for, which need not be the locale's first.
     const QString language = program->language();
     // Dates and numbers in the windows follow the language shown, also when only LANGUAGE
-    // asks for it.
-    if (!language.isEmpty() && QLocale(language).language() != QLocale().language())
-        QLocale::setDefault(QLocale(language));
+    // asks for it and the C library's locale is another (month names come from there).
+    if (!language.isEmpty()) {
+        const bool sameLanguage = QLocale(language).language() == QLocale().language();
+        QLocale::setDefault(QLocale(sameLanguage ? QLocale().name() : language));
+    }
     auto* qt = new QTranslator(QCoreApplication::instance());
     if (qt->load(language.isEmpty() ? locale : QLocale(language), QStringLiteral("qtbase"),
                  QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
