@@ -20,11 +20,6 @@ if(EXISTS ${CMAKE_SOURCE_DIR}/res/help)
   install(DIRECTORY ${CMAKE_SOURCE_DIR}/res/help DESTINATION ${QUILLORY_LIBEXEC})
 endif()
 
-# The languages' .qm files, where the program looks for them (none until a language is added).
-if(QUILLORY_QM_FILES)
-  install(FILES ${QUILLORY_QM_FILES} DESTINATION ${QUILLORY_LIBEXEC}/translations)
-endif()
-
 install(FILES ${CMAKE_SOURCE_DIR}/res/desktop/com.tarvelin.Quillory.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${CMAKE_SOURCE_DIR}/res/desktop/com.tarvelin.Quillory.metainfo.xml

@@ -7,6 +7,7 @@
 #include "core/export/TextSanitise.h"
 #include "core/store/FileError.h"
 #include "core/store/MeetingStore.h"
+#include "core/store/StringTable.h"
 #include "core/store/TextForms.h"
 
 #include <algorithm>
@@ -201,11 +202,11 @@ public:
     // Column A top-aligned, column B 100 wide, A1 selected, the title in B6 in bold.
     lxw_worksheet* ListSheet(const char* name, const char* title)
     {
-        lxw_worksheet* ws = workbook_add_worksheet(m_book, name);
+        lxw_worksheet* ws = workbook_add_worksheet(m_book, Text(name).c_str());
         worksheet_set_column(ws, kColA, kColA, LXW_DEF_COL_WIDTH, m_top);
         worksheet_set_column(ws, kColB, kColB, kListColumnWidth, nullptr);
         worksheet_set_selection(ws, 0, 0, 0, 0);
-        worksheet_write_string(ws, kTitleRow, kColB, title, m_bold);
+        worksheet_write_string(ws, kTitleRow, kColB, Text(title).c_str(), m_bold);
         return ws;
     }
     void NumberedRows(lxw_worksheet* ws, const std::vector<std::string>& items)
@@ -236,25 +237,25 @@ public:
     }
     void NotesSheet(const std::string& notes)
     {
-        lxw_worksheet* ws = workbook_add_worksheet(m_book, "Notes");
+        lxw_worksheet* ws = workbook_add_worksheet(m_book, Text("Notes").c_str());
         worksheet_set_column(ws, kColB, kColB, kListColumnWidth, nullptr);
-        worksheet_write_string(ws, 1, kColB, "Notes", m_centredBold);
+        worksheet_write_string(ws, 1, kColB, Text("Notes").c_str(), m_centredBold);
         WrappedCell(ws, 3, kColB, notes, kListColumnWidth, m_wrap);
     }
     void DetailsSheet(const Meeting& m)
     {
-        lxw_worksheet* ws = workbook_add_worksheet(m_book, "Details");
+        lxw_worksheet* ws = workbook_add_worksheet(m_book, Text("Details").c_str());
         worksheet_set_column(ws, kColA, kColA, LXW_DEF_COL_WIDTH * 1.5, nullptr);
         worksheet_set_column(ws, kColB, kColB, kDetailsColumnWidth, nullptr);
-        const std::pair<const char*, std::string> rows[] = {
-            {"Meeting Id", m.meetingId},
-            {"Date", DateTimeText(m.dateTime)},
-            {"Venue", m.venue},
-            {"Presided by", m.presidedBy},
+        const std::pair<std::string, std::string> rows[] = {
+            {Text("Meeting Id"), m.meetingId},
+            {Text("Date"), DateTimeText(m.dateTime)},
+            {Text("Venue"), m.venue},
+            {Text("Presided by"), m.presidedBy},
         };
         lxw_row_t row = 0;
         for (const auto& [label, value] : rows) {
-            worksheet_write_string(ws, row, kColA, label, m_bold);
+            worksheet_write_string(ws, row, kColA, label.c_str(), m_bold);
             WrappedCell(ws, row, kColB, value, kDetailsColumnWidth, m_wrap);
             ++row;
         }
@@ -369,22 +370,22 @@ std::string BuildMeetingDocx(const Meeting& m, const std::string& dir)
     WordDocument doc(m);
     doc.TitleBlock();
 
-    doc.Heading("Meeting Details");
+    doc.Heading(Text("Meeting Details"));
     const std::pair<std::string, std::string> details[] = {
-        {"Meeting Id", m.meetingId},
-        {"Date     ", DateTimeText(m.dateTime)},
-        {"Venue   ", m.venue},
-        {"Presided by", m.presidedBy},
+        {Text("Meeting Id"), m.meetingId},
+        {Text("Date") + "     ", DateTimeText(m.dateTime)},
+        {Text("Venue") + "   ", m.venue},
+        {Text("Presided by"), m.presidedBy},
     };
     std::vector<std::string> labels;
     for (const auto& [label, value] : details)
         labels.push_back(label);
     for (const auto& [label, value] : details)
         doc.Pair(label, value, ValueStop(labels));
-    doc.SubHeading("Notes");
+    doc.SubHeading(Text("Notes"));
     doc.Type("\r\n" + m.notes + "\r\n", kBodyPoints);
 
-    doc.Heading("Meeting Agenda");
+    doc.Heading(Text("Meeting Agenda"));
     const auto agenda = ListAgenda(dir, m.key);
     labels.clear();
     for (const AgendaRow& row : agenda)
@@ -392,21 +393,21 @@ std::string BuildMeetingDocx(const Meeting& m, const std::string& dir)
     for (const AgendaRow& row : agenda)
         doc.Pair(row.time, row.text, ValueStop(labels));
 
-    doc.Heading("Attendees");
+    doc.Heading(Text("Attendees"));
     const auto attendees = ListAttendees(dir, m.key);
     for (size_t i = 0; i < attendees.size(); ++i)
         doc.Type(Numbered(i + 1, attendees[i]) + "\r\n", kBodyPoints);
 
-    doc.Heading("To-Do");
+    doc.Heading(Text("To-Do"));
     for (const TodoRow& row : ListTodos(dir, m.key))
         doc.TypeTodo(row);
 
-    doc.Heading("Quillory");
+    doc.Heading(Text("Minutes"));
     const auto minutes = ListMinutes(dir, m.key);
     for (size_t i = 0; i < minutes.size(); ++i)
         doc.Type(Numbered(i + 1, minutes[i]) + "\r\n\r\n", kBodyPoints);
 
-    doc.Heading("Meeting Documents");
+    doc.Heading(Text("Meeting Documents"));
     for (const DocumentRow& row : ListDocuments(dir, m.key)) {
         doc.Type(row.name + "\r\n", kBodyPoints, true);
         doc.Type(row.path + "\r\n\r\n", kBodyPoints);
@@ -420,7 +421,7 @@ std::string BuildMeetingXlsx(const Meeting& m, const std::string& dir,
     const ScratchFile scratch(scratchFolder);
     {
         Workbook book(scratch.Path());
-        book.NumberedRows(book.ListSheet("QUL", "Quillory"), ListMinutes(dir, m.key));
+        book.NumberedRows(book.ListSheet("Minutes", "Minutes"), ListMinutes(dir, m.key));
         book.TodoRows(book.ListSheet("ToDo", "To-Do"), ListTodos(dir, m.key));
         book.NumberedRows(book.ListSheet("Attendees", "Attendees"), ListAttendees(dir, m.key));
         std::vector<std::pair<std::string, std::string>> pairs;

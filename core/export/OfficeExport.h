@@ -12,7 +12,7 @@ namespace qul {
 class MeetingStore;
 
 // The word-processor document of a meeting: the title block, then "Meeting Details",
-// "Meeting Agenda", "Attendees", "To-Do", "Quillory" (the minutes) and "Meeting Documents",
+// "Meeting Agenda", "Attendees", "To-Do", "Minutes" and "Meeting Documents",
 // each under a heading block; item files are read from `dir`. Throws std::runtime_error when
 // the archive cannot be made.
 std::string BuildMeetingDocx(const Meeting& m, const std::string& dir);

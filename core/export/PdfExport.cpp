@@ -5,6 +5,7 @@
 #include "core/export/PdfWriter.h"
 #include "core/export/SectionRenderers.h"
 #include "core/store/MeetingStore.h"
+#include "core/store/StringTable.h"
 #include "core/store/TextForms.h"
 
 namespace qul {
@@ -21,25 +22,29 @@ constexpr int kVenueX = 300;
 
 std::string MeetingDetailsText(const Meeting& m)
 {
-    return "\r\n\r\nTitle : " + m.title + "\r\n\r\nMeeting Id : " + m.meetingId +
-           "\r\n\r\nDate : " + DateTimeText(m.dateTime) + "\r\n\r\nVenue : " + m.venue +
-           "\r\n\r\nPresided by : " + m.presidedBy + "\r\n\r\nNotes\r\n\r\n" + m.notes;
+    const auto field = [](const char* label, const std::string& value) {
+        return "\r\n\r\n" + Text(label) + " : " + value;
+    };
+    return field("Title", m.title) + field("Meeting Id", m.meetingId) +
+           field("Date", DateTimeText(m.dateTime)) + field("Venue", m.venue) +
+           field("Presided by", m.presidedBy) + "\r\n\r\n" + Text("Notes") + "\r\n\r\n" + m.notes;
 }
 
 std::string BuildMeetingPdf(const Meeting& m, const std::string& dir, int* replaced,
                             CFontLibrary& fonts)
 {
-    const std::pair<const char*, std::string> sections[] = {
-        {"Meeting Details", MeetingDetailsText(m)},
-        {"Attendees", RenderAttendeesText(dir, m.key)},
-        {"Meeting Agenda", RenderAgendaText(dir, m.key)},
-        {"Meeting ToDos", RenderTodoText(dir, m.key)},
-        {"Quillory", RenderMinutesText(dir, m.key)},
-        {"Meeting Documents", RenderDocumentsText(dir, m.key)},
+    const std::pair<std::string, std::string> sections[] = {
+        {Text("Meeting Details"), MeetingDetailsText(m)},
+        {Text("Attendees"), RenderAttendeesText(dir, m.key)},
+        {Text("Meeting Agenda"), RenderAgendaText(dir, m.key)},
+        {Text("Meeting ToDos"), RenderTodoText(dir, m.key)},
+        {Text("Minutes"), RenderMinutesText(dir, m.key)},
+        {Text("Meeting Documents"), RenderDocumentsText(dir, m.key)},
     };
     bool macRoman = MacRomanMisses(m.title) == 0 && MacRomanMisses(m.venue) == 0;
     for (const auto& section : sections)
-        macRoman = macRoman && MacRomanMisses(section.second) == 0;
+        macRoman = macRoman && MacRomanMisses(section.first) == 0 &&
+                   MacRomanMisses(section.second) == 0;
 
     CPdfWriter pdf(macRoman || !fonts.HasFonts() ? nullptr : &fonts);
     pdf.NewPage();

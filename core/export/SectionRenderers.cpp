@@ -65,6 +65,22 @@ std::string RenderHtml(const std::string& dir, std::string_view key, const Secti
     return out;
 }
 
+// The priority part of a to-do row's code; the office exports' colours key on it, whatever
+// word the user sees.
+std::string_view PriorityCode(int32_t priority)
+{
+    switch (priority) {
+    case PriorityLow:
+        return "low";
+    case PriorityNormal:
+        return "normal";
+    case PriorityHigh:
+        return "high";
+    default:
+        return {};
+    }
+}
+
 // The "%s" of the to-do row start takes the colour word.
 std::string TodoRowStart(const SectionTemplates& t, int32_t priority)
 {
@@ -128,7 +144,7 @@ std::string_view PriorityWord(int32_t priority)
     case PriorityLow:
         return "Low";
     case PriorityNormal:
-        return "Normal";
+        return "Medium";
     case PriorityHigh:
         return "High";
     default:
@@ -210,10 +226,11 @@ std::string RenderTodoText(const std::string& dir, std::string_view key)
 {
     std::string out;
     for (const auto& t : ReadTodos(dir, key)) {
-        out += "\r\n" + t.text + "\r\nPriority : ";
-        out += PriorityWord(t.priority);
-        out += "\r\nStatus : ";
-        out += t.done ? "Done" : "Active";
+        const std::string_view word = PriorityWord(t.priority);
+        out += "\r\n" + t.text + "\r\n" + Text("Priority") + " : ";
+        out += word.empty() ? std::string() : Text(word.data());
+        out += "\r\n" + Text("Status") + " : ";
+        out += Text(t.done ? "Done" : "Active");
         out += "\r\n";
     }
     return out;
@@ -258,8 +275,7 @@ std::vector<TodoRow> ListTodos(const std::string& dir, std::string_view key)
 {
     return ToRows(ReadTodos(dir, key), [](TodoItem& t) {
         std::string code = t.done ? "done" : "active";
-        for (char c : PriorityWord(t.priority))
-            code += static_cast<char>(c | 0x20); // the words are plain ASCII letters
+        code += PriorityCode(t.priority);
         return TodoRow{std::move(code), std::move(t.text)};
     });
 }

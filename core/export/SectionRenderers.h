@@ -53,7 +53,7 @@ std::vector<TodoRow> ListTodos(const std::string& dir, std::string_view key);
 
 // "gray", "black", "red" for priorities 0-2; empty for any other.
 std::string_view PriorityColour(int32_t priority);
-// "Low", "Normal", "High" for priorities 0-2; empty for any other.
+// "Low", "Medium", "High" for priorities 0-2; empty for any other.
 std::string_view PriorityWord(int32_t priority);
 
 // Field and item texts reach a page through this: & < > " become entities, and the

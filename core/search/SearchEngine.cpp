@@ -4,6 +4,7 @@
 #include "core/store/FileIo.h"
 #include "core/store/MeetingFiles.h"
 #include "core/store/MeetingStore.h"
+#include "core/store/StringTable.h"
 #include "core/store/TextForms.h"
 
 namespace qul {
@@ -13,10 +14,7 @@ namespace {
 void AddSectionRow(SearchResults& rows, std::string_view key, int count, const char* text,
                    Snippet snippet)
 {
-    rows.push_back({SearchRowKind::Section,
-                    std::to_string(count) + text,
-                    std::string(key),
-                    {},
+    rows.push_back({SearchRowKind::Section, Text(text, {std::to_string(count)}), std::string(key), {},
                     std::move(snippet)});
 }
 
@@ -40,14 +38,14 @@ struct SectionCount {
 SearchResults StartResults(std::string_view pattern)
 {
     SearchResults rows;
-    rows.push_back({SearchRowKind::Info, "Searching For the Text " + std::string(pattern), {}});
+    rows.push_back({SearchRowKind::Info, Text("Searching For the Text %1", {pattern}), {}});
     return rows;
 }
 
 void FinishResults(SearchResults& rows)
 {
     if (rows.size() == 1)
-        rows.push_back({SearchRowKind::Info, "No Result Found", {}});
+        rows.push_back({SearchRowKind::Info, Text("No Result Found"), {}});
 }
 
 } // namespace
@@ -126,10 +124,10 @@ void SearchEngine::SearchMeeting(SearchResults& rows, const Meeting& m, std::str
         total += section.sum;
     };
     if (!restrict || m_options.details) {
-        count(m.title, " Occurance(s) found in the Title");
-        count(m.meetingId, " Occurance(s) found in the Meeting Id");
-        count(m.presidedBy, " Occurance(s) found in the Presided By");
-        count(m.venue, " Occurance(s) found in the Venue");
+        count(m.title, "%1 Occurrence(s) found in the Title");
+        count(m.meetingId, "%1 Occurrence(s) found in the Meeting Id");
+        count(m.presidedBy, "%1 Occurrence(s) found in the Presided By");
+        count(m.venue, "%1 Occurrence(s) found in the Venue");
     }
     if (!restrict || m_options.agenda)
         total += SearchAgenda(rows, key, counter);
@@ -142,12 +140,12 @@ void SearchEngine::SearchMeeting(SearchResults& rows, const Meeting& m, std::str
     if (!restrict || m_options.documents)
         total += SearchDocuments(rows, key, counter);
     if (!restrict || m_options.notes)
-        count(m.notes, " Occurance(s) Found in Notes");
+        count(m.notes, "%1 Occurrence(s) Found in Notes");
 
     if (total == 0)
         rows.resize(meetingRow);
     else
-        rows[meetingRow].text = m.title + " (" + std::to_string(total) + " Occurances)";
+        rows[meetingRow].text = Text("%1 (%2 Occurrences)", {m.title, std::to_string(total)});
 }
 
 bool SearchEngine::ReadItemBytes(const FileKind& kind, std::string_view key)
@@ -181,27 +179,27 @@ int SearchEngine::SearchItems(SearchResults& rows, std::string_view key, Occurre
 int SearchEngine::SearchAgenda(SearchResults& rows, std::string_view key,
                                OccurrenceCounter& counter)
 {
-    return SearchItems<AgendaFormat>(rows, key, counter, " Occurance(s) Found in Agenda",
+    return SearchItems<AgendaFormat>(rows, key, counter, "%1 Occurrence(s) Found in Agenda",
                                      [](const AgendaItem& a, auto&& add) { add(a.text); });
 }
 
 int SearchEngine::SearchAttendees(SearchResults& rows, std::string_view key,
                                   OccurrenceCounter& counter)
 {
-    return SearchItems<AttendeesFormat>(rows, key, counter, " Occurance(s) Found in Attendees",
+    return SearchItems<AttendeesFormat>(rows, key, counter, "%1 Occurrence(s) Found in Attendees",
                                         [](const Attendee& a, auto&& add) { add(a); });
 }
 
 int SearchEngine::SearchMinutes(SearchResults& rows, std::string_view key,
                                 OccurrenceCounter& counter)
 {
-    return SearchItems<MinutesFormat>(rows, key, counter, " Occurance(s) Found in Quillory",
+    return SearchItems<MinutesFormat>(rows, key, counter, "%1 Occurrence(s) Found in Minutes",
                                       [](const Minute& m, auto&& add) { add(m); });
 }
 
 int SearchEngine::SearchTodo(SearchResults& rows, std::string_view key, OccurrenceCounter& counter)
 {
-    return SearchItems<TodoFormat>(rows, key, counter, " Occurance(s) Found in Todo",
+    return SearchItems<TodoFormat>(rows, key, counter, "%1 Occurrence(s) Found in Todo",
                                    [](const TodoItem& t, auto&& add) { add(t.text); });
 }
 
@@ -217,10 +215,10 @@ int SearchEngine::SearchDocuments(SearchResults& rows, std::string_view key,
         paths.Add(counter, d.path);
     });
     if (names.sum > 0)
-        AddSectionRow(rows, key, names.sum, " Occurance(s) Found in Document Name",
+        AddSectionRow(rows, key, names.sum, "%1 Occurrence(s) Found in Document Name",
                       std::move(names.first));
     if (paths.sum > 0)
-        AddSectionRow(rows, key, paths.sum, " Occurance(s) Found in Document Path",
+        AddSectionRow(rows, key, paths.sum, "%1 Occurrence(s) Found in Document Path",
                       std::move(paths.first));
     return names.sum + paths.sum;
 }

@@ -1,12 +1,27 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <functional>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
 namespace qul {
 
 // The program's fixed texts by string-table id: messages, captions and page templates.
-// An unknown id gives an empty text.
-const std::string& LoadString(int id);
+// An unknown id gives an empty text. The headings inside the page templates come through
+// Text(), so that an exported page speaks the user's language.
+std::string LoadString(int id);
+
+// Gives the text to show for an English one of the core (headings of exports, search result
+// rows, date forms); an empty answer keeps the English. The program sets one that reads its
+// translation catalogue; without one, as in the command-line tool, the texts stay English.
+using TextLookup = std::function<std::string(const char* english)>;
+void SetTextLookup(TextLookup lookup);
+
+// `english` as the lookup gives it.
+std::string Text(const char* english);
+// The same with %1, %2 ... replaced by the arguments in order.
+std::string Text(const char* english, std::initializer_list<std::string_view> args);
 
 } // namespace qul

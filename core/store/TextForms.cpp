@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/store/TextForms.h"
 
+#include "core/store/StringTable.h"
+
 #include <ctime>
 #include <langinfo.h>
 
@@ -93,14 +95,29 @@ std::string TimeFormatWithoutSeconds()
     return fmt;
 }
 
+namespace {
+// The date and time forms of the user's language; "%x" and "%X" as the catalogue's English
+// stand for the C library's locale.
+std::string DateForm()
+{
+    return Text("%x");
+}
+
+std::string TimeForm()
+{
+    std::string form = Text("%X");
+    return form == "%X" ? TimeFormatWithoutSeconds() : form;
+}
+} // namespace
+
 std::string TimeText(const DateTime& dt)
 {
-    return Format(TimeFormatWithoutSeconds(), dt);
+    return Format(TimeForm(), dt);
 }
 
 std::string DateText(const DateTime& dt)
 {
-    return Format("%x", dt);
+    return Format(DateForm(), dt);
 }
 
 std::string DateTimeText(const DateTime& dt)
@@ -108,7 +125,7 @@ std::string DateTimeText(const DateTime& dt)
     return DateText(dt) + " " + TimeText(dt);
 }
 
-DateTimeTextCache::DateTimeTextCache() : m_timeFormat(TimeFormatWithoutSeconds()) {}
+DateTimeTextCache::DateTimeTextCache() : m_dateFormat(DateForm()), m_timeFormat(TimeForm()) {}
 
 std::string DateTimeTextCache::Text(const DateTime& dt)
 {
@@ -117,7 +134,7 @@ std::string DateTimeTextCache::Text(const DateTime& dt)
     const int minute = static_cast<int>((seconds - day * 86400) / 60);
     auto date = m_dates.find(day);
     if (date == m_dates.end())
-        date = m_dates.emplace(day, Format("%x", dt)).first;
+        date = m_dates.emplace(day, Format(m_dateFormat, dt)).first;
     auto time = m_times.find(minute);
     if (time == m_times.end())
         time = m_times.emplace(minute, Format(m_timeFormat, dt)).first;

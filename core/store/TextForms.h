@@ -28,6 +28,7 @@ public:
     std::string Text(const DateTime& dt);
 
 private:
+    std::string m_dateFormat;
     std::string m_timeFormat;
     std::unordered_map<int64_t, std::string> m_dates;
     std::unordered_map<int, std::string> m_times;

@@ -15,10 +15,6 @@
 <context>
     <name>CAdvanceSearchDlg</name>
     <message>
-        <source>Advance Search</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Te&amp;xt To be Searched</source>
         <translation type="unfinished"></translation>
     </message>
@@ -59,10 +55,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&amp;Quillory</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Doc&amp;ument</source>
         <translation type="unfinished"></translation>
     </message>
@@ -76,6 +68,14 @@
     </message>
     <message>
         <source>&amp;Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Advanced Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>M&amp;inutes</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -143,10 +143,6 @@
         <source>Add attendees for the current meeting.</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>New Attendee</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>CCalendarPage</name>
@@ -174,11 +170,11 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Advance Search</source>
+        <source>F&amp;ind:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>F&amp;ind:</source>
+        <source>Advanced Search</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -194,10 +190,6 @@
     </message>
     <message>
         <source>&lt;p&gt;This meeting no longer exists.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Meeting Details</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -274,23 +266,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>MS Office Automation</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Export Meeting to</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>MS &amp;Word</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>MS &amp;Excel</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>MS &amp;Outlook</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -317,21 +293,25 @@
         <source>&amp;Generate PDF</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Office Documents</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Word Document</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Spreadsheet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Meeting Re&amp;quest</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CImportListDlg</name>
-    <message>
-        <source>Import Notes from Outlook</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Import Contacts from Outlook</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Import Meetings from Outlook</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message>
         <source>Meetings</source>
         <translation type="unfinished"></translation>
@@ -356,6 +336,18 @@
         <source>&amp;Cancel</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Import Notes from Calendar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import Contacts from Calendar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import Meetings from Calendar</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CItemPage</name>
@@ -377,10 +369,6 @@
     </message>
     <message>
         <source>Do&amp;wn</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Full Text of the Marked Row</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -542,10 +530,6 @@
         <source>Nothing to synchronize with: no synchronization program is set up.</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>Date</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>CMeetingDetailPage</name>
@@ -555,10 +539,6 @@
     </message>
     <message>
         <source>Choose the meeting icon</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Outlook Notes Integration</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -609,6 +589,10 @@
         <source>The notes were not exported: no calendar store is available.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Calendar Notes</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CMeetingSheet</name>
@@ -646,10 +630,6 @@
     </message>
     <message>
         <source>Discard the changes to &apos;%1&apos;?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Meeting Pages</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -703,10 +683,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Import From Outlook</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Options</source>
         <translation type="unfinished"></translation>
     </message>
@@ -731,7 +707,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Navigation</source>
+        <source>Import From Calendar</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -833,10 +809,6 @@
 <context>
     <name>CRightListView</name>
     <message>
-        <source>Are you sure want to close Quillory?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Remove</source>
         <translation type="unfinished"></translation>
     </message>
@@ -861,7 +833,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Quick View</source>
+        <source>Are you sure you want to close Quillory?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -952,37 +924,6 @@
     </message>
 </context>
 <context>
-    <name>CalendarAccessibility</name>
-    <message>
-        <source>%1, %2 %3</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Day</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Week</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Month</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Agenda</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1, one meeting</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1, %2 meetings</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>CalendarGridList</name>
     <message>
         <source>S</source>
@@ -1044,10 +985,6 @@
     </message>
     <message>
         <source>Add to &amp;Quick View</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Import Meetings From Outlook</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1127,7 +1064,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>System &amp;Colours</source>
+        <source>&amp;Import Meetings From Calendar</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1155,15 +1092,15 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Are you sure want to delete the selected Meeting?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>The working directory is moved or deleted. Please select the working directory to continue.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The directory you have selected does not exists or it is a write protected medium.</source>
+        <source>Are you sure you want to delete the selected Meeting?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The directory you have selected does not exist or it is a write protected medium.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1171,10 +1108,176 @@
 The folder %s could not be opened.
 Please make sure the calendar store is set up correctly in this PC.
 
-You can continue using the Quillory without Outlook Import/Export functionalities in this PC till you set up the calendar store.
+You can continue using the Quillory without calendar import and export in this PC till you set up the calendar store.
 
 Please contact support@quillory.tarvelin.org for further queries.</source>
         <extracomment>%s is the folder of the calendar store</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Meeting Details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Meeting Id</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Meeting ID</source>
+        <extracomment>the rich page&apos;s spelling of the meeting&apos;s id label</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Venue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Presided by</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Agenda</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Meeting Agenda</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attendees</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ToDo</source>
+        <extracomment>heading of the to-do list in the plain page; also a spreadsheet sheet&apos;s name</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To-Do</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Meeting ToDos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Meeting Documents</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Priority</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Searching For the Text %1</source>
+        <extracomment>%1 is the searched text</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Result Found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2 Occurrences)</source>
+        <extracomment>%1 is the meeting&apos;s title, %2 the number of hits in it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Occurrence(s) found in the Title</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Occurrence(s) found in the Meeting Id</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Occurrence(s) found in the Presided By</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Occurrence(s) found in the Venue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Occurrence(s) Found in Notes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Occurrence(s) Found in Agenda</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Occurrence(s) Found in Attendees</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Occurrence(s) Found in Minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Occurrence(s) Found in Todo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Occurrence(s) Found in Document Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Occurrence(s) Found in Document Path</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%x</source>
+        <extracomment>strftime form of dates in exports and search; %x is the system&apos;s own</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%X</source>
+        <extracomment>strftime form of times in exports and search; %X is the system&apos;s own without seconds</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1199,19 +1302,7 @@ Please contact support@quillory.tarvelin.org for further queries.</source>
 <context>
     <name>exporting</name>
     <message>
-        <source>Export to Word</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Word Documents (*.docx)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Export to Excel</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Excel Workbooks (*.xlsx)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1244,6 +1335,18 @@ Please contact support@quillory.tarvelin.org for further queries.</source>
     </message>
     <message>
         <source>Exported &apos;%1&apos; to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export to Word Document</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export to Spreadsheet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spreadsheets (*.xlsx)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -24,7 +24,7 @@ key=$("$cli" add --title 'Board (Q1) \ review' --date 2006-04-03T09:45:00 --venu
       --dir "$work/dir")
 "$cli" export pdf "$key" "$work/out.pdf" --dir "$work/dir"
 expect_text "$work/out.pdf" 'Board (Q1) \ review' 'Hall 2' 'Meeting Details' \
-    'Title : Board (Q1) \ review' 'Attendees' 'Meeting Agenda' 'Meeting ToDos' 'Quillory' \
+    'Title : Board (Q1) \ review' 'Attendees' 'Meeting Agenda' 'Meeting ToDos' 'Minutes' \
     'Meeting Documents'
 expect_text "$known" '2. Café closes at 5' '/home/ann/plan (v2).odt' 'Priority : High'
 echo "PDF files pass qpdf and pdftotext"

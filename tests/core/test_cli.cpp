@@ -179,18 +179,18 @@ TEST_F(CliTest, SearchPrintsTheResultRows)
     Run({"add", "--title", "Budget", "--date", "2006-05-10T10:00:00"});
     Run({"add", "--title", "Other", "--date", "2006-05-11T00:00:00", "--venue", "budget room"});
     ASSERT_EQ(Run({"search", "BUDGET"}), 0);
-    EXPECT_EQ(out, "Searching For the Text BUDGET\nBudget (1 Occurances)\n"
-                   "1 Occurance(s) found in the Title\nOther (1 Occurances)\n"
-                   "1 Occurance(s) found in the Venue\n");
+    EXPECT_EQ(out, "Searching For the Text BUDGET\nBudget (1 Occurrences)\n"
+                   "1 Occurrence(s) found in the Title\nOther (1 Occurrences)\n"
+                   "1 Occurrence(s) found in the Venue\n");
     ASSERT_EQ(Run({"search", "budget", "--scope", "day", "--date", "2006-05-11"}), 0);
-    EXPECT_EQ(out, "Searching For the Text budget\nOther (1 Occurances)\n"
-                   "1 Occurance(s) found in the Venue\n");
+    EXPECT_EQ(out, "Searching For the Text budget\nOther (1 Occurrences)\n"
+                   "1 Occurrence(s) found in the Venue\n");
     ASSERT_EQ(Run({"search", "budget", "--from", "2006-05-10", "--to", "2006-05-11", "--sections",
                    "notes,agenda"}),
               0);
     EXPECT_EQ(out, "Searching For the Text budget\nNo Result Found\n");
     ASSERT_EQ(Run({"search", "budget", "--scope", "meeting", "--key", "2006031514302500"}), 0);
-    EXPECT_EQ(out.substr(out.find('\n') + 1, 22), "Budget (1 Occurances)\n");
+    EXPECT_EQ(out.substr(out.find('\n') + 1, 23), "Budget (1 Occurrences)\n");
 }
 
 TEST_F(CliTest, ExportWritesTheFileOrSaysWhyNot)

@@ -255,7 +255,7 @@ TEST_F(OfficeExportTest, DocxHoldsTheSectionsInOrderEscaped)
                                                      "Send minutes|",
                                                      "Book room|",
                                                      "Odd one|",
-                                                     "Quillory|",
+                                                     "Minutes|",
                                                      "1. Agreed budget|",
                                                      "2. Caf\xC3\xA9 closes at 5|",
                                                      "Meeting Documents|",
@@ -403,12 +403,12 @@ TEST_F(OfficeExportTest, XlsxHoldsTheSheetsAndTextsInOrder)
     const auto parts = Unzip(BuildMeetingXlsx(meeting, dir.Path(), dir.Path()));
     ASSERT_TRUE(parts.count("xl/workbook.xml"));
     ExpectInOrder(parts.at("xl/workbook.xml"),
-                  {"name=\"QUL\"", "name=\"ToDo\"", "name=\"Attendees\"", "name=\"Agenda\"",
+                  {"name=\"Minutes\"", "name=\"ToDo\"", "name=\"Attendees\"", "name=\"Agenda\"",
                    "name=\"Meeting Documents\"", "name=\"Notes\"", "name=\"Details\""});
     ASSERT_TRUE(parts.count("xl/sharedStrings.xml"));
     // The multi-line agenda text stays one cell with a line feed in it.
     ExpectInOrder(Joined(ElementTexts(parts.at("xl/sharedStrings.xml"), "t")),
-                  {"Quillory|",
+                  {"Minutes|",
                    "1|",
                    "Agreed budget|",
                    "2|",

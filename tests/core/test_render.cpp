@@ -2,6 +2,8 @@
 #include "core/export/MeetingPage.h"
 #include "core/export/SectionRenderers.h"
 #include "core/store/FileError.h"
+#include "core/store/StringTable.h"
+#include "core/store/TextForms.h"
 #include "tests/core/SmallMeeting.h"
 
 #include <clocale>
@@ -46,6 +48,15 @@ TEST_F(RenderTest, TodoRowsCarryColourAndStrike)
     EXPECT_NE(plain.find("color=\"\">Odd</font></li></ul>"), std::string::npos) << plain;
     EXPECT_EQ(RenderTodoText(dir.Path(), kKey), "\r\nCall\r\nPriority : High\r\nStatus : Done\r\n"
                                                 "\r\nOdd\r\nPriority : \r\nStatus : Active\r\n");
+}
+
+// The exports name a priority with the editor's word; the colour code keeps its own.
+TEST_F(RenderTest, MiddlePriorityReadsAsInTheEditor)
+{
+    WriteItemFile<TodoFormat>(dir.Path(), kKey, {{"Call", PriorityNormal, 0}});
+    EXPECT_EQ(RenderTodoText(dir.Path(), kKey),
+              "\r\nCall\r\nPriority : Medium\r\nStatus : Active\r\n");
+    EXPECT_EQ(ListTodos(dir.Path(), kKey).at(0).code, "activenormal");
 }
 
 TEST_F(RenderTest, ItemTextsAreEscapedAndKeysTrimmed)
@@ -212,6 +223,72 @@ TEST_F(PageTest, DetailPageFallsBackToTheCacheFolder)
 
     test::FailingSink nowhere;
     EXPECT_THROW(WriteDetailPage(store, key, program.Path(), cache.File("q"), nowhere), FileError);
+}
+
+// The language the program shows, as the core sees it: a text lookup. Each case sets one,
+// builds something and looks for the looked-up texts in it.
+class LookupTest : public PageTest {
+protected:
+    void TearDown() override { SetTextLookup(nullptr); }
+};
+
+TEST_F(LookupTest, EveryPageHeadingComesFromTheLookup)
+{
+    SetTextLookup([](const char* english) { return "[" + std::string(english) + "]"; });
+    const char* const plain[] = {
+        "[Meeting Id] :", "[Date] :", "[Venue] :", "[Presided by] :", "[Notes]",
+        "[Attendees]",    "[Agenda]", "[ToDo]",    "[Minutes]",       "[Meeting Documents]"};
+    const char* const rich[] = {"[Meeting ID]&nbsp;",         "[Date]&nbsp;",  "[Venue]&nbsp;",
+                                "[Presided by]&nbsp;",        "[Notes]&nbsp;", "[Agenda] </b>",
+                                "[Attendees]</font>",         "[To-Do]</b>",   "<b>[Minutes]</b>",
+                                "<br>[Meeting Documents]</b>"};
+    const std::string plainPage = Page(PageStyle::Plain);
+    for (const char* heading : plain)
+        EXPECT_NE(plainPage.find(heading), std::string::npos) << heading;
+    const std::string richPage = Page(PageStyle::RichExport);
+    for (const char* heading : rich)
+        EXPECT_NE(richPage.find(heading), std::string::npos) << heading;
+}
+
+TEST_F(LookupTest, AHeadingIsPageTextAndAnEmptyAnswerKeepsTheEnglish)
+{
+    SetTextLookup([](const char* english) {
+        return std::string(english) == "Minutes" ? "Notes & <more>" : std::string();
+    });
+    const std::string page = Page(PageStyle::Plain);
+    EXPECT_NE(page.find(">Notes &amp; &lt;more&gt;</b>"), std::string::npos);
+    EXPECT_NE(page.find("<b>Agenda</b>"), std::string::npos);
+}
+
+TEST_F(LookupTest, ArgumentsFillTheLookedUpForm)
+{
+    const struct {
+        const char* english;
+        std::string shown; // what the lookup answers
+        std::initializer_list<std::string_view> args;
+        std::string expected;
+    } cases[] = {
+        {"%1 (%2 Occurrences)", "", {"Budget", "3"}, "Budget (3 Occurrences)"},
+        {"%1 (%2 Occurrences)", "%2 hits: %1", {"Budget", "3"}, "3 hits: Budget"},
+        {"Searching For the Text %1", "", {"%2 100%"}, "Searching For the Text %2 100%"},
+        {"%1 at 100%", "", {"x"}, "x at 100%"},
+    };
+    for (const auto& c : cases) {
+        SetTextLookup([&c](const char*) { return c.shown; });
+        EXPECT_EQ(Text(c.english, c.args), c.expected) << c.english << " / " << c.shown;
+    }
+}
+
+TEST_F(LookupTest, DatesTakeTheLookedUpForms)
+{
+    const DateTime when = DateTime::FromParts(2006, 4, 3, 21, 5, 30);
+    SetTextLookup([](const char* english) {
+        const std::string e = english;
+        return e == "%x" ? "%d.%m.%Y" : e == "%X" ? "%H.%M Uhr" : std::string();
+    });
+    EXPECT_EQ(DateTimeText(when), "03.04.2006 21.05 Uhr");
+    DateTimeTextCache cache;
+    EXPECT_EQ(cache.Text(when), "03.04.2006 21.05 Uhr");
 }
 
 } // namespace

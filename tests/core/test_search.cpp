@@ -143,8 +143,8 @@ TEST_F(SearchTest, RowsPerSectionWithTheMeetingTotal)
         engine.SearchMeetings(DateTime::FromParts(2006, 5, 1), DateTime::FromParts(2006, 5, 1),
                               "aa", SearchScope::Day, false);
     EXPECT_EQ(Texts(rows),
-              (Texts_{"Searching For the Text aa", "aa and aa (3 Occurances)",
-                      "2 Occurance(s) found in the Title", "1 Occurance(s) Found in Agenda"}));
+              (Texts_{"Searching For the Text aa", "aa and aa (3 Occurrences)",
+                      "2 Occurrence(s) found in the Title", "1 Occurrence(s) Found in Agenda"}));
     EXPECT_EQ(rows[0].kind, SearchRowKind::Info);
     EXPECT_EQ(rows[1].kind, SearchRowKind::Meeting);
     EXPECT_EQ(rows[2].kind, SearchRowKind::Section);
@@ -186,14 +186,15 @@ TEST_F(SearchTest, EverySectionInItsOrder)
     WriteItemFile<TodoFormat>(dir.Path(), key, {{"x", 0, 0}});
     WriteItemFile<DocumentsFormat>(dir.Path(), key, {{"x", "/a"}, {"nothing", "/x/x"}});
     SearchEngine engine(store, options);
-    EXPECT_EQ(Texts(engine.SearchOneMeeting(" " + key + " ", "X", false)),
-              (Texts_{"Searching For the Text X", "x (13 Occurances)",
-                      "1 Occurance(s) found in the Title", "1 Occurance(s) found in the Meeting Id",
-                      "1 Occurance(s) found in the Presided By",
-                      "1 Occurance(s) found in the Venue", "1 Occurance(s) Found in Agenda",
-                      "2 Occurance(s) Found in Attendees", "1 Occurance(s) Found in Quillory",
-                      "1 Occurance(s) Found in Todo", "1 Occurance(s) Found in Document Name",
-                      "2 Occurance(s) Found in Document Path", "1 Occurance(s) Found in Notes"}));
+    EXPECT_EQ(
+        Texts(engine.SearchOneMeeting(" " + key + " ", "X", false)),
+        (Texts_{"Searching For the Text X", "x (13 Occurrences)",
+                "1 Occurrence(s) found in the Title", "1 Occurrence(s) found in the Meeting Id",
+                "1 Occurrence(s) found in the Presided By", "1 Occurrence(s) found in the Venue",
+                "1 Occurrence(s) Found in Agenda", "2 Occurrence(s) Found in Attendees",
+                "1 Occurrence(s) Found in Minutes", "1 Occurrence(s) Found in Todo",
+                "1 Occurrence(s) Found in Document Name", "2 Occurrence(s) Found in Document Path",
+                "1 Occurrence(s) Found in Notes"}));
 }
 
 TEST_F(SearchTest, WeekEndsOnSaturdayNightAndStartsAtSundayMidnight)
@@ -205,9 +206,9 @@ TEST_F(SearchTest, WeekEndsOnSaturdayNightAndStartsAtSundayMidnight)
     SearchEngine engine(store, options);
     const DateTime wed = DateTime::FromParts(2008, 2, 13);
     EXPECT_EQ(Texts(engine.SearchMeetings(wed, wed, "day", SearchScope::Week, false)),
-              (Texts_{"Searching For the Text day", "sunday (1 Occurances)",
-                      "1 Occurance(s) found in the Title", "saturday (1 Occurances)",
-                      "1 Occurance(s) found in the Title"}));
+              (Texts_{"Searching For the Text day", "sunday (1 Occurrences)",
+                      "1 Occurrence(s) found in the Title", "saturday (1 Occurrences)",
+                      "1 Occurrence(s) found in the Title"}));
 }
 
 TEST_F(SearchTest, RestrictSearchesOnlyTheChosenSections)
@@ -225,8 +226,8 @@ TEST_F(SearchTest, RestrictSearchesOnlyTheChosenSections)
     EXPECT_EQ(engine.SearchMeetings(d, d, "budget", SearchScope::DateRange, false).size(), 4u);
     options.minutes = 1;
     EXPECT_EQ(Texts(engine.SearchMeetings(d, d, "budget", SearchScope::DateRange, true)),
-              (Texts_{"Searching For the Text budget", "budget (1 Occurances)",
-                      "1 Occurance(s) Found in Quillory"}));
+              (Texts_{"Searching For the Text budget", "budget (1 Occurrences)",
+                      "1 Occurrence(s) Found in Minutes"}));
 }
 
 TEST_F(SearchTest, OneMeetingWithoutARecordOrWithoutAnyMeeting)
@@ -238,7 +239,7 @@ TEST_F(SearchTest, OneMeetingWithoutARecordOrWithoutAnyMeeting)
     WriteItemFile<TodoFormat>(dir.Path(), "2001010100000000", {{"a", 1, 0}});
     EXPECT_EQ(
         Texts(engine.SearchOneMeeting("2001010100000000", "a", false)),
-        (Texts_{"Searching For the Text a", " (1 Occurances)", "1 Occurance(s) Found in Todo"}));
+        (Texts_{"Searching For the Text a", " (1 Occurrences)", "1 Occurrence(s) Found in Todo"}));
 }
 
 } // namespace

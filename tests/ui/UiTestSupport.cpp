@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/ui/UiTestSupport.h"
 
+#include "ui/shell/Translations.h"
+
 #include <QAbstractButton>
 #include <QAbstractItemModel>
 #include <QApplication>
@@ -31,6 +33,21 @@
 #include <memory>
 
 namespace qul::uitest {
+
+LanguageScope::LanguageScope(const QString& language)
+{
+    if (!language.isEmpty())
+        m_installed = InstallTranslations(QLocale(language), TranslationsFolder());
+}
+
+LanguageScope::~LanguageScope()
+{
+    for (QTranslator* t : m_installed) {
+        QCoreApplication::removeTranslator(t);
+        delete t;
+    }
+    QLocale::setDefault(QLocale::system());
+}
 
 namespace {
 // The settings file and the default calendar store both live in the sandbox.

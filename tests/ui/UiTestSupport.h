@@ -15,6 +15,19 @@ class QMessageBox;
 
 namespace qul::uitest {
 
+// The program's translation for `language` (e.g. "de") installed for the life of the object,
+// as the user's LANGUAGE would choose it; an empty language keeps the English.
+class LanguageScope {
+public:
+    explicit LanguageScope(const QString& language);
+    ~LanguageScope();
+    LanguageScope(const LanguageScope&) = delete;
+    LanguageScope& operator=(const LanguageScope&) = delete;
+
+private:
+    QList<QTranslator*> m_installed;
+};
+
 // Points XDG_CONFIG_HOME at a fresh folder for the life of the object, so that the
 // settings file is Tarvelin/Quillory.ini inside it.
 class SettingsSandbox {

@@ -27,7 +27,8 @@
 using namespace qul::uitest;
 
 namespace {
-const QString kDeleteQuestion = QStringLiteral("Are you sure want to delete the selected Meeting?");
+const QString kDeleteQuestion =
+    QStringLiteral("Are you sure you want to delete the selected Meeting?");
 
 // An editor that keeps every meeting added.
 class KeepingEditor : public MeetingEditorService {

@@ -107,9 +107,9 @@ private slots:
         QFETCH(Look, look);
         SetCurrentStyle(look);
         const std::pair<int, const char*> captions[] = {
-            {CExportMeetingDlg::IdWord, "MS &Word"},
-            {CExportMeetingDlg::IdExcel, "MS &Excel"},
-            {CExportMeetingDlg::IdOutlook, "MS &Outlook"},
+            {CExportMeetingDlg::IdWord, "&Word Document"},
+            {CExportMeetingDlg::IdExcel, "&Spreadsheet"},
+            {CExportMeetingDlg::IdOutlook, "Meeting Re&quest"},
             {CExportMeetingDlg::IdPdf, "&Generate PDF"},
             {CExportMeetingDlg::IdPlain, "&Plain Format"},
             {CExportMeetingDlg::IdRich, "&Rich Format"},

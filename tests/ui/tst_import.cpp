@@ -82,7 +82,7 @@ void TestImport::tickedEventBecomesAMeeting()
     AnswerImportDialog(
         [](CImportListDlg& dlg) {
             QTreeWidget* list = dlg.List();
-            QCOMPARE(dlg.windowTitle(), QStringLiteral("Import Meetings from Outlook"));
+            QCOMPARE(dlg.windowTitle(), QStringLiteral("Import Meetings from Calendar"));
             QCOMPARE(list->headerItem()->text(0), QStringLiteral("Meetings"));
             QCOMPARE(list->headerItem()->text(1), QStringLiteral("Date"));
             QCOMPARE(list->topLevelItemCount(), 2);

@@ -19,6 +19,7 @@
 #include <QtTest>
 #include <functional>
 #include <memory>
+#include <span>
 
 using namespace qul::uitest;
 
@@ -90,12 +91,12 @@ const struct {
     {"Preference",
      [] { return new CPreferenceDlg(CPreferenceDlg::Change, std::string("/tmp/Meeting Files")); }},
     {"About", [] { return new CAboutDlg; }},
-    {"Advance Search",
+    {"Advanced Search",
      [] {
          return new CAdvanceSearchDlg(qul::SearchOptions::Initial(kStartTime),
                                       QStringLiteral("budget"));
      }},
-    {"Advance Search with a date range",
+    {"Advanced Search with a date range",
      [] {
          qul::SearchOptions options = qul::SearchOptions::Initial(kStartTime);
          options.dateRange = 1;
@@ -157,30 +158,46 @@ struct KeyboardApp {
 
 // Each view with meetings, and the agenda of a month without any, which has no row to show
 // the focus on; with `todos`, the To-Dos view too.
-void AddStyleAndModeRows(bool todos = false)
+// English, then German where the rows ask for both.
+const std::pair<QString, const char*> kLanguages[] = {{QString(), ""}, {"de", "German, "}};
+
+std::span<const std::pair<QString, const char*>> Languages(bool german)
+{
+    return std::span(kLanguages).first(german ? 2 : 1);
+}
+
+void AddStyleAndModeRows(bool german = false, bool todos = false)
 {
     QTest::addColumn<int>("style");
     QTest::addColumn<int>("mode");
     QTest::addColumn<bool>("meetings");
+    QTest::addColumn<QString>("language");
     const char* const modes[] = {"agenda", "day", "week", "month", "meeting page"};
-    for (const auto& [style, styleName] : {std::pair{int(Look::Style2003), "Style 2003"},
-                                           std::pair{int(Look::StyleXP), "Style XP"}}) {
-        for (int mode = int(ViewMode::Agenda); mode <= int(ViewMode::Detail); ++mode)
-            QTest::addRow("%s, %s", styleName, modes[mode]) << style << mode << true;
-        QTest::addRow("%s, empty agenda", styleName) << style << int(ViewMode::Agenda) << false;
-        if (todos)
-            QTest::addRow("%s, to-dos", styleName) << style << int(ViewMode::Todos) << true;
-    }
+    for (const auto& [language, prefix] : Languages(german))
+        for (const auto& [style, styleName] : {std::pair{int(Look::Style2003), "Style 2003"},
+                                               std::pair{int(Look::StyleXP), "Style XP"}}) {
+            for (int mode = int(ViewMode::Agenda); mode <= int(ViewMode::Detail); ++mode)
+                QTest::addRow("%s%s, %s", prefix, styleName, modes[mode])
+                    << style << mode << true << language;
+            QTest::addRow("%s%s, empty agenda", prefix, styleName)
+                << style << int(ViewMode::Agenda) << false << language;
+            if (todos)
+                QTest::addRow("%s%s, to-dos", prefix, styleName)
+                    << style << int(ViewMode::Todos) << true << language;
+        }
 }
 
-void AddStyleAndDialogRows()
+void AddStyleAndDialogRows(bool german = false)
 {
     QTest::addColumn<int>("style");
     QTest::addColumn<int>("dialog");
-    for (const auto& [style, styleName] :
-         {std::pair{int(Look::Style2003), "Style 2003"}, std::pair{int(Look::StyleXP), "Style XP"}})
-        for (int i = 0; i < int(std::size(kDialogs)); ++i)
-            QTest::addRow("%s, %s", styleName, kDialogs[i].name) << style << i;
+    QTest::addColumn<QString>("language");
+    for (const auto& [language, prefix] : Languages(german))
+        for (const auto& [style, styleName] : {std::pair{int(Look::Style2003), "Style 2003"},
+                                               std::pair{int(Look::StyleXP), "Style XP"}})
+            for (int i = 0; i < int(std::size(kDialogs)); ++i)
+                QTest::addRow("%s%s, %s", prefix, styleName, kDialogs[i].name)
+                    << style << i << language;
 }
 
 } // namespace
@@ -191,13 +208,15 @@ private slots:
     void cleanup() { SetCurrentStyle(Look::Style2003); }
 
     // The letters of the menu bar, the caption bar and each folder of the navigation bar
-    // together, and those within each menu.
-    void mainWindowLettersAreUnique_data() { AddStyleAndModeRows(true); }
+    // together, and those within each menu, in English and in German.
+    void mainWindowLettersAreUnique_data() { AddStyleAndModeRows(true, true); }
     void mainWindowLettersAreUnique()
     {
         QFETCH(int, style);
         QFETCH(int, mode);
         QFETCH(bool, meetings);
+        QFETCH(QString, language);
+        const LanguageScope shown(language);
         KeyboardApp k;
         QVERIFY(k.Start(style, mode, meetings));
         QVERIFY(k.s.Frame().SearchResults()->isVisible());
@@ -207,11 +226,13 @@ private slots:
         }
     }
 
-    void dialogLettersAreUnique_data() { AddStyleAndDialogRows(); }
+    void dialogLettersAreUnique_data() { AddStyleAndDialogRows(true); }
     void dialogLettersAreUnique()
     {
         QFETCH(int, style);
         QFETCH(int, dialog);
+        QFETCH(QString, language);
+        const LanguageScope shown(language);
         SetCurrentStyle(Look(style));
         const std::unique_ptr<QDialog> dlg(kDialogs[dialog].make());
         QVERIFY(ShowAndActivate(dlg.get()));

@@ -323,7 +323,8 @@ private slots:
         s.Frame().ShowMeetingDetail(key);
         auto question = AnswerNextMessageBox(answer);
         s.Frame().OnCommand(cmd::Delete);
-        QCOMPARE(*question, QStringLiteral("Are you sure want to delete the selected Meeting?"));
+        QCOMPARE(*question,
+                 QStringLiteral("Are you sure you want to delete the selected Meeting?"));
         QCOMPARE(!QFileInfo::exists(s.MeetingFile(key)), deleted);
         QCOMPARE(s.Frame().QuickViewList().Contains(key), !deleted);
         QCOMPARE(s.Page().Mode(), deleted ? ViewMode::Agenda : ViewMode::Detail);
@@ -605,7 +606,7 @@ private slots:
             {cmd::Delete, "&Delete", true, Qt::Key_Delete},
             {cmd::View, "&View", true, Qt::CTRL | Qt::Key_O},
             {cmd::AddToQuickView, "Add to &Quick View", true, none},
-            {cmd::ImportFromOutlook, "&Import Meetings From Outlook", true, none},
+            {cmd::ImportFromOutlook, "&Import Meetings From Calendar", true, none},
             {cmd::ExportMeeting, "&Export Meeting", true, none},
             {cmd::Refresh, "&Refresh", true, Qt::Key_F5},
             {cmd::Synchronize, "&Synchronize", true, none},

@@ -48,6 +48,7 @@
 using namespace qul;
 using qul::uitest::AnswerNextMessageBox;
 using qul::uitest::AnswerNextModal;
+using qul::uitest::LanguageScope;
 using qul::uitest::MnemonicClashes;
 using qul::uitest::MnemonicOf;
 
@@ -94,6 +95,9 @@ void ClickCell(QAbstractItemView* view, int row, int column = 0)
     const QRect r = view->visualRect(view->model()->index(row, column));
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, r.center());
 }
+
+// The letters are checked in English and in German.
+const std::pair<QString, const char*> kLanguages[] = {{QString(), ""}, {"de", "German, "}};
 
 // A dialog to try, with what keeps it alive: itself, or the sheet that owns it.
 using MakeDialog = std::function<std::pair<std::shared_ptr<QObject>, QDialog*>()>;
@@ -701,6 +705,32 @@ private slots:
         QCOMPARE(page->Items()[0].done, 0);
     }
 
+    // The marked to-do lies in the palette's highlight across the whole row, pictures included,
+    // as in every other list; the row below keeps the list's background.
+    void todoMarkSpansTheRowInTheHighlight()
+    {
+        const std::string key = NewMeeting();
+        WriteItemFile<TodoFormat>(
+            Dir(), key, {{"Book room", PriorityLow, 0}, {"Send minutes", PriorityHigh, 1}});
+        auto sheet = OpenSheet(CMeetingSheet::ModifyMode, key);
+        ShowTab(*sheet, CMeetingSheet::TodoPage);
+        CTodoListCtrl* list = sheet->Todo()->List();
+        ClickCell(list, 0, CTodoListCtrl::TextColumn);
+        const QImage shot = list->viewport()->grab().toImage();
+        const QColor highlight = list->palette().color(QPalette::Highlight);
+        for (int column = 0; column < list->model()->columnCount(); ++column) {
+            for (int row = 0; row < 2; ++row) {
+                const QRect cell = list->visualRect(list->model()->index(row, column));
+                // Right of the picture, left of any text.
+                const QPoint at(column == CTodoListCtrl::TextColumn ? cell.left() + 1
+                                                                    : cell.right() - 2,
+                                cell.center().y());
+                const QColor seen = shot.pixelColor(at * shot.devicePixelRatio());
+                QCOMPARE(seen == highlight, row == 0);
+            }
+        }
+    }
+
     void todoHeaderSortOrders()
     {
         const std::string key = NewMeeting();
@@ -864,30 +894,33 @@ private slots:
         QVERIFY(dir.entryList(QDir::Files).isEmpty());
     }
 
-    // Every "&" letter of a dialog reaches one control: Alt and the letter never stops at a
-    // second one.
+    // In English and in German, every "&" letter of a dialog reaches one control: Alt and the
+    // letter never stops at a second one.
     void dialogMnemonicsAreUnique_data()
     {
         QTest::addColumn<std::function<QDialog*()>>("make");
-        QTest::newRow("agenda item") << std::function<QDialog*()>([] {
-            return new CAgendaItemDlg({DateTime::FromParts(2006, 3, 15, 9, 0), ""}, nullptr);
-        });
-        QTest::newRow("minute item")
-            << std::function<QDialog*()>([] { return new CMinuteItemDlg("", nullptr); });
-        QTest::newRow("todo item")
-            << std::function<QDialog*()>([] { return new CTodoItemDlg(TodoItem{}, nullptr); });
-        QTest::newRow("document item") << std::function<QDialog*()>(
-            [] { return new CDocumentItemDlg(MeetingDocument{}, nullptr); });
-        QTest::newRow("icon picker")
-            << std::function<QDialog*()>([] { return new CSelectIconDlg(nullptr); });
-        QTest::newRow("notes import") << std::function<QDialog*()>(
-            [] { return new CImportListDlg(CImportListDlg::Notes, nullptr); });
-        QTest::newRow("quick add")
-            << std::function<QDialog*()>([this] { return new CQuickSheet(*m_store, nullptr); });
+        QTest::addColumn<QString>("language");
+        const std::pair<const char*, std::function<QDialog*()>> dialogs[] = {
+            {"agenda item",
+             [] {
+                 return new CAgendaItemDlg({DateTime::FromParts(2006, 3, 15, 9, 0), ""}, nullptr);
+             }},
+            {"minute item", [] { return new CMinuteItemDlg("", nullptr); }},
+            {"todo item", [] { return new CTodoItemDlg(TodoItem{}, nullptr); }},
+            {"document item", [] { return new CDocumentItemDlg(MeetingDocument{}, nullptr); }},
+            {"icon picker", [] { return new CSelectIconDlg(nullptr); }},
+            {"notes import", [] { return new CImportListDlg(CImportListDlg::Notes, nullptr); }},
+            {"quick add", [this] { return new CQuickSheet(*m_store, nullptr); }},
+        };
+        for (const auto& [language, prefix] : kLanguages)
+            for (const auto& [name, make] : dialogs)
+                QTest::addRow("%s%s", prefix, name) << make << language;
     }
     void dialogMnemonicsAreUnique()
     {
         QFETCH(std::function<QDialog*()>, make);
+        QFETCH(QString, language);
+        const LanguageScope shown(language);
         std::unique_ptr<QDialog> dlg(make());
         dlg->show();
         // There are letters to check.
@@ -906,12 +939,17 @@ private slots:
     void pageMnemonicsAreUnique_data()
     {
         QTest::addColumn<int>("mode");
-        QTest::newRow("wizard") << int(CMeetingSheet::AddMode);
-        QTest::newRow("tabs") << int(CMeetingSheet::ModifyMode);
+        QTest::addColumn<QString>("language");
+        for (const auto& [language, prefix] : kLanguages) {
+            QTest::addRow("%swizard", prefix) << int(CMeetingSheet::AddMode) << language;
+            QTest::addRow("%stabs", prefix) << int(CMeetingSheet::ModifyMode) << language;
+        }
     }
     void pageMnemonicsAreUnique()
     {
         QFETCH(int, mode);
+        QFETCH(QString, language);
+        const LanguageScope shown(language);
         auto sheet = OpenSheet(CMeetingSheet::Mode(mode), NewMeeting());
         for (int page = CMeetingSheet::DetailPage; page <= CMeetingSheet::DocumentPage; ++page) {
             if (mode == CMeetingSheet::ModifyMode)

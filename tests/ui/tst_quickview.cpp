@@ -299,7 +299,7 @@ private slots:
         CRightListView& pane = *s.Frame().QuickView();
         auto question = AnswerNextMessageBox(answer);
         QTest::mouseClick(pane.viewport(), Qt::LeftButton, {}, RowCentre(pane, 2));
-        QCOMPARE(*question, QStringLiteral("Are you sure want to close Quillory?"));
+        QCOMPARE(*question, QStringLiteral("Are you sure you want to close Quillory?"));
         QCOMPARE(s.Frame().isVisible(), !closed);
     }
 };

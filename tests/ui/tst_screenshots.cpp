@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Pictures of the main window in both styles, of the Preference, About and Export Meeting
-// dialogs, of the search bar and the Advance Search dialog, and of the keyboard focus on each
+// dialogs, of the search bar and the Advanced Search dialog, and of the keyboard focus on each
 // control Tab reaches, for a person to look at: run with QUILLORY_SCREENSHOTS=<folder> (under
 // xvfb-run with QT_QPA_PLATFORM=xcb for real fonts and window decorations). Without the
 // variable nothing runs and CTest reports the program skipped.

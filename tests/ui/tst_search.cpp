@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The find box, the Advance Search dialog and the results bar on a started program.
+// The find box, the Advanced Search dialog and the results bar on a started program.
 
 #include "core/store/MeetingFiles.h"
 #include "tests/ui/ShellFixture.h"
@@ -148,14 +148,14 @@ private slots:
         QTest::addColumn<QStringList>("rows");
         QTest::newRow("day view, every section")
             << int(cmd::DayList) << "budget"
-            << QStringList{"Searching For the Text budget", "Budget review budget (3 Occurances)",
-                           "2 Occurance(s) found in the Title", "1 Occurance(s) Found in Agenda"};
+            << QStringList{"Searching For the Text budget", "Budget review budget (3 Occurrences)",
+                           "2 Occurrence(s) found in the Title", "1 Occurrence(s) Found in Agenda"};
         QTest::newRow("week view adds the next day's venue")
             << int(cmd::Week) << "BUDGET"
             << QStringList{
-                   "Searching For the Text BUDGET",     "Budget review budget (3 Occurances)",
-                   "2 Occurance(s) found in the Title", "1 Occurance(s) Found in Agenda",
-                   "Team sync (1 Occurances)",          "1 Occurance(s) found in the Venue"};
+                   "Searching For the Text BUDGET",      "Budget review budget (3 Occurrences)",
+                   "2 Occurrence(s) found in the Title", "1 Occurrence(s) Found in Agenda",
+                   "Team sync (1 Occurrences)",          "1 Occurrence(s) found in the Venue"};
         QTest::newRow("a miss") << int(cmd::Month) << "zebra"
                                 << QStringList{"Searching For the Text zebra", "No Result Found"};
     }
@@ -253,8 +253,8 @@ private slots:
         Find(s, "budget");
         s.Frame().Caption()->GoButton()->click();
         QCOMPARE(Rows(s.Frame().SearchResults()),
-                 (QStringList{"Searching For the Text budget", "Team sync (1 Occurances)",
-                              "1 Occurance(s) found in the Venue"}));
+                 (QStringList{"Searching For the Text budget", "Team sync (1 Occurrences)",
+                              "1 Occurrence(s) found in the Venue"}));
     }
 
     void emptyFindBoxStartsNothing()
@@ -280,7 +280,7 @@ private slots:
         Find(s, "budget");
         auto came = AnswerNextSearchDlg(
             [](CAdvanceSearchDlg* dlg) {
-                QCOMPARE(dlg->windowTitle(), QStringLiteral("Advance Search"));
+                QCOMPARE(dlg->windowTitle(), QStringLiteral("Advanced Search"));
                 QCOMPARE(dlg->Text(), QStringLiteral("budget"));
                 auto* range = Check(dlg, "dateRange");
                 QVERIFY(!range->isChecked());
@@ -299,8 +299,8 @@ private slots:
         QVERIFY(*came);
         // 6 March to 30 April: the venue match of the 6th is not searched, the April agenda is.
         QCOMPARE(Rows(s.Frame().SearchResults()),
-                 (QStringList{"Searching For the Text Budget", "Budget planning (1 Occurances)",
-                              "1 Occurance(s) Found in Agenda"}));
+                 (QStringList{"Searching For the Text Budget", "Budget planning (1 Occurrences)",
+                              "1 Occurrence(s) Found in Agenda"}));
         QCOMPARE(s.Frame().Caption()->FindText(), QStringLiteral("Budget"));
 
         const SearchOptions stored = SearchOptions::FromProfileString(
@@ -341,9 +341,9 @@ private slots:
         QVERIFY(*came);
         QCOMPARE(
             Rows(s.Frame().SearchResults()),
-            (QStringList{"Searching For the Text budget", "Budget review budget (2 Occurances)",
-                         "2 Occurance(s) found in the Title", "Team sync (1 Occurances)",
-                         "1 Occurance(s) found in the Venue"}));
+            (QStringList{"Searching For the Text budget", "Budget review budget (2 Occurrences)",
+                         "2 Occurrence(s) found in the Title", "Team sync (1 Occurrences)",
+                         "1 Occurrence(s) found in the Venue"}));
 
         // No section ticked: nothing can be found.
         auto none = AnswerNextSearchDlg([](CAdvanceSearchDlg* dlg) { TickOnly(dlg, {}); }, true);

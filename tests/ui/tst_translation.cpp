@@ -169,7 +169,7 @@ std::vector<WindowCase> MakeWindowCases()
              QCOMPARE(static_cast<CPreferenceDlg*>(w)->PathText(), folder);
          }},
         {"about", [](CalendarWorld&) { return Own(std::make_unique<CAboutDlg>(nullptr)); }, {}},
-        {"advance search",
+        {"advanced search",
          [](CalendarWorld& world) {
              SearchOptions options = SearchOptions::Initial(world.clock.Now());
              options.dateRange = 1; // shows the range's labels too

@@ -39,7 +39,7 @@ const CommandInfo kCommands[] = {
      kNoStandardKey,
      {}},
     {cmd::ImportFromOutlook,
-     QT_TRANSLATE_NOOP("CommandTable", "&Import Meetings From Outlook"),
+     QT_TRANSLATE_NOOP("CommandTable", "&Import Meetings From Calendar"),
      -1,
      kNoStandardKey,
      {}},

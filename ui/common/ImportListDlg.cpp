@@ -24,9 +24,9 @@ constexpr int kDataRole = Qt::UserRole + 1;
 
 CImportListDlg::CImportListDlg(Kind kind, QWidget* parent) : QDialog(parent)
 {
-    static const char* const kTitles[] = {QT_TR_NOOP("Import Notes from Outlook"),
-                                          QT_TR_NOOP("Import Contacts from Outlook"),
-                                          QT_TR_NOOP("Import Meetings from Outlook")};
+    static const char* const kTitles[] = {QT_TR_NOOP("Import Notes from Calendar"),
+                                          QT_TR_NOOP("Import Contacts from Calendar"),
+                                          QT_TR_NOOP("Import Meetings from Calendar")};
     static const int kBitmaps[] = {kNotesBitmap, kContactsBitmap, kMeetingsBitmap};
     setWindowTitle(tr(kTitles[kind]));
     m_picture = LoadBitmap(kBitmaps[kind]);

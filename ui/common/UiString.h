@@ -8,6 +8,10 @@
 // "StringTable". The core keeps its English texts; the windows come here for them.
 QString UiString(int stringId);
 
+// Lets the core take its texts (headings of exports, search rows, date forms) from the
+// installed translations, in the context "StringTable".
+void InstallCoreTextLookup();
+
 // A text of the core's string table that the windows show, marked for the translation template.
 struct UiStringMark {
     int id;

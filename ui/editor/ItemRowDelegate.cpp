@@ -33,17 +33,22 @@ void CItemRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     const auto* view = qobject_cast<const QAbstractItemView*>(option.widget);
     const QString text = index.data(Qt::DisplayRole).toString();
     const QString heading = index.data(HeadingRole).toString();
-    const bool hasText = !text.isEmpty() || !heading.isEmpty();
+    bool hasText = !text.isEmpty() || !heading.isEmpty();
+    for (int c = 0; m_look.fullRow && !hasText && c < index.model()->columnCount(index.parent());
+         ++c)
+        hasText = !index.siblingAtColumn(c).data(Qt::DisplayRole).toString().isEmpty();
     const bool marked = hasText && view && SelectionMark(view) == index.row();
 
     const Theme& theme = CurrentTheme();
     QColor back = theme.base;
     QColor fore = theme.text;
-    if (marked) {
+    if (marked && m_look.mark == RowLook::MarkOnHighlight) {
+        back = theme.highlight;
+        fore = theme.highlightText;
+    } else if (marked) {
         // A mark "on black" is the list's own colours turned round.
-        const bool onHighlight = m_look.mark == RowLook::MarkOnHighlight;
-        fore = onHighlight ? theme.captionText : theme.base;
-        back = onHighlight ? theme.caption : theme.text;
+        back = theme.text;
+        fore = theme.base;
     }
 
     painter->save();

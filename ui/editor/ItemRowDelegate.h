@@ -22,7 +22,8 @@ struct RowLook {
     enum Line { NoLine, CaptionLine, GreyLine };
     Mark mark = MarkOnBlack;
     Line line = NoLine;
-    int textLeft = 34; // text start from the row's left edge
+    bool fullRow = false; // the mark spans every cell of a row that has text in any of them
+    int textLeft = 34;    // text start from the row's left edge
     int rowHeight = 16;
     Qt::TextElideMode elide = Qt::ElideRight;
 };
@@ -35,8 +36,8 @@ struct ListRow {
 };
 
 // Paints each row as the list's look says. The marked row is the view's current row (the
-// row last clicked or moved to by keys), not Qt's selected state. A cell without text (the
-// pictures of the to-do list) is never highlighted.
+// row last clicked or moved to by keys), not Qt's selected state. A row without text is never
+// marked; without fullRow neither is a cell without text.
 class CItemRowDelegate : public QStyledItemDelegate {
 public:
     CItemRowDelegate(const RowLook& look, QObject* parent);

@@ -51,7 +51,7 @@ CMeetingDetailPage::CMeetingDetailPage(const EditorContext& context, QWidget* pa
     m_icon->setToolTip(tr("Choose the meeting icon"));
     connect(m_icon, &QToolButton::clicked, this, &CMeetingDetailPage::OnIcon);
 
-    auto* notesGroup = new QGroupBox(tr("Outlook Notes Integration"), this);
+    auto* notesGroup = new QGroupBox(tr("Calendar Notes"), this);
     auto* groupLayout = new QHBoxLayout(notesGroup);
     m_import = editor::MakeButton(tr("&Import"), notesGroup);
     m_import->setObjectName(QStringLiteral("importButton"));

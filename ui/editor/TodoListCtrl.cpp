@@ -33,8 +33,9 @@ constexpr ColumnSorts kColumnSorts[kColumns] = {
 editor::RowLook TodoLook()
 {
     editor::RowLook look;
-    look.mark = editor::RowLook::MarkOnBlack;
+    look.mark = editor::RowLook::MarkOnHighlight;
     look.line = editor::RowLook::NoLine;
+    look.fullRow = true;
     look.textLeft = 3;
     look.rowHeight = kRowHeight;
     return look;

@@ -19,13 +19,13 @@ CExportMeetingDlg::CExportMeetingDlg(QWidget* parent) : QDialog(parent)
     setWindowTitle(tr("Export Meeting"));
     auto* layout = new QVBoxLayout(this);
 
-    auto* office = new QGroupBox(tr("MS Office Automation"), this);
+    auto* office = new QGroupBox(tr("Office Documents"), this);
     auto* officeLayout = new QVBoxLayout(office);
     officeLayout->addWidget(new QLabel(tr("Export Meeting to"), office));
     auto* officeRow = new QHBoxLayout;
-    officeRow->addWidget(AddButton(IdWord, tr("MS &Word"), Word));
-    officeRow->addWidget(AddButton(IdExcel, tr("MS &Excel"), Excel));
-    officeRow->addWidget(AddButton(IdOutlook, tr("MS &Outlook"), Outlook));
+    officeRow->addWidget(AddButton(IdWord, tr("&Word Document"), Word));
+    officeRow->addWidget(AddButton(IdExcel, tr("&Spreadsheet"), Excel));
+    officeRow->addWidget(AddButton(IdOutlook, tr("Meeting Re&quest"), Outlook));
     officeLayout->addLayout(officeRow);
     layout->addWidget(office);
 

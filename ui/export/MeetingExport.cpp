@@ -39,15 +39,15 @@ const Format* FormatOf(int code)
     using qul::PageStyle;
     static const std::map<int, Format> formats = {
         {CExportMeetingDlg::Word,
-         {QT_TRANSLATE_NOOP("exporting", "Export to Word"),
+         {QT_TRANSLATE_NOOP("exporting", "Export to Word Document"),
           QT_TRANSLATE_NOOP("exporting", "Word Documents (*.docx)"), "docx", true,
           [](auto& s, auto& k, auto& p, auto&) {
               qul::ExportMeetingDocx(s, k, p);
               return 0;
           }}},
         {CExportMeetingDlg::Excel,
-         {QT_TRANSLATE_NOOP("exporting", "Export to Excel"),
-          QT_TRANSLATE_NOOP("exporting", "Excel Workbooks (*.xlsx)"), "xlsx", true,
+         {QT_TRANSLATE_NOOP("exporting", "Export to Spreadsheet"),
+          QT_TRANSLATE_NOOP("exporting", "Spreadsheets (*.xlsx)"), "xlsx", true,
           [](auto& s, auto& k, auto& p, auto&) {
               qul::ExportMeetingXlsx(s, k, p);
               return 0;

@@ -58,7 +58,7 @@ CAdvanceSearchDlg::CAdvanceSearchDlg(const qul::SearchOptions& options, const QS
                                      QWidget* parent)
     : QDialog(parent), m_options(options)
 {
-    setWindowTitle(tr("Advance Search"));
+    setWindowTitle(tr("Advanced Search"));
     setObjectName(QStringLiteral("advanceSearchDlg"));
 
     auto* textLabel = new QLabel(tr("Te&xt To be Searched"), this);
@@ -94,7 +94,7 @@ CAdvanceSearchDlg::CAdvanceSearchDlg(const qul::SearchOptions& options, const QS
     m_agenda = MakeCheck(tr("&Agenda"), options.agenda, "agenda", sections);
     m_attendees = MakeCheck(tr("Att&endees"), options.attendees, "attendees", sections);
     m_todo = MakeCheck(tr("&Todo"), options.todo, "todo", sections);
-    m_minutes = MakeCheck(tr("&Quillory"), options.minutes, "minutes", sections);
+    m_minutes = MakeCheck(tr("M&inutes"), options.minutes, "minutes", sections);
     m_documents = MakeCheck(tr("Doc&ument"), options.documents, "documents", sections);
     m_notes = MakeCheck(tr("&Notes"), options.notes, "notes", sections);
     auto* sectionGrid = new QGridLayout(sections);

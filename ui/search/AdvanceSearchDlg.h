@@ -10,7 +10,7 @@ class QDateEdit;
 class QLabel;
 class QLineEdit;
 
-// "Advance Search": the text, an optional date range and the sections to search in. Search
+// "Advanced Search": the text, an optional date range and the sections to search in. Search
 // takes every value into the options; Cancel leaves them as they were.
 class CAdvanceSearchDlg : public QDialog {
     Q_OBJECT

@@ -71,8 +71,8 @@ CCaptionBar::CCaptionBar(QWidget* parent) : QWidget(parent)
     m_findLabel->setBuddy(m_find);
     const QString pad(3, QLatin1Char(' '));
     m_go = MakeButton(this, tr("Go") + pad, tr("Click to begin Search") + pad, kGoIcon, "go");
-    m_advanced = MakeButton(this, tr("Adv Search"), tr("Advance Search") + pad, kAdvancedSearchIcon,
-                            "advancedSearch");
+    m_advanced = MakeButton(this, tr("Adv Search"), tr("Advanced Search") + pad,
+                            kAdvancedSearchIcon, "advancedSearch");
     connect(m_find, &QLineEdit::returnPressed, this, &CCaptionBar::goClicked);
     connect(m_go, &QToolButton::clicked, this, &CCaptionBar::goClicked);
     connect(m_advanced, &QToolButton::clicked, this, &CCaptionBar::advancedSearchClicked);

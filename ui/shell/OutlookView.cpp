@@ -39,7 +39,7 @@ const Folder kFolders[] = {
      {{QT_TRANSLATE_NOOP("COutlookView", "Add"), cmd::Add, 24},
       {QT_TRANSLATE_NOOP("COutlookView", "Modify"), cmd::Modify, 18},
       {QT_TRANSLATE_NOOP("COutlookView", "Delete"), cmd::Delete, 19},
-      {QT_TRANSLATE_NOOP("COutlookView", "Import From Outlook"), cmd::ImportFromOutlook, 21}}},
+      {QT_TRANSLATE_NOOP("COutlookView", "Import From Calendar"), cmd::ImportFromOutlook, 21}}},
     {QT_TRANSLATE_NOOP("COutlookView", "Options"),
      {{QT_TRANSLATE_NOOP("COutlookView", "Style 2003"), cmd::Style2003, 16},
       {QT_TRANSLATE_NOOP("COutlookView", "Style XP"), cmd::StyleXP, 17}}},

@@ -186,7 +186,7 @@ void CRightListView::ClickRow(int row)
     } else if (row == RowHelp) {
         Trigger(cmd::Help);
     } else if (row == RowExit) {
-        if (msg::Ask(this, tr("Are you sure want to close Quillory?")))
+        if (msg::Ask(this, tr("Are you sure you want to close Quillory?")))
             Trigger(cmd::Exit);
     } else if (row == RowExport && m_exportShown) {
         Trigger(cmd::ExportMeeting);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/shell/Translations.h"
 
-#include "ui/shell/Help.h"
+#include "ui/common/UiString.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
@@ -18,8 +18,16 @@ QList<QTranslator*> InstallTranslations(const QLocale& locale, const QString& fo
     }
     QCoreApplication::installTranslator(program);
     installed << program;
+    // The exports' headings and the search rows come from the same catalogue.
+    InstallCoreTextLookup();
     // The language the program's file was found for, which need not be the locale's first.
     const QString language = program->language();
+    // Dates and numbers in the windows follow the language shown, also when only LANGUAGE
+    // asks for it and the C library's locale is another (month names come from there).
+    if (!language.isEmpty()) {
+        const bool sameLanguage = QLocale(language).language() == QLocale().language();
+        QLocale::setDefault(QLocale(sameLanguage ? QLocale().name() : language));
+    }
     auto* qt = new QTranslator(QCoreApplication::instance());
     if (qt->load(language.isEmpty() ? locale : QLocale(language), QStringLiteral("qtbase"),
                  QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
@@ -33,5 +41,5 @@ QList<QTranslator*> InstallTranslations(const QLocale& locale, const QString& fo
 
 QString TranslationsFolder()
 {
-    return ProgramFolderFile(QStringLiteral("translations"));
+    return QStringLiteral(":/translations");
 }

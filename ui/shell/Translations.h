@@ -10,9 +10,9 @@ class QTranslator;
 // Installs the program's translation for the locale ("quillory_LANG.qm" in the folder, the
 // closest of the locale's languages) and then Qt's own for the same language, for the standard
 // buttons and dialogs. Neither when the program has none for the locale, so that a window
-// never mixes two languages. Returns the translators installed, owned by the application.
+// never mixes two languages. With the program's translation, the core's texts and the default
+// locale follow its language. Returns the translators installed, owned by the application.
 QList<QTranslator*> InstallTranslations(const QLocale& locale, const QString& folder);
 
-// The folder of the program's translations: "translations" beside the program, in the build
-// as where it is installed.
+// The folder of the program's translations, compiled into it.
 QString TranslationsFolder();

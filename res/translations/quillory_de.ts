@@ -1,0 +1,1420 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>CAboutDlg</name>
+    <message>
+        <source>About Quillory</source>
+        <translation>Über Quillory</translation>
+    </message>
+    <message>
+        <source>&lt;h2&gt;Quillory&lt;/h2&gt;&lt;p&gt;Version %1&lt;/p&gt;&lt;p&gt;Keeps the records of your meetings: agenda, attendees,&lt;br&gt;to-do items, minutes and documents.&lt;/p&gt;&lt;p&gt;Copyright &amp;copy; Tarvelin&lt;br&gt;Licensed under the GNU General Public License,&lt;br&gt;version 3 or later.&lt;/p&gt;</source>
+        <translation>&lt;h2&gt;Quillory&lt;/h2&gt;&lt;p&gt;Version %1&lt;/p&gt;&lt;p&gt;Führt die Aufzeichnungen Ihrer Besprechungen: Tagesordnung, Teilnehmer,&lt;br&gt;Aufgaben, Protokoll und Dokumente.&lt;/p&gt;&lt;p&gt;Copyright &amp;copy; Tarvelin&lt;br&gt;Lizenziert unter der GNU General Public License,&lt;br&gt;Version 3 oder später.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>CAdvanceSearchDlg</name>
+    <message>
+        <source>Te&amp;xt To be Searched</source>
+        <translation>Gesuchter &amp;Text</translation>
+    </message>
+    <message>
+        <source>Date </source>
+        <translation>Datum </translation>
+    </message>
+    <message>
+        <source>&amp;Date Range</source>
+        <translation>&amp;Zeitraum</translation>
+    </message>
+    <message>
+        <source>&amp;From</source>
+        <translation>&amp;Von</translation>
+    </message>
+    <message>
+        <source>T&amp;o</source>
+        <translation>&amp;Bis</translation>
+    </message>
+    <message>
+        <source>Search Text In</source>
+        <translation>Text suchen in</translation>
+    </message>
+    <message>
+        <source>&amp;Meeting Details</source>
+        <translation>Besprechungs&amp;angaben</translation>
+    </message>
+    <message>
+        <source>&amp;Agenda</source>
+        <translation>Tages&amp;ordnung</translation>
+    </message>
+    <message>
+        <source>Att&amp;endees</source>
+        <translation>Teil&amp;nehmer</translation>
+    </message>
+    <message>
+        <source>&amp;Todo</source>
+        <translation>Auf&amp;gaben</translation>
+    </message>
+    <message>
+        <source>Doc&amp;ument</source>
+        <translation>&amp;Dokument</translation>
+    </message>
+    <message>
+        <source>&amp;Notes</source>
+        <translation>Not&amp;izen</translation>
+    </message>
+    <message>
+        <source>&amp;Search</source>
+        <translation>&amp;Suchen</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>Abbre&amp;chen</translation>
+    </message>
+    <message>
+        <source>Advanced Search</source>
+        <translation>Erweiterte Suche</translation>
+    </message>
+    <message>
+        <source>M&amp;inutes</source>
+        <translation>&amp;Protokoll</translation>
+    </message>
+</context>
+<context>
+    <name>CAgendaItemDlg</name>
+    <message>
+        <source>Agenda</source>
+        <translation>Tagesordnung</translation>
+    </message>
+    <message>
+        <source>&amp;Agenda</source>
+        <translation>&amp;Tagesordnungspunkt</translation>
+    </message>
+    <message>
+        <source>&amp;Time</source>
+        <translation>&amp;Uhrzeit</translation>
+    </message>
+    <message>
+        <source>Discard the changes to this agenda point?</source>
+        <translation>Die Änderungen an diesem Tagesordnungspunkt verwerfen?</translation>
+    </message>
+</context>
+<context>
+    <name>CAgendaPage</name>
+    <message>
+        <source>Delete the selected Meeting agenda?</source>
+        <translation>Den ausgewählten Tagesordnungspunkt löschen?</translation>
+    </message>
+    <message>
+        <source>Agenda</source>
+        <translation>Tagesordnung</translation>
+    </message>
+    <message>
+        <source>Meeting Agenda</source>
+        <translation>Tagesordnung der Besprechung</translation>
+    </message>
+    <message>
+        <source>Add Agendas for the current meeting</source>
+        <translation>Tagesordnungspunkte für diese Besprechung hinzufügen</translation>
+    </message>
+</context>
+<context>
+    <name>CAttendeesPage</name>
+    <message>
+        <source>Delete the selected Meeting Attendee?</source>
+        <translation>Den ausgewählten Teilnehmer löschen?</translation>
+    </message>
+    <message>
+        <source>Name of an attendee; Enter adds it</source>
+        <translation>Name eines Teilnehmers; die Eingabetaste fügt ihn hinzu</translation>
+    </message>
+    <message>
+        <source>&amp;Import</source>
+        <translation>&amp;Importieren</translation>
+    </message>
+    <message>
+        <source>Attendees</source>
+        <translation>Teilnehmer</translation>
+    </message>
+    <message>
+        <source>Meeting Attendees</source>
+        <translation>Teilnehmer der Besprechung</translation>
+    </message>
+    <message>
+        <source>Add attendees for the current meeting.</source>
+        <translation>Teilnehmer für diese Besprechung hinzufügen.</translation>
+    </message>
+</context>
+<context>
+    <name>CCalendarPage</name>
+    <message>
+        <source>Calendar</source>
+        <translation>Kalender</translation>
+    </message>
+</context>
+<context>
+    <name>CCaptionBar</name>
+    <message>
+        <source>Day View</source>
+        <translation>Tagesansicht</translation>
+    </message>
+    <message>
+        <source>Go</source>
+        <translation>Los</translation>
+    </message>
+    <message>
+        <source>Click to begin Search</source>
+        <translation>Klicken, um die Suche zu beginnen</translation>
+    </message>
+    <message>
+        <source>Adv Search</source>
+        <translation>Erw. Suche</translation>
+    </message>
+    <message>
+        <source>F&amp;ind:</source>
+        <translation>S&amp;uchen:</translation>
+    </message>
+    <message>
+        <source>Advanced Search</source>
+        <translation>Erweiterte Suche</translation>
+    </message>
+</context>
+<context>
+    <name>CDetailView</name>
+    <message>
+        <source>Date and time:</source>
+        <translation>Datum und Uhrzeit:</translation>
+    </message>
+    <message>
+        <source>Venue:</source>
+        <translation>Ort:</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;This meeting no longer exists.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Diese Besprechung gibt es nicht mehr.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>CDocumentItemDlg</name>
+    <message>
+        <source>Document </source>
+        <translation>Dokument </translation>
+    </message>
+    <message>
+        <source>Choose the file</source>
+        <translation>Datei auswählen</translation>
+    </message>
+    <message>
+        <source>&amp;Name</source>
+        <translation>&amp;Name</translation>
+    </message>
+    <message>
+        <source>File &amp;Path</source>
+        <translation>Datei&amp;pfad</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Discard the changes to this document?</source>
+        <translation>Die Änderungen an diesem Dokument verwerfen?</translation>
+    </message>
+    <message>
+        <source>Type the path of the document or choose it.</source>
+        <translation>Geben Sie den Pfad des Dokuments ein oder wählen Sie es aus.</translation>
+    </message>
+    <message>
+        <source>The file &apos;%1&apos; does not exist. Keep this path?</source>
+        <translation>Die Datei „%1“ existiert nicht. Diesen Pfad trotzdem behalten?</translation>
+    </message>
+</context>
+<context>
+    <name>CDocumentPage</name>
+    <message>
+        <source>Delete the selected Meeting Document?</source>
+        <translation>Das ausgewählte Dokument löschen?</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>Ö&amp;ffnen</translation>
+    </message>
+    <message>
+        <source>Document</source>
+        <translation>Dokument</translation>
+    </message>
+    <message>
+        <source>Meeting Documents</source>
+        <translation>Dokumente der Besprechung</translation>
+    </message>
+    <message>
+        <source>Add Documents for the Current Meeting</source>
+        <translation>Dokumente für diese Besprechung hinzufügen</translation>
+    </message>
+</context>
+<context>
+    <name>CExportMeetingDlg</name>
+    <message>
+        <source>Export Meeting</source>
+        <translation>Besprechung exportieren</translation>
+    </message>
+    <message>
+        <source>Export Meeting to</source>
+        <translation>Besprechung exportieren als</translation>
+    </message>
+    <message>
+        <source>Adobe Portable Document Format (PDF)</source>
+        <translation>Adobe Portable Document Format (PDF)</translation>
+    </message>
+    <message>
+        <source>HTML Format</source>
+        <translation>HTML-Format</translation>
+    </message>
+    <message>
+        <source>&amp;Plain Format</source>
+        <translation>&amp;Einfaches Format</translation>
+    </message>
+    <message>
+        <source>&amp;Rich Format</source>
+        <translation>&amp;Gestaltetes Format</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>Abbre&amp;chen</translation>
+    </message>
+    <message>
+        <source>&amp;Generate PDF</source>
+        <translation>&amp;PDF erzeugen</translation>
+    </message>
+    <message>
+        <source>Office Documents</source>
+        <translation>Office-Dokumente</translation>
+    </message>
+    <message>
+        <source>&amp;Word Document</source>
+        <translation>&amp;Word-Dokument</translation>
+    </message>
+    <message>
+        <source>&amp;Spreadsheet</source>
+        <translation>&amp;Tabelle</translation>
+    </message>
+    <message>
+        <source>Meeting Re&amp;quest</source>
+        <translation>Besprechungs&amp;anfrage</translation>
+    </message>
+</context>
+<context>
+    <name>CImportListDlg</name>
+    <message>
+        <source>Meetings</source>
+        <translation>Besprechungen</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notizen</translation>
+    </message>
+    <message>
+        <source>Contacts</source>
+        <translation>Kontakte</translation>
+    </message>
+    <message>
+        <source>&amp;Import</source>
+        <translation>&amp;Importieren</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>Abbre&amp;chen</translation>
+    </message>
+    <message>
+        <source>Import Notes from Calendar</source>
+        <translation>Notizen aus dem Kalender importieren</translation>
+    </message>
+    <message>
+        <source>Import Contacts from Calendar</source>
+        <translation>Kontakte aus dem Kalender importieren</translation>
+    </message>
+    <message>
+        <source>Import Meetings from Calendar</source>
+        <translation>Besprechungen aus dem Kalender importieren</translation>
+    </message>
+</context>
+<context>
+    <name>CItemPage</name>
+    <message>
+        <source>&amp;Add</source>
+        <translation>&amp;Neu</translation>
+    </message>
+    <message>
+        <source>&amp;Mod</source>
+        <translation>&amp;Ändern</translation>
+    </message>
+    <message>
+        <source>&amp;Del</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <source>&amp;Up</source>
+        <translation>&amp;Hoch</translation>
+    </message>
+    <message>
+        <source>Do&amp;wn</source>
+        <translation>&amp;Runter</translation>
+    </message>
+</context>
+<context>
+    <name>CMainFrame</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Meeting</source>
+        <translation>Be&amp;sprechung</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>E&amp;xtras</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>The date the calendar views show</source>
+        <translation>Das Datum, das die Kalenderansichten zeigen</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Bereit</translation>
+    </message>
+    <message>
+        <source>The command &quot;%1&quot; could not be completed.</source>
+        <translation>Der Befehl „%1“ konnte nicht ausgeführt werden.</translation>
+    </message>
+    <message>
+        <source>The meeting could not be created.</source>
+        <translation>Die Besprechung konnte nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>The meeting that was not finished could not be removed.</source>
+        <translation>Die nicht fertiggestellte Besprechung konnte nicht entfernt werden.</translation>
+    </message>
+    <message>
+        <source>The meeting could not be deleted.</source>
+        <translation>Die Besprechung konnte nicht gelöscht werden.</translation>
+    </message>
+    <message>
+        <source>The meeting editor is not available in this build.</source>
+        <translation>Der Besprechungseditor ist in dieser Ausgabe nicht verfügbar.</translation>
+    </message>
+    <message>
+        <source>Agenda</source>
+        <translation>Agenda</translation>
+    </message>
+    <message>
+        <source>Day View</source>
+        <translation>Tagesansicht</translation>
+    </message>
+    <message>
+        <source>Week View</source>
+        <translation>Wochenansicht</translation>
+    </message>
+    <message>
+        <source>Month View</source>
+        <translation>Monatsansicht</translation>
+    </message>
+    <message>
+        <source>Detail View</source>
+        <translation>Detailansicht</translation>
+    </message>
+    <message>
+        <source>CAP</source>
+        <translation>GROSS</translation>
+    </message>
+    <message>
+        <source>NUM</source>
+        <translation>NUM</translation>
+    </message>
+    <message>
+        <source>SCRL</source>
+        <translation>ROLL</translation>
+    </message>
+    <message>
+        <source>The meetings could not be read.</source>
+        <translation>Die Besprechungen konnten nicht gelesen werden.</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>und %n weitere</numerusform>
+            <numerusform>und %n weitere</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>These files are larger than any meeting file can be and were skipped:
+
+%1</source>
+        <translation>Diese Dateien sind größer, als eine Besprechungsdatei sein kann, und wurden übersprungen:
+
+%1</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Add &apos;%1&apos;</source>
+        <translation>„%1“ hinzufügen</translation>
+    </message>
+    <message>
+        <source>Modify &apos;%1&apos;</source>
+        <translation>„%1“ ändern</translation>
+    </message>
+    <message>
+        <source>Delete &apos;%1&apos;</source>
+        <translation>„%1“ löschen</translation>
+    </message>
+    <message>
+        <source>Move &apos;%1&apos;</source>
+        <translation>„%1“ verschieben</translation>
+    </message>
+    <message>
+        <source>Quick Add &apos;%1&apos;</source>
+        <translation>„%1“ schnell hinzufügen</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Rückgängig: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Wiederholen</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Wiederholen: %1</translation>
+    </message>
+    <message>
+        <source>Started %1 to synchronize</source>
+        <translation>%1 zum Synchronisieren gestartet</translation>
+    </message>
+    <message>
+        <source>The synchronization could not be started.</source>
+        <translation>Die Synchronisierung konnte nicht gestartet werden.</translation>
+    </message>
+    <message>
+        <source>The program could not be started.</source>
+        <translation>Das Programm konnte nicht gestartet werden.</translation>
+    </message>
+    <message>
+        <source>Nothing to synchronize with: no synchronization program is set up.</source>
+        <translation>Nichts zu synchronisieren: Es ist kein Synchronisierungsprogramm eingerichtet.</translation>
+    </message>
+</context>
+<context>
+    <name>CMeetingDetailPage</name>
+    <message>
+        <source>The note could not be exported.</source>
+        <translation>Die Notiz konnte nicht exportiert werden.</translation>
+    </message>
+    <message>
+        <source>Choose the meeting icon</source>
+        <translation>Das Symbol der Besprechung auswählen</translation>
+    </message>
+    <message>
+        <source>&amp;Import</source>
+        <translation>&amp;Importieren</translation>
+    </message>
+    <message>
+        <source>&amp;Export</source>
+        <translation>&amp;Exportieren</translation>
+    </message>
+    <message>
+        <source>&amp;Title</source>
+        <translation>&amp;Titel</translation>
+    </message>
+    <message>
+        <source>&amp;Meeting Id</source>
+        <translation>&amp;Besprechungs-ID</translation>
+    </message>
+    <message>
+        <source>&amp;Date</source>
+        <translation>&amp;Datum</translation>
+    </message>
+    <message>
+        <source>&amp;Venue</source>
+        <translation>&amp;Ort</translation>
+    </message>
+    <message>
+        <source>&amp;Presided By</source>
+        <translation>&amp;Vorsitz</translation>
+    </message>
+    <message>
+        <source>I&amp;con</source>
+        <translation>&amp;Symbol</translation>
+    </message>
+    <message>
+        <source>N&amp;otes</source>
+        <translation>&amp;Notizen</translation>
+    </message>
+    <message>
+        <source>Meeting Detail</source>
+        <translation>Besprechungsangaben</translation>
+    </message>
+    <message>
+        <source>Exported the notes of &apos;%1&apos;</source>
+        <translation>Die Notizen von „%1“ wurden exportiert</translation>
+    </message>
+    <message>
+        <source>The notes were not exported: no calendar store is available.</source>
+        <translation>Die Notizen wurden nicht exportiert: Es ist kein Kalenderspeicher verfügbar.</translation>
+    </message>
+    <message>
+        <source>Calendar Notes</source>
+        <translation>Kalendernotizen</translation>
+    </message>
+</context>
+<context>
+    <name>CMeetingSheet</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Modify Meeting</source>
+        <translation>Besprechung ändern</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; changed on disk since you opened it. Overwrite it with your changes?</source>
+        <translation>„%1“ wurde auf dem Datenträger geändert, seit Sie es geöffnet haben. Mit Ihren Änderungen überschreiben?</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>Überschreiben</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>Neu laden</translation>
+    </message>
+    <message>
+        <source>Reload drops your changes and opens the meeting as it is on disk now.</source>
+        <translation>Neu laden verwirft Ihre Änderungen und öffnet die Besprechung so, wie sie jetzt auf dem Datenträger ist.</translation>
+    </message>
+    <message>
+        <source>Discard the new meeting?</source>
+        <translation>Die neue Besprechung verwerfen?</translation>
+    </message>
+    <message>
+        <source>Discard the changes to &apos;%1&apos;?</source>
+        <translation>Die Änderungen an „%1“ verwerfen?</translation>
+    </message>
+</context>
+<context>
+    <name>CMinuteItemDlg</name>
+    <message>
+        <source>&amp;Minute</source>
+        <translation>&amp;Protokollpunkt</translation>
+    </message>
+    <message>
+        <source>Discard the changes to this minute?</source>
+        <translation>Die Änderungen an diesem Protokollpunkt verwerfen?</translation>
+    </message>
+</context>
+<context>
+    <name>COutlookView</name>
+    <message>
+        <source>Views</source>
+        <translation>Ansichten</translation>
+    </message>
+    <message>
+        <source>Agenda</source>
+        <translation>Agenda</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Tag</translation>
+    </message>
+    <message>
+        <source>Week</source>
+        <translation>Woche</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Monat</translation>
+    </message>
+    <message>
+        <source>Meetings</source>
+        <translation>Besprechungen</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>Ändern</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Optionen</translation>
+    </message>
+    <message>
+        <source>Style 2003</source>
+        <translation>Stil 2003</translation>
+    </message>
+    <message>
+        <source>Style XP</source>
+        <translation>Stil XP</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Extras</translation>
+    </message>
+    <message>
+        <source>Synchronize</source>
+        <translation>Synchronisieren</translation>
+    </message>
+    <message>
+        <source>Preference</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Import From Calendar</source>
+        <translation>Aus Kalender importieren</translation>
+    </message>
+</context>
+<context>
+    <name>CPreferenceDlg</name>
+    <message>
+        <source>Preference</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Select Working Directory</source>
+        <translation>Arbeitsordner auswählen</translation>
+    </message>
+    <message>
+        <source>Current Working Directory</source>
+        <translation>Aktueller Arbeitsordner</translation>
+    </message>
+    <message>
+        <source>&amp;Browse...</source>
+        <translation>&amp;Durchsuchen …</translation>
+    </message>
+    <message>
+        <source>Pick a Directory</source>
+        <translation>Ordner auswählen</translation>
+    </message>
+    <message>
+        <source>Selected Working Directory</source>
+        <translation>Ausgewählter Arbeitsordner</translation>
+    </message>
+</context>
+<context>
+    <name>CQuickAddPage</name>
+    <message>
+        <source>&amp;Title</source>
+        <translation>&amp;Titel</translation>
+    </message>
+    <message>
+        <source>&amp;Date</source>
+        <translation>&amp;Datum</translation>
+    </message>
+    <message>
+        <source>&amp;Venue</source>
+        <translation>&amp;Ort</translation>
+    </message>
+</context>
+<context>
+    <name>CQuickSheet</name>
+    <message>
+        <source>The meeting could not be saved.</source>
+        <translation>Die Besprechung konnte nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Quickly Add a Meeting</source>
+        <translation>Schnell eine Besprechung hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add Meeting</source>
+        <translation>Besprechung hinzufügen</translation>
+    </message>
+    <message>
+        <source>Discard the new meeting?</source>
+        <translation>Die neue Besprechung verwerfen?</translation>
+    </message>
+</context>
+<context>
+    <name>CQulApp</name>
+    <message>
+        <source>Quillory keeps the meetings in a working directory and cannot start without one. Start it again and select a directory.</source>
+        <translation>Quillory speichert die Besprechungen in einem Arbeitsordner und kann ohne ihn nicht starten. Starten Sie es erneut und wählen Sie einen Ordner aus.</translation>
+    </message>
+</context>
+<context>
+    <name>CQulPage</name>
+    <message>
+        <source>Delete the selected Meeting Minute?</source>
+        <translation>Den ausgewählten Protokollpunkt löschen?</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation>Protokoll</translation>
+    </message>
+    <message>
+        <source>Meeting Minutes</source>
+        <translation>Protokoll der Besprechung</translation>
+    </message>
+    <message>
+        <source>Add Minutes for the current meeting.</source>
+        <translation>Protokollpunkte für diese Besprechung hinzufügen.</translation>
+    </message>
+</context>
+<context>
+    <name>CRightListView</name>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Remove the shortcut from Quick View Pane?</source>
+        <translation>Die Verknüpfung aus der Schnellansicht entfernen?</translation>
+    </message>
+    <message>
+        <source>QuickAdd</source>
+        <translation>Kurzerfassung</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Export Meeting</source>
+        <translation>Besprechung exportieren</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to close Quillory?</source>
+        <translation>Möchten Sie Quillory wirklich beenden?</translation>
+    </message>
+</context>
+<context>
+    <name>CSearchResultBar</name>
+    <message>
+        <source>Search Results</source>
+        <translation>Suchergebnisse</translation>
+    </message>
+</context>
+<context>
+    <name>CSelectIconDlg</name>
+    <message>
+        <source>Select Meeting Icon</source>
+        <translation>Besprechungssymbol auswählen</translation>
+    </message>
+    <message>
+        <source>Icon %1</source>
+        <translation>Symbol %1</translation>
+    </message>
+</context>
+<context>
+    <name>CSheetPage</name>
+    <message>
+        <source>The meeting could not be saved.</source>
+        <translation>Die Besprechung konnte nicht gespeichert werden.</translation>
+    </message>
+</context>
+<context>
+    <name>CTodoItemDlg</name>
+    <message>
+        <source>Todo</source>
+        <translation>Aufgabe</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Niedrig</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Mittel</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Hoch</translation>
+    </message>
+    <message>
+        <source>&amp;Done</source>
+        <translation>&amp;Erledigt</translation>
+    </message>
+    <message>
+        <source>&amp;Todo</source>
+        <translation>&amp;Aufgabe</translation>
+    </message>
+    <message>
+        <source>&amp;Priority</source>
+        <translation>&amp;Priorität</translation>
+    </message>
+    <message>
+        <source>Discard the changes to this to-do?</source>
+        <translation>Die Änderungen an dieser Aufgabe verwerfen?</translation>
+    </message>
+</context>
+<context>
+    <name>CTodoListCtrl</name>
+    <message>
+        <source>Todo</source>
+        <translation>Aufgabe</translation>
+    </message>
+</context>
+<context>
+    <name>CTodoPage</name>
+    <message>
+        <source>Delete the selected Meeting Todo?</source>
+        <translation>Die ausgewählte Aufgabe löschen?</translation>
+    </message>
+    <message>
+        <source>Todo</source>
+        <translation>Aufgaben</translation>
+    </message>
+    <message>
+        <source>Meeting Todos</source>
+        <translation>Aufgaben der Besprechung</translation>
+    </message>
+    <message>
+        <source>Add Todos for the current meeting</source>
+        <translation>Aufgaben für diese Besprechung hinzufügen</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarGridList</name>
+    <message>
+        <source>S</source>
+        <comment>Sunday</comment>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>M</source>
+        <comment>Monday</comment>
+        <translation>M</translation>
+    </message>
+    <message>
+        <source>T</source>
+        <comment>Tuesday</comment>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <comment>Wednesday</comment>
+        <translation>M</translation>
+    </message>
+    <message>
+        <source>T</source>
+        <comment>Thursday</comment>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>F</source>
+        <comment>Friday</comment>
+        <translation>F</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <comment>Saturday</comment>
+        <translation>S</translation>
+    </message>
+</context>
+<context>
+    <name>CommandTable</name>
+    <message>
+        <source>&amp;Add</source>
+        <translation>&amp;Hinzufügen</translation>
+    </message>
+    <message>
+        <source>&amp;Quick Add</source>
+        <translation>&amp;Schnell hinzufügen</translation>
+    </message>
+    <message>
+        <source>M&amp;odify</source>
+        <translation>Ä&amp;ndern</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Anzeigen</translation>
+    </message>
+    <message>
+        <source>Add to &amp;Quick View</source>
+        <translation>Zur S&amp;chnellansicht hinzufügen</translation>
+    </message>
+    <message>
+        <source>&amp;Export Meeting</source>
+        <translation>Besprechung &amp;exportieren</translation>
+    </message>
+    <message>
+        <source>&amp;Refresh</source>
+        <translation>Akt&amp;ualisieren</translation>
+    </message>
+    <message>
+        <source>&amp;Synchronize</source>
+        <translation>&amp;Synchronisieren</translation>
+    </message>
+    <message>
+        <source>&amp;Preference</source>
+        <translation>Ein&amp;stellungen</translation>
+    </message>
+    <message>
+        <source>&amp;Agenda</source>
+        <translation>&amp;Agenda</translation>
+    </message>
+    <message>
+        <source>&amp;Day List</source>
+        <translation>&amp;Tagesliste</translation>
+    </message>
+    <message>
+        <source>&amp;Week</source>
+        <translation>&amp;Woche</translation>
+    </message>
+    <message>
+        <source>&amp;Month</source>
+        <translation>&amp;Monat</translation>
+    </message>
+    <message>
+        <source>Search &amp;Result Bar</source>
+        <translation>Such&amp;ergebnisleiste</translation>
+    </message>
+    <message>
+        <source>Style &amp;2003</source>
+        <translation>Stil &amp;2003</translation>
+    </message>
+    <message>
+        <source>Style &amp;XP</source>
+        <translation>Stil &amp;XP</translation>
+    </message>
+    <message>
+        <source>&amp;Toolbar</source>
+        <translation>Werk&amp;zeugleiste</translation>
+    </message>
+    <message>
+        <source>&amp;Status Bar</source>
+        <translation>&amp;Statusleiste</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>Quillory &amp;Website</source>
+        <translation>Quillory-&amp;Website</translation>
+    </message>
+    <message>
+        <source>&amp;About Quillory...</source>
+        <translation>&amp;Über Quillory …</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Wiederholen</translation>
+    </message>
+    <message>
+        <source>&amp;Import Meetings From Calendar</source>
+        <translation>Besprechungen aus Kalender &amp;importieren</translation>
+    </message>
+</context>
+<context>
+    <name>MeetingChange</name>
+    <message>
+        <source>The change could not be undone.</source>
+        <translation>Die Änderung konnte nicht rückgängig gemacht werden.</translation>
+    </message>
+    <message>
+        <source>The change could not be redone.</source>
+        <translation>Die Änderung konnte nicht wiederholt werden.</translation>
+    </message>
+</context>
+<context>
+    <name>StringTable</name>
+    <message>
+        <source>MMMM,  yyyy</source>
+        <extracomment>Qt date format of the date picker in the month view</extracomment>
+        <translation>MMMM  yyyy</translation>
+    </message>
+    <message>
+        <source>MMMM dd, yyyy</source>
+        <extracomment>Qt date format of the date picker in the other views</extracomment>
+        <translation>dd. MMMM yyyy</translation>
+    </message>
+    <message>
+        <source>The working directory is moved or deleted. Please select the working directory to continue.</source>
+        <translation>Der Arbeitsordner wurde verschoben oder gelöscht. Bitte wählen Sie den Arbeitsordner aus, um fortzufahren.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the selected Meeting?</source>
+        <translation>Möchten Sie die ausgewählte Besprechung wirklich löschen?</translation>
+    </message>
+    <message>
+        <source>The directory you have selected does not exist or it is a write protected medium.</source>
+        <translation>Der ausgewählte Ordner existiert nicht oder liegt auf einem schreibgeschützten Datenträger.</translation>
+    </message>
+    <message>
+        <source>Unable to open the calendar store.
+The folder %s could not be opened.
+Please make sure the calendar store is set up correctly in this PC.
+
+You can continue using the Quillory without calendar import and export in this PC till you set up the calendar store.
+
+Please contact support@quillory.tarvelin.org for further queries.</source>
+        <extracomment>%s is the folder of the calendar store</extracomment>
+        <translation>Der Kalenderspeicher kann nicht geöffnet werden.
+Der Ordner %s konnte nicht geöffnet werden.
+Bitte prüfen Sie, ob der Kalenderspeicher auf diesem Rechner richtig eingerichtet ist.
+
+Sie können Quillory auf diesem Rechner ohne Import und Export aus dem Kalender weiter verwenden, bis der Kalenderspeicher eingerichtet ist.
+
+Bei weiteren Fragen wenden Sie sich bitte an support@quillory.tarvelin.org.</translation>
+    </message>
+    <message>
+        <source>Meeting Details</source>
+        <translation>Besprechungsangaben</translation>
+    </message>
+    <message>
+        <source>Meeting Id</source>
+        <translation>Besprechungs-ID</translation>
+    </message>
+    <message>
+        <source>Meeting ID</source>
+        <extracomment>the rich page&apos;s spelling of the meeting&apos;s id label</extracomment>
+        <translation>Besprechungs-ID</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Venue</source>
+        <translation>Ort</translation>
+    </message>
+    <message>
+        <source>Presided by</source>
+        <translation>Vorsitz</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notizen</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Angaben</translation>
+    </message>
+    <message>
+        <source>Agenda</source>
+        <translation>Tagesordnung</translation>
+    </message>
+    <message>
+        <source>Meeting Agenda</source>
+        <translation>Tagesordnung der Besprechung</translation>
+    </message>
+    <message>
+        <source>Attendees</source>
+        <translation>Teilnehmer</translation>
+    </message>
+    <message>
+        <source>ToDo</source>
+        <extracomment>heading of the to-do list in the plain page; also a spreadsheet sheet&apos;s name</extracomment>
+        <translation>Aufgaben</translation>
+    </message>
+    <message>
+        <source>To-Do</source>
+        <translation>Aufgaben</translation>
+    </message>
+    <message>
+        <source>Meeting ToDos</source>
+        <translation>Aufgaben der Besprechung</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation>Protokoll</translation>
+    </message>
+    <message>
+        <source>Meeting Documents</source>
+        <translation>Dokumente der Besprechung</translation>
+    </message>
+    <message>
+        <source>Priority</source>
+        <translation>Priorität</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Niedrig</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Mittel</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Hoch</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Erledigt</translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation>Offen</translation>
+    </message>
+    <message>
+        <source>Searching For the Text %1</source>
+        <extracomment>%1 is the searched text</extracomment>
+        <translation>Suche nach dem Text %1</translation>
+    </message>
+    <message>
+        <source>No Result Found</source>
+        <translation>Nichts gefunden</translation>
+    </message>
+    <message>
+        <source>%1 (%2 Occurrences)</source>
+        <extracomment>%1 is the meeting&apos;s title, %2 the number of hits in it</extracomment>
+        <translation>%1 (%2 Treffer)</translation>
+    </message>
+    <message>
+        <source>%1 Occurrence(s) found in the Title</source>
+        <translation>%1 Treffer im Titel</translation>
+    </message>
+    <message>
+        <source>%1 Occurrence(s) found in the Meeting Id</source>
+        <translation>%1 Treffer in der Besprechungs-ID</translation>
+    </message>
+    <message>
+        <source>%1 Occurrence(s) found in the Presided By</source>
+        <translation>%1 Treffer im Vorsitz</translation>
+    </message>
+    <message>
+        <source>%1 Occurrence(s) found in the Venue</source>
+        <translation>%1 Treffer im Ort</translation>
+    </message>
+    <message>
+        <source>%1 Occurrence(s) Found in Notes</source>
+        <translation>%1 Treffer in den Notizen</translation>
+    </message>
+    <message>
+        <source>%1 Occurrence(s) Found in Agenda</source>
+        <translation>%1 Treffer in der Tagesordnung</translation>
+    </message>
+    <message>
+        <source>%1 Occurrence(s) Found in Attendees</source>
+        <translation>%1 Treffer in den Teilnehmern</translation>
+    </message>
+    <message>
+        <source>%1 Occurrence(s) Found in Minutes</source>
+        <translation>%1 Treffer im Protokoll</translation>
+    </message>
+    <message>
+        <source>%1 Occurrence(s) Found in Todo</source>
+        <translation>%1 Treffer in den Aufgaben</translation>
+    </message>
+    <message>
+        <source>%1 Occurrence(s) Found in Document Name</source>
+        <translation>%1 Treffer im Dokumentnamen</translation>
+    </message>
+    <message>
+        <source>%1 Occurrence(s) Found in Document Path</source>
+        <translation>%1 Treffer im Dokumentpfad</translation>
+    </message>
+    <message>
+        <source>%x</source>
+        <extracomment>strftime form of dates in exports and search; %x is the system&apos;s own</extracomment>
+        <translation>%d.%m.%Y</translation>
+    </message>
+    <message>
+        <source>%X</source>
+        <extracomment>strftime form of times in exports and search; %X is the system&apos;s own without seconds</extracomment>
+        <translation>%H:%M</translation>
+    </message>
+</context>
+<context>
+    <name>calcmd</name>
+    <message>
+        <source>The meeting could not be moved.</source>
+        <translation>Die Besprechung konnte nicht verschoben werden.</translation>
+    </message>
+</context>
+<context>
+    <name>editor</name>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>Abbre&amp;chen</translation>
+    </message>
+</context>
+<context>
+    <name>exporting</name>
+    <message>
+        <source>Word Documents (*.docx)</source>
+        <translation>Word-Dokumente (*.docx)</translation>
+    </message>
+    <message>
+        <source>Meeting Request</source>
+        <translation>Besprechungsanfrage</translation>
+    </message>
+    <message>
+        <source>iCalendar Files (*.ics)</source>
+        <translation>iCalendar-Dateien (*.ics)</translation>
+    </message>
+    <message>
+        <source>Generate PDF</source>
+        <translation>PDF erzeugen</translation>
+    </message>
+    <message>
+        <source>PDF Files (*.pdf)</source>
+        <translation>PDF-Dateien (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Export to HTML</source>
+        <translation>Als HTML exportieren</translation>
+    </message>
+    <message>
+        <source>HTML Files (*.html)</source>
+        <translation>HTML-Dateien (*.html)</translation>
+    </message>
+    <message>
+        <source>The meeting could not be exported.</source>
+        <translation>Die Besprechung konnte nicht exportiert werden.</translation>
+    </message>
+    <message>
+        <source>Exported &apos;%1&apos; to %2</source>
+        <translation>„%1“ nach %2 exportiert</translation>
+    </message>
+    <message>
+        <source>Export to Word Document</source>
+        <translation>Als Word-Dokument exportieren</translation>
+    </message>
+    <message>
+        <source>Export to Spreadsheet</source>
+        <translation>Als Tabelle exportieren</translation>
+    </message>
+    <message>
+        <source>Spreadsheets (*.xlsx)</source>
+        <translation>Tabellen (*.xlsx)</translation>
+    </message>
+</context>
+<context>
+    <name>feedback</name>
+    <message>
+        <source>No program could open the file
+%1
+Open it from your file manager or with a program of your choice.</source>
+        <translation>Kein Programm konnte die Datei
+%1
+öffnen. Öffnen Sie sie aus Ihrer Dateiverwaltung oder mit einem Programm Ihrer Wahl.</translation>
+    </message>
+</context>
+<context>
+    <name>guard</name>
+    <message>
+        <source>There is not enough memory.</source>
+        <translation>Es ist nicht genügend Arbeitsspeicher vorhanden.</translation>
+    </message>
+    <message>
+        <source>An unexpected error occurred.</source>
+        <translation>Ein unerwarteter Fehler ist aufgetreten.</translation>
+    </message>
+</context>
+<context>
+    <name>help</name>
+    <message>
+        <source>The help could not be opened: the page
+%1
+is missing.</source>
+        <translation>Die Hilfe konnte nicht geöffnet werden: Die Seite
+%1
+fehlt.</translation>
+    </message>
+</context>
+<context>
+    <name>importing</name>
+    <message>
+        <source>The event could not be imported.</source>
+        <translation>Der Termin konnte nicht importiert werden.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Imported %n meeting(s)</source>
+        <translation>
+            <numerusform>%n Besprechung importiert</numerusform>
+            <numerusform>%n Besprechungen importiert</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>msg</name>
+    <message>
+        <source>Quillory</source>
+        <translation>Quillory</translation>
+    </message>
+    <message>
+        <source>This meeting no longer exists: its files were removed from the working folder. Nothing was changed.</source>
+        <translation>Diese Besprechung gibt es nicht mehr: Ihre Dateien wurden aus dem Arbeitsordner entfernt. Es wurde nichts geändert.</translation>
+    </message>
+</context>
+</TS>
