@@ -33,7 +33,7 @@ struct DataError : std::runtime_error {
 };
 
 constexpr const char* kUsage =
-    "usage: quillory-cli COMMAND [ARGS] [--dir DIR] [--json]\n"
+    "usage: quillory-cli COMMAND [ARGS] [--dir DIR] [--json] [--no-index]\n"
     "commands:\n"
     "  list                          every meeting: key, date-time, title\n"
     "  show KEY                      a meeting and its lists\n"
@@ -45,13 +45,14 @@ constexpr const char* kUsage =
     "                                LIST: details,agenda,attendees,todo,minutes,documents,notes\n"
     "  export pdf|html|rich-html|docx|xlsx|ics KEY FILE\n"
     "  import FILE.ics               one meeting per event; prints the new keys\n"
+    "--no-index reads every file of the folder, not the index kept in the cache folder\n"
     "dates are YYYY-MM-DD or YYYY-MM-DDTHH:MM:SS; keys and titles are printed with\n"
     "\\\\, \\t, \\r, \\n and \\xHH escapes, and a KEY may be typed in that form";
 
 // Options that take a value; everything else starting with "--" is a flag.
 const std::set<std::string> kValueOptions = {"--dir",  "--title", "--date", "--venue",   "--scope",
                                              "--from", "--to",    "--key",  "--sections"};
-const std::set<std::string> kFlagOptions = {"--json"};
+const std::set<std::string> kFlagOptions = {"--json", "--no-index"};
 
 struct Invocation {
     std::string command;
@@ -552,6 +553,9 @@ const std::map<std::string, std::function<void(Context&)>>& Commands()
 // One line per file passed over; the command goes on with the others.
 void PrintNotices(const MeetingStore& store, std::ostream& err)
 {
+    if (const std::string why = store.Notices().TakeIndexNotice(); !why.empty())
+        err << "quillory-cli: warning: the index cannot be used (" << why
+            << "): reading the folder instead\n";
     for (const std::string& path : store.Notices().TakeTooLarge())
         err << "quillory-cli: warning: skipped " << path << ": larger than "
             << (kRecordFileLimit >> 20) << " MB\n";
@@ -573,6 +577,8 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
             throw UsageError("unknown command \"" + inv.command + "\"");
         CheckShape(inv, Shapes().at(inv.command));
         MeetingStore store(WorkingDirectory(inv), clock);
+        if (!inv.flags.count("--no-index"))
+            store.UseIndex(IndexPathFor(store.WorkingDirectory()));
         store.LoadAll();
         PrintNotices(store, err);
         Context ctx{inv, store, out, inv.flags.count("--json") != 0};
