@@ -11,6 +11,7 @@
 #include <dirent.h>
 #include <optional>
 #include <sys/stat.h>
+#include <utility>
 
 namespace qul {
 
@@ -80,6 +81,19 @@ void MeetingStore::UseIndex(std::string databasePath)
 {
     m_indexPath = std::move(databasePath);
     m_fileIndex.reset();
+}
+
+void MeetingStore::TakeLoaded(MeetingStore& loaded)
+{
+    m_meetings = std::exchange(loaded.m_meetings, {});
+    m_seen = std::exchange(loaded.m_seen, {});
+    m_fileIndex = std::move(loaded.m_fileIndex);
+    m_indexPath = loaded.m_indexPath;
+    m_indexStale = true;
+    for (const std::string& path : loaded.m_notices.TakeTooLarge())
+        m_notices.TooLarge(path);
+    if (const std::string why = loaded.m_notices.TakeIndexNotice(); !why.empty())
+        m_notices.IndexUnavailable(why);
 }
 
 void MeetingStore::DropIndex(const std::string& reason) const

@@ -101,6 +101,10 @@ public:
     // scan, once, with a notice in Notices().
     void UseIndex(std::string databasePath);
     bool HasIndex() const { return m_fileIndex != nullptr; }
+    const std::string& IndexPath() const { return m_indexPath; }
+    // Takes over what another store of the same folder loaded, in another thread perhaps: the
+    // records, the stamps, the index and the notices. That store is left empty.
+    void TakeLoaded(MeetingStore& loaded);
     // Names of the item files that may hold the pattern, checked against the folder first;
     // nothing when there is no index or the pattern is too short for it to narrow.
     std::optional<std::unordered_set<std::string>>
