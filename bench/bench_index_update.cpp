@@ -26,14 +26,15 @@ int main(int argc, char** argv)
     const std::string key = store.Meetings().begin()->first;
     qul::Meeting m = store.GetMeeting(key);
     m.title += " (changed)";
+    const std::string point = "a changed point " + std::to_string(m.title.size());
     // Written behind the store's back, so the check has to find it.
     qul::WriteMeetingFile(dir, m);
-    qul::WriteItemFile<qul::AgendaFormat>(dir, key, {{m.dateTime, "a changed point"}});
+    qul::WriteItemFile<qul::AgendaFormat>(dir, key, {{m.dateTime, point}});
     qul::MeetingIndex index(argv[2], dir);
     t0 = now();
     const bool meetings = index.Update(qul::IndexedFiles::Meetings);
     const bool items = index.Update(qul::IndexedFiles::Items);
-    std::cout << "update after one changed meeting: " << ms(now() - t0) << " ms (found "
-              << (meetings && items ? "both files" : "too little") << ")\n";
+    std::cout << "update after one changed meeting: " << ms(now() - t0)
+              << " ms (meeting file taken: " << meetings << ", item file taken: " << items << ")\n";
     return meetings && items ? 0 : 2;
 }

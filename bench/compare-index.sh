@@ -32,7 +32,7 @@ ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", (b > 0 ? a / b : 0) }'
 
 cli="$bin/quillory-cli"
 "$cli" day 2010-01-01 --dir "$dir" >/dev/null # builds the index
-cat -- "$dir"/* >/dev/null
+find "$dir" -maxdepth 1 -type f -print0 | xargs -0 cat >/dev/null
 
 day_scan=$(best "$cli" day 2010-06-10 --dir "$dir" --no-index)
 day_index=$(best "$cli" day 2010-06-10 --dir "$dir")
@@ -53,8 +53,8 @@ echo "index ${index} bytes, meeting files ${files} bytes: $(ratio "$index" "$fil
 "$bin/quillory-bench-index" "$dir" "$(ls "$cache"/quillory/*.sqlite | head -1)"
 
 if [ -x "$bin/quillory-bench-paint" ]; then
-    for _ in 1 2 3; do "$bin/quillory-bench-paint" "$empty"; done | sort -n -k3 | head -1 |
+    for _ in 1 2 3; do "$bin/quillory-bench-paint" "$empty" 2>/dev/null; done | sort -n -k3 | head -1 |
         sed 's/^/empty folder: /'
-    for _ in 1 2 3; do "$bin/quillory-bench-paint" "$dir"; done | sort -n -k3 | head -1 |
+    for _ in 1 2 3; do "$bin/quillory-bench-paint" "$dir" 2>/dev/null; done | sort -n -k3 | head -1 |
         sed 's/^/25,000 meetings: /'
 fi
