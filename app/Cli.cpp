@@ -37,7 +37,7 @@ struct DataError : std::runtime_error {
 };
 
 constexpr const char* kUsage =
-    "usage: quillory-cli COMMAND [ARGS] [--dir DIR] [--json]\n"
+    "usage: quillory-cli COMMAND [ARGS] [--dir DIR] [--json] [--no-index]\n"
     "       quillory-cli --help | --version\n"
     "commands:\n"
     "  list                          every meeting: key, date-time, title\n"
@@ -57,6 +57,7 @@ constexpr const char* kUsage =
     "  follow-up KEY [--date D]      the meeting that follows KEY; prints its key\n"
     "  todos [--open] [--from D --to D]   every to-do: date-time, key, done, priority,\n"
     "                                title, text\n"
+    "--no-index reads every file of the folder, not the index kept in the cache folder\n"
     "dates are YYYY-MM-DD or YYYY-MM-DDTHH:MM:SS; keys and titles are printed with\n"
     "\\\\, \\t, \\r, \\n and \\xHH escapes, and a KEY may be typed in that form";
 
@@ -64,7 +65,7 @@ constexpr const char* kUsage =
 const std::set<std::string> kValueOptions = {"--dir",      "--title",    "--date", "--venue",
                                              "--scope",    "--from",     "--to",   "--key",
                                              "--sections", "--store",    "--organizer"};
-const std::set<std::string> kFlagOptions = {"--json", "--open"};
+const std::set<std::string> kFlagOptions = {"--json", "--open", "--no-index"};
 
 struct Invocation {
     std::string command;
@@ -728,6 +729,9 @@ const std::map<std::string, std::function<void(Context&)>>& Commands()
 // One line per file passed over; the command goes on with the others.
 void PrintNotices(const MeetingStore& store, std::ostream& err)
 {
+    if (const std::string why = store.Notices().TakeIndexNotice(); !why.empty())
+        err << "quillory-cli: warning: the index cannot be used (" << why
+            << "): reading the folder instead\n";
     for (const std::string& path : store.Notices().TakeTooLarge())
         err << "quillory-cli: warning: skipped " << path << ": larger than "
             << (kRecordFileLimit >> 20) << " MB\n";
@@ -759,6 +763,8 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
             return CliOk;
         }
         MeetingStore store(WorkingDirectory(inv), clock);
+        if (!inv.flags.count("--no-index"))
+            store.UseIndex(IndexPathFor(store.WorkingDirectory()));
         store.LoadAll();
         PrintNotices(store, err);
         Context ctx{inv, store, out, err, inv.flags.count("--json") != 0};

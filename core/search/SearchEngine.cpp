@@ -87,9 +87,13 @@ SearchResults SearchEngine::SearchMeetings(const DateTime& d1, const DateTime& d
     SearchResults rows = StartResults(pattern);
     OccurrenceCounter counter(pattern);
     const SearchRange range = RangeOfScope(scope, d1, d2);
+    std::string folded;
+    AppendFolded(folded, pattern);
+    m_candidates = m_store.ItemFilesMatching(folded);
     for (const auto& [key, m] : m_store.Meetings())
         if (range.Contains(m.dateTime))
             SearchMeeting(rows, m, key, counter, restrict);
+    m_candidates.reset();
     FinishResults(rows);
     return rows;
 }
@@ -98,6 +102,7 @@ SearchResults SearchEngine::SearchOneMeeting(std::string_view key, std::string_v
                                              bool restrict)
 {
     SearchResults rows = StartResults(pattern);
+    m_candidates.reset();
     if (m_store.Size() != 0) {
         OccurrenceCounter counter(pattern);
         const std::string held(m_store.ResolveKey(key));
@@ -154,7 +159,10 @@ bool SearchEngine::ReadItemBytes(const FileKind& kind, std::string_view key)
     m_path.assign(dir);
     if (!dir.empty() && dir.back() != '/')
         m_path += '/';
+    const size_t nameStart = m_path.size();
     m_path.append(kind.prefix).append(FileKey(dir, key)).append(kind.extension);
+    if (m_candidates && !m_candidates->count(m_path.substr(nameStart)))
+        return false;
     const ReadResult read = ReadFileInto(m_path, m_bytes, kRecordFileLimit);
     if (read == ReadResult::TooLarge)
         m_store.Notices().TooLarge(m_path);

@@ -8,8 +8,10 @@
 #include "core/store/Meeting.h"
 #include "core/store/SearchOptions.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 namespace qul {
@@ -81,6 +83,9 @@ private:
     const SearchOptions& m_options;
     std::string m_path; // reused for every item file name
     Bytes m_bytes;      // reused for every item file
+    // The item files that can hold the pattern, when the store's index could tell; the
+    // others are not read.
+    std::optional<std::unordered_set<std::string>> m_candidates;
 };
 
 } // namespace qul

@@ -11,6 +11,7 @@
 #include <dirent.h>
 #include <optional>
 #include <sys/stat.h>
+#include <utility>
 
 namespace qul {
 
@@ -47,8 +48,87 @@ int HalfHourSlotCode(int hour, int minute)
 }
 
 MeetingStore::MeetingStore(std::string workingDirectory, const Clock& clock, FileSink& sink)
-    : m_dir(std::move(workingDirectory)), m_clock(clock), m_sink(sink)
+    : m_dir(std::move(workingDirectory)), m_clock(clock), m_indexedSink(sink, *this),
+      m_sink(m_indexedSink)
 {
+}
+
+MeetingStore::~MeetingStore() = default;
+
+void MeetingStore::IndexedSink::WriteFile(const std::string& path, std::span<const std::byte> data)
+{
+    m_target.WriteFile(path, data);
+    m_store.IndexFileChanged(path);
+}
+
+void MeetingStore::IndexedSink::RemoveFile(const std::string& path)
+{
+    m_target.RemoveFile(path);
+    m_store.IndexFileChanged(path);
+}
+
+bool MeetingStore::IndexedSink::MoveToNewName(const std::string& from, const std::string& to)
+{
+    const bool moved = m_target.MoveToNewName(from, to);
+    if (moved) {
+        m_store.IndexFileChanged(from);
+        m_store.IndexFileChanged(to);
+    }
+    return moved;
+}
+
+void MeetingStore::UseIndex(std::string databasePath)
+{
+    m_indexPath = std::move(databasePath);
+    m_fileIndex.reset();
+}
+
+void MeetingStore::TakeLoaded(MeetingStore& loaded)
+{
+    m_meetings = std::exchange(loaded.m_meetings, {});
+    m_seen = std::exchange(loaded.m_seen, {});
+    m_fileIndex = std::move(loaded.m_fileIndex);
+    m_indexPath = loaded.m_indexPath;
+    m_indexStale = true;
+    for (const std::string& path : loaded.m_notices.TakeTooLarge())
+        m_notices.TooLarge(path);
+    if (const std::string why = loaded.m_notices.TakeIndexNotice(); !why.empty())
+        m_notices.IndexUnavailable(why);
+}
+
+void MeetingStore::DropIndex(const std::string& reason) const
+{
+    m_fileIndex.reset();
+    m_notices.IndexUnavailable(reason);
+}
+
+void MeetingStore::IndexFileChanged(const std::string& path) const
+{
+    if (!m_fileIndex)
+        return;
+    const size_t slash = path.rfind('/');
+    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    if (JoinPath(m_dir, name) != path)
+        return; // not a file of the working folder
+    try {
+        m_fileIndex->Refresh(name);
+    } catch (const IndexError& e) {
+        DropIndex(e.what());
+    }
+}
+
+std::optional<std::unordered_set<std::string>>
+MeetingStore::ItemFilesMatching(std::string_view pattern) const
+{
+    if (!m_fileIndex || !IndexCanNarrow(pattern))
+        return std::nullopt;
+    try {
+        m_fileIndex->Update(IndexedFiles::Items);
+        return m_fileIndex->ItemFilesMatching(pattern);
+    } catch (const IndexError& e) {
+        DropIndex(e.what());
+        return std::nullopt;
+    }
 }
 
 namespace {
@@ -90,6 +170,46 @@ void MeetingStore::LoadAll()
 {
     m_meetings.clear();
     m_indexStale = true;
+    if (!m_indexPath.empty() && !m_fileIndex) {
+        try {
+            m_fileIndex = std::make_unique<MeetingIndex>(m_indexPath, m_dir);
+        } catch (const IndexError& e) {
+            DropIndex(e.what());
+            m_indexPath.clear();
+        }
+    }
+    if (m_fileIndex) {
+        try {
+            m_fileIndex->Update(IndexedFiles::Meetings);
+            LoadFromIndex();
+            return;
+        } catch (const IndexError& e) {
+            DropIndex(e.what());
+            m_indexPath.clear();
+            m_meetings.clear();
+        }
+    }
+    LoadFromFolder();
+}
+
+void MeetingStore::LoadFromIndex()
+{
+    m_seen.clear();
+    m_fileIndex->ForEachMeetingFile(
+        [this](const std::string& path, const std::span<const std::byte>* bytes) {
+            if (!bytes) {
+                m_notices.TooLarge(path);
+                return;
+            }
+            if (auto m = DecodeMeeting(*bytes)) {
+                std::string key = m->key;
+                m_meetings.insert_or_assign(std::move(key), std::move(*m));
+            }
+        });
+}
+
+void MeetingStore::LoadFromFolder()
+{
     m_seen = ScanFolder();
     Bytes buffer;
     for (const FileStamp& file : m_seen) {
@@ -109,6 +229,23 @@ void MeetingStore::LoadAll()
 
 bool MeetingStore::ReloadIfChanged()
 {
+    if (m_fileIndex) {
+        try {
+            if (!m_fileIndex->Update(IndexedFiles::Meetings))
+                return false;
+            m_meetings.clear();
+            m_indexStale = true;
+            LoadFromIndex();
+            return true;
+        } catch (const IndexError& e) {
+            DropIndex(e.what());
+            m_indexPath.clear();
+            m_meetings.clear();
+            m_indexStale = true;
+            LoadFromFolder();
+            return true;
+        }
+    }
     if (ScanFolder() == m_seen)
         return false;
     LoadAll();

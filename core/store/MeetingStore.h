@@ -5,14 +5,17 @@
 #include "core/store/FileIo.h"
 #include "core/store/Meeting.h"
 #include "core/store/MeetingFiles.h"
+#include "core/store/MeetingIndex.h"
 #include "core/store/ReadNotices.h"
 
 #include <array>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 namespace qul {
@@ -91,12 +94,28 @@ public:
     // The date index points into the map: a copy would point into the original's.
     MeetingStore(const MeetingStore&) = delete;
     MeetingStore& operator=(const MeetingStore&) = delete;
+    ~MeetingStore();
 
     const std::string& WorkingDirectory() const { return m_dir; }
     // Takes effect for the next LoadAll; the records are left as they are.
     void SetWorkingDirectory(std::string dir) { m_dir = std::move(dir); }
     const Clock& GetClock() const { return m_clock; }
+    // Writes through this sink keep the index up to date.
     FileSink& Sink() const { return m_sink; }
+
+    // Keeps an index of the folder in the database file from the next LoadAll on; an empty
+    // path reads the folder every time. An index that cannot be used is dropped for the
+    // scan, once, with a notice in Notices().
+    void UseIndex(std::string databasePath);
+    bool HasIndex() const { return m_fileIndex != nullptr; }
+    const std::string& IndexPath() const { return m_indexPath; }
+    // Takes over what another store of the same folder loaded, in another thread perhaps: the
+    // records, the stamps, the index and the notices. That store is left empty.
+    void TakeLoaded(MeetingStore& loaded);
+    // Names of the item files that may hold the pattern, checked against the folder first;
+    // nothing when there is no index or the pattern is too short for it to narrow.
+    std::optional<std::unordered_set<std::string>>
+    ItemFilesMatching(std::string_view pattern) const;
 
     // Reads every meeting file; a file over the size limit is skipped and noted in Notices().
     void LoadAll();
@@ -156,6 +175,21 @@ public:
     std::vector<CalendarEntry> EntriesOfDays(const DateTime& first, int days) const;
 
 private:
+    // Passes writes on to the store's sink, then has the index take the files again.
+    class IndexedSink : public FileSink {
+    public:
+        IndexedSink(FileSink& target, const MeetingStore& store) : m_target(target), m_store(store)
+        {
+        }
+        void WriteFile(const std::string& path, std::span<const std::byte> data) override;
+        void RemoveFile(const std::string& path) override;
+        bool MoveToNewName(const std::string& from, const std::string& to) override;
+
+    private:
+        FileSink& m_target;
+        const MeetingStore& m_store;
+    };
+
     struct IndexEntry {
         int64_t seconds; // DateTime::SerialSeconds of the meeting
         const Meeting* meeting;
@@ -170,12 +204,19 @@ private:
     std::string TakeNewKey(const std::function<bool(const std::string&)>& create) const;
     bool KeyTaken(const std::string& key) const;
     void RemoveQuietly(const std::string& path);
+    void LoadFromFolder();
+    void LoadFromIndex();
+    void IndexFileChanged(const std::string& path) const;
+    void DropIndex(const std::string& reason) const;
     // The meetings with start <= date-time < end, earliest first (then by key).
     IndexRange MeetingsBetween(int64_t start, int64_t end) const;
 
     std::string m_dir;
     const Clock& m_clock;
+    mutable IndexedSink m_indexedSink;
     FileSink& m_sink;
+    std::string m_indexPath;
+    mutable std::unique_ptr<MeetingIndex> m_fileIndex;
     Map m_meetings;
     std::vector<FileStamp> m_seen;
     mutable ReadNotices m_notices;

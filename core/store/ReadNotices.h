@@ -21,8 +21,21 @@ public:
     // The paths in the order met; the notices are then forgotten.
     std::vector<std::string> TakeTooLarge() { return std::exchange(m_tooLarge, {}); }
 
+    // The index could not be used and the folder is read instead; told once per store.
+    void IndexUnavailable(const std::string& reason)
+    {
+        if (!m_indexToldOnce) {
+            m_indexToldOnce = true;
+            m_indexReason = reason;
+        }
+    }
+    // The reason, once; empty when there is nothing (more) to tell.
+    std::string TakeIndexNotice() { return std::exchange(m_indexReason, {}); }
+
 private:
     std::vector<std::string> m_tooLarge;
+    bool m_indexToldOnce = false;
+    std::string m_indexReason;
 };
 
 } // namespace qul

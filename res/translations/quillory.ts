@@ -530,6 +530,14 @@
         <source>Nothing to synchronize with: no synchronization program is set up.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Reading the meetings...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The index of the meetings cannot be used (%1): the folder is read instead.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CMeetingDetailPage</name>

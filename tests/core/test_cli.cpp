@@ -16,7 +16,9 @@ namespace {
 
 class CliTest : public ::testing::Test {
 protected:
+    CliTest() { ::setenv("XDG_CACHE_HOME", cache.Path().c_str(), 1); }
     test::TempDir dir;
+    test::TempDir cache; // where the index of the folder goes
     FixedClock clock = test::MakeFixedClock();
     std::string out, err;
 
@@ -33,6 +35,38 @@ protected:
         return status;
     }
 };
+
+// The index only saves reading: with it, without it, and when it cannot be kept, every command
+// answers the same; only the last says once that it reads the folder.
+TEST_F(CliTest, AnswersAlikeWithTheIndexWithoutItAndWhenItCannotBeKept)
+{
+    ASSERT_EQ(
+        Run({"add", "--title", "Board budget", "--date", "2006-04-03T09:45:00", "--no-index"}), 0);
+    const std::string key = out.substr(0, out.find('\n'));
+    ASSERT_EQ(Run({"add", "--title", "Staff", "--date", "2006-04-03T11:00:00", "--no-index"}), 0);
+    EXPECT_FALSE(std::filesystem::exists(cache.Path() + "/quillory"));
+    WriteItemFile<MinutesFormat>(dir.Path(), key, {"the BUDGET was agreed"});
+    const std::vector<std::vector<std::string>> commands = {
+        {"day", "2006-04-03"}, {"month", "2006-04-01"}, {"list"},
+        {"search", "budget"},  {"search", "bu"},        {"search", "agreed"},
+    };
+    for (const auto& command : commands) {
+        SCOPED_TRACE(command.back());
+        auto scan = command;
+        scan.push_back("--no-index");
+        ASSERT_EQ(Run(scan), 0);
+        const std::string expected = out;
+        ASSERT_EQ(Run(command), 0);
+        EXPECT_EQ(out, expected);
+        EXPECT_EQ(err, "");
+    }
+    EXPECT_TRUE(std::filesystem::exists(cache.Path() + "/quillory"));
+    std::filesystem::remove_all(cache.Path() + "/quillory");
+    test::WriteBytes(cache.Path() + "/quillory", test::ToBytes("not a folder"));
+    ASSERT_EQ(Run({"search", "budget"}), 0);
+    EXPECT_NE(out.find("Board budget (2 Occurances)"), std::string::npos) << out;
+    EXPECT_NE(err.find("reading the folder instead"), std::string::npos);
+}
 
 TEST_F(CliTest, AddListShowDelete)
 {

@@ -89,6 +89,7 @@ struct StartedApp {
     {
         started = app->InitInstance();
         if (started) {
+            Frame().WaitForStore();
             Frame().showNormal();
             Frame().resize(1000, 700);
         }

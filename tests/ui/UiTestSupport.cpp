@@ -50,23 +50,24 @@ LanguageScope::~LanguageScope()
 }
 
 namespace {
-// The settings file and the default calendar store both live in the sandbox.
-const char* const kSandboxed[] = {"XDG_CONFIG_HOME", "XDG_DATA_HOME"};
+// The settings file, the default calendar store and the index all live in the sandbox.
+const char* const kSandboxed[] = {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"};
 } // namespace
 
 SettingsSandbox::SettingsSandbox()
 {
-    for (int i = 0; i < 2; ++i) {
+    for (size_t i = 0; i < std::size(kSandboxed); ++i) {
         m_hadOld[i] = qEnvironmentVariableIsSet(kSandboxed[i]);
         m_old[i] = qgetenv(kSandboxed[i]);
     }
     qputenv("XDG_CONFIG_HOME", m_dir.path().toUtf8());
     qputenv("XDG_DATA_HOME", DataDir().toUtf8());
+    qputenv("XDG_CACHE_HOME", (m_dir.path() + QStringLiteral("/cache")).toUtf8());
 }
 
 SettingsSandbox::~SettingsSandbox()
 {
-    for (int i = 0; i < 2; ++i) {
+    for (size_t i = 0; i < std::size(kSandboxed); ++i) {
         if (m_hadOld[i])
             qputenv(kSandboxed[i], m_old[i]);
         else

@@ -40,8 +40,8 @@ public:
 
 private:
     QTemporaryDir m_dir;
-    QByteArray m_old[2];
-    bool m_hadOld[2] = {false, false};
+    QByteArray m_old[3];
+    bool m_hadOld[3] = {false, false, false};
 };
 
 // Runs the handler on the next modal window that opens (a message box, a dialog, a file

@@ -10,6 +10,7 @@
 #include <QDateEdit>
 #include <QDir>
 #include <QScreen>
+#include <QStatusBar>
 #include <QtTest>
 
 using namespace qul::uitest;
@@ -259,6 +260,7 @@ private slots:
         // The next start pins them again.
         CQulApp next(s.clock);
         QVERIFY(next.InitInstance());
+        next.MainFrame()->WaitForStore();
         QCOMPARE(next.MainFrame()->QuickViewList().rowCount(), 2);
         QCOMPARE(next.MainFrame()->QuickViewList().Record(a).title, std::string("A"));
     }
@@ -315,6 +317,39 @@ private slots:
         settings::Open()->setValue("Structure/Adv.Search", QStringLiteral("00FF"));
         QVERIFY(damaged.Start());
         QCOMPARE(damaged.app->SearchOptions(), qul::SearchOptions::Initial(kStartTime));
+    }
+
+    // The window is up before the folder is read and fills itself after; a meeting made
+    // meanwhile stays. An index that cannot be kept is said in the status bar, once.
+    void fillsAfterTheFirstPaintWithoutAnIndexItCannotKeep_data()
+    {
+        QTest::addColumn<bool>("cacheBlocked");
+        QTest::newRow("index kept") << false;
+        QTest::newRow("cache folder is a file") << true;
+    }
+    void fillsAfterTheFirstPaintWithoutAnIndexItCannotKeep()
+    {
+        QFETCH(bool, cacheBlocked);
+        StartedApp s;
+        const std::string before = s.AddMeeting("Budget");
+        if (cacheBlocked) {
+            QFile blocker(qEnvironmentVariable("XDG_CACHE_HOME"));
+            QVERIFY(blocker.open(QIODevice::WriteOnly));
+        }
+        QVERIFY(s.app->InitInstance());
+        s.started = true;
+        s.Frame().show();
+        const std::string during = s.AddMeeting("Review");
+        s.Frame().WaitForStore();
+        QVERIFY(!s.Frame().Loading());
+        QVERIFY(s.Store().Contains(before));
+        QVERIFY(s.Store().Contains(during));
+        QCOMPARE(s.Store().HasIndex(), !cacheBlocked);
+        const QString message = s.Frame().statusBar()->currentMessage();
+        QCOMPARE(message.contains(QStringLiteral("index")), cacheBlocked);
+        s.Frame().statusBar()->clearMessage();
+        s.Frame().OnCommand(cmd::Refresh);
+        QVERIFY(!s.Frame().statusBar()->currentMessage().contains(QStringLiteral("index")));
     }
 };
 

@@ -29,4 +29,6 @@ public:
     virtual const qul::Clock& GetClock() const = 0;
     // The mail-and-calendar store.
     virtual qul::CalendarStore& Calendar() = 0;
+    // Whether the window first paints and then fills itself from a load in another thread.
+    virtual bool LoadsInBackground() const { return false; }
 };

@@ -43,6 +43,7 @@
 #include <QDateEdit>
 #include <QDesktopServices>
 #include <QDockWidget>
+#include <QEventLoop>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -54,6 +55,7 @@
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QTextDocument>
+#include <QThread>
 #include <QTimer>
 #include <QToolBar>
 #include <QUndoStack>
@@ -128,6 +130,9 @@ CMainFrame::CMainFrame(FrameHost& app, qul::MeetingStore& store, MeetingEditorSe
 
 CMainFrame::~CMainFrame()
 {
+    // The load writes into its own store and the error member: it ends before they go.
+    if (m_loader)
+        m_loader->wait();
     SaveSettings();
 }
 
@@ -292,8 +297,78 @@ void CMainFrame::CreatePanes()
 
 void CMainFrame::LoadStore()
 {
+    WaitForStore();
+    // At start the window paints first and fills itself when the folder has been read.
+    if (!m_layoutReady && m_app.LoadsInBackground()) {
+        StartLoad();
+        return;
+    }
     guard::Run(this, tr("The meetings could not be read."), [this] { m_store.LoadAll(); });
     TellSkippedFiles();
+}
+
+void CMainFrame::StartLoad()
+{
+    m_loaded = std::make_shared<qul::MeetingStore>(m_store.WorkingDirectory(), m_store.GetClock());
+    m_loaded->UseIndex(m_store.IndexPath());
+    m_loadError = nullptr;
+    m_loader = QThread::create([this, loaded = m_loaded] {
+        try {
+            loaded->LoadAll();
+        } catch (...) {
+            m_loadError = std::current_exception();
+        }
+    });
+    connect(m_loader, &QThread::finished, this, &CMainFrame::FinishLoad);
+    statusBar()->showMessage(tr("Reading the meetings..."));
+    m_loader->start();
+}
+
+void CMainFrame::FinishLoad()
+{
+    if (!m_loader)
+        return;
+    m_loader->wait();
+    m_loader->deleteLater();
+    m_loader = nullptr;
+    const std::shared_ptr<qul::MeetingStore> loaded = std::move(m_loaded);
+    guard::Run(this, tr("The meetings could not be read."), [&] {
+        if (m_loadError)
+            std::rethrow_exception(std::exchange(m_loadError, nullptr));
+        m_store.TakeLoaded(*loaded);
+        // What was written while the load ran.
+        m_store.ReloadIfChanged();
+    });
+    statusBar()->clearMessage();
+    TellSkippedFiles();
+    // The pins were read before their meetings; those made meanwhile stay.
+    const std::vector<std::string> pinned = m_quickView->Keys();
+    m_quickView->Load();
+    for (const std::string& key : pinned)
+        if (m_store.Contains(key))
+            m_quickView->Add(key);
+    if (Page()->Mode() != ViewMode::Detail)
+        Page()->Reload();
+    else if (m_store.Contains(Page()->MeetingKey()))
+        m_detail->ShowMeeting(Page()->MeetingKey());
+    UpdateCommandUi();
+}
+
+void CMainFrame::WaitForStore()
+{
+    if (!m_loader)
+        return;
+    QEventLoop loop;
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (!m_loader || m_loader->isFinished())
+            loop.quit();
+    });
+    poll.start(10);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    loop.exec();
+    QApplication::restoreOverrideCursor();
+    FinishLoad();
 }
 
 void CMainFrame::WatchFolder()
@@ -303,6 +378,8 @@ void CMainFrame::WatchFolder()
 
 void CMainFrame::OnFolderChanged()
 {
+    if (m_loader)
+        return; // the load takes the changes in when it is done
     bool changed = false;
     guard::Run(this, tr("The meetings could not be read."),
                [&] { changed = m_store.ReloadIfChanged(); });
@@ -326,6 +403,10 @@ void CMainFrame::OnFolderChanged()
 void CMainFrame::TellSkippedFiles()
 {
     constexpr qsizetype kNamesShown = 10;
+    if (const std::string why = m_store.Notices().TakeIndexNotice(); !why.empty())
+        statusBar()->showMessage(
+            tr("The index of the meetings cannot be used (%1): the folder is read instead.")
+                .arg(QString::fromStdString(why)));
     const std::vector<std::string> paths = m_store.Notices().TakeTooLarge();
     if (paths.empty())
         return;
@@ -377,10 +458,12 @@ void CMainFrame::RunCommand(int id)
         m_undo->redo();
         break;
     case cmd::ImportFromOutlook:
+        WaitForStore();
         importing::RunImportMeetings(this, m_app.Calendar(), m_store);
         RefreshCalendar();
         break;
     case cmd::ExportMeeting:
+        WaitForStore();
         if (CommandEnabled(id, State()))
             exporting::RunExportMeeting(this, m_store, CurrentMeetingKey(),
                                         m_app.Calendar().Available(),
@@ -1016,6 +1099,7 @@ void CMainFrame::RunSearch(bool advanced)
     request.pickerValue = PickerValue();
     request.shownKey = m_detail->ShownKey();
     request.advanced = advanced;
+    WaitForStore();
     // Fast enough to run here; the cursor tells the user while it reads the files.
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const auto restore = qScopeGuard([] { QApplication::restoreOverrideCursor(); });

@@ -8,6 +8,8 @@
 
 #include <QMainWindow>
 #include <QTime>
+#include <exception>
+#include <memory>
 #include <set>
 #include <string>
 
@@ -26,6 +28,7 @@ class MeetingEditorService;
 class QAction;
 class QDateEdit;
 class QSplitter;
+class QThread;
 class QToolBar;
 class QUndoStack;
 class QuickViewModel;
@@ -56,6 +59,11 @@ public:
     void RequestClose() override;
     void EditMeetingTodos(const std::string& key) override;
     void MeetingChanged(const qul::MeetingFileSet& before) override;
+
+    // Returns once the load started with the window has been taken in; events are served
+    // meanwhile. Commands over the whole store call it first.
+    void WaitForStore();
+    bool Loading() const { return m_loader != nullptr; }
 
     // Runs a command of the table inside the one failure guard: on the target of the pop-up or
     // key that triggered it, else on the current meeting.
@@ -116,6 +124,8 @@ private:
     void CreatePanes();
     // Reads the folder again; whatever it holds, the window goes on with what could be read.
     void LoadStore();
+    void StartLoad();
+    void FinishLoad();
     // One message for the files the readers passed over since the last one.
     void TellSkippedFiles();
     // Another program changed the folder: the views show the files as they are now.
@@ -162,6 +172,10 @@ private:
     int m_second;
     QSize m_recorded;
     bool m_layoutReady = false;
+    // The load in another thread and the store it fills, while it runs.
+    QThread* m_loader = nullptr;
+    std::shared_ptr<qul::MeetingStore> m_loaded;
+    std::exception_ptr m_loadError;
     bool m_saved = false;
     QTime m_pickerTime;
 

@@ -43,6 +43,7 @@ public:
     const qul::Clock& GetClock() const override { return m_clock; }
     // Opened by InitInstance; unavailable before.
     qul::CalendarStore& Calendar() override { return m_calendar; }
+    bool LoadsInBackground() const override { return true; }
 
     CMainFrame* MainFrame() const { return m_frame.get(); }
     qul::MeetingStore& Store() { return *m_store; }

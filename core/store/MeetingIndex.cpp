@@ -1,0 +1,569 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/store/MeetingIndex.h"
+
+#include "core/search/CaseFold.h"
+#include "core/store/FileIo.h"
+#include "core/store/MeetingFiles.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <dirent.h>
+#include <fcntl.h>
+#include <optional>
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <unordered_map>
+#include <vector>
+
+namespace qul {
+
+namespace {
+
+// Timestamps are coarser than nanoseconds on most file systems: a file rewritten within this
+// long of being read may keep its stamp, so it is read again at the next check.
+constexpr int64_t kRacyNs = int64_t{2} * 1'000'000'000;
+
+constexpr int kMeetingKind = 0;
+
+bool EndsWith(std::string_view s, std::string_view suffix)
+{
+    return s.size() >= suffix.size() && s.substr(s.size() - suffix.size()) == suffix;
+}
+
+// 0 for meeting files, the position in kAllFileKinds for item files, -1 for anything else.
+// Meeting files are taken by extension alone, as the store reads them.
+int KindOfName(std::string_view name)
+{
+    if (EndsWith(name, kMeetingFile.extension))
+        return kMeetingKind;
+    for (int i = 1; i < int(std::size(kAllFileKinds)); ++i) {
+        const FileKind& k = kAllFileKinds[i];
+        if (name.size() > k.prefix.size() + k.extension.size() && name.starts_with(k.prefix) &&
+            EndsWith(name, k.extension))
+            return i;
+    }
+    return -1;
+}
+
+bool Wanted(int kind, IndexedFiles which)
+{
+    return kind >= 0 && (kind == kMeetingKind) == (which == IndexedFiles::Meetings);
+}
+
+int64_t NowNs()
+{
+    timespec ts{};
+    ::clock_gettime(CLOCK_REALTIME, &ts);
+    return int64_t(ts.tv_sec) * 1'000'000'000 + ts.tv_nsec;
+}
+
+struct Stamp {
+    int64_t size = 0;
+    int64_t inode = 0;
+    int64_t mtime = 0;
+    bool operator==(const Stamp&) const = default;
+};
+
+std::optional<Stamp> StatAt(int dirFd, const char* name)
+{
+    struct stat st {};
+    if (::fstatat(dirFd, name, &st, 0) != 0 || !S_ISREG(st.st_mode))
+        return std::nullopt;
+    return Stamp{int64_t(st.st_size), int64_t(st.st_ino),
+                 int64_t(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec};
+}
+
+// The folded text the search engine counts in, item by item on lines of their own.
+template <class Format, class Texts>
+void FoldItems(std::string& out, std::span<const std::byte> bytes, Texts texts)
+{
+    ForEachItem<Format>(bytes, [&](const typename Format::Item& item) {
+        texts(item, [&](std::string_view text) {
+            const size_t start = out.size();
+            AppendFolded(out, text);
+            // SQLite ends a text at a NUL; no pattern the index narrows holds one.
+            std::replace(out.begin() + std::ptrdiff_t(start), out.end(), '\0', '\n');
+            out += '\n';
+        });
+    });
+}
+
+std::string FoldedText(int kind, std::span<const std::byte> bytes)
+{
+    std::string out;
+    switch (kind) {
+    case 1:
+        FoldItems<AgendaFormat>(out, bytes, [](const AgendaItem& a, auto add) { add(a.text); });
+        break;
+    case 2:
+        FoldItems<AttendeesFormat>(out, bytes, [](const Attendee& a, auto add) { add(a); });
+        break;
+    case 3:
+        FoldItems<TodoFormat>(out, bytes, [](const TodoItem& t, auto add) { add(t.text); });
+        break;
+    case 4:
+        FoldItems<MinutesFormat>(out, bytes, [](const Minute& m, auto add) { add(m); });
+        break;
+    case 5:
+        FoldItems<DocumentsFormat>(out, bytes, [](const MeetingDocument& d, auto add) {
+            add(d.name);
+            add(d.path);
+        });
+        break;
+    }
+    return out;
+}
+
+// A prepared statement, finalized when it goes out of scope.
+class Statement {
+public:
+    Statement(sqlite3* db, const char* sql) : m_db(db)
+    {
+        if (sqlite3_prepare_v2(db, sql, -1, &m_stmt, nullptr) != SQLITE_OK)
+            Fail();
+    }
+    ~Statement() { sqlite3_finalize(m_stmt); }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    Statement& Bind(int i, int64_t v)
+    {
+        Check(sqlite3_bind_int64(m_stmt, i, v));
+        return *this;
+    }
+    Statement& Bind(int i, std::string_view text)
+    {
+        Check(sqlite3_bind_text(m_stmt, i, text.data(), int(text.size()), SQLITE_TRANSIENT));
+        return *this;
+    }
+    Statement& BindBlob(int i, const Bytes* bytes)
+    {
+        if (!bytes)
+            Check(sqlite3_bind_null(m_stmt, i));
+        else
+            Check(
+                sqlite3_bind_blob(m_stmt, i, bytes->data(), int(bytes->size()), SQLITE_TRANSIENT));
+        return *this;
+    }
+    // True while there is a row.
+    bool Step()
+    {
+        const int rc = sqlite3_step(m_stmt);
+        if (rc == SQLITE_ROW)
+            return true;
+        if (rc != SQLITE_DONE)
+            Fail();
+        return false;
+    }
+    void Run()
+    {
+        Step();
+        Reset();
+    }
+    void Reset()
+    {
+        sqlite3_reset(m_stmt);
+        sqlite3_clear_bindings(m_stmt);
+    }
+    int64_t Int(int col) const { return sqlite3_column_int64(m_stmt, col); }
+    std::string_view Text(int col) const
+    {
+        const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, col));
+        return p ? std::string_view(p, size_t(sqlite3_column_bytes(m_stmt, col)))
+                 : std::string_view{};
+    }
+    std::optional<std::span<const std::byte>> Blob(int col) const
+    {
+        if (sqlite3_column_type(m_stmt, col) == SQLITE_NULL)
+            return std::nullopt;
+        const auto* p = static_cast<const std::byte*>(sqlite3_column_blob(m_stmt, col));
+        return std::span<const std::byte>(p, size_t(sqlite3_column_bytes(m_stmt, col)));
+    }
+
+private:
+    void Check(int rc)
+    {
+        if (rc != SQLITE_OK)
+            Fail();
+    }
+    [[noreturn]] void Fail() const { throw IndexError(sqlite3_errmsg(m_db)); }
+
+    sqlite3* m_db;
+    sqlite3_stmt* m_stmt = nullptr;
+};
+
+void Exec(sqlite3* db, const char* sql)
+{
+    char* message = nullptr;
+    if (sqlite3_exec(db, sql, nullptr, nullptr, &message) != SQLITE_OK) {
+        IndexError e(message ? message : sqlite3_errmsg(db));
+        sqlite3_free(message);
+        throw e;
+    }
+}
+
+// Rolls back unless committed, so that a failure halfway leaves the index as it was.
+class Transaction {
+public:
+    explicit Transaction(sqlite3* db) : m_db(db) { Exec(db, "BEGIN IMMEDIATE"); }
+    ~Transaction()
+    {
+        if (m_db)
+            sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+    void Commit()
+    {
+        Exec(m_db, "COMMIT");
+        m_db = nullptr;
+    }
+
+private:
+    sqlite3* m_db;
+};
+
+// Writes and removes the rows of one table, sharing prepared statements over one check.
+class RowWriter {
+public:
+    RowWriter(sqlite3* db, IndexedFiles which)
+        : m_meetings(which == IndexedFiles::Meetings),
+          m_upsert(db, m_meetings ? "INSERT OR REPLACE INTO meetings(name, size, inode, mtime, "
+                                    "racy, large, record) VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7) "
+                                    "RETURNING 0"
+                                  : "INSERT INTO items(name, size, inode, mtime, racy, large) "
+                                    "VALUES(?1, ?2, ?3, ?4, ?5, ?6) ON CONFLICT(name) DO UPDATE "
+                                    "SET size = ?2, inode = ?3, mtime = ?4, racy = ?5, "
+                                    "large = ?6 RETURNING id"),
+          m_removeRow(db, m_meetings ? "DELETE FROM meetings WHERE name = ?1 RETURNING 0"
+                                     : "DELETE FROM items WHERE name = ?1 RETURNING id"),
+          m_old(db, m_meetings ? "SELECT large, record FROM meetings WHERE name = ?1"
+                               : "SELECT large, body FROM items LEFT JOIN item_text ON "
+                                 "item_text.rowid = items.id WHERE name = ?1"),
+          m_removeText(db, "DELETE FROM item_text WHERE rowid = ?1"),
+          m_addText(db, "INSERT INTO item_text(rowid, body) VALUES(?1, ?2)")
+    {
+    }
+
+    // Reads the file and stores it with the stamp it had before the read; true when what is
+    // kept of it is new.
+    bool Take(const std::string& folder, const std::string& name, const Stamp& stamp, int64_t now)
+    {
+        const ReadResult read = ReadFileInto(JoinPath(folder, name), m_buffer, kRecordFileLimit);
+        if (read == ReadResult::Missing)
+            return Remove(name);
+        const bool large = read == ReadResult::TooLarge;
+        std::string text;
+        if (!m_meetings && !large)
+            text = FoldedText(KindOfName(name), m_buffer);
+        const std::span<const std::byte> kept =
+            m_meetings ? std::span<const std::byte>(m_buffer) : std::as_bytes(std::span(text));
+        bool changed = true;
+        m_old.Bind(1, name);
+        if (m_old.Step()) {
+            const auto old = m_old.Blob(1).value_or(std::span<const std::byte>{});
+            changed = (m_old.Int(0) != 0) != large ||
+                      !std::equal(old.begin(), old.end(), kept.begin(), kept.end());
+        }
+        m_old.Reset();
+        m_upsert.Bind(1, name).Bind(2, stamp.size).Bind(3, stamp.inode).Bind(4, stamp.mtime);
+        m_upsert.Bind(5, stamp.mtime + kRacyNs >= now ? 1 : 0).Bind(6, large ? 1 : 0);
+        if (m_meetings)
+            m_upsert.BindBlob(7, large ? nullptr : &m_buffer);
+        if (!m_upsert.Step())
+            throw IndexError("no row written");
+        const int64_t id = m_upsert.Int(0);
+        m_upsert.Reset();
+        if (!m_meetings) {
+            m_removeText.Bind(1, id).Run();
+            if (!large)
+                m_addText.Bind(1, id).Bind(2, text).Run();
+        }
+        return changed;
+    }
+
+    // True when the file was indexed.
+    bool Remove(std::string_view name)
+    {
+        m_removeRow.Bind(1, name);
+        std::optional<int64_t> id;
+        while (m_removeRow.Step())
+            id = m_removeRow.Int(0);
+        m_removeRow.Reset();
+        if (id && !m_meetings)
+            m_removeText.Bind(1, *id).Run();
+        return id.has_value();
+    }
+
+private:
+    bool m_meetings;
+    Statement m_upsert;
+    Statement m_removeRow;
+    Statement m_old;
+    Statement m_removeText;
+    Statement m_addText;
+    Bytes m_buffer;
+};
+
+// GLOB wildcards taken as themselves.
+std::string GlobLiteral(std::string_view text)
+{
+    std::string out = "*";
+    for (char c : text) {
+        if (c == '*' || c == '?' || c == '[')
+            out.append("[").append(1, c).append("]");
+        else
+            out += c;
+    }
+    out += '*';
+    return out;
+}
+
+uint64_t Fnv1a(std::string_view s)
+{
+    uint64_t h = 1469598103934665603ULL;
+    for (unsigned char c : s) {
+        h ^= c;
+        h *= 1099511628211ULL;
+    }
+    return h;
+}
+
+} // namespace
+
+MeetingIndex::MeetingIndex(std::string databasePath, std::string folder)
+    : m_path(std::move(databasePath)), m_folder(std::move(folder))
+{
+    OpenOrStartOver();
+}
+
+MeetingIndex::~MeetingIndex()
+{
+    Close();
+}
+
+void MeetingIndex::Close()
+{
+    sqlite3_close_v2(m_db);
+    m_db = nullptr;
+}
+
+void MeetingIndex::OpenOrStartOver()
+{
+    const size_t slash = m_path.rfind('/');
+    if (slash != std::string::npos && slash > 0 && !MakeDirectories(m_path.substr(0, slash)))
+        throw IndexError("cannot create the folder of " + m_path);
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        try {
+            if (sqlite3_open_v2(m_path.c_str(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                                nullptr) != SQLITE_OK)
+                throw IndexError(m_db ? sqlite3_errmsg(m_db) : "cannot open");
+            sqlite3_busy_timeout(m_db, 5000);
+            Exec(m_db, "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; "
+                       "PRAGMA mmap_size = 1073741824; PRAGMA cache_size = -65536");
+            int version = 0;
+            {
+                Statement s(m_db, "PRAGMA user_version");
+                if (s.Step())
+                    version = int(s.Int(0));
+            }
+            if (version == kVersion)
+                return;
+            if (version != 0)
+                throw IndexError("another version");
+            CreateSchema();
+            return;
+        } catch (const IndexError&) {
+            Close();
+            if (attempt > 0)
+                throw;
+            // A damaged or foreign index holds nothing the folder does not: start it over.
+            for (const char* suffix : {"", "-wal", "-shm", "-journal"})
+                ::unlink((m_path + suffix).c_str());
+        }
+    }
+}
+
+void MeetingIndex::CreateSchema()
+{
+    Transaction t(m_db);
+    Exec(m_db, "CREATE TABLE meetings(name TEXT PRIMARY KEY, size INTEGER NOT NULL, "
+               "inode INTEGER NOT NULL, mtime INTEGER NOT NULL, racy INTEGER NOT NULL, "
+               "large INTEGER NOT NULL, record BLOB) WITHOUT ROWID;"
+               "CREATE TABLE items(id INTEGER PRIMARY KEY, name TEXT NOT NULL UNIQUE, "
+               "size INTEGER NOT NULL, inode INTEGER NOT NULL, mtime INTEGER NOT NULL, "
+               "racy INTEGER NOT NULL, large INTEGER NOT NULL);"
+               "CREATE VIRTUAL TABLE item_text USING fts5(body, "
+               "tokenize = 'trigram case_sensitive 1', detail = none);"
+               "CREATE TABLE folder(which INTEGER PRIMARY KEY, size INTEGER NOT NULL, "
+               "inode INTEGER NOT NULL, mtime INTEGER NOT NULL, racy INTEGER NOT NULL);");
+    Exec(m_db, ("PRAGMA user_version = " + std::to_string(kVersion)).c_str());
+    t.Commit();
+}
+
+bool MeetingIndex::Update(IndexedFiles which)
+{
+    const bool meetings = which == IndexedFiles::Meetings;
+    struct Row {
+        Stamp stamp;
+        bool racy;
+        bool seen = false;
+    };
+    std::unordered_map<std::string, Row> rows;
+    {
+        Statement count(m_db,
+                        meetings ? "SELECT count(*) FROM meetings" : "SELECT count(*) FROM items");
+        if (count.Step())
+            rows.reserve(size_t(count.Int(0)));
+        Statement s(m_db, meetings ? "SELECT name, size, inode, mtime, racy FROM meetings"
+                                   : "SELECT name, size, inode, mtime, racy FROM items");
+        while (s.Step())
+            rows.emplace(std::string(s.Text(0)),
+                         Row{{s.Int(1), s.Int(2), s.Int(3)}, s.Int(4) != 0});
+    }
+    // Files come and go by name only with the folder's own stamp changing: while it stays,
+    // the names known are all there is and only their stamps need looking at.
+    const int64_t now = NowNs();
+    const std::optional<Stamp> folderNow = [&]() -> std::optional<Stamp> {
+        struct stat st {};
+        if (::stat(m_folder.c_str(), &st) != 0)
+            return std::nullopt;
+        return Stamp{int64_t(st.st_size), int64_t(st.st_ino),
+                     int64_t(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec};
+    }();
+    bool namesKnown = false;
+    bool folderSame = false;
+    if (folderNow) {
+        Statement s(m_db, "SELECT size, inode, mtime, racy FROM folder WHERE which = ?1");
+        s.Bind(1, meetings ? 0 : 1);
+        folderSame = s.Step() && Stamp{s.Int(0), s.Int(1), s.Int(2)} == *folderNow;
+        namesKnown = folderSame && s.Int(3) == 0;
+    }
+
+    // What differs is gathered first, so that a check that finds nothing writes nothing.
+    std::vector<std::pair<std::string, Stamp>> toTake;
+    const auto compare = [&](int fd, const char* name, Row* row) {
+        const std::optional<Stamp> stamp = StatAt(fd, name);
+        if (row) {
+            row->seen = stamp.has_value();
+            if (stamp && row->stamp == *stamp && !row->racy)
+                return;
+        }
+        if (stamp)
+            toTake.emplace_back(name, *stamp);
+    };
+    const auto check = [&](int fd, const char* name) {
+        const auto it = rows.find(name);
+        compare(fd, name, it != rows.end() ? &it->second : nullptr);
+    };
+    if (DIR* dir = ::opendir(m_folder.c_str())) {
+        const int fd = ::dirfd(dir);
+        if (namesKnown) {
+            for (auto& [name, row] : rows)
+                compare(fd, name.c_str(), &row);
+        } else {
+            while (const dirent* e = ::readdir(dir))
+                if (Wanted(KindOfName(e->d_name), which) && e->d_type != DT_DIR)
+                    check(fd, e->d_name);
+        }
+        ::closedir(dir);
+    }
+    std::vector<std::string> toRemove;
+    for (const auto& [name, row] : rows)
+        if (!row.seen)
+            toRemove.push_back(name);
+    if (toTake.empty() && toRemove.empty() && (folderSame || !folderNow))
+        return false;
+
+    Transaction t(m_db);
+    RowWriter writer(m_db, which);
+    bool changed = false;
+    for (const auto& [name, stamp] : toTake)
+        changed |= writer.Take(m_folder, name, stamp, now);
+    for (const std::string& name : toRemove)
+        changed |= writer.Remove(name);
+    if (folderNow) {
+        Statement s(m_db, "INSERT OR REPLACE INTO folder(which, size, inode, mtime, racy) "
+                          "VALUES(?1, ?2, ?3, ?4, ?5)");
+        s.Bind(1, meetings ? 0 : 1).Bind(2, folderNow->size).Bind(3, folderNow->inode);
+        s.Bind(4, folderNow->mtime).Bind(5, folderNow->mtime + kRacyNs >= now ? 1 : 0).Run();
+    }
+    t.Commit();
+    return changed;
+}
+
+void MeetingIndex::Refresh(const std::string& name)
+{
+    const int kind = KindOfName(name);
+    if (kind < 0)
+        return;
+    const IndexedFiles which = kind == kMeetingKind ? IndexedFiles::Meetings : IndexedFiles::Items;
+    Transaction t(m_db);
+    RowWriter writer(m_db, which);
+    const std::string path = JoinPath(m_folder, name);
+    if (const std::optional<Stamp> stamp = StatAt(AT_FDCWD, path.c_str()))
+        writer.Take(m_folder, name, *stamp, NowNs());
+    else
+        writer.Remove(name);
+    t.Commit();
+}
+
+void MeetingIndex::ForEachMeetingFile(
+    const std::function<void(const std::string& path, const std::span<const std::byte>* bytes)>& f)
+    const
+{
+    Statement s(m_db, "SELECT name, large, record FROM meetings ORDER BY name");
+    while (s.Step()) {
+        const std::string path = JoinPath(m_folder, std::string(s.Text(0)));
+        const auto record = s.Blob(2).value_or(std::span<const std::byte>{});
+        f(path, s.Int(1) != 0 ? nullptr : &record);
+    }
+}
+
+std::unordered_set<std::string>
+MeetingIndex::ItemFilesMatching(std::string_view foldedPattern) const
+{
+    std::unordered_set<std::string> names;
+    Statement s(m_db, "SELECT name FROM items WHERE id IN "
+                      "(SELECT rowid FROM item_text WHERE body GLOB ?1) "
+                      "UNION ALL SELECT name FROM items WHERE large = 1");
+    s.Bind(1, GlobLiteral(foldedPattern));
+    while (s.Step())
+        names.emplace(s.Text(0));
+    return names;
+}
+
+std::string IndexPathFor(const std::string& folder)
+{
+    std::string base;
+    if (const char* xdg = std::getenv("XDG_CACHE_HOME"); xdg && *xdg == '/')
+        base = xdg;
+    else if (const char* home = std::getenv("HOME"); home && *home)
+        base = std::string(home) + "/.cache";
+    else
+        base = "/tmp";
+    std::string canonical = folder;
+    if (char* real = ::realpath(folder.c_str(), nullptr)) {
+        canonical = real;
+        std::free(real);
+    }
+    char name[32];
+    std::snprintf(name, sizeof name, "%016llx.sqlite",
+                  static_cast<unsigned long long>(Fnv1a(canonical)));
+    return base + "/quillory/" + name;
+}
+
+bool IndexCanNarrow(std::string_view foldedPattern)
+{
+    if (foldedPattern.find('\0') != std::string_view::npos)
+        return false;
+    size_t codePoints = 0;
+    for (unsigned char c : foldedPattern)
+        if ((c & 0xC0) != 0x80)
+            ++codePoints;
+    return codePoints >= 3;
+}
+
+} // namespace qul

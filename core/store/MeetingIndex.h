@@ -1,0 +1,74 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <unordered_set>
+
+struct sqlite3;
+
+namespace qul {
+
+// The index cannot be opened, read or written; the caller goes on without it.
+class IndexError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Which files of the folder a check looks at.
+enum class IndexedFiles { Meetings, Items };
+
+// A cache of a working folder beside it, never instead of it: the bytes of every meeting file
+// and the folded text of every item file, each with the name, size, inode and modification
+// time it had when read. The files stay the truth: Update() compares the folder with the
+// stamps and reads again what differs. Used by one thread at a time.
+class MeetingIndex {
+public:
+    // Bumped whenever what is stored changes; a database of another version is started over.
+    static constexpr int kVersion = 1;
+
+    // Opens the database, starting it over when it is unreadable or of another version.
+    // Throws IndexError when it cannot be opened or created.
+    MeetingIndex(std::string databasePath, std::string folder);
+    ~MeetingIndex();
+    MeetingIndex(const MeetingIndex&) = delete;
+    MeetingIndex& operator=(const MeetingIndex&) = delete;
+
+    const std::string& DatabasePath() const { return m_path; }
+
+    // Brings the files of one kind up to date with the folder; true when a file was added,
+    // removed or changed in content. Throws IndexError.
+    bool Update(IndexedFiles which);
+    // Takes one file as it is on disk now, after this program wrote or removed it.
+    void Refresh(const std::string& name);
+    // Every indexed meeting file by name, with its bytes; none for a file too large to read.
+    void ForEachMeetingFile(
+        const std::function<void(const std::string& path, const std::span<const std::byte>* bytes)>&
+            f) const;
+    // Names of the item files whose folded text may hold the folded pattern, and those too large
+    // to be read (the reader reports them). The pattern needs three code points at least.
+    std::unordered_set<std::string> ItemFilesMatching(std::string_view foldedPattern) const;
+
+private:
+    void OpenOrStartOver();
+    void CreateSchema();
+    void Close();
+
+    std::string m_path;
+    std::string m_folder;
+    sqlite3* m_db = nullptr;
+};
+
+// The index file of a working folder: $XDG_CACHE_HOME/quillory (default ~/.cache/quillory),
+// named after a hash of the folder's canonical path.
+std::string IndexPathFor(const std::string& folder);
+
+// Whether a pattern is long enough for the index to narrow a search (three code points).
+bool IndexCanNarrow(std::string_view foldedPattern);
+
+} // namespace qul

@@ -1,0 +1,368 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/search/SearchEngine.h"
+#include "core/store/MeetingIndex.h"
+#include "core/store/MeetingStore.h"
+#include "tests/support/TestSupport.h"
+
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <random>
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace qul {
+namespace {
+
+using Rows = std::vector<std::string>;
+
+Rows Flatten(const SearchResults& results)
+{
+    Rows rows;
+    for (const SearchRow& r : results)
+        rows.push_back(std::to_string(int(r.kind)) + "|" + r.key + "|" + r.text);
+    return rows;
+}
+
+const DateTime kFirstDay = DateTime::FromParts(2015, 3, 1);
+constexpr int kDays = 70;
+
+Meeting Titled(const std::string& title, const DateTime& when = kFirstDay)
+{
+    Meeting m;
+    m.title = title;
+    m.dateTime = when;
+    return m;
+}
+
+// Over the old bytes, as an editor saving in place does: the folder keeps its stamp.
+void WriteInPlace(const std::string& path, const Bytes& bytes)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+}
+
+// Words in several scripts and cases, so that folding decides what matches.
+const char* const kWords[] = {"Budget",  "BUDGET review", "straße",  "STRASSE", "Été",
+                              "été",     "Ωmega ohm",     "КЛЮЧ",    "ключи",   "a*b?[c]",
+                              "50% off", "x_y",           "qu\"ote", "ab",      "Kelvin K"};
+
+class World {
+public:
+    explicit World(uint32_t seed) : m_rng(seed) {}
+
+    std::string Words(int most)
+    {
+        std::string text;
+        const int n = Pick(0, most);
+        for (int i = 0; i < n; ++i)
+            text += (i ? " " : "") + std::string(kWords[Pick(0, int(std::size(kWords)) - 1)]);
+        return text;
+    }
+    Meeting RandomMeeting()
+    {
+        Meeting m;
+        m.title = Words(3);
+        m.venue = Words(1);
+        m.notes = Words(2);
+        m.dateTime = kFirstDay.AddDays(Pick(0, kDays)).AddSeconds(Pick(0, 86399));
+        return m;
+    }
+    Bytes RandomItemFile(int kind)
+    {
+        switch (kind) {
+        case 1: {
+            AgendaList items(size_t(Pick(0, 3)));
+            for (auto& a : items)
+                a.text = Words(3);
+            return EncodeItems<AgendaFormat>(items);
+        }
+        case 2: {
+            AttendeeList items(size_t(Pick(0, 3)));
+            for (auto& a : items)
+                a = Words(2);
+            return EncodeItems<AttendeesFormat>(items);
+        }
+        case 3: {
+            TodoList items(size_t(Pick(0, 3)));
+            for (auto& t : items)
+                t.text = Words(3);
+            return EncodeItems<TodoFormat>(items);
+        }
+        case 4: {
+            MinuteList items(size_t(Pick(0, 3)));
+            for (auto& m : items)
+                m = Words(4);
+            return EncodeItems<MinutesFormat>(items);
+        }
+        default: {
+            DocumentList items(size_t(Pick(0, 2)));
+            for (auto& d : items)
+                d = {Words(1), "/docs/" + Words(1)};
+            return EncodeItems<DocumentsFormat>(items);
+        }
+        }
+    }
+    // A pattern from the words: a piece of one in another case, sometimes too short for the
+    // index, sometimes found nowhere.
+    std::string Pattern()
+    {
+        std::string word = kWords[Pick(0, int(std::size(kWords)) - 1)];
+        if (Pick(0, 5) == 0)
+            return "zzq" + word;
+        const size_t from = size_t(Pick(0, int(word.size()) / 2));
+        std::string piece = word.substr(from, size_t(Pick(1, int(word.size() - from))));
+        if (Pick(0, 1))
+            for (char& c : piece)
+                c = char(std::toupper(static_cast<unsigned char>(c)));
+        return piece;
+    }
+    int Pick(int low, int high) { return std::uniform_int_distribution<int>(low, high)(m_rng); }
+
+private:
+    std::mt19937 m_rng;
+};
+
+class IndexTest : public ::testing::Test {
+protected:
+    test::TempDir dir;
+    test::TempDir cache;
+    FixedClock clock = test::MakeFixedClock();
+    std::string indexPath = cache.File("quillory/index.sqlite");
+
+    std::unique_ptr<MeetingStore> Open(bool indexed)
+    {
+        auto store = std::make_unique<MeetingStore>(dir.Path(), clock);
+        if (indexed)
+            store->UseIndex(indexPath);
+        store->LoadAll();
+        return store;
+    }
+    // Every query of the calendar and the search answers alike in both stores.
+    void ExpectSameAnswers(MeetingStore& indexed, MeetingStore& scanned, World& world)
+    {
+        ASSERT_EQ(indexed.Meetings(), scanned.Meetings());
+        for (int day = -3; day <= kDays + 3; day += 4) {
+            const DateTime d = kFirstDay.AddDays(day);
+            EXPECT_EQ(indexed.FillDayGrid(d).size(), scanned.FillDayGrid(d).size());
+            EXPECT_EQ(indexed.FillWeekGrid(d), scanned.FillWeekGrid(d));
+            EXPECT_EQ(indexed.GetDayTitles(d), scanned.GetDayTitles(d));
+        }
+        SearchOptions options;
+        for (int i = 0; i < 12; ++i) {
+            const std::string pattern = world.Pattern();
+            const bool restrict = world.Pick(0, 1) != 0;
+            options.agenda = world.Pick(0, 1);
+            options.minutes = world.Pick(0, 1);
+            options.documents = world.Pick(0, 1);
+            const DateTime from = kFirstDay.AddDays(world.Pick(-2, kDays / 2));
+            const DateTime to = from.AddDays(world.Pick(0, kDays));
+            SCOPED_TRACE(pattern);
+            EXPECT_EQ(
+                Flatten(SearchEngine(indexed, options)
+                            .SearchMeetings(from, to, pattern, SearchScope::DateRange, restrict)),
+                Flatten(SearchEngine(scanned, options)
+                            .SearchMeetings(from, to, pattern, SearchScope::DateRange, restrict)));
+        }
+    }
+    std::vector<std::string> FilesOfFolder()
+    {
+        std::vector<std::string> names;
+        MeetingStore probe(dir.Path(), clock);
+        probe.LoadAll();
+        for (const auto& [key, m] : probe.Meetings())
+            for (const FileKind& kind : kAllFileKinds)
+                if (PathExists(FilePath(dir.Path(), kind, key)))
+                    names.push_back(FilePath(dir.Path(), kind, key));
+        return names;
+    }
+};
+
+// Changes made through the store and by another program behind its back, in rounds; after
+// each, a store opening the index, one kept open and a store reading the folder agree.
+TEST_F(IndexTest, AnswersAsTheScanAfterChangesByTheProgramAndBehindItsBack)
+{
+    for (uint32_t seed = 1; seed <= 6; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        World world(seed);
+        auto live = Open(true);
+        ASSERT_TRUE(live->HasIndex());
+        int64_t pastNs = 1'400'000'000LL * 1'000'000'000 + seed * 1'000'000'000LL;
+        for (int round = 0; round < 6; ++round) {
+            // By the program.
+            for (int i = world.Pick(1, 6); i > 0; --i) {
+                const int what = world.Pick(0, 3);
+                const std::vector<std::string> keys = [&] {
+                    std::vector<std::string> k;
+                    for (const auto& [key, m] : live->Meetings())
+                        k.push_back(key);
+                    return k;
+                }();
+                if (what == 0 || keys.empty()) {
+                    live->CreateMeetingWith<AgendaFormat>(world.RandomMeeting(),
+                                                          {{{}, world.Words(3)}});
+                    continue;
+                }
+                const std::string key = keys[size_t(world.Pick(0, int(keys.size()) - 1))];
+                if (what == 1) {
+                    Meeting m = world.RandomMeeting();
+                    m.key = key;
+                    live->UpdateMeeting(m);
+                } else if (what == 2) {
+                    const int kind = world.Pick(1, 5);
+                    live->Sink().WriteFile(FilePath(dir.Path(), kAllFileKinds[kind], key),
+                                           world.RandomItemFile(kind));
+                } else {
+                    live->DeleteMeeting(key);
+                }
+            }
+            // Behind its back: added, rewritten in place, truncated, deleted.
+            std::vector<std::string> files = FilesOfFolder();
+            for (int i = world.Pick(0, 6); i > 0; --i) {
+                const int what = world.Pick(0, 3);
+                if (what == 0 || files.empty()) {
+                    Meeting m = world.RandomMeeting();
+                    m.key = "9" + std::to_string(seed) + std::to_string(round) + std::to_string(i);
+                    test::WriteBytes(FilePath(dir.Path(), kMeetingFile, m.key), EncodeMeeting(m));
+                    const int kind = world.Pick(1, 5);
+                    test::WriteBytes(FilePath(dir.Path(), kAllFileKinds[kind], m.key),
+                                     world.RandomItemFile(kind));
+                    continue;
+                }
+                const std::string path = files[size_t(world.Pick(0, int(files.size()) - 1))];
+                if (what == 1) {
+                    const bool meeting = path.ends_with(kMeetingFile.extension);
+                    Bytes bytes;
+                    if (meeting) {
+                        Meeting m = world.RandomMeeting();
+                        m.key = DecodeMeeting(*ReadFileBytes(path, kRecordFileLimit))->key;
+                        bytes = EncodeMeeting(m);
+                    } else {
+                        for (int k = 1; k < 6; ++k)
+                            if (path.ends_with(kAllFileKinds[k].extension))
+                                bytes = world.RandomItemFile(k);
+                    }
+                    WriteInPlace(path, bytes);
+                } else if (what == 2) {
+                    struct stat st {};
+                    if (::stat(path.c_str(), &st) == 0) {
+                        ASSERT_EQ(::truncate(path.c_str(), world.Pick(0, int(st.st_size))), 0);
+                    }
+                } else {
+                    ::unlink(path.c_str());
+                }
+            }
+            // Now and then everything looks old, so that only the stamps tell the changes.
+            if (world.Pick(0, 1)) {
+                for (const std::string& path : FilesOfFolder()) {
+                    const timespec times[2] = {{pastNs / 1'000'000'000, pastNs % 1'000'000'000},
+                                               {pastNs / 1'000'000'000, pastNs % 1'000'000'000}};
+                    ::utimensat(AT_FDCWD, path.c_str(), times, 0);
+                    pastNs += 1'000'003;
+                }
+                const timespec times[2] = {{pastNs / 1'000'000'000, 0},
+                                           {pastNs / 1'000'000'000, 0}};
+                ::utimensat(AT_FDCWD, dir.Path().c_str(), times, 0);
+                pastNs += 1'000'000'000;
+            }
+            SCOPED_TRACE("round " + std::to_string(round));
+            auto scanned = Open(false);
+            live->ReloadIfChanged();
+            ExpectSameAnswers(*live, *scanned, world);
+            auto reopened = Open(true);
+            ASSERT_TRUE(reopened->HasIndex());
+            ExpectSameAnswers(*reopened, *scanned, world);
+        }
+        for (const auto& entry : std::filesystem::directory_iterator(dir.Path()))
+            std::filesystem::remove_all(entry.path());
+    }
+}
+
+// The program's own writes reach the index at once: checking the folder afterwards finds
+// nothing left to take.
+TEST_F(IndexTest, WritesOfTheProgramLeaveNothingForTheNextCheck)
+{
+    auto store = Open(true);
+    const std::string kept =
+        store->CreateMeetingWith<AgendaFormat>(Titled("Kept"), {{{}, "first point"}});
+    const std::string gone = store->CreateMeeting(Titled("Gone"));
+    Meeting changed = store->GetMeeting(kept);
+    changed.venue = "Room 4";
+    store->UpdateMeeting(changed);
+    WriteItemFile<MinutesFormat>(dir.Path(), kept, {"agreed"}, store->Sink());
+    store->DeleteMeeting(gone);
+    MeetingIndex index(indexPath, dir.Path());
+    EXPECT_FALSE(index.Update(IndexedFiles::Meetings));
+    EXPECT_FALSE(index.Update(IndexedFiles::Items));
+    EXPECT_EQ(index.ItemFilesMatching("agreed"),
+              std::unordered_set<std::string>{"qul" + kept + ".qul"});
+    EXPECT_EQ(index.ItemFilesMatching("first po"),
+              std::unordered_set<std::string>{"agenda" + kept + ".agd"});
+}
+
+// An index that cannot be read is started over; one that cannot be written at all leaves the
+// store reading the folder, said once.
+TEST_F(IndexTest, DamagedOrUnwritableIndexNeverStopsTheStore)
+{
+    struct Case {
+        const char* name;
+        std::function<std::string(const std::string& base)> prepare; // returns the index path
+        bool indexKept;
+    };
+    const Case cases[] = {
+        {"missing", [](const std::string& base) { return base + "/new/index.sqlite"; }, true},
+        {"corrupt",
+         [](const std::string& base) {
+             test::WriteBytes(base + "/index.sqlite", test::ToBytes(std::string(5000, 'x')));
+             return base + "/index.sqlite";
+         },
+         true},
+        {"another version",
+         [](const std::string& base) {
+             sqlite3* db = nullptr;
+             sqlite3_open((base + "/index.sqlite").c_str(), &db);
+             sqlite3_exec(db, "CREATE TABLE meetings(x); PRAGMA user_version = 99", nullptr,
+                          nullptr, nullptr);
+             sqlite3_close(db);
+             return base + "/index.sqlite";
+         },
+         true},
+        {"cache folder is a file",
+         [](const std::string& base) {
+             test::WriteBytes(base + "/quillory", test::ToBytes("x"));
+             return base + "/quillory/index.sqlite";
+         },
+         false},
+        {"index is a folder",
+         [](const std::string& base) {
+             MakeDirectories(base + "/index.sqlite/inner");
+             return base + "/index.sqlite";
+         },
+         false},
+    };
+    MeetingStore writer(dir.Path(), clock);
+    const std::string key = writer.CreateMeetingWith<TodoFormat>(Titled("Plan"), {{"budget"}});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::TempDir base;
+        MeetingStore store(dir.Path(), clock);
+        store.UseIndex(c.prepare(base.Path()));
+        store.LoadAll();
+        EXPECT_EQ(store.HasIndex(), c.indexKept);
+        EXPECT_EQ(store.Notices().TakeIndexNotice().empty(), c.indexKept);
+        ASSERT_TRUE(store.Contains(key));
+        const SearchOptions options;
+        EXPECT_EQ(Flatten(SearchEngine(store, options)
+                              .SearchMeetings(kFirstDay, kFirstDay, "BUDGET",
+                                              SearchScope::DateRange, false))
+                      .size(),
+                  size_t(3));
+        store.LoadAll();
+        EXPECT_TRUE(store.Notices().TakeIndexNotice().empty()) << "told once";
+    }
+}
+
+} // namespace
+} // namespace qul
