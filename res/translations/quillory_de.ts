@@ -143,12 +143,59 @@
         <source>Add attendees for the current meeting.</source>
         <translation>Teilnehmer für diese Besprechung hinzufügen.</translation>
     </message>
+    <message>
+        <source>New Attendee</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CCalendarPage</name>
     <message>
         <source>Calendar</source>
         <translation>Kalender</translation>
+    </message>
+    <message>
+        <source>dddd, MMMM d, yyyy</source>
+        <comment>date format</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 – %2</source>
+        <comment>a week across a year end</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MMM d, yyyy</source>
+        <comment>date format</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>d</source>
+        <comment>date format</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MMM d</source>
+        <comment>date format</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 – %2, %3</source>
+        <comment>first day, last day, year of a week</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MMMM yyyy</source>
+        <comment>date format</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CCalendarWeekList</name>
+    <message>
+        <source>%1 %2</source>
+        <comment>weekday and day of the month</comment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -191,6 +238,18 @@
     <message>
         <source>&lt;p&gt;This meeting no longer exists.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Diese Besprechung gibt es nicht mehr.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Meeting Details</source>
+        <translation type="unfinished">Besprechungsangaben</translation>
+    </message>
+    <message>
+        <source>Follows: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Follow-ups: %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -348,6 +407,25 @@
         <source>Import Meetings from Calendar</source>
         <translation>Besprechungen aus dem Kalender importieren</translation>
     </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished">Status</translation>
+    </message>
+    <message>
+        <source>Repeats</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Already imported</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n event(s) without a start could not be listed.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CItemPage</name>
@@ -370,6 +448,10 @@
     <message>
         <source>Do&amp;wn</source>
         <translation>&amp;Runter</translation>
+    </message>
+    <message>
+        <source>Full Text of the Marked Row</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -533,6 +615,62 @@
         <source>Nothing to synchronize with: no synchronization program is set up.</source>
         <translation>Nichts zu synchronisieren: Es ist kein Synchronisierungsprogramm eingerichtet.</translation>
     </message>
+    <message>
+        <source>To-Dos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation type="unfinished">Datum</translation>
+    </message>
+    <message>
+        <source>Reading the meetings...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The index of the meetings cannot be used (%1): the folder is read instead.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change To-Do of &apos;%1&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Follow-up: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Review of open to-dos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The follow-up meeting could not be created.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Follow-up &apos;%1&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The synchronization is still running.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Synchronized with %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It ended with the exit status %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It ended abnormally.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The synchronization failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CMeetingDetailPage</name>
@@ -635,6 +773,10 @@
         <source>Discard the changes to &apos;%1&apos;?</source>
         <translation>Die Änderungen an „%1“ verwerfen?</translation>
     </message>
+    <message>
+        <source>Meeting Pages</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CMinuteItemDlg</name>
@@ -645,6 +787,32 @@
     <message>
         <source>Discard the changes to this minute?</source>
         <translation>Die Änderungen an diesem Protokollpunkt verwerfen?</translation>
+    </message>
+</context>
+<context>
+    <name>COrganizerDlg</name>
+    <message>
+        <source>Meeting Request</source>
+        <translation type="unfinished">Besprechungsanfrage</translation>
+    </message>
+    <message>
+        <source>A meeting request names who sends it. Your name and mail address are kept for the next requests and can be changed in the Preference dialog.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>COrganizerFields</name>
+    <message>
+        <source>name@example.org</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your &amp;name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your mail &amp;address:</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -713,6 +881,14 @@
         <source>Import From Calendar</source>
         <translation>Aus Kalender importieren</translation>
     </message>
+    <message>
+        <source>To-Dos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Navigation</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CPreferenceDlg</name>
@@ -739,6 +915,10 @@
     <message>
         <source>Selected Working Directory</source>
         <translation>Ausgewählter Arbeitsordner</translation>
+    </message>
+    <message>
+        <source>Meeting Requests</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -839,6 +1019,10 @@
         <source>Are you sure you want to close Quillory?</source>
         <translation>Möchten Sie Quillory wirklich beenden?</translation>
     </message>
+    <message>
+        <source>Quick View</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CSearchResultBar</name>
@@ -908,6 +1092,33 @@
     </message>
 </context>
 <context>
+    <name>CTodoListView</name>
+    <message>
+        <source>&amp;Open only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hi&amp;gh priority</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fi&amp;lter:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text of the to-do or title of the meeting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The to-do could not be changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Another program has changed the to-dos of this meeting. The list now shows them as they are.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CTodoPage</name>
     <message>
         <source>Delete the selected Meeting Todo?</source>
@@ -924,6 +1135,37 @@
     <message>
         <source>Add Todos for the current meeting</source>
         <translation>Aufgaben für diese Besprechung hinzufügen</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarAccessibility</name>
+    <message>
+        <source>%1, %2 %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation type="unfinished">Tag</translation>
+    </message>
+    <message>
+        <source>Week</source>
+        <translation type="unfinished">Woche</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation type="unfinished">Monat</translation>
+    </message>
+    <message>
+        <source>Agenda</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, one meeting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2 meetings</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1069,6 +1311,46 @@
     <message>
         <source>&amp;Import Meetings From Calendar</source>
         <translation>Besprechungen aus Kalender &amp;importieren</translation>
+    </message>
+    <message>
+        <source>&amp;Follow-up Meeting...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send &amp;Invitation...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send Mi&amp;nutes...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>P&amp;rint...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print Pre&amp;view...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>T&amp;o-Dos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Toda&amp;y</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Previous</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System &amp;Colours</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1291,10 +1573,55 @@ Bei weiteren Fragen wenden Sie sich bitte an support@quillory.tarvelin.org.</tra
     </message>
 </context>
 <context>
+    <name>TodoListModel</name>
+    <message>
+        <source>Low</source>
+        <translation type="unfinished">Niedrig</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation type="unfinished">Hoch</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation type="unfinished">Erledigt</translation>
+    </message>
+    <message>
+        <source>To-Do</source>
+        <translation type="unfinished">Aufgaben</translation>
+    </message>
+    <message>
+        <source>Priority</source>
+        <translation type="unfinished">Priorität</translation>
+    </message>
+    <message>
+        <source>Meeting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation type="unfinished">Datum</translation>
+    </message>
+</context>
+<context>
     <name>calcmd</name>
     <message>
         <source>The meeting could not be moved.</source>
         <translation>Die Besprechung konnte nicht verschoben werden.</translation>
+    </message>
+</context>
+<context>
+    <name>calpaint</name>
+    <message numerus="yes">
+        <source>+%n more</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1358,6 +1685,13 @@ Bei weiteren Fragen wenden Sie sich bitte an support@quillory.tarvelin.org.</tra
         <source>Spreadsheets (*.xlsx)</source>
         <translation>Tabellen (*.xlsx)</translation>
     </message>
+    <message numerus="yes">
+        <source> (%n character(s) printed as a replacement mark: no installed font has them)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>feedback</name>
@@ -1407,6 +1741,80 @@ fehlt.</translation>
     </message>
 </context>
 <context>
+    <name>mailing</name>
+    <message numerus="yes">
+        <source>Send the invitation to %n attendee(s)?</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Send the minutes to %n attendee(s)?</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>These attendees have no mail address and are left out:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Send</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invitation: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You are invited to the meeting &quot;%1&quot; on %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Venue: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The meeting request is attached: open it to add the meeting to your calendar.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minutes: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attached are the minutes of the meeting &quot;%1&quot; held on %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No mail program can be opened: sending needs the program &quot;%1&quot; (package xdg-utils).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The meeting request could not be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The minutes could not be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The mail program could not be opened.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The program could not be started.</source>
+        <translation type="unfinished">Das Programm konnte nicht gestartet werden.</translation>
+    </message>
+    <message>
+        <source>Opened the mail program with %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>msg</name>
     <message>
         <source>Quillory</source>
@@ -1415,6 +1823,13 @@ fehlt.</translation>
     <message>
         <source>This meeting no longer exists: its files were removed from the working folder. Nothing was changed.</source>
         <translation>Diese Besprechung gibt es nicht mehr: Ihre Dateien wurden aus dem Arbeitsordner entfernt. Es wurde nichts geändert.</translation>
+    </message>
+</context>
+<context>
+    <name>printing</name>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

@@ -79,7 +79,7 @@ private:
             MonthPictureLayout(cell, picture.size() / picture.devicePixelRatio());
         if (!place.picture.isNull())
             painter.drawPixmap(place.picture.topLeft(), picture);
-        painter.setPen(calpaint::kCountColour);
+        painter.setPen(calpaint::CountColour());
         calpaint::DrawTextLine(painter, place.count,
                                place.picture.isNull() ? Qt::AlignRight : Qt::AlignLeft,
                                QString::number(count));

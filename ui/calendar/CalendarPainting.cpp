@@ -221,11 +221,6 @@ QString MoreText(int more)
     return QCoreApplication::translate("calpaint", "+%n more", nullptr, more);
 }
 
-QColor TextColour()
-{
-    return QApplication::palette().color(QPalette::Text);
-}
-
 QColor MoreColour()
 {
     return CurrentTheme().caption.darker(kMoreDarker);

@@ -95,8 +95,7 @@ void DrawHourLabel(QPainter& painter, const QRect& rect, int hour, const QWidget
 QString MeetingLine(const qul::CalendarEntry& entry, const QLocale& locale);
 // The last line of a cell that cannot show all its meetings.
 QString MoreText(int more);
-// The colour of text on the lists' white cells, and the colour of the "+N more" line.
-QColor TextColour();
+// The colour of the "+N more" line.
 QColor MoreColour();
 
 } // namespace calpaint

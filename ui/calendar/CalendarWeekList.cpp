@@ -42,7 +42,7 @@ public:
         for (int k = 0; k < fit.shown; ++k) {
             const QRect line = WeekLineRect(cell, k);
             painter.drawPixmap(line.topLeft(), marker);
-            painter.setPen(calpaint::kBoxFrameColour);
+            painter.setPen(calpaint::BoxFrameColour());
             painter.drawRect(QRect(line.topLeft(), QSize(kWeekMarkerWidth, kWeekMarkerHeight))
                                  .adjusted(-1, -1, 0, 0));
             painter.setPen(calpaint::TextColour());
