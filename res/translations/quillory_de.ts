@@ -145,7 +145,7 @@
     </message>
     <message>
         <source>New Attendee</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Teilnehmer</translation>
     </message>
 </context>
 <context>
@@ -157,37 +157,37 @@
     <message>
         <source>dddd, MMMM d, yyyy</source>
         <comment>date format</comment>
-        <translation type="unfinished"></translation>
+        <translation>dddd, d. MMMM yyyy</translation>
     </message>
     <message>
         <source>%1 – %2</source>
         <comment>a week across a year end</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 – %2</translation>
     </message>
     <message>
         <source>MMM d, yyyy</source>
         <comment>date format</comment>
-        <translation type="unfinished"></translation>
+        <translation>d. MMM yyyy</translation>
     </message>
     <message>
         <source>d</source>
         <comment>date format</comment>
-        <translation type="unfinished"></translation>
+        <translation>d. MMM</translation>
     </message>
     <message>
         <source>MMM d</source>
         <comment>date format</comment>
-        <translation type="unfinished"></translation>
+        <translation>d. MMM</translation>
     </message>
     <message>
         <source>%1 – %2, %3</source>
         <comment>first day, last day, year of a week</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 – %2 %3</translation>
     </message>
     <message>
         <source>MMMM yyyy</source>
         <comment>date format</comment>
-        <translation type="unfinished"></translation>
+        <translation>MMMM yyyy</translation>
     </message>
 </context>
 <context>
@@ -195,7 +195,7 @@
     <message>
         <source>%1 %2</source>
         <comment>weekday and day of the month</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2.</translation>
     </message>
 </context>
 <context>
@@ -241,15 +241,15 @@
     </message>
     <message>
         <source>Meeting Details</source>
-        <translation type="unfinished">Besprechungsangaben</translation>
+        <translation>Besprechungsangaben</translation>
     </message>
     <message>
         <source>Follows: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Folgt auf: %1</translation>
     </message>
     <message>
         <source>Follow-ups: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Folgebesprechungen: %1</translation>
     </message>
 </context>
 <context>
@@ -409,21 +409,21 @@
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished">Status</translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>Repeats</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederkehrend</translation>
     </message>
     <message>
         <source>Already imported</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereits importiert</translation>
     </message>
     <message numerus="yes">
         <source>%n event(s) without a start could not be listed.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Termin ohne Beginn konnte nicht aufgelistet werden.</numerusform>
+            <numerusform>%n Termine ohne Beginn konnten nicht aufgelistet werden.</numerusform>
         </translation>
     </message>
 </context>
@@ -451,7 +451,7 @@
     </message>
     <message>
         <source>Full Text of the Marked Row</source>
-        <translation type="unfinished"></translation>
+        <translation>Vollständiger Text der markierten Zeile</translation>
     </message>
 </context>
 <context>
@@ -617,59 +617,59 @@
     </message>
     <message>
         <source>To-Dos</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufgaben</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished">Datum</translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <source>Reading the meetings...</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Besprechungen werden gelesen …</translation>
     </message>
     <message>
         <source>The index of the meetings cannot be used (%1): the folder is read instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Index der Besprechungen kann nicht verwendet werden (%1): Stattdessen wird der Ordner gelesen.</translation>
     </message>
     <message>
         <source>Change To-Do of &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufgabe von „%1“ ändern</translation>
     </message>
     <message>
         <source>Follow-up: </source>
-        <translation type="unfinished"></translation>
+        <translation>Folgebesprechung: </translation>
     </message>
     <message>
         <source>Review of open to-dos</source>
-        <translation type="unfinished"></translation>
+        <translation>Durchsicht der offenen Aufgaben</translation>
     </message>
     <message>
         <source>The follow-up meeting could not be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Folgebesprechung konnte nicht angelegt werden.</translation>
     </message>
     <message>
         <source>Follow-up &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Folgebesprechung zu „%1“</translation>
     </message>
     <message>
         <source>The synchronization is still running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Synchronisierung läuft noch.</translation>
     </message>
     <message>
         <source>Synchronized with %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit %1 synchronisiert</translation>
     </message>
     <message>
         <source>It ended with the exit status %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde mit dem Exit-Status %1 beendet.</translation>
     </message>
     <message>
         <source>It ended abnormally.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde nicht ordnungsgemäß beendet.</translation>
     </message>
     <message>
         <source>The synchronization failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Synchronisierung ist fehlgeschlagen.</translation>
     </message>
 </context>
 <context>
@@ -775,7 +775,7 @@
     </message>
     <message>
         <source>Meeting Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Seiten der Besprechung</translation>
     </message>
 </context>
 <context>
@@ -793,26 +793,26 @@
     <name>COrganizerDlg</name>
     <message>
         <source>Meeting Request</source>
-        <translation type="unfinished">Besprechungsanfrage</translation>
+        <translation>Besprechungsanfrage</translation>
     </message>
     <message>
         <source>A meeting request names who sends it. Your name and mail address are kept for the next requests and can be changed in the Preference dialog.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Besprechungsanfrage nennt ihren Absender. Ihr Name und Ihre E-Mail-Adresse werden für die nächsten Anfragen gespeichert und können im Dialog „Einstellungen“ geändert werden.</translation>
     </message>
 </context>
 <context>
     <name>COrganizerFields</name>
     <message>
         <source>name@example.org</source>
-        <translation type="unfinished"></translation>
+        <translation>name@example.org</translation>
     </message>
     <message>
         <source>Your &amp;name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr &amp;Name:</translation>
     </message>
     <message>
         <source>Your mail &amp;address:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre E-Mail-&amp;Adresse:</translation>
     </message>
 </context>
 <context>
@@ -883,11 +883,11 @@
     </message>
     <message>
         <source>To-Dos</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufgaben</translation>
     </message>
     <message>
         <source>Navigation</source>
-        <translation type="unfinished"></translation>
+        <translation>Navigation</translation>
     </message>
 </context>
 <context>
@@ -918,7 +918,7 @@
     </message>
     <message>
         <source>Meeting Requests</source>
-        <translation type="unfinished"></translation>
+        <translation>Besprechungsanfragen</translation>
     </message>
 </context>
 <context>
@@ -1021,7 +1021,7 @@
     </message>
     <message>
         <source>Quick View</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnellansicht</translation>
     </message>
 </context>
 <context>
@@ -1095,27 +1095,27 @@
     <name>CTodoListView</name>
     <message>
         <source>&amp;Open only</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nur offene</translation>
     </message>
     <message>
         <source>Hi&amp;gh priority</source>
-        <translation type="unfinished"></translation>
+        <translation>Hohe &amp;Priorität</translation>
     </message>
     <message>
         <source>Fi&amp;lter:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fi&amp;lter:</translation>
     </message>
     <message>
         <source>Text of the to-do or title of the meeting</source>
-        <translation type="unfinished"></translation>
+        <translation>Text der Aufgabe oder Titel der Besprechung</translation>
     </message>
     <message>
         <source>The to-do could not be changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Aufgabe konnte nicht geändert werden.</translation>
     </message>
     <message>
         <source>Another program has changed the to-dos of this meeting. The list now shows them as they are.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein anderes Programm hat die Aufgaben dieser Besprechung geändert. Die Liste zeigt jetzt ihren aktuellen Stand.</translation>
     </message>
 </context>
 <context>
@@ -1141,31 +1141,31 @@
     <name>CalendarAccessibility</name>
     <message>
         <source>%1, %2 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 %3</translation>
     </message>
     <message>
         <source>Day</source>
-        <translation type="unfinished">Tag</translation>
+        <translation>Tag</translation>
     </message>
     <message>
         <source>Week</source>
-        <translation type="unfinished">Woche</translation>
+        <translation>Woche</translation>
     </message>
     <message>
         <source>Month</source>
-        <translation type="unfinished">Monat</translation>
+        <translation>Monat</translation>
     </message>
     <message>
         <source>Agenda</source>
-        <translation type="unfinished"></translation>
+        <translation>Agenda</translation>
     </message>
     <message>
         <source>%1, one meeting</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, eine Besprechung</translation>
     </message>
     <message>
         <source>%1, %2 meetings</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 Besprechungen</translation>
     </message>
 </context>
 <context>
@@ -1314,43 +1314,43 @@
     </message>
     <message>
         <source>&amp;Follow-up Meeting...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Folgebesprechung …</translation>
     </message>
     <message>
         <source>Send &amp;Invitation...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Einladung senden …</translation>
     </message>
     <message>
         <source>Send Mi&amp;nutes...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Protokoll senden …</translation>
     </message>
     <message>
         <source>P&amp;rint...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Drucken …</translation>
     </message>
     <message>
         <source>Print Pre&amp;view...</source>
-        <translation type="unfinished"></translation>
+        <translation>Druck&amp;vorschau …</translation>
     </message>
     <message>
         <source>T&amp;o-Dos</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf&amp;gaben</translation>
     </message>
     <message>
         <source>Toda&amp;y</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Heute</translation>
     </message>
     <message>
         <source>&amp;Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu&amp;rück</translation>
     </message>
     <message>
         <source>&amp;Next</source>
-        <translation type="unfinished"></translation>
+        <translation>We&amp;iter</translation>
     </message>
     <message>
         <source>System &amp;Colours</source>
-        <translation type="unfinished"></translation>
+        <translation>System&amp;farben</translation>
     </message>
 </context>
 <context>
@@ -1576,35 +1576,35 @@ Bei weiteren Fragen wenden Sie sich bitte an support@quillory.tarvelin.org.</tra
     <name>TodoListModel</name>
     <message>
         <source>Low</source>
-        <translation type="unfinished">Niedrig</translation>
+        <translation>Niedrig</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished">Hoch</translation>
+        <translation>Hoch</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished">Erledigt</translation>
+        <translation>Erledigt</translation>
     </message>
     <message>
         <source>To-Do</source>
-        <translation type="unfinished">Aufgaben</translation>
+        <translation>Aufgabe</translation>
     </message>
     <message>
         <source>Priority</source>
-        <translation type="unfinished">Priorität</translation>
+        <translation>Priorität</translation>
     </message>
     <message>
         <source>Meeting</source>
-        <translation type="unfinished"></translation>
+        <translation>Besprechung</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished">Datum</translation>
+        <translation>Datum</translation>
     </message>
 </context>
 <context>
@@ -1618,9 +1618,9 @@ Bei weiteren Fragen wenden Sie sich bitte an support@quillory.tarvelin.org.</tra
     <name>calpaint</name>
     <message numerus="yes">
         <source>+%n more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>+%n weitere</numerusform>
+            <numerusform>+%n weitere</numerusform>
         </translation>
     </message>
 </context>
@@ -1687,9 +1687,9 @@ Bei weiteren Fragen wenden Sie sich bitte an support@quillory.tarvelin.org.</tra
     </message>
     <message numerus="yes">
         <source> (%n character(s) printed as a replacement mark: no installed font has them)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> (%n Zeichen als Ersatzzeichen gedruckt: keine installierte Schrift enthält es)</numerusform>
+            <numerusform> (%n Zeichen als Ersatzzeichen gedruckt: keine installierte Schrift enthält sie)</numerusform>
         </translation>
     </message>
 </context>
@@ -1744,74 +1744,75 @@ fehlt.</translation>
     <name>mailing</name>
     <message numerus="yes">
         <source>Send the invitation to %n attendee(s)?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Die Einladung an %n Teilnehmer senden?</numerusform>
+            <numerusform>Die Einladung an %n Teilnehmer senden?</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Send the minutes to %n attendee(s)?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Das Protokoll an %n Teilnehmer senden?</numerusform>
+            <numerusform>Das Protokoll an %n Teilnehmer senden?</numerusform>
         </translation>
     </message>
     <message>
         <source>These attendees have no mail address and are left out:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Teilnehmer haben keine E-Mail-Adresse und werden ausgelassen:
+%1</translation>
     </message>
     <message>
         <source>&amp;Send</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Senden</translation>
     </message>
     <message>
         <source>Invitation: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Einladung: %1</translation>
     </message>
     <message>
         <source>You are invited to the meeting &quot;%1&quot; on %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie sind zur Besprechung „%1“ am %2 eingeladen.</translation>
     </message>
     <message>
         <source>Venue: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ort: %1</translation>
     </message>
     <message>
         <source>The meeting request is attached: open it to add the meeting to your calendar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Besprechungsanfrage ist angehängt: Öffnen Sie sie, um die Besprechung in Ihren Kalender zu übernehmen.</translation>
     </message>
     <message>
         <source>Minutes: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokoll: %1</translation>
     </message>
     <message>
         <source>Attached are the minutes of the meeting &quot;%1&quot; held on %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Anbei das Protokoll der Besprechung „%1“ vom %2.</translation>
     </message>
     <message>
         <source>No mail program can be opened: sending needs the program &quot;%1&quot; (package xdg-utils).</source>
-        <translation type="unfinished"></translation>
+        <translation>Es kann kein E-Mail-Programm geöffnet werden: Zum Senden wird das Programm „%1“ (Paket xdg-utils) benötigt.</translation>
     </message>
     <message>
         <source>The meeting request could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Besprechungsanfrage konnte nicht geschrieben werden.</translation>
     </message>
     <message>
         <source>The minutes could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Protokoll konnte nicht geschrieben werden.</translation>
     </message>
     <message>
         <source>The mail program could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das E-Mail-Programm konnte nicht geöffnet werden.</translation>
     </message>
     <message>
         <source>The program could not be started.</source>
-        <translation type="unfinished">Das Programm konnte nicht gestartet werden.</translation>
+        <translation>Das Programm konnte nicht gestartet werden.</translation>
     </message>
     <message>
         <source>Opened the mail program with %1</source>
-        <translation type="unfinished"></translation>
+        <translation>E-Mail-Programm mit %1 geöffnet</translation>
     </message>
 </context>
 <context>
@@ -1829,7 +1830,7 @@ fehlt.</translation>
     <name>printing</name>
     <message>
         <source>Page %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite %1 von %2</translation>
     </message>
 </context>
 </TS>

@@ -64,7 +64,7 @@ TEST_F(CliTest, AnswersAlikeWithTheIndexWithoutItAndWhenItCannotBeKept)
     std::filesystem::remove_all(cache.Path() + "/quillory");
     test::WriteBytes(cache.Path() + "/quillory", test::ToBytes("not a folder"));
     ASSERT_EQ(Run({"search", "budget"}), 0);
-    EXPECT_NE(out.find("Board budget (2 Occurances)"), std::string::npos) << out;
+    EXPECT_NE(out.find("Board budget (2 Occurrences)"), std::string::npos) << out;
     EXPECT_NE(err.find("reading the folder instead"), std::string::npos);
 }
 

@@ -322,7 +322,7 @@ TEST_F(OfficeExportTest, DocxHeadingsUseStylesAndValuesLineUp)
         {"Meeting Agenda", "Heading1"},
         {"Attendees", "Heading1"},
         {"To-Do", "Heading1"},
-        {"Quillory", "Heading1"},
+        {"Minutes", "Heading1"},
         {"Meeting Documents", "Heading1"},
         {"Notes", "Heading2"}};
     for (const auto& [text, style] : headings) {
@@ -463,7 +463,7 @@ protected:
         return BuildMeetingXlsx(m, dir.Path(), dir.Path());
     }
     // The rows given a height, as "SHEET ROW HEIGHT" in sheet and row order.
-    const std::vector<std::string> kTallRows = {"QUL 9 30", "QUL 10 45", "QUL 11 409",
+    const std::vector<std::string> kTallRows = {"Minutes 9 30", "Minutes 10 45", "Minutes 11 409",
                                                 "Agenda 9 30", "Notes 4 375"};
 };
 
@@ -471,7 +471,7 @@ TEST_F(XlsxRowsTest, RowsFitTheLinesOfTheirCellsAndTheDetailsOpenFirst)
 {
     const auto parts = Unzip(Workbook());
     const std::pair<const char*, const char*> sheets[] = {
-        {"QUL", "xl/worksheets/sheet1.xml"},
+        {"Minutes", "xl/worksheets/sheet1.xml"},
         {"ToDo", "xl/worksheets/sheet2.xml"},
         {"Attendees", "xl/worksheets/sheet3.xml"},
         {"Agenda", "xl/worksheets/sheet4.xml"},

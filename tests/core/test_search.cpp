@@ -163,7 +163,7 @@ TEST_F(SearchTest, ASectionRowShowsItsFirstMatchingItem)
     SearchEngine engine(store, options);
     const auto rows = engine.SearchOneMeeting(key, "BUDGET", false);
     ASSERT_EQ(rows.size(), 4u);
-    EXPECT_EQ(rows[2].text, "2 Occurance(s) Found in Quillory");
+    EXPECT_EQ(rows[2].text, "2 Occurrence(s) Found in Minutes");
     EXPECT_EQ(rows[2].snippet.text, "the budget was agreed");
     EXPECT_EQ(rows[2].snippet.text.substr(rows[2].snippet.matchAt, rows[2].snippet.matchLength),
               "budget");

@@ -116,6 +116,7 @@ struct FakeComposer {
         qputenv("PATH", bin.path().toLocal8Bit() + ':' + oldPath);
         qputenv("XDG_CACHE_HOME", cache.path().toLocal8Bit());
     }
+    void UseCache() { qputenv("XDG_CACHE_HOME", cache.path().toLocal8Bit()); }
     ~FakeComposer()
     {
         qputenv("PATH", oldPath);
@@ -374,6 +375,7 @@ private slots:
         FakeComposer composer;
         Cycle c;
         QVERIFY(c.s.Start());
+        composer.UseCache(); // the started program's sandbox has a cache folder of its own
         settings::WriteOrganizer({"Ann Lee", "ann@example.org"}); // asked once otherwise
         const std::string title = "Budget, \"Q2\" \xE9\xA2\x84\xE7\xAE\x97";
         const std::string key = c.AddWithLists(
@@ -411,6 +413,7 @@ private slots:
         FakeComposer composer;
         Cycle c;
         QVERIFY(c.s.Start());
+        composer.UseCache(); // the started program's sandbox has a cache folder of its own
         const std::string key = c.AddWithLists("Budget", kStartTime, {}, {"ann@example.org"});
         c.s.Frame().ShowMeetingDetail(key);
         AnswerNextMessageBox(QMessageBox::Cancel);

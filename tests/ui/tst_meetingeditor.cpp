@@ -4,6 +4,7 @@
 #include "core/store/MeetingStore.h"
 #include "tests/ui/UiTestSupport.h"
 #include "ui/common/ImportListDlg.h"
+#include "ui/common/Theme.h"
 #include "ui/editor/AgendaItemDlg.h"
 #include "ui/editor/AgendaPage.h"
 #include "ui/editor/AttendeesPage.h"
@@ -717,7 +718,7 @@ private slots:
         CTodoListCtrl* list = sheet->Todo()->List();
         ClickCell(list, 0, CTodoListCtrl::TextColumn);
         const QImage shot = list->viewport()->grab().toImage();
-        const QColor highlight = list->palette().color(QPalette::Highlight);
+        const QColor highlight = CurrentTheme().highlight; // as every other list marks a row
         for (int column = 0; column < list->model()->columnCount(); ++column) {
             for (int row = 0; row < 2; ++row) {
                 const QRect cell = list->visualRect(list->model()->index(row, column));
