@@ -62,9 +62,9 @@ constexpr const char* kUsage =
     "\\\\, \\t, \\r, \\n and \\xHH escapes, and a KEY may be typed in that form";
 
 // Options that take a value; everything else starting with "--" is a flag.
-const std::set<std::string> kValueOptions = {"--dir",      "--title",    "--date", "--venue",
-                                             "--scope",    "--from",     "--to",   "--key",
-                                             "--sections", "--store",    "--organizer"};
+const std::set<std::string> kValueOptions = {"--dir",      "--title", "--date",     "--venue",
+                                             "--scope",    "--from",  "--to",       "--key",
+                                             "--sections", "--store", "--organizer"};
 const std::set<std::string> kFlagOptions = {"--json", "--open", "--no-index"};
 
 struct Invocation {

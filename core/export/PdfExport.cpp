@@ -43,8 +43,8 @@ std::string BuildMeetingPdf(const Meeting& m, const std::string& dir, int* repla
     };
     bool macRoman = MacRomanMisses(m.title) == 0 && MacRomanMisses(m.venue) == 0;
     for (const auto& section : sections)
-        macRoman = macRoman && MacRomanMisses(section.first) == 0 &&
-                   MacRomanMisses(section.second) == 0;
+        macRoman =
+            macRoman && MacRomanMisses(section.first) == 0 && MacRomanMisses(section.second) == 0;
 
     CPdfWriter pdf(macRoman || !fonts.HasFonts() ? nullptr : &fonts);
     pdf.NewPage();

@@ -14,7 +14,10 @@ namespace {
 void AddSectionRow(SearchResults& rows, std::string_view key, int count, const char* text,
                    Snippet snippet)
 {
-    rows.push_back({SearchRowKind::Section, Text(text, {std::to_string(count)}), std::string(key), {},
+    rows.push_back({SearchRowKind::Section,
+                    Text(text, {std::to_string(count)}),
+                    std::string(key),
+                    {},
                     std::move(snippet)});
 }
 

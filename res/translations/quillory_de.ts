@@ -1579,8 +1579,8 @@ Bei weiteren Fragen wenden Sie sich bitte an support@quillory.tarvelin.org.</tra
         <translation>Niedrig</translation>
     </message>
     <message>
-        <source>Normal</source>
-        <translation>Normal</translation>
+        <source>Medium</source>
+        <translation>Mittel</translation>
     </message>
     <message>
         <source>High</source>

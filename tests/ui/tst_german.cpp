@@ -185,7 +185,8 @@ private slots:
             if (!a->isSeparator())
                 file << a->text();
         QCOMPARE(file, (QStringList{"Besprechungen aus Kalender &importieren",
-                                    "Besprechung &exportieren", "Ein&stellungen", "&Beenden"}));
+                                    "Besprechung &exportieren", "&Drucken \u2026",
+                                    "Druck&vorschau \u2026", "Ein&stellungen", "&Beenden"}));
         // The date picker names the month in German too.
         auto* picker = s.Frame().findChild<QDateEdit*>(QStringLiteral("datePicker"));
         QVERIFY(picker);

@@ -229,9 +229,9 @@ private slots:
         Find(s, "lines");
         s.Frame().Caption()->GoButton()->click();
         CSearchResultList* list = s.Frame().SearchResults();
-        QCOMPARE(Rows(list),
-                 (QStringList{"Searching For the Text lines", "Budget review budget (1 Occurrences)",
-                              "1 Occurrence(s) Found in Agenda"}));
+        QCOMPARE(Rows(list), (QStringList{"Searching For the Text lines",
+                                          "Budget review budget (1 Occurrences)",
+                                          "1 Occurrence(s) Found in Agenda"}));
         QCOMPARE(list->item(0)->data(CSearchResultList::ScopeRole).toString(),
                  "on Tuesday, March 5, 2024");
         // The space before AM differs between locale data versions.

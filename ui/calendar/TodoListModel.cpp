@@ -34,7 +34,7 @@ QString TodoListModel::PriorityWord(int priority)
     case qul::PriorityLow:
         return tr("Low");
     case qul::PriorityNormal:
-        return tr("Normal");
+        return tr("Medium");
     case qul::PriorityHigh:
         return tr("High");
     default:

@@ -144,9 +144,9 @@ CommandTable::CommandTable(QObject* parent) : QObject(parent)
     // The menu shows Del, but the views take the key themselves for the meeting under the
     // keyboard: a window-wide Delete would take it from the quick view pane, where it unpins.
     m_actions[cmd::Delete]->setShortcutContext(Qt::WidgetShortcut);
-    for (int id : {cmd::Toolbar, cmd::StatusBar, cmd::SearchResultBar, cmd::Agenda, cmd::DayList,
-                   cmd::Week, cmd::Month, cmd::TodoList, cmd::Style2003, cmd::StyleXP,
-                   cmd::StyleSystem})
+    for (int id :
+         {cmd::Toolbar, cmd::StatusBar, cmd::SearchResultBar, cmd::Agenda, cmd::DayList, cmd::Week,
+          cmd::Month, cmd::TodoList, cmd::Style2003, cmd::StyleXP, cmd::StyleSystem})
         m_actions[id]->setCheckable(true);
     auto* views = new QActionGroup(this);
     for (int id : {cmd::Agenda, cmd::DayList, cmd::Week, cmd::Month, cmd::TodoList})
