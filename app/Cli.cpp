@@ -687,10 +687,10 @@ void CmdTodos(Context& c)
         query.from = ParseDate(c.inv.options.at("--from"));
     if (c.inv.Has("--to"))
         query.to = ParseDate(c.inv.options.at("--to"));
-    const std::vector<TodoRow> rows = CollectTodos(c.store, query);
+    const std::vector<MeetingTodo> rows = CollectTodos(c.store, query);
     if (c.json) {
         nlohmann::json a = nlohmann::json::array();
-        for (const TodoRow& r : rows)
+        for (const MeetingTodo& r : rows)
             a.push_back({{"key", r.key},
                          {"dateTime", r.dateTime.Iso()},
                          {"title", r.title},
@@ -701,7 +701,7 @@ void CmdTodos(Context& c)
         c.out << DumpJson(a) << '\n';
         return;
     }
-    for (const TodoRow& r : rows)
+    for (const MeetingTodo& r : rows)
         c.out << r.dateTime.Iso() << '\t' << EscapeField(r.key) << '\t' << (r.item.done ? 1 : 0)
               << '\t' << r.item.priority << '\t' << EscapeField(r.title) << '\t'
               << EscapeField(r.item.text) << '\n';

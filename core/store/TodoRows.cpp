@@ -14,7 +14,7 @@ constexpr size_t kMostThreads = 4;
 constexpr size_t kLeastPerThread = 256;
 } // namespace
 
-std::vector<TodoRow> CollectTodos(const MeetingStore& store, const TodoQuery& query)
+std::vector<MeetingTodo> CollectTodos(const MeetingStore& store, const TodoQuery& query)
 {
     const int64_t from = query.from ? query.from->StartOfDay().SerialSeconds() : INT64_MIN;
     const int64_t until = query.to ? query.to->StartOfDay().AddDays(1).SerialSeconds() : INT64_MAX;
@@ -34,7 +34,7 @@ std::vector<TodoRow> CollectTodos(const MeetingStore& store, const TodoQuery& qu
     // side by side, each for a run of meetings, and their rows are joined in order.
     const size_t threads = std::clamp<size_t>(std::thread::hardware_concurrency(), 1, kMostThreads);
     const size_t runs = meetings.size() < kLeastPerThread * 2 ? 1 : threads;
-    std::vector<std::vector<TodoRow>> parts(runs);
+    std::vector<std::vector<MeetingTodo>> parts(runs);
     const auto readRun = [&](size_t run) {
         const size_t begin = meetings.size() * run / runs;
         const size_t end = meetings.size() * (run + 1) / runs;
@@ -58,7 +58,7 @@ std::vector<TodoRow> CollectTodos(const MeetingStore& store, const TodoQuery& qu
     readRun(0);
     for (auto& r : running)
         r.get();
-    std::vector<TodoRow> rows = std::move(parts[0]);
+    std::vector<MeetingTodo> rows = std::move(parts[0]);
     for (size_t run = 1; run < runs; ++run)
         rows.insert(rows.end(), std::make_move_iterator(parts[run].begin()),
                     std::make_move_iterator(parts[run].end()));

@@ -13,7 +13,7 @@ namespace qul {
 class MeetingStore;
 
 // One to-do of one meeting, with what the list of every to-do shows beside it.
-struct TodoRow {
+struct MeetingTodo {
     std::string key; // the meeting's
     std::string title;
     DateTime dateTime;
@@ -30,7 +30,7 @@ struct TodoQuery {
 
 // Every to-do of every meeting the query takes, by meeting date-time, then key, then place in
 // the meeting's file.
-std::vector<TodoRow> CollectTodos(const MeetingStore& store, const TodoQuery& query = {});
+std::vector<MeetingTodo> CollectTodos(const MeetingStore& store, const TodoQuery& query = {});
 
 // Replaces the to-do at `index` of the meeting's file with `now`, but only while it still is
 // `was`: another program may have changed the file since the row was read. False when it

@@ -139,9 +139,9 @@ TEST_F(CycleTest, TodoRowsAcrossMeetingsWithFilters)
     const std::string late = Add(DateTime::FromParts(2006, 5, 1, 8, 0), "Late", {{"L", 0, 0}});
     const std::string early = Add(DateTime::FromParts(2006, 4, 3, 23, 59), "Early", kFiveTodos);
     Add(DateTime::FromParts(2006, 4, 20), "None");
-    const auto texts = [](const std::vector<TodoRow>& rows) {
+    const auto texts = [](const std::vector<MeetingTodo>& rows) {
         std::vector<std::string> out;
-        for (const TodoRow& r : rows)
+        for (const MeetingTodo& r : rows)
             out.push_back(r.key.substr(12) + ":" + std::to_string(r.index) + ":" + r.item.text);
         return out;
     };
@@ -164,7 +164,7 @@ TEST_F(CycleTest, TodoRowsAcrossMeetingsWithFilters)
     store.LoadAll();
     for (const auto& c : cases)
         EXPECT_EQ(texts(CollectTodos(store, c.query)), c.rows);
-    const TodoRow row = CollectTodos(store)[1];
+    const MeetingTodo row = CollectTodos(store)[1];
     EXPECT_EQ(row.title, "Early");
     EXPECT_EQ(row.dateTime, DateTime::FromParts(2006, 4, 3, 23, 59));
 }
@@ -198,7 +198,7 @@ TEST_F(CycleTest, TodoRowsOfManyMeetingsKeepTheirOrder)
     }
     store.LoadAll();
     std::vector<std::string> texts;
-    for (const TodoRow& r : CollectTodos(store))
+    for (const MeetingTodo& r : CollectTodos(store))
         texts.push_back(r.item.text);
     EXPECT_EQ(texts, expected);
 }

@@ -5,12 +5,12 @@
 
 #include <QCoreApplication>
 
-void TodoListModel::SetRows(std::vector<qul::TodoRow> rows)
+void TodoListModel::SetRows(std::vector<qul::MeetingTodo> rows)
 {
     beginResetModel();
     m_rows.clear();
     m_rows.reserve(rows.size());
-    for (qul::TodoRow& r : rows) {
+    for (qul::MeetingTodo& r : rows) {
         QString text = QString::fromStdString(r.item.text);
         QString title = QString::fromStdString(r.title);
         m_rows.push_back({std::move(r), std::move(text), std::move(title)});
@@ -132,7 +132,7 @@ bool TodoListModel::setData(const QModelIndex& index, const QVariant& value, int
 {
     if (!index.isValid() || index.row() >= rowCount())
         return false;
-    const qul::TodoRow& row = m_rows[size_t(index.row())].todo;
+    const qul::MeetingTodo& row = m_rows[size_t(index.row())].todo;
     qul::TodoItem now = row.item;
     if (index.column() == DoneColumn && role == Qt::CheckStateRole)
         now.done = value.value<Qt::CheckState>() == Qt::Checked ? 1 : 0;
@@ -143,7 +143,7 @@ bool TodoListModel::setData(const QModelIndex& index, const QVariant& value, int
     if (now == row.item)
         return false;
     // A copy: the handler refills the model, which drops the row.
-    const qul::TodoRow asked = row;
+    const qul::MeetingTodo asked = row;
     emit changeWanted(asked, now);
     return true;
 }
@@ -169,7 +169,7 @@ void TodoFilterModel::SetText(const QString& text)
 bool TodoFilterModel::filterAcceptsRow(int row, const QModelIndex&) const
 {
     const auto* model = static_cast<const TodoListModel*>(sourceModel());
-    const qul::TodoRow& r = model->Row(row);
+    const qul::MeetingTodo& r = model->Row(row);
     if (m_openOnly && r.item.done != 0)
         return false;
     if (m_highOnly && r.item.priority != qul::PriorityHigh)

@@ -19,8 +19,8 @@ public:
 
     using QAbstractTableModel::QAbstractTableModel;
 
-    void SetRows(std::vector<qul::TodoRow> rows);
-    const qul::TodoRow& Row(int row) const { return m_rows[size_t(row)].todo; }
+    void SetRows(std::vector<qul::MeetingTodo> rows);
+    const qul::MeetingTodo& Row(int row) const { return m_rows[size_t(row)].todo; }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -41,11 +41,11 @@ public:
 
 signals:
     // The row's to-do is to become `now`.
-    void changeWanted(const qul::TodoRow& row, const qul::TodoItem& now);
+    void changeWanted(const qul::MeetingTodo& row, const qul::TodoItem& now);
 
 private:
     struct Entry {
-        qul::TodoRow todo;
+        qul::MeetingTodo todo;
         QString text; // made once: sorting and filtering compare them many times
         QString title;
     };

@@ -135,7 +135,7 @@ void CTodoListView::Refill()
     if (key.empty())
         return;
     for (int row = 0; row < m_model->rowCount(); ++row) {
-        const qul::TodoRow& r = m_model->Row(row);
+        const qul::MeetingTodo& r = m_model->Row(row);
         if (r.key == key && r.index == item) {
             const QModelIndex at = m_filter->mapFromSource(m_model->index(row, 0));
             if (at.isValid())
@@ -145,7 +145,7 @@ void CTodoListView::Refill()
     }
 }
 
-void CTodoListView::Change(const qul::TodoRow& row, const qul::TodoItem& now)
+void CTodoListView::Change(const qul::MeetingTodo& row, const qul::TodoItem& now)
 {
     const qul::MeetingFileSet before = m_context.store.ReadFiles(row.key);
     bool replaced = false;

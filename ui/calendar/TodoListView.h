@@ -11,7 +11,7 @@ class QTableView;
 class TodoFilterModel;
 class TodoListModel;
 namespace qul {
-struct TodoRow;
+struct MeetingTodo;
 struct TodoItem;
 } // namespace qul
 
@@ -34,7 +34,7 @@ public:
     QLineEdit* FilterText() const { return m_text; }
 
 private:
-    void Change(const qul::TodoRow& row, const qul::TodoItem& now);
+    void Change(const qul::MeetingTodo& row, const qul::TodoItem& now);
 
     CalendarContext m_context;
     TodoListModel* m_model;
