@@ -1361,6 +1361,33 @@
     </message>
 </context>
 <context>
+    <name>SearchScope</name>
+    <message>
+        <source>on %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>in the week of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>in %1 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>in the meeting &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>in all meetings from %1 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2, %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>StringTable</name>
     <message>
         <source>MMMM,  yyyy</source>

@@ -1365,6 +1365,33 @@
     </message>
 </context>
 <context>
+    <name>SearchScope</name>
+    <message>
+        <source>on %1</source>
+        <translation>am %1</translation>
+    </message>
+    <message>
+        <source>in the week of %1</source>
+        <translation>in der Woche vom %1</translation>
+    </message>
+    <message>
+        <source>in %1 %2</source>
+        <translation>im %1 %2</translation>
+    </message>
+    <message>
+        <source>in the meeting &quot;%1&quot;</source>
+        <translation>in der Besprechung „%1“</translation>
+    </message>
+    <message>
+        <source>in all meetings from %1 to %2</source>
+        <translation>in allen Besprechungen vom %1 bis %2</translation>
+    </message>
+    <message>
+        <source>%1 %2, %3</source>
+        <translation>%1 %2, %3</translation>
+    </message>
+</context>
+<context>
     <name>StringTable</name>
     <message>
         <source>MMMM,  yyyy</source>
