@@ -243,23 +243,12 @@ std::vector<std::string> VcardLines(std::string_view text)
     return lines;
 }
 
-int HexDigit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    return -1;
-}
-
 std::string DecodeQuotedPrintable(std::string_view value)
 {
     std::string out;
     for (size_t i = 0; i < value.size(); ++i) {
-        const int hi = value[i] == '=' && i + 2 < value.size() ? HexDigit(value[i + 1]) : -1;
-        const int lo = hi >= 0 ? HexDigit(value[i + 2]) : -1;
+        const int hi = value[i] == '=' && i + 2 < value.size() ? HexDigitValue(value[i + 1]) : -1;
+        const int lo = hi >= 0 ? HexDigitValue(value[i + 2]) : -1;
         if (lo >= 0) {
             out += static_cast<char>(hi * 16 + lo);
             i += 2;

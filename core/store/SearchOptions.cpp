@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/store/SearchOptions.h"
 
+#include "core/store/TextEncoding.h"
+
 #include <cstring>
 
 namespace qul {
@@ -34,16 +36,6 @@ double GetDouble(const std::array<std::byte, SearchOptions::kSize>& b, size_t at
     double v;
     std::memcpy(&v, &u, sizeof v);
     return v;
-}
-int HexValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    return -1;
 }
 } // namespace
 
@@ -105,8 +97,8 @@ SearchOptions SearchOptions::FromProfileString(std::string_view text, const Date
     std::array<std::byte, kSize> b{};
     unsigned sum = 0;
     for (size_t i = 0; i <= kSize; ++i) {
-        const int hi = HexValue(text[2 * i]);
-        const int lo = HexValue(text[2 * i + 1]);
+        const int hi = HexDigitValue(text[2 * i]);
+        const int lo = HexDigitValue(text[2 * i + 1]);
         if (hi < 0 || lo < 0)
             return Initial(now);
         const auto v = static_cast<unsigned>(hi * 16 + lo);

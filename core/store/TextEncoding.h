@@ -21,5 +21,7 @@ std::string Utf16ToUtf8(std::u16string_view utf16);
 // Decodes one code point; malformed input yields U+FFFD and advances one byte.
 char32_t NextCodePoint(std::string_view s, size_t& pos);
 void AppendUtf8(std::string& out, char32_t cp);
+// The value of a hexadecimal digit of either case; -1 for any other character.
+int HexDigitValue(char c);
 
 } // namespace qul

@@ -148,29 +148,6 @@ TEST(CalendarItems, AttendeeNamesSplitAtCrLf)
     EXPECT_TRUE(AttendeeNames("").empty());
 }
 
-// Sets the local time zone for the scope and puts the old one back.
-class LocalZone {
-public:
-    explicit LocalZone(const char* zone)
-    {
-        if (const char* old = std::getenv("TZ"))
-            m_old = old;
-        setenv("TZ", zone, 1);
-        tzset();
-    }
-    ~LocalZone()
-    {
-        if (m_old)
-            setenv("TZ", m_old->c_str(), 1);
-        else
-            unsetenv("TZ");
-        tzset();
-    }
-
-private:
-    std::optional<std::string> m_old;
-};
-
 // "start subject" of each event, the way a reader checks a list.
 std::vector<std::string> StartsAndSubjects(const std::vector<ImportedAppointment>& events)
 {
@@ -203,7 +180,7 @@ TEST(CalendarEvents, OneInstantIsOneLocalTimeWhateverZoneItIsWrittenIn)
          {Case{"Europe/Berlin", "2026-01-15T16:00:00"}, Case{"Asia/Tokyo", "2026-01-16T00:00:00"},
           Case{"America/New_York", "2026-01-15T10:00:00"}}) {
         SCOPED_TRACE(c.localZone);
-        LocalZone zone(c.localZone);
+        test::ScopedTimeZone zone(c.localZone);
         const auto events = ReadAppointments(FixtureText("calendars/one-instant-many-zones.ics"));
         const std::string at = std::string(c.instant) + " ";
         EXPECT_EQ(StartsAndSubjects(events),
@@ -234,7 +211,7 @@ TEST(CalendarEvents, WeeklySeriesKeepsItsClockTimeAcrossDaylightSaving)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.localZone);
-        LocalZone zone(c.localZone);
+        test::ScopedTimeZone zone(c.localZone);
         const auto events = ReadAppointments(FixtureText("calendars/weekly-across-dst.ics"));
         EXPECT_EQ(StartsAndSubjects(events), c.rows);
         std::set<std::string> occurrences;
@@ -528,7 +505,7 @@ TEST(ImportCli, ARepeatedImportSkipsWhatItHasAndSaysWhatItSkipped)
 {
     test::TempDir dir;
     FixedClock clock{kToday};
-    LocalZone zone("Europe/Berlin");
+    test::ScopedTimeZone zone("Europe/Berlin");
     const auto import = [&](const std::string& fixture, std::string& err) {
         std::ostringstream out, errors;
         EXPECT_EQ(

@@ -589,29 +589,6 @@ TEST(MeetingRequestText, FoldingEndsOnAnyBytes)
 
 const CalendarPerson kOrganizer{"Lee, Ann", "ann@example.org"};
 
-// The process's time zone for the life of the object.
-class ScopedTimeZone {
-public:
-    explicit ScopedTimeZone(const char* zone)
-    {
-        if (const char* tz = std::getenv("TZ"))
-            m_old = tz;
-        setenv("TZ", zone, 1);
-        tzset();
-    }
-    ~ScopedTimeZone()
-    {
-        if (m_old)
-            setenv("TZ", m_old->c_str(), 1);
-        else
-            unsetenv("TZ");
-        tzset();
-    }
-
-private:
-    std::optional<std::string> m_old;
-};
-
 // The content lines of an iCalendar text, unfolded.
 std::vector<std::string> IcsLines(const std::string& ics)
 {
@@ -711,7 +688,7 @@ TEST(MeetingRequestText, StartAndStampAreInUtc)
     };
     for (const auto& [zone, start, utc] : cases) {
         SCOPED_TRACE(zone);
-        const ScopedTimeZone tz(zone);
+        const test::ScopedTimeZone tz(zone);
         Meeting m;
         m.dateTime = start;
         const std::string ics = BuildMeetingRequest(m, {"Bo"}, kOrganizer, start);
@@ -778,7 +755,7 @@ TEST(MeetingRequestText, YearsOutsideOneTo9999AreRefused)
 
 TEST_F(OfficeExportTest, MeetingRequestHasTheEventAndItsAttendees)
 {
-    const ScopedTimeZone tz("Europe/Berlin");
+    const test::ScopedTimeZone tz("Europe/Berlin");
     WriteItemFile<AttendeesFormat>(
         dir.Path(), key, {"Ann Lee", "", "bo@example.org", "Smith, \"J\"; Jr", "Cy <cy@x.org>"});
     const std::string path = dir.File("request.ics");
@@ -821,7 +798,7 @@ TEST_F(OfficeExportTest, MeetingRequestHasTheEventAndItsAttendees)
 // every value as written.
 TEST_F(OfficeExportTest, LibicalReadsTheRequestBack)
 {
-    const ScopedTimeZone tz("America/New_York");
+    const test::ScopedTimeZone tz("America/New_York");
     WriteItemFile<AttendeesFormat>(dir.Path(), key,
                                    {"Ann Lee", "Smith, \"J\"; Jr: CEO", "Bo <bo@example.org>"});
     for (const bool withAttendees : {true, false}) {
@@ -869,7 +846,7 @@ TEST_F(OfficeExportTest, LibicalReadsTheRequestBack)
 // A second parser, python3-icalendar, reads the same request as libical does.
 TEST_F(OfficeExportTest, PythonIcalendarReadsTheRequestBack)
 {
-    const ScopedTimeZone tz("Europe/Berlin");
+    const test::ScopedTimeZone tz("Europe/Berlin");
     WriteItemFile<AttendeesFormat>(dir.Path(), key,
                                    {"Ann Lee", "Smith, \"J\"; Jr: CEO", "Bo <bo@example.org>"});
     const std::string path = dir.File("request.ics");

@@ -4,6 +4,7 @@
 #include "core/store/FileError.h"
 
 #include <cstdlib>
+#include <ctime>
 #include <fcntl.h>
 #include <filesystem>
 #include <stdexcept>
@@ -132,6 +133,23 @@ bool FailingSink::MoveToNewName(const std::string& from, const std::string&)
 {
     ++attempts;
     throw FileError(from, "Permission denied");
+}
+
+ScopedTimeZone::ScopedTimeZone(const char* zone)
+{
+    if (const char* tz = std::getenv("TZ"))
+        m_old = tz;
+    setenv("TZ", zone, 1);
+    tzset();
+}
+
+ScopedTimeZone::~ScopedTimeZone()
+{
+    if (m_old)
+        setenv("TZ", m_old->c_str(), 1);
+    else
+        unsetenv("TZ");
+    tzset();
 }
 
 } // namespace qul::test

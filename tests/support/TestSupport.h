@@ -6,6 +6,7 @@
 #include "core/store/FileIo.h"
 
 #include <initializer_list>
+#include <optional>
 #include <string>
 
 namespace qul::test {
@@ -22,6 +23,18 @@ public:
 
 private:
     std::string m_path;
+};
+
+// The process's local time zone (TZ) for the life of the object.
+class ScopedTimeZone {
+public:
+    explicit ScopedTimeZone(const char* zone);
+    ~ScopedTimeZone();
+    ScopedTimeZone(const ScopedTimeZone&) = delete;
+    ScopedTimeZone& operator=(const ScopedTimeZone&) = delete;
+
+private:
+    std::optional<std::string> m_old;
 };
 
 // 15 March 2006 14:30:25, the day the examples of the file formats use.
