@@ -6,6 +6,7 @@
 #include "core/store/MeetingFiles.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -15,6 +16,8 @@
 #include <optional>
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <system_error>
+#include <thread>
 #include <unistd.h>
 #include <unordered_map>
 #include <vector>
@@ -52,6 +55,34 @@ int KindOfName(std::string_view name)
 bool Wanted(int kind, IndexedFiles which)
 {
     return kind >= 0 && (kind == kMeetingKind) == (which == IndexedFiles::Meetings);
+}
+
+// Runs f(0) .. f(n - 1) on a few threads at once; f must be safe to run side by side.
+template <class F> void ParallelFor(size_t n, const F& f)
+{
+    constexpr size_t kChunk = 2048;
+    const size_t workers = std::min<size_t>(std::max(1U, std::thread::hardware_concurrency()), 4);
+    if (workers == 1 || n < 2 * kChunk) {
+        for (size_t i = 0; i < n; ++i)
+            f(i);
+        return;
+    }
+    std::atomic<size_t> next{0};
+    const auto run = [&] {
+        for (size_t first; (first = next.fetch_add(kChunk)) < n;)
+            for (size_t i = first; i < std::min(first + kChunk, n); ++i)
+                f(i);
+    };
+    std::vector<std::thread> pool;
+    try {
+        for (size_t w = 1; w < workers; ++w)
+            pool.emplace_back(run);
+    } catch (const std::system_error&) {
+        // fewer threads do the same work
+    }
+    run();
+    for (std::thread& t : pool)
+        t.join();
 }
 
 int64_t NowNs()
@@ -512,32 +543,44 @@ bool MeetingIndex::Update(IndexedFiles which)
     }
 
     // What differs is gathered first, so that a check that finds nothing writes nothing.
+    struct Look {
+        const char* name;
+        Row* row;
+        std::optional<Stamp> stamp;
+    };
+    std::vector<Look> looks;
+    std::vector<std::string> newNames; // names the index does not hold yet, kept for `looks`
     std::vector<std::pair<std::string, Stamp>> toTake;
-    const auto compare = [&](int fd, const char* name, Row* row) {
-        const std::optional<Stamp> stamp = StatAt(fd, name);
-        if (row) {
-            row->seen = stamp.has_value();
-            if (stamp && row->stamp == *stamp && !row->racy)
-                return;
-        }
-        if (stamp)
-            toTake.emplace_back(name, *stamp);
-    };
-    const auto check = [&](int fd, const char* name) {
-        const auto it = rows.find(name);
-        compare(fd, name, it != rows.end() ? &it->second : nullptr);
-    };
     if (DIR* dir = ::opendir(m_folder.c_str())) {
         const int fd = ::dirfd(dir);
         if (namesKnown) {
+            looks.reserve(rows.size());
             for (auto& [name, row] : rows)
-                compare(fd, name.c_str(), &row);
+                looks.push_back({name.c_str(), &row, std::nullopt});
         } else {
-            while (const dirent* e = ::readdir(dir))
-                if (Wanted(KindOfName(e->d_name), which) && e->d_type != DT_DIR)
-                    check(fd, e->d_name);
+            while (const dirent* e = ::readdir(dir)) {
+                if (!Wanted(KindOfName(e->d_name), which) || e->d_type == DT_DIR)
+                    continue;
+                if (const auto it = rows.find(e->d_name); it != rows.end())
+                    looks.push_back({it->first.c_str(), &it->second, std::nullopt});
+                else
+                    newNames.emplace_back(e->d_name);
+            }
+            for (const std::string& name : newNames)
+                looks.push_back({name.c_str(), nullptr, std::nullopt});
         }
+        // Asking for the stamps is most of a check: spread over the cores.
+        ParallelFor(looks.size(), [&](size_t i) { looks[i].stamp = StatAt(fd, looks[i].name); });
         ::closedir(dir);
+    }
+    for (Look& look : looks) {
+        if (look.row) {
+            look.row->seen = look.stamp.has_value();
+            if (look.stamp && look.row->stamp == *look.stamp && !look.row->racy)
+                continue;
+        }
+        if (look.stamp)
+            toTake.emplace_back(look.name, *look.stamp);
     }
     std::vector<std::string> toRemove;
     for (const auto& [name, row] : rows)
