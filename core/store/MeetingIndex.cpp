@@ -493,7 +493,12 @@ bool MeetingIndex::Update(IndexedFiles which)
         bool racy;
         bool seen = false;
     };
-    std::unordered_map<std::string, Row> rows;
+    // Looked up by the names of the folder as they come, without a copy of each.
+    struct NameKey {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    std::unordered_map<std::string, Row, NameKey, std::equal_to<>> rows;
     {
         Statement count(m_db,
                         meetings ? "SELECT count(*) FROM meetings" : "SELECT count(*) FROM items");
@@ -561,7 +566,7 @@ bool MeetingIndex::Update(IndexedFiles which)
             while (const dirent* e = ::readdir(dir)) {
                 if (!Wanted(KindOfName(e->d_name), which) || e->d_type == DT_DIR)
                     continue;
-                if (const auto it = rows.find(e->d_name); it != rows.end())
+                if (const auto it = rows.find(std::string_view(e->d_name)); it != rows.end())
                     looks.push_back({it->first.c_str(), &it->second, std::nullopt});
                 else
                     newNames.emplace_back(e->d_name);
