@@ -6,6 +6,7 @@
 #include "core/store/MeetingFiles.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -15,6 +16,8 @@
 #include <optional>
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <system_error>
+#include <thread>
 #include <unistd.h>
 #include <unordered_map>
 #include <vector>
@@ -52,6 +55,34 @@ int KindOfName(std::string_view name)
 bool Wanted(int kind, IndexedFiles which)
 {
     return kind >= 0 && (kind == kMeetingKind) == (which == IndexedFiles::Meetings);
+}
+
+// Runs f(0) .. f(n - 1) on a few threads at once; f must be safe to run side by side.
+template <class F> void ParallelFor(size_t n, const F& f)
+{
+    constexpr size_t kChunk = 2048;
+    const size_t workers = std::min<size_t>(std::max(1U, std::thread::hardware_concurrency()), 4);
+    if (workers == 1 || n < 2 * kChunk) {
+        for (size_t i = 0; i < n; ++i)
+            f(i);
+        return;
+    }
+    std::atomic<size_t> next{0};
+    const auto run = [&] {
+        for (size_t first; (first = next.fetch_add(kChunk)) < n;)
+            for (size_t i = first; i < std::min(first + kChunk, n); ++i)
+                f(i);
+    };
+    std::vector<std::thread> pool;
+    try {
+        for (size_t w = 1; w < workers; ++w)
+            pool.emplace_back(run);
+    } catch (const std::system_error&) {
+        // fewer threads do the same work
+    }
+    run();
+    for (std::thread& t : pool)
+        t.join();
 }
 
 int64_t NowNs()
@@ -225,25 +256,47 @@ private:
     sqlite3* m_db;
 };
 
+uint64_t Fnv1a(std::string_view s)
+{
+    uint64_t h = 1469598103934665603ULL;
+    for (unsigned char c : s) {
+        h ^= c;
+        h *= 1099511628211ULL;
+    }
+    return h;
+}
+
+// Item files are looked up by a short hash of the name: an index of the names themselves would
+// hold every name twice.
+int64_t NameHash(std::string_view name)
+{
+    return int32_t(uint32_t(Fnv1a(name)));
+}
+
 // Writes and removes the rows of one table, sharing prepared statements over one check.
+// The text index keeps no copy of the text, so a text cannot be taken out of it again: a
+// changed or removed item file leaves its old entry behind under an id no row holds any more,
+// counted in `orphans` until the text index is started over.
 class RowWriter {
 public:
     RowWriter(sqlite3* db, IndexedFiles which)
         : m_meetings(which == IndexedFiles::Meetings),
           m_upsert(db, m_meetings ? "INSERT OR REPLACE INTO meetings(name, size, inode, mtime, "
-                                    "racy, large, record) VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7) "
-                                    "RETURNING 0"
-                                  : "INSERT INTO items(name, size, inode, mtime, racy, large) "
-                                    "VALUES(?1, ?2, ?3, ?4, ?5, ?6) ON CONFLICT(name) DO UPDATE "
-                                    "SET size = ?2, inode = ?3, mtime = ?4, racy = ?5, "
-                                    "large = ?6 RETURNING id"),
-          m_removeRow(db, m_meetings ? "DELETE FROM meetings WHERE name = ?1 RETURNING 0"
-                                     : "DELETE FROM items WHERE name = ?1 RETURNING id"),
+                                    "racy, large, record) VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7)"
+                                  : "INSERT INTO items(name, size, inode, mtime, racy, large, "
+                                    "hash, namehash) VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8) "
+                                    "RETURNING id"),
+          m_removeRow(db, m_meetings ? "DELETE FROM meetings WHERE name = ?1 RETURNING large"
+                                     : "DELETE FROM items WHERE namehash = ?2 AND name = ?1 "
+                                       "RETURNING large"),
           m_old(db, m_meetings ? "SELECT large, record FROM meetings WHERE name = ?1"
-                               : "SELECT large, body FROM items LEFT JOIN item_text ON "
-                                 "item_text.rowid = items.id WHERE name = ?1"),
-          m_removeText(db, "DELETE FROM item_text WHERE rowid = ?1"),
-          m_addText(db, "INSERT INTO item_text(rowid, body) VALUES(?1, ?2)")
+                               : "SELECT large, hash, id FROM items "
+                                 "WHERE namehash = ?2 AND name = ?1"),
+          m_restamp(db, m_meetings ? "SELECT 0"
+                                   : "UPDATE items SET size = ?2, inode = ?3, mtime = ?4, "
+                                     "racy = ?5 WHERE id = ?1"),
+          m_addText(db, "INSERT INTO item_text(rowid, body) VALUES(?1, ?2)"),
+          m_orphans(db, "UPDATE counts SET orphans = orphans + ?1")
     {
     }
 
@@ -255,46 +308,64 @@ public:
         if (read == ReadResult::Missing)
             return Remove(name);
         const bool large = read == ReadResult::TooLarge;
-        std::string text;
-        if (!m_meetings && !large)
-            text = FoldedText(KindOfName(name), m_buffer);
-        const std::span<const std::byte> kept =
-            m_meetings ? std::span<const std::byte>(m_buffer) : std::as_bytes(std::span(text));
-        bool changed = true;
-        m_old.Bind(1, name);
-        if (m_old.Step()) {
-            const auto old = m_old.Blob(1).value_or(std::span<const std::byte>{});
-            changed = (m_old.Int(0) != 0) != large ||
-                      !std::equal(old.begin(), old.end(), kept.begin(), kept.end());
+        const int racy = stamp.mtime + kRacyNs >= now ? 1 : 0;
+        if (m_meetings) {
+            bool changed = true;
+            m_old.Bind(1, name);
+            if (m_old.Step()) {
+                const auto old = m_old.Blob(1).value_or(std::span<const std::byte>{});
+                changed = (m_old.Int(0) != 0) != large ||
+                          !std::equal(old.begin(), old.end(), m_buffer.begin(), m_buffer.end());
+            }
+            m_old.Reset();
+            m_upsert.Bind(1, name).Bind(2, stamp.size).Bind(3, stamp.inode).Bind(4, stamp.mtime);
+            m_upsert.Bind(5, racy).Bind(6, large ? 1 : 0).BindBlob(7, large ? nullptr : &m_buffer);
+            m_upsert.Run();
+            return changed;
         }
-        m_old.Reset();
+        std::string text;
+        if (!large)
+            text = FoldedText(KindOfName(name), m_buffer);
+        // The length beside the hash makes a change that keeps the hash all but impossible.
+        const int64_t hash = int64_t(Fnv1a(text) ^ (uint64_t(text.size()) << 40));
+        m_old.Bind(1, name).Bind(2, NameHash(name));
+        if (m_old.Step()) {
+            const bool same = (m_old.Int(0) != 0) == large && m_old.Int(1) == hash;
+            const int64_t id = m_old.Int(2);
+            m_old.Reset();
+            if (same) {
+                m_restamp.Bind(1, id).Bind(2, stamp.size).Bind(3, stamp.inode);
+                m_restamp.Bind(4, stamp.mtime).Bind(5, racy).Run();
+                return false;
+            }
+            Remove(name);
+        } else {
+            m_old.Reset();
+        }
         m_upsert.Bind(1, name).Bind(2, stamp.size).Bind(3, stamp.inode).Bind(4, stamp.mtime);
-        m_upsert.Bind(5, stamp.mtime + kRacyNs >= now ? 1 : 0).Bind(6, large ? 1 : 0);
-        if (m_meetings)
-            m_upsert.BindBlob(7, large ? nullptr : &m_buffer);
+        m_upsert.Bind(5, racy).Bind(6, large ? 1 : 0).Bind(7, hash).Bind(8, NameHash(name));
         if (!m_upsert.Step())
             throw IndexError("no row written");
         const int64_t id = m_upsert.Int(0);
         m_upsert.Reset();
-        if (!m_meetings) {
-            m_removeText.Bind(1, id).Run();
-            if (!large)
-                m_addText.Bind(1, id).Bind(2, text).Run();
-        }
-        return changed;
+        if (!large)
+            m_addText.Bind(1, id).Bind(2, text).Run();
+        return true;
     }
 
     // True when the file was indexed.
     bool Remove(std::string_view name)
     {
         m_removeRow.Bind(1, name);
-        std::optional<int64_t> id;
+        if (!m_meetings)
+            m_removeRow.Bind(2, NameHash(name));
+        std::optional<bool> large;
         while (m_removeRow.Step())
-            id = m_removeRow.Int(0);
+            large = m_removeRow.Int(0) != 0;
         m_removeRow.Reset();
-        if (id && !m_meetings)
-            m_removeText.Bind(1, *id).Run();
-        return id.has_value();
+        if (large == false && !m_meetings)
+            m_orphans.Bind(1, int64_t{1}).Run();
+        return large.has_value();
     }
 
 private:
@@ -302,33 +373,38 @@ private:
     Statement m_upsert;
     Statement m_removeRow;
     Statement m_old;
-    Statement m_removeText;
+    Statement m_restamp;
     Statement m_addText;
+    Statement m_orphans;
     Bytes m_buffer;
 };
 
-// GLOB wildcards taken as themselves.
-std::string GlobLiteral(std::string_view text)
+// The text index as a query: every trigram of the pattern, each a phrase of its own. Entries
+// holding all of them are a superset of those holding the pattern; the engine counts exactly.
+std::string TrigramQuery(std::string_view pattern)
 {
-    std::string out = "*";
-    for (char c : text) {
-        if (c == '*' || c == '?' || c == '[')
-            out.append("[").append(1, c).append("]");
-        else
-            out += c;
+    std::vector<size_t> starts;
+    for (size_t i = 0; i < pattern.size(); ++i)
+        if ((static_cast<unsigned char>(pattern[i]) & 0xC0) != 0x80)
+            starts.push_back(i);
+    starts.push_back(pattern.size());
+    std::unordered_set<std::string_view> seen;
+    std::string query;
+    for (size_t i = 0; i + 3 < starts.size(); ++i) {
+        const std::string_view tri = pattern.substr(starts[i], starts[i + 3] - starts[i]);
+        if (!seen.insert(tri).second)
+            continue;
+        if (!query.empty())
+            query += " AND ";
+        query += '"';
+        for (char c : tri) {
+            if (c == '"')
+                query += '"';
+            query += c;
+        }
+        query += '"';
     }
-    out += '*';
-    return out;
-}
-
-uint64_t Fnv1a(std::string_view s)
-{
-    uint64_t h = 1469598103934665603ULL;
-    for (unsigned char c : s) {
-        h ^= c;
-        h *= 1099511628211ULL;
-    }
-    return h;
+    return query;
 }
 
 } // namespace
@@ -357,7 +433,9 @@ void MeetingIndex::OpenOrStartOver()
         throw IndexError("cannot create the folder of " + m_path);
     for (int attempt = 0; attempt < 2; ++attempt) {
         try {
-            if (sqlite3_open_v2(m_path.c_str(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+            // One thread at a time uses the index: no lock around every call into SQLite.
+            if (sqlite3_open_v2(m_path.c_str(), &m_db,
+                                SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
                                 nullptr) != SQLITE_OK)
                 throw IndexError(m_db ? sqlite3_errmsg(m_db) : "cannot open");
             sqlite3_busy_timeout(m_db, 5000);
@@ -392,11 +470,15 @@ void MeetingIndex::CreateSchema()
     Exec(m_db, "CREATE TABLE meetings(name TEXT PRIMARY KEY, size INTEGER NOT NULL, "
                "inode INTEGER NOT NULL, mtime INTEGER NOT NULL, racy INTEGER NOT NULL, "
                "large INTEGER NOT NULL, record BLOB) WITHOUT ROWID;"
-               "CREATE TABLE items(id INTEGER PRIMARY KEY, name TEXT NOT NULL UNIQUE, "
-               "size INTEGER NOT NULL, inode INTEGER NOT NULL, mtime INTEGER NOT NULL, "
-               "racy INTEGER NOT NULL, large INTEGER NOT NULL);"
-               "CREATE VIRTUAL TABLE item_text USING fts5(body, "
-               "tokenize = 'trigram case_sensitive 1', detail = none);"
+               "CREATE TABLE items(id INTEGER PRIMARY KEY AUTOINCREMENT, "
+               "name TEXT NOT NULL, size INTEGER NOT NULL, inode INTEGER NOT NULL, "
+               "mtime INTEGER NOT NULL, racy INTEGER NOT NULL, large INTEGER NOT NULL, "
+               "hash INTEGER NOT NULL, namehash INTEGER NOT NULL);"
+               "CREATE INDEX items_by_name ON items(namehash);"
+               "CREATE VIRTUAL TABLE item_text USING fts5(body, content = '', "
+               "tokenize = 'trigram case_sensitive 1', detail = none, columnsize = 0);"
+               "CREATE TABLE counts(orphans INTEGER NOT NULL);"
+               "INSERT INTO counts(orphans) VALUES(0);"
                "CREATE TABLE folder(which INTEGER PRIMARY KEY, size INTEGER NOT NULL, "
                "inode INTEGER NOT NULL, mtime INTEGER NOT NULL, racy INTEGER NOT NULL);");
     Exec(m_db, ("PRAGMA user_version = " + std::to_string(kVersion)).c_str());
@@ -411,7 +493,12 @@ bool MeetingIndex::Update(IndexedFiles which)
         bool racy;
         bool seen = false;
     };
-    std::unordered_map<std::string, Row> rows;
+    // Looked up by the names of the folder as they come, without a copy of each.
+    struct NameKey {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    std::unordered_map<std::string, Row, NameKey, std::equal_to<>> rows;
     {
         Statement count(m_db,
                         meetings ? "SELECT count(*) FROM meetings" : "SELECT count(*) FROM items");
@@ -422,6 +509,24 @@ bool MeetingIndex::Update(IndexedFiles which)
         while (s.Step())
             rows.emplace(std::string(s.Text(0)),
                          Row{{s.Int(1), s.Int(2), s.Int(3)}, s.Int(4) != 0});
+    }
+    if (!meetings && !rows.empty()) {
+        // Entries left behind make every query read more; once they are many, the text
+        // index is started over and every item file read again.
+        int64_t orphans = 0;
+        {
+            Statement s(m_db, "SELECT orphans FROM counts");
+            if (s.Step())
+                orphans = s.Int(0);
+        }
+        if (orphans > 1024 && size_t(orphans) > rows.size() / 4) {
+            Transaction t(m_db);
+            Exec(m_db, "INSERT INTO item_text(item_text) VALUES('delete-all'); "
+                       "DELETE FROM items; DELETE FROM folder WHERE which = 1; "
+                       "UPDATE counts SET orphans = 0");
+            t.Commit();
+            rows.clear();
+        }
     }
     // Files come and go by name only with the folder's own stamp changing: while it stays,
     // the names known are all there is and only their stamps need looking at.
@@ -443,32 +548,44 @@ bool MeetingIndex::Update(IndexedFiles which)
     }
 
     // What differs is gathered first, so that a check that finds nothing writes nothing.
+    struct Look {
+        const char* name;
+        Row* row;
+        std::optional<Stamp> stamp;
+    };
+    std::vector<Look> looks;
+    std::vector<std::string> newNames; // names the index does not hold yet, kept for `looks`
     std::vector<std::pair<std::string, Stamp>> toTake;
-    const auto compare = [&](int fd, const char* name, Row* row) {
-        const std::optional<Stamp> stamp = StatAt(fd, name);
-        if (row) {
-            row->seen = stamp.has_value();
-            if (stamp && row->stamp == *stamp && !row->racy)
-                return;
-        }
-        if (stamp)
-            toTake.emplace_back(name, *stamp);
-    };
-    const auto check = [&](int fd, const char* name) {
-        const auto it = rows.find(name);
-        compare(fd, name, it != rows.end() ? &it->second : nullptr);
-    };
     if (DIR* dir = ::opendir(m_folder.c_str())) {
         const int fd = ::dirfd(dir);
         if (namesKnown) {
+            looks.reserve(rows.size());
             for (auto& [name, row] : rows)
-                compare(fd, name.c_str(), &row);
+                looks.push_back({name.c_str(), &row, std::nullopt});
         } else {
-            while (const dirent* e = ::readdir(dir))
-                if (Wanted(KindOfName(e->d_name), which) && e->d_type != DT_DIR)
-                    check(fd, e->d_name);
+            while (const dirent* e = ::readdir(dir)) {
+                if (!Wanted(KindOfName(e->d_name), which) || e->d_type == DT_DIR)
+                    continue;
+                if (const auto it = rows.find(std::string_view(e->d_name)); it != rows.end())
+                    looks.push_back({it->first.c_str(), &it->second, std::nullopt});
+                else
+                    newNames.emplace_back(e->d_name);
+            }
+            for (const std::string& name : newNames)
+                looks.push_back({name.c_str(), nullptr, std::nullopt});
         }
+        // Asking for the stamps is most of a check: spread over the cores.
+        ParallelFor(looks.size(), [&](size_t i) { looks[i].stamp = StatAt(fd, looks[i].name); });
         ::closedir(dir);
+    }
+    for (Look& look : looks) {
+        if (look.row) {
+            look.row->seen = look.stamp.has_value();
+            if (look.stamp && look.row->stamp == *look.stamp && !look.row->racy)
+                continue;
+        }
+        if (look.stamp)
+            toTake.emplace_back(look.name, *look.stamp);
     }
     std::vector<std::string> toRemove;
     for (const auto& [name, row] : rows)
@@ -477,6 +594,9 @@ bool MeetingIndex::Update(IndexedFiles which)
     if (toTake.empty() && toRemove.empty() && (folderSame || !folderNow))
         return false;
 
+    // In name order the rows fill their pages instead of splitting them half empty.
+    std::sort(toTake.begin(), toTake.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
     Transaction t(m_db);
     RowWriter writer(m_db, which);
     bool changed = false;
@@ -527,9 +647,9 @@ MeetingIndex::ItemFilesMatching(std::string_view foldedPattern) const
 {
     std::unordered_set<std::string> names;
     Statement s(m_db, "SELECT name FROM items WHERE id IN "
-                      "(SELECT rowid FROM item_text WHERE body GLOB ?1) "
+                      "(SELECT rowid FROM item_text WHERE item_text MATCH ?1) "
                       "UNION ALL SELECT name FROM items WHERE large = 1");
-    s.Bind(1, GlobLiteral(foldedPattern));
+    s.Bind(1, TrigramQuery(foldedPattern));
     while (s.Step())
         names.emplace(s.Text(0));
     return names;

@@ -30,7 +30,7 @@ enum class IndexedFiles { Meetings, Items };
 class MeetingIndex {
 public:
     // Bumped whenever what is stored changes; a database of another version is started over.
-    static constexpr int kVersion = 1;
+    static constexpr int kVersion = 2;
 
     // Opens the database, starting it over when it is unreadable or of another version.
     // Throws IndexError when it cannot be opened or created.

@@ -302,6 +302,31 @@ TEST_F(IndexTest, WritesOfTheProgramLeaveNothingForTheNextCheck)
               std::unordered_set<std::string>{"agenda" + kept + ".agd"});
 }
 
+// Each rewrite leaves the old text behind in the index until it is started over; before and
+// after, only what the files hold now matches.
+TEST_F(IndexTest, ItemFilesRewrittenOftenMatchOnlyWhatTheyHoldNow)
+{
+    const std::string steady = "20150301100000";
+    const std::string often = "20150301110000";
+    WriteItemFile<MinutesFormat>(dir.Path(), steady, {"steady words"});
+    MeetingIndex index(indexPath, dir.Path());
+    index.Update(IndexedFiles::Items);
+    const std::unordered_set<std::string> steadyName{"qul" + steady + ".qul"};
+    const std::unordered_set<std::string> oftenName{"agenda" + often + ".agd"};
+    for (int round = 0; round < 1100; ++round) {
+        WriteItemFile<AgendaFormat>(dir.Path(), often, {{{}, "point " + std::to_string(round)}});
+        index.Refresh(*oftenName.begin());
+        if (round == 500) {
+            EXPECT_EQ(index.ItemFilesMatching("point 500"), oftenName);
+            EXPECT_TRUE(index.ItemFilesMatching("point 499").empty());
+        }
+    }
+    index.Update(IndexedFiles::Items);
+    EXPECT_EQ(index.ItemFilesMatching("point 1099"), oftenName);
+    EXPECT_TRUE(index.ItemFilesMatching("point 1098").empty());
+    EXPECT_EQ(index.ItemFilesMatching("steady"), steadyName);
+}
+
 // An index that cannot be read is started over; one that cannot be written at all leaves the
 // store reading the folder, said once.
 TEST_F(IndexTest, DamagedOrUnwritableIndexNeverStopsTheStore)
