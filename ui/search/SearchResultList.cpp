@@ -94,6 +94,9 @@ public:
                 textRect.setLeft(row.left() + kIconIndent);
             }
         }
+        // The date and the match are not part of the mark: they keep the list's text colour.
+        if (kind == qul::SearchRowKind::Meeting)
+            DrawWhen(*painter, textRect, index.data(CSearchResultList::WhenRole).toString(), font);
         if (selected && kind != qul::SearchRowKind::Info) {
             // Only the text is marked, so the row's icon and indent stay readable.
             const QFontMetrics fm(font);
@@ -111,8 +114,6 @@ public:
         const int align = Qt::AlignVCenter | Qt::TextSingleLine |
                           (index.row() == 0 && kind == qul::SearchRowKind::Info ? Qt::AlignHCenter
                                                                                 : Qt::AlignLeft);
-        if (kind == qul::SearchRowKind::Meeting)
-            DrawWhen(*painter, textRect, index.data(CSearchResultList::WhenRole).toString(), font);
         const QString shown = fm.elidedText(text, Qt::ElideRight, textRect.width());
         painter->drawText(textRect, align, shown);
         if (kind == qul::SearchRowKind::Section) {
@@ -144,6 +145,7 @@ private:
             return; // too narrow: the title matters more
         painter.save();
         painter.setFont(font);
+        painter.setPen(CurrentTheme().text);
         painter.drawText(textRect, Qt::AlignVCenter | Qt::AlignRight | Qt::TextSingleLine, when);
         painter.restore();
         textRect.setRight(textRect.right() - width - kSnippetGap);
@@ -156,6 +158,7 @@ private:
         if (parts.size() != 3 || rect.width() <= 0)
             return;
         painter.save();
+        painter.setPen(CurrentTheme().text);
         int x = rect.left();
         for (int i = 0; i < 3 && x < rect.right(); ++i) {
             font.setWeight(i == 1 ? QFont::Bold : QFont::Normal);
