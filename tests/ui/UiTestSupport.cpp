@@ -198,6 +198,7 @@ QStringList MnemonicClashes(QWidget* window)
 namespace {
 constexpr QChar kOpen(0x27E6);
 constexpr QChar kClose(0x27E7);
+} // namespace
 
 QString MessageKey(const QString& context, const QString& source, const QString& disambiguation)
 {
@@ -205,34 +206,55 @@ QString MessageKey(const QString& context, const QString& source, const QString&
            (disambiguation.isEmpty() ? QString() : QStringLiteral(" | ") + disambiguation);
 }
 
-} // namespace
-
-QSet<QString> TemplateMessages(const QString& path)
+TranslationCatalogue ReadCatalogue(const QString& path)
 {
-    QSet<QString> known;
+    TranslationCatalogue messages;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return known;
+        return messages;
     QXmlStreamReader xml(&file);
     QString context;
-    QString source;
-    QString disambiguation;
+    CatalogueMessage m;
+    QString comment;
+    QString text; // of the translation being read
+    bool inTranslation = false;
     while (!xml.atEnd()) {
         xml.readNext();
         if (xml.isStartElement()) {
-            if (xml.name() == QLatin1String("name"))
+            const auto name = xml.name();
+            if (name == QLatin1String("name")) {
                 context = xml.readElementText();
-            else if (xml.name() == QLatin1String("message"))
-                disambiguation.clear();
-            else if (xml.name() == QLatin1String("source"))
-                source = xml.readElementText();
-            else if (xml.name() == QLatin1String("comment"))
-                disambiguation = xml.readElementText();
+            } else if (name == QLatin1String("message")) {
+                m = CatalogueMessage();
+                comment.clear();
+            } else if (name == QLatin1String("source")) {
+                m.source = xml.readElementText();
+            } else if (name == QLatin1String("comment")) {
+                comment = xml.readElementText();
+            } else if (name == QLatin1String("translation")) {
+                m.finished = xml.attributes().value(QLatin1String("type")).isEmpty();
+                inTranslation = true;
+                text.clear();
+            } else if (name == QLatin1String("numerusform")) {
+                m.translations << xml.readElementText();
+            }
+        } else if (xml.isCharacters() && inTranslation) {
+            text += xml.text();
+        } else if (xml.isEndElement() && xml.name() == QLatin1String("translation")) {
+            inTranslation = false;
+            if (m.translations.isEmpty() && !text.isEmpty())
+                m.translations << text;
         } else if (xml.isEndElement() && xml.name() == QLatin1String("message")) {
-            known.insert(MessageKey(context, source, disambiguation));
+            messages.insert(MessageKey(context, m.source, comment), m);
         }
     }
-    return xml.hasError() ? QSet<QString>() : known;
+    return xml.hasError() ? TranslationCatalogue() : messages;
+}
+
+QSet<QString> TemplateMessages(const QString& path)
+{
+    const TranslationCatalogue messages = ReadCatalogue(path);
+    return {messages.keyBegin(), messages.keyEnd()};
 }
 
 PseudoTranslator::PseudoTranslator(const QString& templatePath)

@@ -3,6 +3,7 @@
 
 #include "ui/common/Theme.h"
 
+#include <QMap>
 #include <QMetaType>
 #include <QSet>
 #include <QString>
@@ -87,8 +88,19 @@ private:
     QSet<QString> m_known;
 };
 
-// The messages of a .ts file, each as "context | source" with " | disambiguation" when it has
-// one; empty when the file cannot be read.
+// A message's key: "context | source", with " | disambiguation" when it has one.
+QString MessageKey(const QString& context, const QString& source, const QString& disambiguation);
+
+struct CatalogueMessage {
+    QString source;
+    QStringList translations; // the numerus forms, or the one text
+    bool finished = false;
+};
+using TranslationCatalogue = QMap<QString, CatalogueMessage>; // by MessageKey
+
+// The messages of a .ts file; empty when the file cannot be read.
+TranslationCatalogue ReadCatalogue(const QString& path);
+// The keys of the messages of a .ts file; empty when the file cannot be read.
 QSet<QString> TemplateMessages(const QString& path);
 
 // Whether every letter of the text lies between "⟦" and "⟧" (markup of a rich text aside).

@@ -27,58 +27,6 @@ using namespace qul::uitest;
 
 namespace {
 
-struct Message {
-    QString source;
-    QStringList translations; // the numerus forms, or the one text
-    bool finished = false;
-};
-using Catalogue = QMap<QString, Message>; // by context, comment and source
-
-Catalogue ReadCatalogue(const QString& path)
-{
-    Catalogue messages;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return messages;
-    QXmlStreamReader xml(&file);
-    QString context;
-    Message m;
-    QString comment;
-    QString text; // of the translation being read
-    bool inTranslation = false;
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (xml.isStartElement()) {
-            const auto name = xml.name();
-            if (name == QLatin1String("name")) {
-                context = xml.readElementText();
-            } else if (name == QLatin1String("message")) {
-                m = Message();
-                comment.clear();
-            } else if (name == QLatin1String("source")) {
-                m.source = xml.readElementText();
-            } else if (name == QLatin1String("comment")) {
-                comment = xml.readElementText();
-            } else if (name == QLatin1String("translation")) {
-                m.finished = xml.attributes().value(QLatin1String("type")).isEmpty();
-                inTranslation = true;
-                text.clear();
-            } else if (name == QLatin1String("numerusform")) {
-                m.translations << xml.readElementText();
-            }
-        } else if (xml.isCharacters() && inTranslation) {
-            text += xml.text();
-        } else if (xml.isEndElement() && xml.name() == QLatin1String("translation")) {
-            inTranslation = false;
-            if (m.translations.isEmpty() && !text.isEmpty())
-                m.translations << text;
-        } else if (xml.isEndElement() && xml.name() == QLatin1String("message")) {
-            messages.insert(context + QLatin1Char('|') + comment + QLatin1Char('|') + m.source, m);
-        }
-    }
-    return messages;
-}
-
 // The markers a translation must keep: %1, %n, %s and whether a "&" letter is there.
 QStringList MarkersOf(const QString& text)
 {
@@ -152,8 +100,9 @@ private slots:
     // text of the program fails here until it is translated.
     void catalogueTranslatesEveryMessage()
     {
-        const Catalogue source = ReadCatalogue(QStringLiteral(QUILLORY_TRANSLATION_TEMPLATE));
-        const Catalogue german =
+        const TranslationCatalogue source =
+            ReadCatalogue(QStringLiteral(QUILLORY_TRANSLATION_TEMPLATE));
+        const TranslationCatalogue german =
             ReadCatalogue(QDir(CatalogueFolder()).filePath(QStringLiteral("quillory_de.ts")));
         QVERIFY(!source.isEmpty());
         QStringList faults;
@@ -271,10 +220,11 @@ private slots:
         engine.SearchOneMeeting(meeting.key, "budget", false);
         engine.SearchOneMeeting(meeting.key, "nowhere", false);
 
-        const Catalogue source = ReadCatalogue(QStringLiteral(QUILLORY_TRANSLATION_TEMPLATE));
+        const TranslationCatalogue source =
+            ReadCatalogue(QStringLiteral(QUILLORY_TRANSLATION_TEMPLATE));
         QStringList missing;
         for (const QString& text : asked)
-            if (!source.contains(QStringLiteral("StringTable||") + text))
+            if (!source.contains(MessageKey(QStringLiteral("StringTable"), text, {})))
                 missing << text;
         QVERIFY(asked.size() > 20);
         QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QLatin1Char('\n'))));
