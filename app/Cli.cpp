@@ -726,6 +726,21 @@ const std::map<std::string, std::function<void(Context&)>>& Commands()
     return commands;
 }
 
+// The dates a calendar grid command shows, from the first day to the day after the last.
+std::optional<std::pair<DateTime, DateTime>> GridRange(const Invocation& inv)
+{
+    const auto days = [&](DateTime first, int count) {
+        return std::optional(std::pair(first, first.AddDays(count)));
+    };
+    if (inv.command == "day")
+        return days(ParseDate(inv.Positional(0, "DATE")).StartOfDay(), 1);
+    if (inv.command == "week")
+        return days(StartOfWeek(ParseDate(inv.Positional(0, "DATE"))), 7);
+    if (inv.command == "month")
+        return days(MonthGridStart(ParseDate(inv.Positional(0, "DATE"))), 42);
+    return std::nullopt;
+}
+
 // One line per file passed over; the command goes on with the others.
 void PrintNotices(const MeetingStore& store, std::ostream& err)
 {
@@ -765,7 +780,11 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
         MeetingStore store(WorkingDirectory(inv), clock);
         if (!inv.flags.count("--no-index"))
             store.UseIndex(IndexPathFor(store.WorkingDirectory()));
-        store.LoadAll();
+        // The calendar grids need their own dates alone.
+        if (const auto range = GridRange(inv))
+            store.LoadRange(range->first, range->second);
+        else
+            store.LoadAll();
         PrintNotices(store, err);
         Context ctx{inv, store, out, err, inv.flags.count("--json") != 0};
         it->second(ctx);

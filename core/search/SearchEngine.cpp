@@ -4,8 +4,12 @@
 #include "core/store/FileIo.h"
 #include "core/store/MeetingFiles.h"
 #include "core/store/MeetingStore.h"
+#include "core/store/Parallel.h"
 #include "core/store/StringTable.h"
 #include "core/store/TextForms.h"
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace qul {
 
@@ -88,24 +92,56 @@ SearchResults SearchEngine::SearchMeetings(const DateTime& d1, const DateTime& d
                                            bool restrict)
 {
     SearchResults rows = StartResults(pattern);
-    OccurrenceCounter counter(pattern);
     const SearchRange range = RangeOfScope(scope, d1, d2);
     std::string folded;
     AppendFolded(folded, pattern);
-    m_candidates = m_store.ItemFilesMatching(folded);
-    for (const auto& [key, m] : m_store.Meetings())
-        if (range.Contains(m.dateTime))
-            SearchMeeting(rows, m, key, counter, restrict);
-    m_candidates.reset();
+    const std::optional<std::unordered_set<std::string>> candidates =
+        m_store.ItemFilesMatching(folded);
+    std::vector<const MeetingStore::Map::value_type*> meetings;
+    for (const auto& entry : m_store.Meetings())
+        if (range.Contains(entry.second.dateTime))
+            meetings.push_back(&entry);
+    // Opening the item files is most of a search: runs of meetings are searched side by side,
+    // each by an engine of its own, and their rows joined in order.
+    const size_t parts = PartsFor(meetings.size(), 512);
+    const int folderFd =
+        ::open(m_store.WorkingDirectory().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    std::vector<SearchEngine> engines(parts, SearchEngine(m_store, m_options));
+    std::vector<SearchResults> partRows(parts);
+    RunParts(parts, [&](size_t part) {
+        SearchEngine& engine = engines[part];
+        engine.m_candidates = candidates ? &*candidates : nullptr;
+        engine.m_folderFd = folderFd;
+        OccurrenceCounter counter(pattern);
+        const auto [first, last] = PartRange(meetings.size(), parts, part);
+        for (size_t i = first; i < last; ++i)
+            engine.SearchMeeting(partRows[part], meetings[i]->second, meetings[i]->first, counter,
+                                 restrict);
+    });
+    if (folderFd >= 0)
+        ::close(folderFd);
+    for (size_t part = 0; part < parts; ++part) {
+        rows.insert(rows.end(), std::make_move_iterator(partRows[part].begin()),
+                    std::make_move_iterator(partRows[part].end()));
+        m_tooLarge.insert(m_tooLarge.end(), engines[part].m_tooLarge.begin(),
+                          engines[part].m_tooLarge.end());
+    }
+    ReportTooLarge();
     FinishResults(rows);
     return rows;
+}
+
+void SearchEngine::ReportTooLarge()
+{
+    for (const std::string& path : std::exchange(m_tooLarge, {}))
+        m_store.Notices().TooLarge(path);
 }
 
 SearchResults SearchEngine::SearchOneMeeting(std::string_view key, std::string_view pattern,
                                              bool restrict)
 {
     SearchResults rows = StartResults(pattern);
-    m_candidates.reset();
+    m_candidates = nullptr;
     if (m_store.Size() != 0) {
         OccurrenceCounter counter(pattern);
         const std::string held(m_store.ResolveKey(key));
@@ -114,6 +150,7 @@ SearchResults SearchEngine::SearchOneMeeting(std::string_view key, std::string_v
             m = m_store.GetMeeting(held);
         SearchMeeting(rows, m, held, counter, restrict);
     }
+    ReportTooLarge();
     FinishResults(rows);
     return rows;
 }
@@ -159,16 +196,18 @@ void SearchEngine::SearchMeeting(SearchResults& rows, const Meeting& m, std::str
 bool SearchEngine::ReadItemBytes(const FileKind& kind, std::string_view key)
 {
     const std::string& dir = m_store.WorkingDirectory();
-    m_path.assign(dir);
-    if (!dir.empty() && dir.back() != '/')
-        m_path += '/';
-    const size_t nameStart = m_path.size();
-    m_path.append(kind.prefix).append(FileKey(dir, key)).append(kind.extension);
-    if (m_candidates && !m_candidates->count(m_path.substr(nameStart)))
+    m_path.assign(kind.prefix).append(FileKey(dir, key)).append(kind.extension);
+    if (m_candidates && !m_candidates->count(m_path))
         return false;
-    const ReadResult read = ReadFileInto(m_path, m_bytes, kRecordFileLimit);
+    ReadResult read;
+    if (m_folderFd >= 0) {
+        read = ReadFileAt(m_folderFd, m_path.c_str(), m_bytes, kRecordFileLimit);
+    } else {
+        m_path = JoinPath(dir, m_path);
+        read = ReadFileInto(m_path, m_bytes, kRecordFileLimit);
+    }
     if (read == ReadResult::TooLarge)
-        m_store.Notices().TooLarge(m_path);
+        m_tooLarge.push_back(m_folderFd >= 0 ? JoinPath(dir, m_path) : m_path);
     return read == ReadResult::Read;
 }
 

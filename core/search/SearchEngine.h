@@ -78,14 +78,19 @@ private:
     bool ReadItemBytes(const FileKind& kind, std::string_view key);
     void SearchMeeting(SearchResults& rows, const Meeting& m, std::string_view key,
                        OccurrenceCounter& counter, bool restrict);
+    // Tells the store of the files passed over as too large, in the order met.
+    void ReportTooLarge();
 
     const MeetingStore& m_store;
     const SearchOptions& m_options;
-    std::string m_path; // reused for every item file name
-    Bytes m_bytes;      // reused for every item file
+    std::string m_path;  // reused for every item file name
+    int m_folderFd = -1; // the working folder while a search over many meetings runs
+    Bytes m_bytes;       // reused for every item file
     // The item files that can hold the pattern, when the store's index could tell; the
     // others are not read.
-    std::optional<std::unordered_set<std::string>> m_candidates;
+    const std::unordered_set<std::string>* m_candidates = nullptr;
+    // Kept here until the search is done: the parts of a search run side by side.
+    std::vector<std::string> m_tooLarge;
 };
 
 } // namespace qul

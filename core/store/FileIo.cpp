@@ -190,9 +190,14 @@ FileSink& DefaultFileSink()
 
 ReadResult ReadFileInto(const std::string& path, Bytes& buffer, size_t limit)
 {
+    return ReadFileAt(AT_FDCWD, path.c_str(), buffer, limit);
+}
+
+ReadResult ReadFileAt(int folderFd, const char* path, Bytes& buffer, size_t limit)
+{
     buffer.clear();
     // O_NONBLOCK: opening a FIFO without a writer would otherwise wait for one.
-    Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
+    Fd fd(::openat(folderFd, path, O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
     if (fd.Get() < 0)
         return ReadResult::Missing;
     struct stat st;

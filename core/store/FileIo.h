@@ -56,6 +56,9 @@ enum class ReadResult {
 // Links are followed; what they lead to is checked on the open descriptor.
 // The buffer is reused by the caller and is empty unless the result is Read.
 ReadResult ReadFileInto(const std::string& path, Bytes& buffer, size_t limit);
+// The same for a path taken from an open folder (a name in it), saving the walk from the root
+// for each of many files; AT_FDCWD reads `path` as given.
+ReadResult ReadFileAt(int folderFd, const char* path, Bytes& buffer, size_t limit);
 // The whole file, or nothing when it cannot be read or is over the limit.
 std::optional<Bytes> ReadFileBytes(const std::string& path, size_t limit);
 

@@ -73,6 +73,19 @@ Bytes EncodeMeeting(const Meeting& m)
     return w.Take();
 }
 
+namespace {
+// True when the record goes on after the date-time.
+bool DecodeHead(ByteReader& r, Meeting& m)
+{
+    DateTime dt;
+    if (r.ReadText(m.meetingId) && r.ReadDateTime(dt)) {
+        m.dateTime = dt;
+        return true;
+    }
+    return false;
+}
+} // namespace
+
 std::optional<Meeting> DecodeMeeting(std::span<const std::byte> data)
 {
     ByteReader r(data);
@@ -80,13 +93,19 @@ std::optional<Meeting> DecodeMeeting(std::span<const std::byte> data)
     if (!r.ReadText(m.key) || !IsSafeKey(m.key))
         return std::nullopt;
     // A record cut short keeps the fields before the cut and the defaults after it.
-    DateTime dt;
-    if (r.ReadText(m.meetingId) && r.ReadDateTime(dt)) {
-        m.dateTime = dt;
-        if (r.ReadText(m.title) && r.ReadText(m.venue) && r.ReadText(m.presidedBy) &&
-            r.ReadText(m.notes))
-            r.ReadInt32(m.icon);
-    }
+    if (DecodeHead(r, m) && r.ReadText(m.title) && r.ReadText(m.venue) &&
+        r.ReadText(m.presidedBy) && r.ReadText(m.notes))
+        r.ReadInt32(m.icon);
+    return m;
+}
+
+std::optional<Meeting> DecodeMeetingHead(std::span<const std::byte> data)
+{
+    ByteReader r(data);
+    Meeting m;
+    if (!r.ReadText(m.key) || !IsSafeKey(m.key))
+        return std::nullopt;
+    DecodeHead(r, m);
     return m;
 }
 

@@ -46,6 +46,9 @@ std::string FormatKey(const CivilDateTime& t, int sequence = 0);
 Bytes EncodeMeeting(const Meeting& m);
 // Nothing when the bytes hold no usable key; a truncated record keeps the fields read.
 std::optional<Meeting> DecodeMeeting(std::span<const std::byte> data);
+// The key, meeting id and date-time alone, read as DecodeMeeting reads them; for picking the
+// records of a date range without decoding the others.
+std::optional<Meeting> DecodeMeetingHead(std::span<const std::byte> data);
 std::optional<Meeting> ReadMeetingFile(const std::string& path);
 void WriteMeetingFile(const std::string& dir, const Meeting& m, FileSink& sink = DefaultFileSink());
 

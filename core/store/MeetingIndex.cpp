@@ -3,10 +3,11 @@
 
 #include "core/search/CaseFold.h"
 #include "core/store/FileIo.h"
+#include "core/store/FolderWatch.h"
 #include "core/store/MeetingFiles.h"
+#include "core/store/Parallel.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -16,8 +17,6 @@
 #include <optional>
 #include <sqlite3.h>
 #include <sys/stat.h>
-#include <system_error>
-#include <thread>
 #include <unistd.h>
 #include <unordered_map>
 #include <vector>
@@ -55,34 +54,6 @@ int KindOfName(std::string_view name)
 bool Wanted(int kind, IndexedFiles which)
 {
     return kind >= 0 && (kind == kMeetingKind) == (which == IndexedFiles::Meetings);
-}
-
-// Runs f(0) .. f(n - 1) on a few threads at once; f must be safe to run side by side.
-template <class F> void ParallelFor(size_t n, const F& f)
-{
-    constexpr size_t kChunk = 2048;
-    const size_t workers = std::min<size_t>(std::max(1U, std::thread::hardware_concurrency()), 4);
-    if (workers == 1 || n < 2 * kChunk) {
-        for (size_t i = 0; i < n; ++i)
-            f(i);
-        return;
-    }
-    std::atomic<size_t> next{0};
-    const auto run = [&] {
-        for (size_t first; (first = next.fetch_add(kChunk)) < n;)
-            for (size_t i = first; i < std::min(first + kChunk, n); ++i)
-                f(i);
-    };
-    std::vector<std::thread> pool;
-    try {
-        for (size_t w = 1; w < workers; ++w)
-            pool.emplace_back(run);
-    } catch (const std::system_error&) {
-        // fewer threads do the same work
-    }
-    run();
-    for (std::thread& t : pool)
-        t.join();
 }
 
 int64_t NowNs()
@@ -255,6 +226,15 @@ public:
 private:
     sqlite3* m_db;
 };
+
+// Every change of a meeting file is counted, whoever made it: a store tells by the count
+// whether the index moved on since it read the records, even when another program brought
+// the index up to date.
+void CountChange(sqlite3* db, IndexedFiles which, bool changed)
+{
+    if (changed && which == IndexedFiles::Meetings)
+        Exec(db, "UPDATE counts SET changes = changes + 1");
+}
 
 uint64_t Fnv1a(std::string_view s)
 {
@@ -477,28 +457,82 @@ void MeetingIndex::CreateSchema()
                "CREATE INDEX items_by_name ON items(namehash);"
                "CREATE VIRTUAL TABLE item_text USING fts5(body, content = '', "
                "tokenize = 'trigram case_sensitive 1', detail = none, columnsize = 0);"
-               "CREATE TABLE counts(orphans INTEGER NOT NULL);"
-               "INSERT INTO counts(orphans) VALUES(0);"
+               "CREATE TABLE counts(orphans INTEGER NOT NULL, changes INTEGER NOT NULL);"
+               "INSERT INTO counts(orphans, changes) VALUES(0, 0);"
                "CREATE TABLE folder(which INTEGER PRIMARY KEY, size INTEGER NOT NULL, "
                "inode INTEGER NOT NULL, mtime INTEGER NOT NULL, racy INTEGER NOT NULL);");
     Exec(m_db, ("PRAGMA user_version = " + std::to_string(kVersion)).c_str());
     t.Commit();
 }
 
+void MeetingIndex::FollowFolder()
+{
+    if (m_watch)
+        return;
+    auto watch = std::make_unique<FolderWatch>(m_folder);
+    if (watch->Active())
+        m_watch = std::move(watch);
+}
+
 bool MeetingIndex::Update(IndexedFiles which)
+{
+    const int slot = which == IndexedFiles::Meetings ? 0 : 1;
+    if (m_watch && m_followed[slot]) {
+        if (std::optional<std::vector<std::string>> names = m_watch->TakeChanges()) {
+            for (std::string& name : *names) {
+                const int kind = KindOfName(name);
+                if (kind >= 0)
+                    m_pending[kind == kMeetingKind ? 0 : 1].insert(std::move(name));
+            }
+            if (m_pending[slot].empty())
+                return false;
+            const bool changed = TakeNames(which, m_pending[slot]);
+            m_pending[slot].clear();
+            return changed;
+        }
+        // Notices were lost: every file is looked at again.
+        m_followed[0] = m_followed[1] = false;
+        m_pending[0].clear();
+        m_pending[1].clear();
+    }
+    // The watch runs from before the look, so that nothing written meanwhile goes unseen.
+    if (m_watch && !m_followed[0] && !m_followed[1])
+        m_watch->TakeChanges();
+    const bool changed = UpdateAll(which);
+    if (m_watch)
+        m_followed[slot] = true;
+    return changed;
+}
+
+bool MeetingIndex::TakeNames(IndexedFiles which, const std::set<std::string>& names)
+{
+    Transaction t(m_db);
+    RowWriter writer(m_db, which);
+    const int64_t now = NowNs();
+    bool changed = false;
+    for (const std::string& name : names) {
+        const std::string path = JoinPath(m_folder, name);
+        if (const std::optional<Stamp> stamp = StatAt(AT_FDCWD, path.c_str()))
+            changed |= writer.Take(m_folder, name, *stamp, now);
+        else
+            changed |= writer.Remove(name);
+    }
+    CountChange(m_db, which, changed);
+    t.Commit();
+    return changed;
+}
+
+bool MeetingIndex::UpdateAll(IndexedFiles which)
 {
     const bool meetings = which == IndexedFiles::Meetings;
     struct Row {
+        std::string name;
         Stamp stamp;
         bool racy;
         bool seen = false;
+        std::optional<Stamp> now; // as the folder has it
     };
-    // Looked up by the names of the folder as they come, without a copy of each.
-    struct NameKey {
-        using is_transparent = void;
-        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
-    };
-    std::unordered_map<std::string, Row, NameKey, std::equal_to<>> rows;
+    std::vector<Row> rows;
     {
         Statement count(m_db,
                         meetings ? "SELECT count(*) FROM meetings" : "SELECT count(*) FROM items");
@@ -507,8 +541,8 @@ bool MeetingIndex::Update(IndexedFiles which)
         Statement s(m_db, meetings ? "SELECT name, size, inode, mtime, racy FROM meetings"
                                    : "SELECT name, size, inode, mtime, racy FROM items");
         while (s.Step())
-            rows.emplace(std::string(s.Text(0)),
-                         Row{{s.Int(1), s.Int(2), s.Int(3)}, s.Int(4) != 0});
+            rows.push_back(
+                {std::string(s.Text(0)), {s.Int(1), s.Int(2), s.Int(3)}, s.Int(4) != 0, false, {}});
     }
     if (!meetings && !rows.empty()) {
         // Entries left behind make every query read more; once they are many, the text
@@ -548,49 +582,55 @@ bool MeetingIndex::Update(IndexedFiles which)
     }
 
     // What differs is gathered first, so that a check that finds nothing writes nothing.
-    struct Look {
-        const char* name;
-        Row* row;
-        std::optional<Stamp> stamp;
-    };
-    std::vector<Look> looks;
-    std::vector<std::string> newNames; // names the index does not hold yet, kept for `looks`
-    std::vector<std::pair<std::string, Stamp>> toTake;
+    std::vector<std::string> newNames; // names the index does not hold yet
+    std::vector<std::optional<Stamp>> newStamps;
     if (DIR* dir = ::opendir(m_folder.c_str())) {
         const int fd = ::dirfd(dir);
         if (namesKnown) {
-            looks.reserve(rows.size());
-            for (auto& [name, row] : rows)
-                looks.push_back({name.c_str(), &row, std::nullopt});
+            for (Row& row : rows)
+                row.seen = true;
         } else {
+            std::unordered_map<std::string_view, size_t> byName;
+            byName.reserve(rows.size());
+            for (size_t i = 0; i < rows.size(); ++i)
+                byName.emplace(rows[i].name, i);
             while (const dirent* e = ::readdir(dir)) {
                 if (!Wanted(KindOfName(e->d_name), which) || e->d_type == DT_DIR)
                     continue;
-                if (const auto it = rows.find(std::string_view(e->d_name)); it != rows.end())
-                    looks.push_back({it->first.c_str(), &it->second, std::nullopt});
+                if (const auto it = byName.find(e->d_name); it != byName.end())
+                    rows[it->second].seen = true;
                 else
                     newNames.emplace_back(e->d_name);
             }
-            for (const std::string& name : newNames)
-                looks.push_back({name.c_str(), nullptr, std::nullopt});
         }
+        newStamps.resize(newNames.size());
         // Asking for the stamps is most of a check: spread over the cores.
-        ParallelFor(looks.size(), [&](size_t i) { looks[i].stamp = StatAt(fd, looks[i].name); });
+        const size_t total = rows.size() + newNames.size();
+        const size_t parts = PartsFor(total, 2048);
+        RunParts(parts, [&](size_t part) {
+            const auto [first, last] = PartRange(total, parts, part);
+            for (size_t i = first; i < last; ++i) {
+                if (i < rows.size()) {
+                    if (rows[i].seen)
+                        rows[i].now = StatAt(fd, rows[i].name.c_str());
+                } else {
+                    newStamps[i - rows.size()] = StatAt(fd, newNames[i - rows.size()].c_str());
+                }
+            }
+        });
         ::closedir(dir);
     }
-    for (Look& look : looks) {
-        if (look.row) {
-            look.row->seen = look.stamp.has_value();
-            if (look.stamp && look.row->stamp == *look.stamp && !look.row->racy)
-                continue;
-        }
-        if (look.stamp)
-            toTake.emplace_back(look.name, *look.stamp);
-    }
+    std::vector<std::pair<std::string, Stamp>> toTake;
     std::vector<std::string> toRemove;
-    for (const auto& [name, row] : rows)
-        if (!row.seen)
-            toRemove.push_back(name);
+    for (Row& row : rows) {
+        if (!row.now)
+            toRemove.push_back(std::move(row.name));
+        else if (row.stamp != *row.now || row.racy)
+            toTake.emplace_back(std::move(row.name), *row.now);
+    }
+    for (size_t i = 0; i < newNames.size(); ++i)
+        if (newStamps[i])
+            toTake.emplace_back(std::move(newNames[i]), *newStamps[i]);
     if (toTake.empty() && toRemove.empty() && (folderSame || !folderNow))
         return false;
 
@@ -604,6 +644,7 @@ bool MeetingIndex::Update(IndexedFiles which)
         changed |= writer.Take(m_folder, name, stamp, now);
     for (const std::string& name : toRemove)
         changed |= writer.Remove(name);
+    CountChange(m_db, which, changed);
     if (folderNow) {
         Statement s(m_db, "INSERT OR REPLACE INTO folder(which, size, inode, mtime, racy) "
                           "VALUES(?1, ?2, ?3, ?4, ?5)");
@@ -619,27 +660,24 @@ void MeetingIndex::Refresh(const std::string& name)
     const int kind = KindOfName(name);
     if (kind < 0)
         return;
-    const IndexedFiles which = kind == kMeetingKind ? IndexedFiles::Meetings : IndexedFiles::Items;
-    Transaction t(m_db);
-    RowWriter writer(m_db, which);
-    const std::string path = JoinPath(m_folder, name);
-    if (const std::optional<Stamp> stamp = StatAt(AT_FDCWD, path.c_str()))
-        writer.Take(m_folder, name, *stamp, NowNs());
-    else
-        writer.Remove(name);
-    t.Commit();
+    TakeNames(kind == kMeetingKind ? IndexedFiles::Meetings : IndexedFiles::Items, {name});
 }
 
 void MeetingIndex::ForEachMeetingFile(
-    const std::function<void(const std::string& path, const std::span<const std::byte>* bytes)>& f)
+    const std::function<void(std::string_view name, const std::span<const std::byte>* bytes)>& f)
     const
 {
     Statement s(m_db, "SELECT name, large, record FROM meetings ORDER BY name");
     while (s.Step()) {
-        const std::string path = JoinPath(m_folder, std::string(s.Text(0)));
         const auto record = s.Blob(2).value_or(std::span<const std::byte>{});
-        f(path, s.Int(1) != 0 ? nullptr : &record);
+        f(s.Text(0), s.Int(1) != 0 ? nullptr : &record);
     }
+}
+
+int64_t MeetingIndex::MeetingChanges() const
+{
+    Statement s(m_db, "SELECT changes FROM counts");
+    return s.Step() ? s.Int(0) : 0;
 }
 
 std::unordered_set<std::string>

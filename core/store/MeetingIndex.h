@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <set>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -13,6 +15,8 @@
 struct sqlite3;
 
 namespace qul {
+
+class FolderWatch;
 
 // The index cannot be opened, read or written; the caller goes on without it.
 class IndexError : public std::runtime_error {
@@ -30,7 +34,7 @@ enum class IndexedFiles { Meetings, Items };
 class MeetingIndex {
 public:
     // Bumped whenever what is stored changes; a database of another version is started over.
-    static constexpr int kVersion = 2;
+    static constexpr int kVersion = 3;
 
     // Opens the database, starting it over when it is unreadable or of another version.
     // Throws IndexError when it cannot be opened or created.
@@ -41,15 +45,22 @@ public:
 
     const std::string& DatabasePath() const { return m_path; }
 
+    // From now on the kernel tells which files of the folder change, so that a check after
+    // the first looks only at those; for an index kept open, as the window keeps it.
+    void FollowFolder();
     // Brings the files of one kind up to date with the folder; true when a file was added,
     // removed or changed in content. Throws IndexError.
     bool Update(IndexedFiles which);
     // Takes one file as it is on disk now, after this program wrote or removed it.
     void Refresh(const std::string& name);
-    // Every indexed meeting file by name, with its bytes; none for a file too large to read.
+    // Every indexed meeting file in name order, with its bytes; none for a file too large to
+    // read.
     void ForEachMeetingFile(
-        const std::function<void(const std::string& path, const std::span<const std::byte>* bytes)>&
+        const std::function<void(std::string_view name, const std::span<const std::byte>* bytes)>&
             f) const;
+    // How often meeting files changed in the index, by any program using it; compared with
+    // the count when the records were read, it tells whether they must be read again.
+    int64_t MeetingChanges() const;
     // Names of the item files whose folded text may hold the folded pattern, and those too large
     // to be read (the reader reports them). The pattern needs three code points at least.
     std::unordered_set<std::string> ItemFilesMatching(std::string_view foldedPattern) const;
@@ -58,10 +69,17 @@ private:
     void OpenOrStartOver();
     void CreateSchema();
     void Close();
+    bool UpdateAll(IndexedFiles which);
+    bool TakeNames(IndexedFiles which, const std::set<std::string>& names);
 
     std::string m_path;
     std::string m_folder;
     sqlite3* m_db = nullptr;
+    std::unique_ptr<FolderWatch> m_watch;
+    // Per kind: whether every file was looked at since the watch began, and the names the
+    // watch told of that are still to be taken.
+    bool m_followed[2] = {false, false};
+    std::set<std::string> m_pending[2];
 };
 
 // The index file of a working folder: $XDG_CACHE_HOME/quillory (default ~/.cache/quillory),

@@ -77,9 +77,10 @@ bool MeetingStore::IndexedSink::MoveToNewName(const std::string& from, const std
     return moved;
 }
 
-void MeetingStore::UseIndex(std::string databasePath)
+void MeetingStore::UseIndex(std::string databasePath, bool followFolder)
 {
     m_indexPath = std::move(databasePath);
+    m_followFolder = followFolder;
     m_fileIndex.reset();
 }
 
@@ -89,6 +90,8 @@ void MeetingStore::TakeLoaded(MeetingStore& loaded)
     m_seen = std::exchange(loaded.m_seen, {});
     m_fileIndex = std::move(loaded.m_fileIndex);
     m_indexPath = loaded.m_indexPath;
+    m_followFolder = loaded.m_followFolder;
+    m_changesRead = loaded.m_changesRead;
     m_indexStale = true;
     for (const std::string& path : loaded.m_notices.TakeTooLarge())
         m_notices.TooLarge(path);
@@ -111,7 +114,12 @@ void MeetingStore::IndexFileChanged(const std::string& path) const
     if (JoinPath(m_dir, name) != path)
         return; // not a file of the working folder
     try {
+        // The caller puts its own change into the records; others' changes counted before
+        // it still have to be read.
+        const bool current = m_fileIndex->MeetingChanges() == m_changesRead;
         m_fileIndex->Refresh(name);
+        if (current)
+            m_changesRead = m_fileIndex->MeetingChanges();
     } catch (const IndexError& e) {
         DropIndex(e.what());
     }
@@ -168,11 +176,23 @@ std::vector<FileStamp> MeetingStore::ScanFolder() const
 
 void MeetingStore::LoadAll()
 {
+    Load(std::nullopt);
+}
+
+void MeetingStore::LoadRange(const DateTime& from, const DateTime& until)
+{
+    Load(std::pair(from.SerialSeconds(), until.SerialSeconds()));
+}
+
+void MeetingStore::Load(SecondsRange range)
+{
     m_meetings.clear();
     m_indexStale = true;
     if (!m_indexPath.empty() && !m_fileIndex) {
         try {
             m_fileIndex = std::make_unique<MeetingIndex>(m_indexPath, m_dir);
+            if (m_followFolder)
+                m_fileIndex->FollowFolder();
         } catch (const IndexError& e) {
             DropIndex(e.what());
             m_indexPath.clear();
@@ -181,7 +201,7 @@ void MeetingStore::LoadAll()
     if (m_fileIndex) {
         try {
             m_fileIndex->Update(IndexedFiles::Meetings);
-            LoadFromIndex();
+            LoadFromIndex(range);
             return;
         } catch (const IndexError& e) {
             DropIndex(e.what());
@@ -189,18 +209,36 @@ void MeetingStore::LoadAll()
             m_meetings.clear();
         }
     }
-    LoadFromFolder();
+    LoadFromFolder(range);
 }
 
-void MeetingStore::LoadFromIndex()
+namespace {
+bool OutOfRange(const Meeting& m, const std::optional<std::pair<int64_t, int64_t>>& range)
+{
+    if (!range)
+        return false;
+    const int64_t s = m.dateTime.SerialSeconds();
+    return s < range->first || s >= range->second;
+}
+} // namespace
+
+void MeetingStore::LoadFromIndex(SecondsRange range)
 {
     m_seen.clear();
+    m_changesRead = m_fileIndex->MeetingChanges();
     m_fileIndex->ForEachMeetingFile(
-        [this](const std::string& path, const std::span<const std::byte>* bytes) {
+        [&](std::string_view name, const std::span<const std::byte>* bytes) {
             if (!bytes) {
-                m_notices.TooLarge(path);
+                m_notices.TooLarge(JoinPath(m_dir, std::string(name)));
                 return;
             }
+            // A later file holding the same key wins, in the range or not.
+            if (range)
+                if (const auto head = DecodeMeetingHead(*bytes); head && OutOfRange(*head, range)) {
+                    if (const auto it = m_meetings.find(head->key); it != m_meetings.end())
+                        m_meetings.erase(it);
+                    return;
+                }
             if (auto m = DecodeMeeting(*bytes)) {
                 std::string key = m->key;
                 m_meetings.insert_or_assign(std::move(key), std::move(*m));
@@ -208,7 +246,7 @@ void MeetingStore::LoadFromIndex()
         });
 }
 
-void MeetingStore::LoadFromFolder()
+void MeetingStore::LoadFromFolder(SecondsRange range)
 {
     m_seen = ScanFolder();
     Bytes buffer;
@@ -225,24 +263,28 @@ void MeetingStore::LoadFromFolder()
         std::string key = m->key;
         m_meetings.insert_or_assign(std::move(key), std::move(*m));
     }
+    if (range)
+        std::erase_if(m_meetings,
+                      [&](const auto& entry) { return OutOfRange(entry.second, range); });
 }
 
 bool MeetingStore::ReloadIfChanged()
 {
     if (m_fileIndex) {
         try {
-            if (!m_fileIndex->Update(IndexedFiles::Meetings))
+            if (!m_fileIndex->Update(IndexedFiles::Meetings) &&
+                m_fileIndex->MeetingChanges() == m_changesRead)
                 return false;
             m_meetings.clear();
             m_indexStale = true;
-            LoadFromIndex();
+            LoadFromIndex(std::nullopt);
             return true;
         } catch (const IndexError& e) {
             DropIndex(e.what());
             m_indexPath.clear();
             m_meetings.clear();
             m_indexStale = true;
-            LoadFromFolder();
+            LoadFromFolder(std::nullopt);
             return true;
         }
     }

@@ -105,9 +105,11 @@ public:
 
     // Keeps an index of the folder in the database file from the next LoadAll on; an empty
     // path reads the folder every time. An index that cannot be used is dropped for the
-    // scan, once, with a notice in Notices().
-    void UseIndex(std::string databasePath);
+    // scan, once, with a notice in Notices(). A store kept open has the kernel tell the index
+    // which files change (`followFolder`), so that a check looks at those alone.
+    void UseIndex(std::string databasePath, bool followFolder = false);
     bool HasIndex() const { return m_fileIndex != nullptr; }
+    bool FollowsFolder() const { return m_followFolder; }
     const std::string& IndexPath() const { return m_indexPath; }
     // Takes over what another store of the same folder loaded, in another thread perhaps: the
     // records, the stamps, the index and the notices. That store is left empty.
@@ -119,6 +121,10 @@ public:
 
     // Reads every meeting file; a file over the size limit is skipped and noted in Notices().
     void LoadAll();
+    // Holds only the meetings with from <= date-time < until, as LoadAll and then dropping the
+    // others would; with the index only those records are decoded. For a query of one range,
+    // or to show the shown range first while the rest loads.
+    void LoadRange(const DateTime& from, const DateTime& until);
     // Reads the folder again only when a meeting file was added, removed, or changed in size
     // or time since the last read; true when it did. Cheap enough to run on every folder change.
     bool ReloadIfChanged();
@@ -204,8 +210,11 @@ private:
     std::string TakeNewKey(const std::function<bool(const std::string&)>& create) const;
     bool KeyTaken(const std::string& key) const;
     void RemoveQuietly(const std::string& path);
-    void LoadFromFolder();
-    void LoadFromIndex();
+    // Seconds from <= date-time < until; everything when not given.
+    using SecondsRange = std::optional<std::pair<int64_t, int64_t>>;
+    void Load(SecondsRange range);
+    void LoadFromFolder(SecondsRange range);
+    void LoadFromIndex(SecondsRange range);
     void IndexFileChanged(const std::string& path) const;
     void DropIndex(const std::string& reason) const;
     // The meetings with start <= date-time < end, earliest first (then by key).
@@ -216,7 +225,10 @@ private:
     mutable IndexedSink m_indexedSink;
     FileSink& m_sink;
     std::string m_indexPath;
+    bool m_followFolder = false;
     mutable std::unique_ptr<MeetingIndex> m_fileIndex;
+    // The index's count of meeting file changes that the records held here take in.
+    mutable int64_t m_changesRead = -1;
     Map m_meetings;
     std::vector<FileStamp> m_seen;
     mutable ReadNotices m_notices;

@@ -2,15 +2,13 @@
 #include "core/store/TodoRows.h"
 
 #include "core/store/MeetingStore.h"
+#include "core/store/Parallel.h"
 
 #include <algorithm>
-#include <future>
-#include <thread>
 
 namespace qul {
 
 namespace {
-constexpr size_t kMostThreads = 4;
 constexpr size_t kLeastPerThread = 256;
 } // namespace
 
@@ -32,12 +30,10 @@ std::vector<MeetingTodo> CollectTodos(const MeetingStore& store, const TodoQuery
     const std::string& dir = store.WorkingDirectory();
     // One to-do file per meeting: the time goes to opening files, so a few threads open them
     // side by side, each for a run of meetings, and their rows are joined in order.
-    const size_t threads = std::clamp<size_t>(std::thread::hardware_concurrency(), 1, kMostThreads);
-    const size_t runs = meetings.size() < kLeastPerThread * 2 ? 1 : threads;
+    const size_t runs = PartsFor(meetings.size(), kLeastPerThread);
     std::vector<std::vector<MeetingTodo>> parts(runs);
     const auto readRun = [&](size_t run) {
-        const size_t begin = meetings.size() * run / runs;
-        const size_t end = meetings.size() * (run + 1) / runs;
+        const auto [begin, end] = PartRange(meetings.size(), runs, run);
         Bytes buffer; // one for every file of the run: most hold a handful of short to-dos
         for (size_t i = begin; i < end; ++i) {
             const Meeting* m = meetings[i];
@@ -52,12 +48,7 @@ std::vector<MeetingTodo> CollectTodos(const MeetingStore& store, const TodoQuery
             });
         }
     };
-    std::vector<std::future<void>> running;
-    for (size_t run = 1; run < runs; ++run)
-        running.push_back(std::async(std::launch::async, readRun, run));
-    readRun(0);
-    for (auto& r : running)
-        r.get();
+    RunParts(runs, readRun);
     std::vector<MeetingTodo> rows = std::move(parts[0]);
     for (size_t run = 1; run < runs; ++run)
         rows.insert(rows.end(), std::make_move_iterator(parts[run].begin()),

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/search/SearchEngine.h"
+#include "core/store/FolderWatch.h"
 #include "core/store/MeetingIndex.h"
 #include "core/store/MeetingStore.h"
 #include "tests/support/TestSupport.h"
@@ -189,6 +190,10 @@ TEST_F(IndexTest, AnswersAsTheScanAfterChangesByTheProgramAndBehindItsBack)
         World world(seed);
         auto live = Open(true);
         ASSERT_TRUE(live->HasIndex());
+        // Kept open as the window keeps it: the kernel tells it what changed.
+        auto followed = std::make_unique<MeetingStore>(dir.Path(), clock);
+        followed->UseIndex(indexPath, true);
+        followed->LoadAll();
         int64_t pastNs = 1'400'000'000LL * 1'000'000'000 + seed * 1'000'000'000LL;
         for (int round = 0; round < 6; ++round) {
             // By the program.
@@ -221,8 +226,19 @@ TEST_F(IndexTest, AnswersAsTheScanAfterChangesByTheProgramAndBehindItsBack)
             // Behind its back: added, rewritten in place, truncated, deleted.
             std::vector<std::string> files = FilesOfFolder();
             for (int i = world.Pick(0, 6); i > 0; --i) {
-                const int what = world.Pick(0, 3);
-                if (what == 0 || files.empty()) {
+                const int what = world.Pick(0, 4);
+                if (what == 4 && !files.empty()) {
+                    // Another file holding a meeting's key: the later name wins.
+                    const std::string path = files[size_t(world.Pick(0, int(files.size()) - 1))];
+                    if (!path.ends_with(kMeetingFile.extension))
+                        continue;
+                    Meeting m = world.RandomMeeting();
+                    m.key = DecodeMeeting(*ReadFileBytes(path, kRecordFileLimit))->key;
+                    const std::string name = (world.Pick(0, 1) ? "0" : "zz") + m.key;
+                    test::WriteBytes(FilePath(dir.Path(), kMeetingFile, name), EncodeMeeting(m));
+                    continue;
+                }
+                if (what == 0 || what == 4 || files.empty()) {
                     Meeting m = world.RandomMeeting();
                     m.key = "9" + std::to_string(seed) + std::to_string(round) + std::to_string(i);
                     test::WriteBytes(FilePath(dir.Path(), kMeetingFile, m.key), EncodeMeeting(m));
@@ -271,9 +287,25 @@ TEST_F(IndexTest, AnswersAsTheScanAfterChangesByTheProgramAndBehindItsBack)
             auto scanned = Open(false);
             live->ReloadIfChanged();
             ExpectSameAnswers(*live, *scanned, world);
+            followed->ReloadIfChanged();
+            ExpectSameAnswers(*followed, *scanned, world);
             auto reopened = Open(true);
             ASSERT_TRUE(reopened->HasIndex());
             ExpectSameAnswers(*reopened, *scanned, world);
+            // A range alone, as the command-line grids and the window's first paint load it.
+            const DateTime from = kFirstDay.AddDays(world.Pick(-2, kDays));
+            const DateTime until = from.AddDays(world.Pick(0, 10)).AddSeconds(world.Pick(0, 9999));
+            MeetingStore::Map expected;
+            for (const auto& [key, m] : scanned->Meetings())
+                if (from <= m.dateTime && m.dateTime < until)
+                    expected.emplace(key, m);
+            for (const bool indexed : {true, false}) {
+                MeetingStore ranged(dir.Path(), clock);
+                if (indexed)
+                    ranged.UseIndex(indexPath);
+                ranged.LoadRange(from, until);
+                EXPECT_EQ(ranged.Meetings(), expected) << (indexed ? "indexed" : "scanned");
+            }
         }
         for (const auto& entry : std::filesystem::directory_iterator(dir.Path()))
             std::filesystem::remove_all(entry.path());
@@ -387,6 +419,34 @@ TEST_F(IndexTest, DamagedOrUnwritableIndexNeverStopsTheStore)
         store.LoadAll();
         EXPECT_TRUE(store.Notices().TakeIndexNotice().empty()) << "told once";
     }
+}
+
+// The watch names what changed, in place or by rename, once each; a folder taken away loses
+// the notices and says so, and the watch follows the folder made again.
+TEST(FolderWatch, NamesWhatChangedAndSaysWhenNoticesAreLost)
+{
+    test::TempDir root;
+    const std::string folder = root.File("meetings");
+    ASSERT_TRUE(MakeDirectories(folder));
+    test::WriteBytes(folder + "/kept", test::ToBytes("a"));
+    test::WriteBytes(folder + "/old", test::ToBytes("b"));
+    FolderWatch watch(folder);
+    ASSERT_TRUE(watch.Active());
+    EXPECT_EQ(watch.TakeChanges(), std::vector<std::string>{});
+    WriteInPlace(folder + "/new", test::ToBytes("c"));
+    WriteInPlace(folder + "/kept", test::ToBytes("changed"));
+    WriteInPlace(folder + "/kept", test::ToBytes("again"));
+    ASSERT_EQ(::rename((folder + "/old").c_str(), (folder + "/moved").c_str()), 0);
+    ::truncate((folder + "/new").c_str(), 0);
+    EXPECT_EQ(watch.TakeChanges(), (std::vector<std::string>{"kept", "moved", "new", "old"}));
+    EXPECT_EQ(watch.TakeChanges(), std::vector<std::string>{});
+
+    std::filesystem::rename(folder, root.File("elsewhere"));
+    EXPECT_EQ(watch.TakeChanges(), std::nullopt);
+    ASSERT_TRUE(MakeDirectories(folder));
+    EXPECT_EQ(watch.TakeChanges(), std::nullopt) << "the watch is set on the new folder";
+    WriteInPlace(folder + "/fresh", test::ToBytes("d"));
+    EXPECT_EQ(watch.TakeChanges(), std::vector<std::string>{"fresh"});
 }
 
 } // namespace

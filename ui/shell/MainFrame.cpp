@@ -310,7 +310,7 @@ void CMainFrame::LoadStore()
 void CMainFrame::StartLoad()
 {
     m_loaded = std::make_shared<qul::MeetingStore>(m_store.WorkingDirectory(), m_store.GetClock());
-    m_loaded->UseIndex(m_store.IndexPath());
+    m_loaded->UseIndex(m_store.IndexPath(), m_store.FollowsFolder());
     m_loadError = nullptr;
     m_loader = QThread::create([this, loaded = m_loaded] {
         try {

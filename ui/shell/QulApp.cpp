@@ -54,7 +54,7 @@ bool CQulApp::InitInstance()
         msg::CalendarStoreFailure(nullptr, root.empty() ? m_calendar.Root() : root);
 
     m_store = std::make_unique<qul::MeetingStore>(m_workingDirectory, m_clock);
-    m_store->UseIndex(qul::IndexPathFor(m_workingDirectory));
+    m_store->UseIndex(qul::IndexPathFor(m_workingDirectory), true);
     m_frame = std::make_unique<CMainFrame>(*this, *m_store, m_editor);
     if (m_frame->RestoreWindow()) {
         m_frame->show();
@@ -114,6 +114,6 @@ bool CQulApp::RunPreference(QWidget* parent)
     settings::WriteWorkingDirectoryWithResets(candidate);
     qul::MakeDirectories(candidate);
     m_store->SetWorkingDirectory(candidate);
-    m_store->UseIndex(qul::IndexPathFor(candidate));
+    m_store->UseIndex(qul::IndexPathFor(candidate), true);
     return true;
 }

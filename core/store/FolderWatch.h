@@ -1,0 +1,35 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace qul {
+
+// The names in one folder that were created, written, moved or removed since they were last
+// asked for, as the kernel tells them (inotify). Only what runs on this machine is told: on a
+// network or user-space file system no watch is kept.
+class FolderWatch {
+public:
+    explicit FolderWatch(const std::string& folder);
+    ~FolderWatch();
+    FolderWatch(const FolderWatch&) = delete;
+    FolderWatch& operator=(const FolderWatch&) = delete;
+
+    // False when the folder cannot be watched; TakeChanges then always says so.
+    bool Active() const { return m_watch >= 0; }
+    // The names changed since the last call, each once; nothing when notices were lost (too
+    // many at once, the folder moved or removed, no watch): the caller looks at every file.
+    // The watch is set up again for the next call.
+    std::optional<std::vector<std::string>> TakeChanges();
+
+private:
+    void Arm();
+
+    std::string m_folder;
+    int m_fd = -1;
+    int m_watch = -1;
+};
+
+} // namespace qul
