@@ -42,10 +42,6 @@ int main(int argc, char** argv)
                    .size();
         best = std::min(best, ms(now() - t0));
     }
-    t0 = now();
-    const size_t candidates =
-        store.ItemFilesMatching(pattern).value_or(std::unordered_set<std::string>{}).size();
-    std::cout << "candidates: " << candidates << " in " << ms(now() - t0) << " ms\n";
     std::cout << "window search \"" << pattern << "\" over every section: " << best << " ms ("
               << rows << " rows)\n";
 

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The index side by side with reading the folder, in one run at 25,000 meetings with a warm
-# page cache: the window's first paint against an empty folder, a search of every section
-# against grep -c -i -r, quillory-cli day with and without the index, the index's size against
-# the meeting files' bytes, and bringing the index up to date after one changed meeting.
+# page cache: the window's first paint against an empty folder; a search of every section, in
+# the window (the store kept open) and by quillory-cli, against grep -c -i -r; quillory-cli day
+# with and without the index; the index's size against the meeting files' bytes; bringing the
+# index up to date after one changed meeting, in the window and as a new process.
 # usage: bench/compare-index.sh [BIN_DIR] [TEXT]
 set -euo pipefail
 bin="$(realpath "${1:-build/bin}")"
@@ -50,7 +51,13 @@ files=$(find "$dir" -maxdepth 1 -type f -printf '%s\n' | awk '{ s += $1 } END { 
 index=$(find "$cache/quillory" -type f -printf '%s\n' | awk '{ s += $1 } END { print s }')
 echo "index ${index} bytes, meeting files ${files} bytes: $(ratio "$index" "$files")x"
 
-"$bin/quillory-bench-index" "$dir" "$(ls "$cache"/quillory/*.sqlite | head -1)"
+for pattern in "$text" "quarterly"; do
+    "$bin/quillory-bench-index" "$dir" "$(ls "$cache"/quillory/*.sqlite | head -1)" "$pattern" |
+        awk -v grep_ms="$grep_ms" '
+            /^window search/ { ms = $0; sub(/.*: /, "", ms); sub(/ ms.*/, "", ms)
+                               printf "%s; against grep: %.2fx\n", $0, ms / grep_ms; next }
+            { print }'
+done
 
 if [ -x "$bin/quillory-bench-paint" ]; then
     for _ in 1 2 3; do "$bin/quillory-bench-paint" "$empty" 2>/dev/null; done | sort -n -k3 | head -1 |

@@ -476,6 +476,7 @@ void MeetingIndex::FollowFolder()
 
 bool MeetingIndex::Update(IndexedFiles which)
 {
+    m_changed.clear();
     const int slot = which == IndexedFiles::Meetings ? 0 : 1;
     if (m_watch && m_followed[slot]) {
         if (std::optional<std::vector<std::string>> names = m_watch->TakeChanges()) {
@@ -510,12 +511,18 @@ bool MeetingIndex::TakeNames(IndexedFiles which, const std::set<std::string>& na
     RowWriter writer(m_db, which);
     const int64_t now = NowNs();
     bool changed = false;
+    const auto note = [&](const std::string& name, bool taken) {
+        if (taken) {
+            changed = true;
+            m_changed.push_back(name);
+        }
+    };
     for (const std::string& name : names) {
         const std::string path = JoinPath(m_folder, name);
         if (const std::optional<Stamp> stamp = StatAt(AT_FDCWD, path.c_str()))
-            changed |= writer.Take(m_folder, name, *stamp, now);
+            note(name, writer.Take(m_folder, name, *stamp, now));
         else
-            changed |= writer.Remove(name);
+            note(name, writer.Remove(name));
     }
     CountChange(m_db, which, changed);
     t.Commit();
@@ -640,10 +647,16 @@ bool MeetingIndex::UpdateAll(IndexedFiles which)
     Transaction t(m_db);
     RowWriter writer(m_db, which);
     bool changed = false;
+    const auto note = [&](const std::string& name, bool taken) {
+        if (taken) {
+            changed = true;
+            m_changed.push_back(name);
+        }
+    };
     for (const auto& [name, stamp] : toTake)
-        changed |= writer.Take(m_folder, name, stamp, now);
+        note(name, writer.Take(m_folder, name, stamp, now));
     for (const std::string& name : toRemove)
-        changed |= writer.Remove(name);
+        note(name, writer.Remove(name));
     CountChange(m_db, which, changed);
     if (folderNow) {
         Statement s(m_db, "INSERT OR REPLACE INTO folder(which, size, inode, mtime, racy) "
@@ -657,6 +670,7 @@ bool MeetingIndex::UpdateAll(IndexedFiles which)
 
 void MeetingIndex::Refresh(const std::string& name)
 {
+    m_changed.clear();
     const int kind = KindOfName(name);
     if (kind < 0)
         return;

@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_set>
+#include <vector>
 
 struct sqlite3;
 
@@ -51,6 +52,8 @@ public:
     // Brings the files of one kind up to date with the folder; true when a file was added,
     // removed or changed in content. Throws IndexError.
     bool Update(IndexedFiles which);
+    // The files the last Update or Refresh found added, removed or changed in content.
+    const std::vector<std::string>& LastChanged() const { return m_changed; }
     // Takes one file as it is on disk now, after this program wrote or removed it.
     void Refresh(const std::string& name);
     // Every indexed meeting file in name order, with its bytes; none for a file too large to
@@ -80,6 +83,7 @@ private:
     // watch told of that are still to be taken.
     bool m_followed[2] = {false, false};
     std::set<std::string> m_pending[2];
+    std::vector<std::string> m_changed;
 };
 
 // The index file of a working folder: $XDG_CACHE_HOME/quillory (default ~/.cache/quillory),

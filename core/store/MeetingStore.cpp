@@ -115,8 +115,8 @@ void MeetingStore::IndexFileChanged(const std::string& path) const
         return; // not a file of the working folder
     try {
         // The caller puts its own change into the records; others' changes counted before
-        // it still have to be read.
-        const bool current = m_fileIndex->MeetingChanges() == m_changesRead;
+        // it still have to be read, and so does a key another file holds as well.
+        const bool current = !m_oddNames && m_fileIndex->MeetingChanges() == m_changesRead;
         m_fileIndex->Refresh(name);
         if (current)
             m_changesRead = m_fileIndex->MeetingChanges();
@@ -184,6 +184,28 @@ void MeetingStore::LoadRange(const DateTime& from, const DateTime& until)
     Load(std::pair(from.SerialSeconds(), until.SerialSeconds()));
 }
 
+void MeetingStore::LoadRest()
+{
+    if (m_fileIndex) {
+        m_meetings.clear();
+        m_indexStale = true;
+        try {
+            LoadFromIndex(std::nullopt);
+            return;
+        } catch (const IndexError& e) {
+            DropIndex(e.what());
+            m_indexPath.clear();
+        }
+    }
+    LoadAll();
+}
+
+void MeetingStore::SetRecords(Map records)
+{
+    m_meetings = std::move(records);
+    m_indexStale = true;
+}
+
 void MeetingStore::Load(SecondsRange range)
 {
     m_meetings.clear();
@@ -222,10 +244,51 @@ bool OutOfRange(const Meeting& m, const std::optional<std::pair<int64_t, int64_t
 }
 } // namespace
 
+namespace {
+// The key a meeting file is named after: "meeting<key>.mtg".
+std::optional<std::string_view> KeyOfName(std::string_view name)
+{
+    if (name.size() <= kMeetingFile.prefix.size() + kMeetingFile.extension.size() ||
+        !name.starts_with(kMeetingFile.prefix) || !EndsWith(name, kMeetingFile.extension))
+        return std::nullopt;
+    name.remove_prefix(kMeetingFile.prefix.size());
+    name.remove_suffix(kMeetingFile.extension.size());
+    return name;
+}
+} // namespace
+
+bool MeetingStore::RereadFiles(const std::vector<std::string>& names)
+{
+    if (m_oddNames)
+        return false;
+    Bytes buffer;
+    for (const std::string& name : names) {
+        const std::optional<std::string_view> key = KeyOfName(name);
+        if (!key)
+            return false;
+        const std::string path = JoinPath(m_dir, name);
+        const ReadResult read = ReadFileInto(path, buffer, kRecordFileLimit);
+        if (read == ReadResult::TooLarge)
+            m_notices.TooLarge(path);
+        std::optional<Meeting> m;
+        if (read == ReadResult::Read)
+            m = DecodeMeeting(buffer);
+        if (m && m->key != *key)
+            return false;
+        if (m)
+            m_meetings.insert_or_assign(std::string(*key), std::move(*m));
+        else if (const auto it = m_meetings.find(*key); it != m_meetings.end())
+            m_meetings.erase(it);
+    }
+    m_indexStale = true;
+    return true;
+}
+
 void MeetingStore::LoadFromIndex(SecondsRange range)
 {
     m_seen.clear();
     m_changesRead = m_fileIndex->MeetingChanges();
+    m_oddNames = false;
     m_fileIndex->ForEachMeetingFile(
         [&](std::string_view name, const std::span<const std::byte>* bytes) {
             if (!bytes) {
@@ -233,13 +296,20 @@ void MeetingStore::LoadFromIndex(SecondsRange range)
                 return;
             }
             // A later file holding the same key wins, in the range or not.
-            if (range)
-                if (const auto head = DecodeMeetingHead(*bytes); head && OutOfRange(*head, range)) {
+            if (range) {
+                const auto head = DecodeMeetingHead(*bytes);
+                if (!head || KeyOfName(name) != head->key)
+                    m_oddNames = true;
+                if (head && OutOfRange(*head, range)) {
                     if (const auto it = m_meetings.find(head->key); it != m_meetings.end())
                         m_meetings.erase(it);
                     return;
                 }
-            if (auto m = DecodeMeeting(*bytes)) {
+            }
+            auto m = DecodeMeeting(*bytes);
+            if (!m || KeyOfName(name) != m->key)
+                m_oddNames = true;
+            if (m) {
                 std::string key = m->key;
                 m_meetings.insert_or_assign(std::move(key), std::move(*m));
             }
@@ -272,9 +342,17 @@ bool MeetingStore::ReloadIfChanged()
 {
     if (m_fileIndex) {
         try {
-            if (!m_fileIndex->Update(IndexedFiles::Meetings) &&
-                m_fileIndex->MeetingChanges() == m_changesRead)
+            const bool changed = m_fileIndex->Update(IndexedFiles::Meetings);
+            const int64_t changes = m_fileIndex->MeetingChanges();
+            if (!changed && changes == m_changesRead)
                 return false;
+            // What this check found is all there is to take, unless another program changed
+            // the index since the records were read: a check that changes it counts one.
+            if (changed && changes == m_changesRead + 1 &&
+                RereadFiles(m_fileIndex->LastChanged())) {
+                m_changesRead = changes;
+                return true;
+            }
             m_meetings.clear();
             m_indexStale = true;
             LoadFromIndex(std::nullopt);

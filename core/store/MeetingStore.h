@@ -125,6 +125,11 @@ public:
     // others would; with the index only those records are decoded. For a query of one range,
     // or to show the shown range first while the rest loads.
     void LoadRange(const DateTime& from, const DateTime& until);
+    // After LoadRange: every record, from the index as that load checked it, without looking
+    // at the folder again; LoadAll when there is no index.
+    void LoadRest();
+    // Shows these records until the next load, as a first sight of a store still loading.
+    void SetRecords(Map records);
     // Reads the folder again only when a meeting file was added, removed, or changed in size
     // or time since the last read; true when it did. Cheap enough to run on every folder change.
     bool ReloadIfChanged();
@@ -215,6 +220,9 @@ private:
     void Load(SecondsRange range);
     void LoadFromFolder(SecondsRange range);
     void LoadFromIndex(SecondsRange range);
+    // Takes the records of these meeting files again, each file holding its own key; false
+    // when one does not, and everything must be read again.
+    bool RereadFiles(const std::vector<std::string>& names);
     void IndexFileChanged(const std::string& path) const;
     void DropIndex(const std::string& reason) const;
     // The meetings with start <= date-time < end, earliest first (then by key).
@@ -229,6 +237,9 @@ private:
     mutable std::unique_ptr<MeetingIndex> m_fileIndex;
     // The index's count of meeting file changes that the records held here take in.
     mutable int64_t m_changesRead = -1;
+    // A meeting file is named otherwise than after the key it holds (or holds none): a change
+    // may then move a key from one file to another.
+    bool m_oddNames = false;
     Map m_meetings;
     std::vector<FileStamp> m_seen;
     mutable ReadNotices m_notices;

@@ -667,6 +667,10 @@
         <source>The synchronization failed.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Reading the other meetings...</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CMeetingDetailPage</name>

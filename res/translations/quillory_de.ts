@@ -671,6 +671,10 @@
         <source>The synchronization failed.</source>
         <translation>Die Synchronisierung ist fehlgeschlagen.</translation>
     </message>
+    <message>
+        <source>Reading the other meetings...</source>
+        <translation>Die übrigen Besprechungen werden gelesen …</translation>
+    </message>
 </context>
 <context>
     <name>CMeetingDetailPage</name>

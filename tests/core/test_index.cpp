@@ -194,7 +194,8 @@ TEST_F(IndexTest, AnswersAsTheScanAfterChangesByTheProgramAndBehindItsBack)
         auto followed = std::make_unique<MeetingStore>(dir.Path(), clock);
         followed->UseIndex(indexPath, true);
         followed->LoadAll();
-        int64_t pastNs = 1'400'000'000LL * 1'000'000'000 + seed * 1'000'000'000LL;
+        // Seeds far apart: the folder never gets back a stamp an earlier seed left in the index.
+        int64_t pastNs = 1'400'000'000LL * 1'000'000'000 + seed * 1'000'000'000'000LL;
         for (int round = 0; round < 6; ++round) {
             // By the program.
             for (int i = world.Pick(1, 6); i > 0; --i) {
@@ -232,8 +233,12 @@ TEST_F(IndexTest, AnswersAsTheScanAfterChangesByTheProgramAndBehindItsBack)
                     const std::string path = files[size_t(world.Pick(0, int(files.size()) - 1))];
                     if (!path.ends_with(kMeetingFile.extension))
                         continue;
+                    const auto bytes = ReadFileBytes(path, kRecordFileLimit);
+                    const auto held = bytes ? DecodeMeeting(*bytes) : std::nullopt;
+                    if (!held)
+                        continue; // cut short before its key
                     Meeting m = world.RandomMeeting();
-                    m.key = DecodeMeeting(*ReadFileBytes(path, kRecordFileLimit))->key;
+                    m.key = held->key;
                     const std::string name = (world.Pick(0, 1) ? "0" : "zz") + m.key;
                     test::WriteBytes(FilePath(dir.Path(), kMeetingFile, name), EncodeMeeting(m));
                     continue;
@@ -252,8 +257,12 @@ TEST_F(IndexTest, AnswersAsTheScanAfterChangesByTheProgramAndBehindItsBack)
                     const bool meeting = path.ends_with(kMeetingFile.extension);
                     Bytes bytes;
                     if (meeting) {
+                        const auto old = ReadFileBytes(path, kRecordFileLimit);
+                        const auto held = old ? DecodeMeeting(*old) : std::nullopt;
+                        if (!held)
+                            continue;
                         Meeting m = world.RandomMeeting();
-                        m.key = DecodeMeeting(*ReadFileBytes(path, kRecordFileLimit))->key;
+                        m.key = held->key;
                         bytes = EncodeMeeting(m);
                     } else {
                         for (int k = 1; k < 6; ++k)
@@ -286,9 +295,15 @@ TEST_F(IndexTest, AnswersAsTheScanAfterChangesByTheProgramAndBehindItsBack)
             SCOPED_TRACE("round " + std::to_string(round));
             auto scanned = Open(false);
             live->ReloadIfChanged();
-            ExpectSameAnswers(*live, *scanned, world);
+            {
+                SCOPED_TRACE("the store that wrote");
+                ExpectSameAnswers(*live, *scanned, world);
+            }
             followed->ReloadIfChanged();
-            ExpectSameAnswers(*followed, *scanned, world);
+            {
+                SCOPED_TRACE("a store kept open");
+                ExpectSameAnswers(*followed, *scanned, world);
+            }
             auto reopened = Open(true);
             ASSERT_TRUE(reopened->HasIndex());
             ExpectSameAnswers(*reopened, *scanned, world);

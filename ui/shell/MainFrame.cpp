@@ -312,9 +312,28 @@ void CMainFrame::StartLoad()
     m_loaded = std::make_shared<qul::MeetingStore>(m_store.WorkingDirectory(), m_store.GetClock());
     m_loaded->UseIndex(m_store.IndexPath(), m_store.FollowsFolder());
     m_loadError = nullptr;
-    m_loader = QThread::create([this, loaded = m_loaded] {
+    // The weeks around today are what the window opens on: with the index they are read
+    // first and shown while the rest loads.
+    const qul::DateTime first = qul::MonthGridStart(m_app.GetClock().Now());
+    m_loader = QThread::create([this, loaded = m_loaded, first] {
         try {
-            loaded->LoadAll();
+            if (loaded->IndexPath().empty()) {
+                loaded->LoadAll();
+                return;
+            }
+            loaded->LoadRange(first, first.AddDays(42));
+            QMetaObject::invokeMethod(
+                this,
+                [this, records = loaded->Meetings()]() mutable {
+                    if (!m_loader)
+                        return; // every record arrived already
+                    m_store.SetRecords(std::move(records));
+                    statusBar()->showMessage(tr("Reading the other meetings..."));
+                    if (m_layoutReady && Page()->Mode() != ViewMode::Detail)
+                        Page()->Reload();
+                },
+                Qt::QueuedConnection);
+            loaded->LoadRest();
         } catch (...) {
             m_loadError = std::current_exception();
         }
