@@ -31,19 +31,22 @@ int main(int argc, char** argv)
 
     const auto options = qul::SearchOptions::Initial(qul::DateTime::FromParts(2020, 1, 1));
     qul::SearchEngine engine(store, options);
+    // The first search reads the item files that can match; the store keeps them while the
+    // kernel tells it of every change, so the searches after it read none.
+    double first = 0;
     double best = 1e9;
     size_t rows = 0;
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < 6; ++i) {
         t0 = now();
         rows = engine
                    .SearchMeetings(qul::DateTime::FromParts(100, 1, 1),
                                    qul::DateTime::FromParts(9999, 12, 31), pattern,
                                    qul::SearchScope::DateRange, false)
                    .size();
-        best = std::min(best, ms(now() - t0));
+        (i == 0 ? first : best) = std::min(i == 0 ? 1e9 : best, ms(now() - t0));
     }
-    std::cout << "window search \"" << pattern << "\" over every section: " << best << " ms ("
-              << rows << " rows)\n";
+    std::cout << "window search \"" << pattern << "\" over every section: " << best
+              << " ms, the first " << first << " ms (" << rows << " rows)\n";
 
     const std::string key = store.Meetings().begin()->first;
     qul::Meeting m = store.GetMeeting(key);

@@ -54,8 +54,10 @@ echo "index ${index} bytes, meeting files ${files} bytes: $(ratio "$index" "$fil
 for pattern in "$text" "quarterly"; do
     "$bin/quillory-bench-index" "$dir" "$(ls "$cache"/quillory/*.sqlite | head -1)" "$pattern" |
         awk -v grep_ms="$grep_ms" '
-            /^window search/ { ms = $0; sub(/.*: /, "", ms); sub(/ ms.*/, "", ms)
-                               printf "%s; against grep: %.2fx\n", $0, ms / grep_ms; next }
+            /^window search/ { ms = $0; sub(/.*section: /, "", ms); sub(/ ms.*/, "", ms)
+                               first = $0; sub(/.*the first /, "", first); sub(/ ms.*/, "", first)
+                               printf "%s; against grep: %.2fx, the first %.2fx\n", $0,
+                                      ms / grep_ms, first / grep_ms; next }
             { print }'
 done
 

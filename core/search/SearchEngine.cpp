@@ -95,8 +95,14 @@ SearchResults SearchEngine::SearchMeetings(const DateTime& d1, const DateTime& d
     const SearchRange range = RangeOfScope(scope, d1, d2);
     std::string folded;
     AppendFolded(folded, pattern);
-    const std::optional<std::unordered_set<std::string>> candidates =
-        m_store.ItemFilesMatching(folded);
+    const std::optional<std::unordered_set<std::string>> names = m_store.ItemFilesMatching(folded);
+    std::optional<Candidates> candidates;
+    if (names) {
+        candidates.emplace();
+        for (const std::string& name : *names)
+            if (const auto split = SplitFileName(name))
+                (*candidates)[split->second] |= 1U << split->first;
+    }
     std::vector<const MeetingStore::Map::value_type*> meetings;
     for (const auto& entry : m_store.Meetings())
         if (range.Contains(entry.second.dateTime))
@@ -120,12 +126,16 @@ SearchResults SearchEngine::SearchMeetings(const DateTime& d1, const DateTime& d
     });
     if (folderFd >= 0)
         ::close(folderFd);
+    std::vector<std::pair<std::string, Bytes>> read;
     for (size_t part = 0; part < parts; ++part) {
         rows.insert(rows.end(), std::make_move_iterator(partRows[part].begin()),
                     std::make_move_iterator(partRows[part].end()));
+        read.insert(read.end(), std::make_move_iterator(engines[part].m_read.begin()),
+                    std::make_move_iterator(engines[part].m_read.end()));
         m_tooLarge.insert(m_tooLarge.end(), engines[part].m_tooLarge.begin(),
                           engines[part].m_tooLarge.end());
     }
+    m_store.KeepItemFiles(std::move(read));
     ReportTooLarge();
     FinishResults(rows);
     return rows;
@@ -158,6 +168,10 @@ SearchResults SearchEngine::SearchOneMeeting(std::string_view key, std::string_v
 void SearchEngine::SearchMeeting(SearchResults& rows, const Meeting& m, std::string_view key,
                                  OccurrenceCounter& counter, bool restrict)
 {
+    if (m_candidates) {
+        const auto it = m_candidates->find(FileKey(m_store.WorkingDirectory(), key));
+        m_kinds = it == m_candidates->end() ? 0 : it->second;
+    }
     const size_t meetingRow = rows.size();
     rows.push_back({SearchRowKind::Meeting, m.title, std::string(key), m.dateTime, {}});
     int total = 0;
@@ -195,10 +209,17 @@ void SearchEngine::SearchMeeting(SearchResults& rows, const Meeting& m, std::str
 
 bool SearchEngine::ReadItemBytes(const FileKind& kind, std::string_view key)
 {
+    if (m_candidates && !(m_kinds & (1U << KindIndex(kind))))
+        return false;
     const std::string& dir = m_store.WorkingDirectory();
     m_path.assign(kind.prefix).append(FileKey(dir, key)).append(kind.extension);
-    if (m_candidates && !m_candidates->count(m_path))
-        return false;
+    if (m_candidates) {
+        // The index was checked for this search: what the store kept is current.
+        if (const Bytes* kept = m_store.KeptItemFile(m_path)) {
+            m_data = *kept;
+            return true;
+        }
+    }
     ReadResult read;
     if (m_folderFd >= 0) {
         read = ReadFileAt(m_folderFd, m_path.c_str(), m_bytes, kRecordFileLimit);
@@ -208,7 +229,12 @@ bool SearchEngine::ReadItemBytes(const FileKind& kind, std::string_view key)
     }
     if (read == ReadResult::TooLarge)
         m_tooLarge.push_back(m_folderFd >= 0 ? JoinPath(dir, m_path) : m_path);
-    return read == ReadResult::Read;
+    if (read != ReadResult::Read)
+        return false;
+    if (m_candidates && m_folderFd >= 0)
+        m_read.emplace_back(m_path, m_bytes);
+    m_data = m_bytes;
+    return true;
 }
 
 template <class Format, class TextsOf>
@@ -218,7 +244,7 @@ int SearchEngine::SearchItems(SearchResults& rows, std::string_view key, Occurre
     if (!ReadItemBytes(Format::kind, key))
         return 0;
     SectionCount section;
-    ForEachItem<Format>(m_bytes, [&](const typename Format::Item& item) {
+    ForEachItem<Format>(m_data, [&](const typename Format::Item& item) {
         textsOf(item, [&](std::string_view text) { section.Add(counter, text); });
     });
     if (section.sum > 0)
@@ -260,7 +286,7 @@ int SearchEngine::SearchDocuments(SearchResults& rows, std::string_view key,
         return 0;
     SectionCount names;
     SectionCount paths;
-    ForEachItem<DocumentsFormat>(m_bytes, [&](const MeetingDocument& d) {
+    ForEachItem<DocumentsFormat>(m_data, [&](const MeetingDocument& d) {
         names.Add(counter, d.name);
         paths.Add(counter, d.path);
     });

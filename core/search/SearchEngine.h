@@ -9,8 +9,10 @@
 #include "core/store/SearchOptions.h"
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -83,12 +85,17 @@ private:
 
     const MeetingStore& m_store;
     const SearchOptions& m_options;
-    std::string m_path;  // reused for every item file name
-    int m_folderFd = -1; // the working folder while a search over many meetings runs
-    Bytes m_bytes;       // reused for every item file
-    // The item files that can hold the pattern, when the store's index could tell; the
-    // others are not read.
-    const std::unordered_set<std::string>* m_candidates = nullptr;
+    std::string m_path;                // reused for every item file name
+    int m_folderFd = -1;               // the working folder while a search over many meetings runs
+    Bytes m_bytes;                     // reused for every item file read
+    std::span<const std::byte> m_data; // the item file searched: read, or kept by the store
+    // Item files read while the index narrowed the search, for the store to keep.
+    std::vector<std::pair<std::string, Bytes>> m_read;
+    // The kinds of item file (bits by place in kAllFileKinds) that can hold the pattern, by
+    // file key, when the store's index could tell; the others are not read.
+    using Candidates = std::unordered_map<std::string_view, unsigned>;
+    const Candidates* m_candidates = nullptr;
+    unsigned m_kinds = 0; // those of the meeting searched
     // Kept here until the search is done: the parts of a search run side by side.
     std::vector<std::string> m_tooLarge;
 };

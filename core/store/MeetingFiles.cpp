@@ -36,6 +36,26 @@ std::string FilePath(const std::string& dir, const FileKind& kind, std::string_v
     return JoinPath(dir, name);
 }
 
+std::optional<std::pair<size_t, std::string_view>> SplitFileName(std::string_view name)
+{
+    for (size_t i = 0; i < std::size(kAllFileKinds); ++i) {
+        const FileKind& k = kAllFileKinds[i];
+        if (name.size() > k.prefix.size() + k.extension.size() && name.starts_with(k.prefix) &&
+            name.ends_with(k.extension))
+            return std::pair(i, name.substr(k.prefix.size(),
+                                            name.size() - k.prefix.size() - k.extension.size()));
+    }
+    return std::nullopt;
+}
+
+size_t KindIndex(const FileKind& kind)
+{
+    for (size_t i = 0; i < std::size(kAllFileKinds); ++i)
+        if (kAllFileKinds[i].prefix == kind.prefix)
+            return i;
+    return 0;
+}
+
 std::string_view FileKey(const std::string& dir, std::string_view key)
 {
     const std::string_view bare = TrimKeyView(key);

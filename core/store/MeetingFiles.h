@@ -33,6 +33,11 @@ std::string_view TrimKeyView(std::string_view key);
 // A new meeting's title: trimmed, and "No Subject" when nothing is left.
 std::string TitleOrNoSubject(std::string_view title);
 std::string FilePath(const std::string& dir, const FileKind& kind, std::string_view key);
+// A name as FilePath makes it: the kind's place in kAllFileKinds and the key. Nothing for
+// any other name.
+std::optional<std::pair<size_t, std::string_view>> SplitFileName(std::string_view name);
+// The place of a kind in kAllFileKinds.
+size_t KindIndex(const FileKind& kind);
 // The part of a key that names a meeting's files, for readers and writers alike. Files are
 // named after the key as held, blanks included; a key whose blanks name no meeting file is
 // one typed with blanks around a bare key, and names that key's files.

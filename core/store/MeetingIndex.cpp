@@ -42,13 +42,8 @@ int KindOfName(std::string_view name)
 {
     if (EndsWith(name, kMeetingFile.extension))
         return kMeetingKind;
-    for (int i = 1; i < int(std::size(kAllFileKinds)); ++i) {
-        const FileKind& k = kAllFileKinds[i];
-        if (name.size() > k.prefix.size() + k.extension.size() && name.starts_with(k.prefix) &&
-            EndsWith(name, k.extension))
-            return i;
-    }
-    return -1;
+    const auto split = SplitFileName(name);
+    return split ? int(split->first) : -1;
 }
 
 bool Wanted(int kind, IndexedFiles which)
@@ -455,6 +450,7 @@ void MeetingIndex::CreateSchema()
                "mtime INTEGER NOT NULL, racy INTEGER NOT NULL, large INTEGER NOT NULL, "
                "hash INTEGER NOT NULL, namehash INTEGER NOT NULL);"
                "CREATE INDEX items_by_name ON items(namehash);"
+               "CREATE INDEX items_too_large ON items(large) WHERE large = 1;"
                "CREATE VIRTUAL TABLE item_text USING fts5(body, content = '', "
                "tokenize = 'trigram case_sensitive 1', detail = none, columnsize = 0);"
                "CREATE TABLE counts(orphans INTEGER NOT NULL, changes INTEGER NOT NULL);"
@@ -476,7 +472,8 @@ void MeetingIndex::FollowFolder()
 
 bool MeetingIndex::Update(IndexedFiles which)
 {
-    m_changed.clear();
+    m_taken.clear();
+    m_lookedAtAll = false;
     const int slot = which == IndexedFiles::Meetings ? 0 : 1;
     if (m_watch && m_followed[slot]) {
         if (std::optional<std::vector<std::string>> names = m_watch->TakeChanges()) {
@@ -499,6 +496,7 @@ bool MeetingIndex::Update(IndexedFiles which)
     // The watch runs from before the look, so that nothing written meanwhile goes unseen.
     if (m_watch && !m_followed[0] && !m_followed[1])
         m_watch->TakeChanges();
+    m_lookedAtAll = true;
     const bool changed = UpdateAll(which);
     if (m_watch)
         m_followed[slot] = true;
@@ -511,11 +509,9 @@ bool MeetingIndex::TakeNames(IndexedFiles which, const std::set<std::string>& na
     RowWriter writer(m_db, which);
     const int64_t now = NowNs();
     bool changed = false;
-    const auto note = [&](const std::string& name, bool taken) {
-        if (taken) {
-            changed = true;
-            m_changed.push_back(name);
-        }
+    const auto note = [&](const std::string& name, bool contentChanged) {
+        changed |= contentChanged;
+        m_taken.push_back(name);
     };
     for (const std::string& name : names) {
         const std::string path = JoinPath(m_folder, name);
@@ -647,11 +643,9 @@ bool MeetingIndex::UpdateAll(IndexedFiles which)
     Transaction t(m_db);
     RowWriter writer(m_db, which);
     bool changed = false;
-    const auto note = [&](const std::string& name, bool taken) {
-        if (taken) {
-            changed = true;
-            m_changed.push_back(name);
-        }
+    const auto note = [&](const std::string& name, bool contentChanged) {
+        changed |= contentChanged;
+        m_taken.push_back(name);
     };
     for (const auto& [name, stamp] : toTake)
         note(name, writer.Take(m_folder, name, stamp, now));
@@ -670,7 +664,7 @@ bool MeetingIndex::UpdateAll(IndexedFiles which)
 
 void MeetingIndex::Refresh(const std::string& name)
 {
-    m_changed.clear();
+    m_taken.clear();
     const int kind = KindOfName(name);
     if (kind < 0)
         return;

@@ -52,8 +52,12 @@ public:
     // Brings the files of one kind up to date with the folder; true when a file was added,
     // removed or changed in content. Throws IndexError.
     bool Update(IndexedFiles which);
-    // The files the last Update or Refresh found added, removed or changed in content.
-    const std::vector<std::string>& LastChanged() const { return m_changed; }
+    // The files the last Update or Refresh took again or found removed: those whose stamp
+    // changed or that the kernel named, their content changed or not.
+    const std::vector<std::string>& LastTaken() const { return m_taken; }
+    // Whether the last Update looked at every file of its kind instead of those named by the
+    // kernel: another program may then have taken files into the index unseen by this one.
+    bool LastUpdateLookedAtAll() const { return m_lookedAtAll; }
     // Takes one file as it is on disk now, after this program wrote or removed it.
     void Refresh(const std::string& name);
     // Every indexed meeting file in name order, with its bytes; none for a file too large to
@@ -83,7 +87,8 @@ private:
     // watch told of that are still to be taken.
     bool m_followed[2] = {false, false};
     std::set<std::string> m_pending[2];
-    std::vector<std::string> m_changed;
+    std::vector<std::string> m_taken;
+    bool m_lookedAtAll = false;
 };
 
 // The index file of a working folder: $XDG_CACHE_HOME/quillory (default ~/.cache/quillory),

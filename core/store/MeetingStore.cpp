@@ -81,6 +81,8 @@ void MeetingStore::UseIndex(std::string databasePath, bool followFolder)
 {
     m_indexPath = std::move(databasePath);
     m_followFolder = followFolder;
+    m_keptItems.clear();
+    m_keptBytes = 0;
     m_fileIndex.reset();
 }
 
@@ -91,6 +93,8 @@ void MeetingStore::TakeLoaded(MeetingStore& loaded)
     m_fileIndex = std::move(loaded.m_fileIndex);
     m_indexPath = loaded.m_indexPath;
     m_followFolder = loaded.m_followFolder;
+    m_keptItems.clear();
+    m_keptBytes = 0;
     m_changesRead = loaded.m_changesRead;
     m_indexStale = true;
     for (const std::string& path : loaded.m_notices.TakeTooLarge())
@@ -102,6 +106,8 @@ void MeetingStore::TakeLoaded(MeetingStore& loaded)
 void MeetingStore::DropIndex(const std::string& reason) const
 {
     m_fileIndex.reset();
+    m_keptItems.clear();
+    m_keptBytes = 0;
     m_notices.IndexUnavailable(reason);
 }
 
@@ -113,6 +119,7 @@ void MeetingStore::IndexFileChanged(const std::string& path) const
     const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
     if (JoinPath(m_dir, name) != path)
         return; // not a file of the working folder
+    ForgetKeptItem(name);
     try {
         // The caller puts its own change into the records; others' changes counted before
         // it still have to be read, and so does a key another file holds as well.
@@ -132,10 +139,46 @@ MeetingStore::ItemFilesMatching(std::string_view pattern) const
         return std::nullopt;
     try {
         m_fileIndex->Update(IndexedFiles::Items);
+        if (!m_followFolder || m_fileIndex->LastUpdateLookedAtAll()) {
+            m_keptItems.clear();
+            m_keptBytes = 0;
+        } else {
+            for (const std::string& name : m_fileIndex->LastTaken())
+                ForgetKeptItem(name);
+        }
         return m_fileIndex->ItemFilesMatching(pattern);
     } catch (const IndexError& e) {
         DropIndex(e.what());
         return std::nullopt;
+    }
+}
+
+void MeetingStore::ForgetKeptItem(const std::string& name) const
+{
+    if (const auto it = m_keptItems.find(name); it != m_keptItems.end()) {
+        m_keptBytes -= it->second.size();
+        m_keptItems.erase(it);
+    }
+}
+
+const Bytes* MeetingStore::KeptItemFile(const std::string& name) const
+{
+    const auto it = m_keptItems.find(name);
+    return it == m_keptItems.end() ? nullptr : &it->second;
+}
+
+void MeetingStore::KeepItemFiles(std::vector<std::pair<std::string, Bytes>> files) const
+{
+    // Enough for the item files of a busy user's ten years.
+    constexpr size_t kMostBytes = size_t{64} << 20;
+    if (!m_followFolder || !m_fileIndex)
+        return;
+    for (auto& [name, bytes] : files) {
+        if (m_keptBytes + bytes.size() > kMostBytes)
+            return;
+        ForgetKeptItem(name);
+        m_keptBytes += bytes.size();
+        m_keptItems.emplace(std::move(name), std::move(bytes));
     }
 }
 
@@ -248,12 +291,10 @@ namespace {
 // The key a meeting file is named after: "meeting<key>.mtg".
 std::optional<std::string_view> KeyOfName(std::string_view name)
 {
-    if (name.size() <= kMeetingFile.prefix.size() + kMeetingFile.extension.size() ||
-        !name.starts_with(kMeetingFile.prefix) || !EndsWith(name, kMeetingFile.extension))
+    const auto split = SplitFileName(name);
+    if (!split || split->first != 0)
         return std::nullopt;
-    name.remove_prefix(kMeetingFile.prefix.size());
-    name.remove_suffix(kMeetingFile.extension.size());
-    return name;
+    return split->second;
 }
 } // namespace
 
@@ -348,8 +389,7 @@ bool MeetingStore::ReloadIfChanged()
                 return false;
             // What this check found is all there is to take, unless another program changed
             // the index since the records were read: a check that changes it counts one.
-            if (changed && changes == m_changesRead + 1 &&
-                RereadFiles(m_fileIndex->LastChanged())) {
+            if (changed && changes == m_changesRead + 1 && RereadFiles(m_fileIndex->LastTaken())) {
                 m_changesRead = changes;
                 return true;
             }

@@ -15,6 +15,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -118,6 +119,13 @@ public:
     // nothing when there is no index or the pattern is too short for it to narrow.
     std::optional<std::unordered_set<std::string>>
     ItemFilesMatching(std::string_view pattern) const;
+    // An item file's bytes as a search read them before, kept while the folder is followed and
+    // no change of the file was told since ItemFilesMatching last checked; nothing otherwise.
+    // Several threads may ask at once while no check runs.
+    const Bytes* KeptItemFile(const std::string& name) const;
+    // Keeps the item files a search read after ItemFilesMatching, for the next search, up to a
+    // bound; nothing is kept unless the folder is followed.
+    void KeepItemFiles(std::vector<std::pair<std::string, Bytes>> files) const;
 
     // Reads every meeting file; a file over the size limit is skipped and noted in Notices().
     void LoadAll();
@@ -224,6 +232,7 @@ private:
     // when one does not, and everything must be read again.
     bool RereadFiles(const std::vector<std::string>& names);
     void IndexFileChanged(const std::string& path) const;
+    void ForgetKeptItem(const std::string& name) const;
     void DropIndex(const std::string& reason) const;
     // The meetings with start <= date-time < end, earliest first (then by key).
     IndexRange MeetingsBetween(int64_t start, int64_t end) const;
@@ -240,6 +249,9 @@ private:
     // A meeting file is named otherwise than after the key it holds (or holds none): a change
     // may then move a key from one file to another.
     bool m_oddNames = false;
+    // Item files searches read, by name, while the kernel tells every change of them.
+    mutable std::unordered_map<std::string, Bytes> m_keptItems;
+    mutable size_t m_keptBytes = 0;
     Map m_meetings;
     std::vector<FileStamp> m_seen;
     mutable ReadNotices m_notices;
