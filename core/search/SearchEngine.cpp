@@ -110,22 +110,27 @@ SearchResults SearchEngine::SearchMeetings(const DateTime& d1, const DateTime& d
     // Opening the item files is most of a search: runs of meetings are searched side by side,
     // each by an engine of its own, and their rows joined in order.
     const size_t parts = PartsFor(meetings.size(), 512);
-    const int folderFd =
-        ::open(m_store.WorkingDirectory().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    // Item files are opened by name in the folder, without walking its path for each.
+    struct FolderFd {
+        int fd;
+        ~FolderFd()
+        {
+            if (fd >= 0)
+                ::close(fd);
+        }
+    } const folder{::open(m_store.WorkingDirectory().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
     std::vector<SearchEngine> engines(parts, SearchEngine(m_store, m_options));
     std::vector<SearchResults> partRows(parts);
     RunParts(parts, [&](size_t part) {
         SearchEngine& engine = engines[part];
         engine.m_candidates = candidates ? &*candidates : nullptr;
-        engine.m_folderFd = folderFd;
+        engine.m_folderFd = folder.fd;
         OccurrenceCounter counter(pattern);
         const auto [first, last] = PartRange(meetings.size(), parts, part);
         for (size_t i = first; i < last; ++i)
             engine.SearchMeeting(partRows[part], meetings[i]->second, meetings[i]->first, counter,
                                  restrict);
     });
-    if (folderFd >= 0)
-        ::close(folderFd);
     std::vector<std::pair<std::string, Bytes>> read;
     for (size_t part = 0; part < parts; ++part) {
         rows.insert(rows.end(), std::make_move_iterator(partRows[part].begin()),
