@@ -57,6 +57,14 @@ void CPdfWriter::NewPage()
         ">>>>>>\nendobj\n";
 }
 
+std::vector<ShapedLine> CPdfWriter::ShapeLines(std::string_view text) const
+{
+    std::vector<ShapedLine> shaped;
+    for (const auto& line : SplitLines(text, "\r\n"))
+        shaped.push_back(m_library->Shape(PdfCodePoints(line)));
+    return shaped;
+}
+
 void CPdfWriter::AddText(std::string_view text, int x, int y, int size)
 {
     if (!m_library) {
@@ -64,9 +72,7 @@ void CPdfWriter::AddText(std::string_view text, int x, int y, int size)
         AddMacRomanText(ToMacRoman(text), x, y, size);
         return;
     }
-    std::vector<ShapedLine> shaped;
-    for (const auto& line : SplitLines(text, "\r\n"))
-        shaped.push_back(m_library->Shape(PdfCodePoints(line)));
+    const std::vector<ShapedLine> shaped = ShapeLines(text);
     std::vector<Piece> pieces;
     for (const auto& line : shaped)
         pieces.push_back({&line, 0, line.text.size()});
@@ -214,9 +220,7 @@ void CPdfWriter::AddParagraph(std::string_view text, int x, int y, int size, int
         });
         return;
     }
-    std::vector<ShapedLine> shaped;
-    for (const auto& line : SplitLines(text, "\r\n"))
-        shaped.push_back(m_library->Shape(PdfCodePoints(line)));
+    const std::vector<ShapedLine> shaped = ShapeLines(text);
     std::vector<Piece> pieces;
     for (const auto& line : shaped)
         for (const Piece& p :

@@ -59,6 +59,8 @@ private:
     };
     void AddMacRomanText(std::string_view bytes, int x, int y, int size);
     void AddShapedText(const std::vector<Piece>& lines, int x, int y, int size);
+    // Each line of a text (CR LF between lines) shaped with the fonts of the library.
+    std::vector<ShapedLine> ShapeLines(std::string_view text) const;
     std::vector<Piece> WrapShaped(const ShapedLine& line, long size, long limit) const;
     template <class Line, class Emit>
     void Flow(const std::vector<Line>& lines, int y, int lineUnit, Emit emit);

@@ -31,16 +31,11 @@ constexpr int64_t kRacyNs = int64_t{2} * 1'000'000'000;
 
 constexpr int kMeetingKind = 0;
 
-bool EndsWith(std::string_view s, std::string_view suffix)
-{
-    return s.size() >= suffix.size() && s.substr(s.size() - suffix.size()) == suffix;
-}
-
 // 0 for meeting files, the position in kAllFileKinds for item files, -1 for anything else.
 // Meeting files are taken by extension alone, as the store reads them.
 int KindOfName(std::string_view name)
 {
-    if (EndsWith(name, kMeetingFile.extension))
+    if (name.ends_with(kMeetingFile.extension))
         return kMeetingKind;
     const auto split = SplitFileName(name);
     return split ? int(split->first) : -1;

@@ -16,11 +16,6 @@
 namespace qul {
 
 namespace {
-bool EndsWith(std::string_view s, std::string_view suffix)
-{
-    return s.size() >= suffix.size() && s.substr(s.size() - suffix.size()) == suffix;
-}
-
 int64_t DayNumber(const DateTime& d)
 {
     const int64_t s = d.SerialSeconds();
@@ -206,7 +201,7 @@ std::vector<FileStamp> MeetingStore::ScanFolder() const
         return files;
     while (const dirent* e = ::readdir(dir)) {
         std::string_view name(e->d_name);
-        if (!EndsWith(name, kMeetingFile.extension) || e->d_type == DT_DIR)
+        if (!name.ends_with(kMeetingFile.extension) || e->d_type == DT_DIR)
             continue;
         files.push_back(StampOf(JoinPath(m_dir, std::string(name)), std::string(name)));
     }
@@ -285,9 +280,7 @@ bool OutOfRange(const Meeting& m, const std::optional<std::pair<int64_t, int64_t
     const int64_t s = m.dateTime.SerialSeconds();
     return s < range->first || s >= range->second;
 }
-} // namespace
 
-namespace {
 // The key a meeting file is named after: "meeting<key>.mtg".
 std::optional<std::string_view> KeyOfName(std::string_view name)
 {
