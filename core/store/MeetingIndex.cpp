@@ -162,6 +162,7 @@ public:
         sqlite3_clear_bindings(m_stmt);
     }
     int64_t Int(int col) const { return sqlite3_column_int64(m_stmt, col); }
+    bool IsNull(int col) const { return sqlite3_column_type(m_stmt, col) == SQLITE_NULL; }
     std::string_view Text(int col) const
     {
         const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, col));
@@ -252,20 +253,24 @@ public:
     RowWriter(sqlite3* db, IndexedFiles which)
         : m_meetings(which == IndexedFiles::Meetings),
           m_upsert(db, m_meetings ? "INSERT OR REPLACE INTO meetings(name, size, inode, mtime, "
-                                    "racy, large, record) VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7)"
+                                    "racy, large, record, start, named) "
+                                    "VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)"
                                   : "INSERT INTO items(name, size, inode, mtime, racy, large, "
                                     "hash, namehash) VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8) "
                                     "RETURNING id"),
-          m_removeRow(db, m_meetings ? "DELETE FROM meetings WHERE name = ?1 RETURNING large"
-                                     : "DELETE FROM items WHERE namehash = ?2 AND name = ?1 "
-                                       "RETURNING large"),
-          m_old(db, m_meetings ? "SELECT large, record FROM meetings WHERE name = ?1"
+          m_removeRow(db, m_meetings
+                              ? "DELETE FROM meetings WHERE name = ?1 RETURNING large, record"
+                              : "DELETE FROM items WHERE namehash = ?2 AND name = ?1 "
+                                "RETURNING large"),
+          m_old(db, m_meetings ? "SELECT m.large, r.bytes, m.record FROM meetings m "
+                                 "LEFT JOIN records r ON r.id = m.record WHERE m.name = ?1"
                                : "SELECT large, hash, id FROM items "
                                  "WHERE namehash = ?2 AND name = ?1"),
-          m_restamp(db, m_meetings ? "SELECT 0"
+          m_restamp(db, m_meetings ? "DELETE FROM records WHERE id = ?1"
                                    : "UPDATE items SET size = ?2, inode = ?3, mtime = ?4, "
                                      "racy = ?5 WHERE id = ?1"),
-          m_addText(db, "INSERT INTO item_text(rowid, body) VALUES(?1, ?2)"),
+          m_addText(db, m_meetings ? "INSERT INTO records(bytes) VALUES(?2) RETURNING id"
+                                   : "INSERT INTO item_text(rowid, body) VALUES(?1, ?2)"),
           m_orphans(db, "UPDATE counts SET orphans = orphans + ?1")
     {
     }
@@ -281,15 +286,38 @@ public:
         const int racy = stamp.mtime + kRacyNs >= now ? 1 : 0;
         if (m_meetings) {
             bool changed = true;
+            std::optional<int64_t> record;
             m_old.Bind(1, name);
             if (m_old.Step()) {
                 const auto old = m_old.Blob(1).value_or(std::span<const std::byte>{});
                 changed = (m_old.Int(0) != 0) != large ||
                           !std::equal(old.begin(), old.end(), m_buffer.begin(), m_buffer.end());
+                if (!m_old.IsNull(2))
+                    record = m_old.Int(2);
             }
             m_old.Reset();
+            if (record && changed) {
+                m_restamp.Bind(1, *record).Run();
+                record.reset();
+            }
+            if (!record && !large) {
+                m_addText.BindBlob(2, &m_buffer);
+                if (!m_addText.Step())
+                    throw IndexError("no record written");
+                record = m_addText.Int(0);
+                m_addText.Reset();
+            }
             m_upsert.Bind(1, name).Bind(2, stamp.size).Bind(3, stamp.inode).Bind(4, stamp.mtime);
-            m_upsert.Bind(5, racy).Bind(6, large ? 1 : 0).BindBlob(7, large ? nullptr : &m_buffer);
+            m_upsert.Bind(5, racy).Bind(6, large ? 1 : 0);
+            if (record) // else left unbound: NULL
+                m_upsert.Bind(7, *record);
+            // The date picks the records of a range without reading the others; whether the
+            // file holds the key of its name tells whether that is enough.
+            const std::optional<Meeting> head = large ? std::nullopt : DecodeMeetingHead(m_buffer);
+            const auto split = SplitFileName(name);
+            if (head) // else left unbound: NULL
+                m_upsert.Bind(8, head->dateTime.SerialSeconds());
+            m_upsert.Bind(9, head && split && split->second == head->key ? 1 : 0);
             m_upsert.Run();
             return changed;
         }
@@ -330,9 +358,15 @@ public:
         if (!m_meetings)
             m_removeRow.Bind(2, NameHash(name));
         std::optional<bool> large;
-        while (m_removeRow.Step())
+        std::optional<int64_t> record;
+        while (m_removeRow.Step()) {
             large = m_removeRow.Int(0) != 0;
+            if (m_meetings && !m_removeRow.IsNull(1))
+                record = m_removeRow.Int(1);
+        }
         m_removeRow.Reset();
+        if (record)
+            m_restamp.Bind(1, *record).Run();
         if (large == false && !m_meetings)
             m_orphans.Bind(1, int64_t{1}).Run();
         return large.has_value();
@@ -343,8 +377,8 @@ private:
     Statement m_upsert;
     Statement m_removeRow;
     Statement m_old;
-    Statement m_restamp;
-    Statement m_addText;
+    Statement m_restamp; // for meetings: drops a record
+    Statement m_addText; // for meetings: adds a record
     Statement m_orphans;
     Bytes m_buffer;
 };
@@ -437,9 +471,13 @@ void MeetingIndex::OpenOrStartOver()
 void MeetingIndex::CreateSchema()
 {
     Transaction t(m_db);
+    // The bytes apart from the stamps, so that a check and a range read few pages.
     Exec(m_db, "CREATE TABLE meetings(name TEXT PRIMARY KEY, size INTEGER NOT NULL, "
                "inode INTEGER NOT NULL, mtime INTEGER NOT NULL, racy INTEGER NOT NULL, "
-               "large INTEGER NOT NULL, record BLOB) WITHOUT ROWID;"
+               "large INTEGER NOT NULL, record INTEGER, start INTEGER, named INTEGER NOT NULL) "
+               "WITHOUT ROWID;"
+               "CREATE TABLE records(id INTEGER PRIMARY KEY, bytes BLOB);"
+               "CREATE INDEX meetings_misnamed ON meetings(named) WHERE named = 0 AND large = 0;"
                "CREATE TABLE items(id INTEGER PRIMARY KEY AUTOINCREMENT, "
                "name TEXT NOT NULL, size INTEGER NOT NULL, inode INTEGER NOT NULL, "
                "mtime INTEGER NOT NULL, racy INTEGER NOT NULL, large INTEGER NOT NULL, "
@@ -667,14 +705,27 @@ void MeetingIndex::Refresh(const std::string& name)
 }
 
 void MeetingIndex::ForEachMeetingFile(
-    const std::function<void(std::string_view name, const std::span<const std::byte>* bytes)>& f)
-    const
+    const std::function<void(std::string_view name, const std::span<const std::byte>* bytes)>& f,
+    std::optional<std::pair<int64_t, int64_t>> starting) const
 {
-    Statement s(m_db, "SELECT name, large, record FROM meetings ORDER BY name");
+    Statement s(m_db, starting ? "SELECT m.name, m.large, r.bytes FROM meetings m "
+                                 "LEFT JOIN records r ON r.id = m.record "
+                                 "WHERE m.start >= ?1 AND m.start < ?2 OR m.large = 1 "
+                                 "ORDER BY m.name"
+                               : "SELECT m.name, m.large, r.bytes FROM meetings m "
+                                 "LEFT JOIN records r ON r.id = m.record ORDER BY m.name");
+    if (starting)
+        s.Bind(1, starting->first).Bind(2, starting->second);
     while (s.Step()) {
         const auto record = s.Blob(2).value_or(std::span<const std::byte>{});
         f(s.Text(0), s.Int(1) != 0 ? nullptr : &record);
     }
+}
+
+bool MeetingIndex::MeetingFilesNamedAfterKeys() const
+{
+    Statement s(m_db, "SELECT NOT EXISTS(SELECT 1 FROM meetings WHERE named = 0 AND large = 0)");
+    return s.Step() && s.Int(0) != 0;
 }
 
 int64_t MeetingIndex::MeetingChanges() const

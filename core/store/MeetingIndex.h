@@ -5,12 +5,14 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 struct sqlite3;
@@ -35,7 +37,7 @@ enum class IndexedFiles { Meetings, Items };
 class MeetingIndex {
 public:
     // Bumped whenever what is stored changes; a database of another version is started over.
-    static constexpr int kVersion = 3;
+    static constexpr int kVersion = 4;
 
     // Opens the database, starting it over when it is unreadable or of another version.
     // Throws IndexError when it cannot be opened or created.
@@ -61,10 +63,15 @@ public:
     // Takes one file as it is on disk now, after this program wrote or removed it.
     void Refresh(const std::string& name);
     // Every indexed meeting file in name order, with its bytes; none for a file too large to
-    // read.
+    // read. Given serial seconds [from, until), only the files whose record starts then, and
+    // those too large.
     void ForEachMeetingFile(
         const std::function<void(std::string_view name, const std::span<const std::byte>* bytes)>&
-            f) const;
+            f,
+        std::optional<std::pair<int64_t, int64_t>> starting = std::nullopt) const;
+    // Whether every meeting file read holds the key its name tells; only then does a key
+    // live in one file alone, and the records of a range can be read without the others.
+    bool MeetingFilesNamedAfterKeys() const;
     // How often meeting files changed in the index, by any program using it; compared with
     // the count when the records were read, it tells whether they must be read again.
     int64_t MeetingChanges() const;

@@ -323,6 +323,9 @@ void MeetingStore::LoadFromIndex(SecondsRange range)
     m_seen.clear();
     m_changesRead = m_fileIndex->MeetingChanges();
     m_oddNames = false;
+    // With every key in one file alone, the records outside the range need no look.
+    const SecondsRange starting =
+        range && m_fileIndex->MeetingFilesNamedAfterKeys() ? range : std::nullopt;
     m_fileIndex->ForEachMeetingFile(
         [&](std::string_view name, const std::span<const std::byte>* bytes) {
             if (!bytes) {
@@ -347,7 +350,8 @@ void MeetingStore::LoadFromIndex(SecondsRange range)
                 std::string key = m->key;
                 m_meetings.insert_or_assign(std::move(key), std::move(*m));
             }
-        });
+        },
+        starting);
 }
 
 void MeetingStore::LoadFromFolder(SecondsRange range)

@@ -308,8 +308,18 @@ TEST_F(IndexTest, AnswersAsTheScanAfterChangesByTheProgramAndBehindItsBack)
             ASSERT_TRUE(reopened->HasIndex());
             ExpectSameAnswers(*reopened, *scanned, world);
             // A range alone, as the command-line grids and the window's first paint load it.
-            const DateTime from = kFirstDay.AddDays(world.Pick(-2, kDays));
-            const DateTime until = from.AddDays(world.Pick(0, 10)).AddSeconds(world.Pick(0, 9999));
+            DateTime from = kFirstDay.AddDays(world.Pick(-2, kDays));
+            DateTime until = from.AddDays(world.Pick(0, 10)).AddSeconds(world.Pick(0, 9999));
+            if (const auto& all = scanned->Meetings(); !all.empty() && world.Pick(0, 1) == 0) {
+                // Bounds on meetings' own times: the first second is in, the last one out.
+                const auto timeOf = [&](int i) {
+                    return std::next(all.begin(), i)->second.dateTime;
+                };
+                from = timeOf(world.Pick(0, int(all.size()) - 1));
+                until = timeOf(world.Pick(0, int(all.size()) - 1));
+                if (until < from)
+                    std::swap(from, until);
+            }
             MeetingStore::Map expected;
             for (const auto& [key, m] : scanned->Meetings())
                 if (from <= m.dateTime && m.dateTime < until)
@@ -324,6 +334,37 @@ TEST_F(IndexTest, AnswersAsTheScanAfterChangesByTheProgramAndBehindItsBack)
         }
         for (const auto& entry : std::filesystem::directory_iterator(dir.Path()))
             std::filesystem::remove_all(entry.path());
+    }
+}
+
+// A range read through the index: its first second in, its last one out, a file too large
+// told of; with a key held by two files, the later one wins from outside the range too.
+TEST_F(IndexTest, RangesTakeTheirRecordsAndTellOfFilesTooLarge)
+{
+    const DateTime from = kFirstDay.AddSeconds(3600);
+    const DateTime until = from.AddDays(1);
+    auto store = Open(true);
+    std::vector<std::string> keys;
+    for (const DateTime& when : {from.AddSeconds(-1), from, until.AddSeconds(-1), until})
+        keys.push_back(store->CreateMeeting(Titled("at", when)));
+    test::MakeHostileFile(FilePath(dir.Path(), kMeetingFile, "X"), test::HostileFile::SparseHuge);
+    for (const bool twoFiles : {false, true}) {
+        SCOPED_TRACE(twoFiles ? "a key in two files" : "every key in its own file");
+        if (twoFiles) {
+            Meeting m = Titled("moved in", from.AddSeconds(60));
+            m.key = keys.front();
+            test::WriteBytes(FilePath(dir.Path(), kMeetingFile, "zz" + m.key), EncodeMeeting(m));
+        }
+        MeetingStore scanned(dir.Path(), clock);
+        scanned.LoadRange(from, until);
+        MeetingStore ranged(dir.Path(), clock);
+        ranged.UseIndex(indexPath);
+        ranged.LoadRange(from, until);
+        EXPECT_EQ(ranged.Meetings(), scanned.Meetings());
+        EXPECT_EQ(ranged.Meetings().size(), twoFiles ? 3u : 2u);
+        EXPECT_TRUE(ranged.Contains(keys[1]) && ranged.Contains(keys[2]));
+        EXPECT_EQ(ranged.Notices().TakeTooLarge(),
+                  std::vector<std::string>{FilePath(dir.Path(), kMeetingFile, "X")});
     }
 }
 
