@@ -127,20 +127,36 @@ void MeetingStore::IndexFileChanged(const std::string& path) const
     }
 }
 
+void MeetingStore::UpdateItemIndex() const
+{
+    m_fileIndex->Update(IndexedFiles::Items);
+    if (!m_followFolder || m_fileIndex->LastUpdateLookedAtAll()) {
+        m_keptItems.clear();
+        m_keptBytes = 0;
+    } else {
+        for (const std::string& name : m_fileIndex->LastTaken())
+            ForgetKeptItem(name);
+    }
+}
+
+void MeetingStore::CheckItemFiles() const
+{
+    if (!m_fileIndex)
+        return;
+    try {
+        UpdateItemIndex();
+    } catch (const IndexError& e) {
+        DropIndex(e.what());
+    }
+}
+
 std::optional<std::unordered_set<std::string>>
 MeetingStore::ItemFilesMatching(std::string_view pattern) const
 {
     if (!m_fileIndex || !IndexCanNarrow(pattern))
         return std::nullopt;
     try {
-        m_fileIndex->Update(IndexedFiles::Items);
-        if (!m_followFolder || m_fileIndex->LastUpdateLookedAtAll()) {
-            m_keptItems.clear();
-            m_keptBytes = 0;
-        } else {
-            for (const std::string& name : m_fileIndex->LastTaken())
-                ForgetKeptItem(name);
-        }
+        UpdateItemIndex();
         return m_fileIndex->ItemFilesMatching(pattern);
     } catch (const IndexError& e) {
         DropIndex(e.what());

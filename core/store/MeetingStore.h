@@ -119,6 +119,9 @@ public:
     // nothing when there is no index or the pattern is too short for it to narrow.
     std::optional<std::unordered_set<std::string>>
     ItemFilesMatching(std::string_view pattern) const;
+    // Brings the index of the item files up to date with the folder, as the first search would;
+    // for a store loading in the background, so that the first search need not.
+    void CheckItemFiles() const;
     // An item file's bytes as a search read them before, kept while the folder is followed and
     // no change of the file was told since ItemFilesMatching last checked; nothing otherwise.
     // Several threads may ask at once while no check runs.
@@ -233,6 +236,8 @@ private:
     bool RereadFiles(const std::vector<std::string>& names);
     void IndexFileChanged(const std::string& path) const;
     void ForgetKeptItem(const std::string& name) const;
+    // Throws IndexError.
+    void UpdateItemIndex() const;
     void DropIndex(const std::string& reason) const;
     // The meetings with start <= date-time < end, earliest first (then by key).
     IndexRange MeetingsBetween(int64_t start, int64_t end) const;

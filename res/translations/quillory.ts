@@ -671,6 +671,10 @@
         <source>Reading the other meetings...</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Bringing the search index up to date...</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CMeetingDetailPage</name>

@@ -675,6 +675,10 @@
         <source>Reading the other meetings...</source>
         <translation>Die übrigen Besprechungen werden gelesen …</translation>
     </message>
+    <message>
+        <source>Bringing the search index up to date...</source>
+        <translation>Der Suchindex wird aktualisiert …</translation>
+    </message>
 </context>
 <context>
     <name>CMeetingDetailPage</name>

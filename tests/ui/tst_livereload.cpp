@@ -6,6 +6,10 @@
 #include "ui/calendar/CalendarMonthList.h"
 #include "ui/calendar/CalendarPainting.h"
 #include "ui/common/Commands.h"
+#include "ui/search/SearchResultList.h"
+#include "ui/shell/CaptionBar.h"
+
+#include <fstream>
 
 using namespace qul;
 using namespace qul::uitest;
@@ -94,6 +98,36 @@ private slots:
         other.store.DeleteMeeting(marked);
         QTRY_COMPARE_WITH_TIMEOUT(agenda->Model().rowCount(), 2, kWithinASecond);
         QCOMPARE(agenda->SelectionKey(), std::string());
+    }
+
+    // Item files another program writes after the load, new or over the old bytes, are found
+    // by the next search: the index checked while loading follows the folder from then on.
+    void searchFindsItemFilesWrittenAfterTheLoad()
+    {
+        StartedApp s;
+        const std::string key = s.AddMeeting("Kept");
+        const std::string dir = s.work.path().toStdString();
+        WriteItemFile<AgendaFormat>(dir, key, {{kStartTime, "first point"}});
+        QVERIFY(s.Start());
+        QVERIFY(s.Store().HasIndex());
+        s.Frame().OnCommand(cmd::Month);
+        const auto found = [&](const QString& text) {
+            QLineEdit* find = s.Frame().Caption()->FindEdit();
+            find->setText(text);
+            QTest::keyClick(find, Qt::Key_Return);
+            QStringList rows;
+            for (int i = 0; i < s.Frame().SearchResults()->count(); ++i)
+                rows << s.Frame().SearchResults()->item(i)->text();
+            return rows.contains(QStringLiteral("1 Occurrence(s) Found in Agenda"));
+        };
+        QVERIFY(found(QStringLiteral("first point")));
+        {
+            const Bytes bytes = EncodeItems<AgendaFormat>({{kStartTime, "quokka point"}});
+            std::ofstream out(FilePath(dir, kAgendaFile, key), std::ios::binary | std::ios::trunc);
+            out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+        }
+        QVERIFY(found(QStringLiteral("quokka")));
+        QVERIFY(!found(QStringLiteral("first point")));
     }
 
     void shownMeetingFollowsItsFiles()

@@ -321,19 +321,26 @@ void CMainFrame::StartLoad()
                 loaded->LoadAll();
                 return;
             }
+            // Shown while the load goes on; the views read them as they read the store.
+            const auto show = [&](const QString& status) {
+                QMetaObject::invokeMethod(
+                    this,
+                    [this, status, records = loaded->Meetings()]() mutable {
+                        if (!m_loader)
+                            return; // every record arrived already
+                        m_store.SetRecords(std::move(records));
+                        statusBar()->showMessage(status);
+                        if (m_layoutReady && Page()->Mode() != ViewMode::Detail)
+                            Page()->Reload();
+                    },
+                    Qt::QueuedConnection);
+            };
             loaded->LoadRange(first, first.AddDays(42));
-            QMetaObject::invokeMethod(
-                this,
-                [this, records = loaded->Meetings()]() mutable {
-                    if (!m_loader)
-                        return; // every record arrived already
-                    m_store.SetRecords(std::move(records));
-                    statusBar()->showMessage(tr("Reading the other meetings..."));
-                    if (m_layoutReady && Page()->Mode() != ViewMode::Detail)
-                        Page()->Reload();
-                },
-                Qt::QueuedConnection);
+            show(tr("Reading the other meetings..."));
             loaded->LoadRest();
+            // The first search would otherwise look at every item file while the user waits.
+            show(tr("Bringing the search index up to date..."));
+            loaded->CheckItemFiles();
         } catch (...) {
             m_loadError = std::current_exception();
         }
