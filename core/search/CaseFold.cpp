@@ -3,6 +3,7 @@
 
 #include "core/store/TextEncoding.h"
 
+#include <algorithm>
 #include <array>
 
 namespace qul {
@@ -168,10 +169,18 @@ void AppendFolded(std::string& out, std::string_view utf8)
     static const auto& low = LowTable();
     size_t pos = 0;
     while (pos < utf8.size()) {
-        const auto b = static_cast<unsigned char>(utf8[pos]);
-        if (b < 0x80) {
-            out += static_cast<char>(low[b]);
-            ++pos;
+        // Runs of ASCII, most of any text, go by the table in one piece.
+        size_t end = pos;
+        while (end < utf8.size() && static_cast<unsigned char>(utf8[end]) < 0x80)
+            ++end;
+        if (end > pos) {
+            const size_t at = out.size();
+            out.resize(at + (end - pos));
+            std::transform(utf8.begin() + std::ptrdiff_t(pos), utf8.begin() + std::ptrdiff_t(end),
+                           out.begin() + std::ptrdiff_t(at), [](char c) {
+                               return static_cast<char>(low[static_cast<unsigned char>(c)]);
+                           });
+            pos = end;
             continue;
         }
         AppendUtf8(out, FoldCase(NextCodePoint(utf8, pos)));

@@ -178,7 +178,8 @@ void SearchEngine::SearchMeeting(SearchResults& rows, const Meeting& m, std::str
         m_kinds = it == m_candidates->end() ? 0 : it->second;
     }
     const size_t meetingRow = rows.size();
-    rows.push_back({SearchRowKind::Meeting, m.title, std::string(key), m.dateTime, {}});
+    // Named only when something is found: most meetings hold nothing.
+    rows.push_back({SearchRowKind::Meeting, {}, {}, m.dateTime, {}});
     int total = 0;
     const auto count = [&](const std::string& field, const char* text) {
         SectionCount section;
@@ -206,10 +207,12 @@ void SearchEngine::SearchMeeting(SearchResults& rows, const Meeting& m, std::str
     if (!restrict || m_options.notes)
         count(m.notes, "%1 Occurrence(s) Found in Notes");
 
-    if (total == 0)
+    if (total == 0) {
         rows.resize(meetingRow);
-    else
+    } else {
         rows[meetingRow].text = Text("%1 (%2 Occurrences)", {m.title, std::to_string(total)});
+        rows[meetingRow].key = key;
+    }
 }
 
 bool SearchEngine::ReadItemBytes(const FileKind& kind, std::string_view key)
