@@ -8,6 +8,7 @@ set -eu
 cli=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+export XDG_CACHE_HOME="$work/cache" # the tool's index stays out of the user's cache
 
 mkdir "$work/dir"
 key=$("$cli" add --title 'Board & <review>' --date 2006-04-03T09:45:00 --venue 'Hall 2' \

@@ -9,6 +9,7 @@ set -eu
 cli=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+export XDG_CACHE_HOME="$work/cache" # the tool's index stays out of the user's cache
 fail() { echo "$*"; exit 1; }
 
 greek_title='Συνεδρίαση του διοικητικού συμβουλίου για τον προϋπολογισμό του επόμενου οικονομικού έτους'

@@ -8,6 +8,7 @@ cli=$1
 known=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+export XDG_CACHE_HOME="$work/cache" # the tool's index stays out of the user's cache
 
 expect_text() { # PDF, then the lines pdftotext must show
     pdf=$1

@@ -29,6 +29,14 @@ TempDir::~TempDir()
     std::filesystem::remove_all(m_path, ec);
 }
 
+namespace {
+// Indexes that tests make go to a cache of their own, never into that of the user running them.
+const struct CacheSandbox {
+    TempDir cache;
+    CacheSandbox() { ::setenv("XDG_CACHE_HOME", cache.Path().c_str(), 1); }
+} kCacheSandbox;
+} // namespace
+
 FixedClock MakeFixedClock()
 {
     return FixedClock(DateTime::FromParts(2006, 3, 15, 14, 30, 25));
