@@ -266,11 +266,13 @@ public:
                                  "LEFT JOIN records r ON r.id = m.record WHERE m.name = ?1"
                                : "SELECT large, hash, id FROM items "
                                  "WHERE namehash = ?2 AND name = ?1"),
-          m_restamp(db, m_meetings ? "DELETE FROM records WHERE id = ?1"
+          m_restamp(db, m_meetings ? "SELECT 0"
                                    : "UPDATE items SET size = ?2, inode = ?3, mtime = ?4, "
                                      "racy = ?5 WHERE id = ?1"),
-          m_addText(db, m_meetings ? "INSERT INTO records(bytes) VALUES(?2) RETURNING id"
-                                   : "INSERT INTO item_text(rowid, body) VALUES(?1, ?2)"),
+          m_addText(db, "INSERT INTO item_text(rowid, body) VALUES(?1, ?2)"),
+          m_addRecord(db, m_meetings ? "INSERT INTO records(bytes) VALUES(?1) RETURNING id"
+                                     : "SELECT 0"),
+          m_dropRecord(db, m_meetings ? "DELETE FROM records WHERE id = ?1" : "SELECT 0"),
           m_orphans(db, "UPDATE counts SET orphans = orphans + ?1")
     {
     }
@@ -297,15 +299,15 @@ public:
             }
             m_old.Reset();
             if (record && changed) {
-                m_restamp.Bind(1, *record).Run();
+                m_dropRecord.Bind(1, *record).Run();
                 record.reset();
             }
             if (!record && !large) {
-                m_addText.BindBlob(2, &m_buffer);
-                if (!m_addText.Step())
+                m_addRecord.BindBlob(1, &m_buffer);
+                if (!m_addRecord.Step())
                     throw IndexError("no record written");
-                record = m_addText.Int(0);
-                m_addText.Reset();
+                record = m_addRecord.Int(0);
+                m_addRecord.Reset();
             }
             m_upsert.Bind(1, name).Bind(2, stamp.size).Bind(3, stamp.inode).Bind(4, stamp.mtime);
             m_upsert.Bind(5, racy).Bind(6, large ? 1 : 0);
@@ -366,7 +368,7 @@ public:
         }
         m_removeRow.Reset();
         if (record)
-            m_restamp.Bind(1, *record).Run();
+            m_dropRecord.Bind(1, *record).Run();
         if (large == false && !m_meetings)
             m_orphans.Bind(1, int64_t{1}).Run();
         return large.has_value();
@@ -377,8 +379,10 @@ private:
     Statement m_upsert;
     Statement m_removeRow;
     Statement m_old;
-    Statement m_restamp; // for meetings: drops a record
-    Statement m_addText; // for meetings: adds a record
+    Statement m_restamp;
+    Statement m_addText;
+    Statement m_addRecord;
+    Statement m_dropRecord;
     Statement m_orphans;
     Bytes m_buffer;
 };

@@ -141,6 +141,26 @@ protected:
         store->LoadAll();
         return store;
     }
+    // Records whose meeting row is gone, or rows whose record is: none, however files changed.
+    int64_t RecordsOutOfStep() const
+    {
+        sqlite3* db = nullptr;
+        int64_t count = -1;
+        if (sqlite3_open_v2(indexPath.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+            sqlite3_stmt* s = nullptr;
+            sqlite3_prepare_v2(db,
+                               "SELECT (SELECT count(*) FROM records WHERE id NOT IN "
+                               "(SELECT record FROM meetings WHERE record IS NOT NULL)) + "
+                               "(SELECT count(*) FROM meetings WHERE large = 0 AND "
+                               "(record IS NULL OR record NOT IN (SELECT id FROM records)))",
+                               -1, &s, nullptr);
+            if (s && sqlite3_step(s) == SQLITE_ROW)
+                count = sqlite3_column_int64(s, 0);
+            sqlite3_finalize(s);
+        }
+        sqlite3_close(db);
+        return count;
+    }
     // Every query of the calendar and the search answers alike in both stores.
     void ExpectSameAnswers(MeetingStore& indexed, MeetingStore& scanned, World& world)
     {
@@ -307,6 +327,7 @@ TEST_F(IndexTest, AnswersAsTheScanAfterChangesByTheProgramAndBehindItsBack)
             auto reopened = Open(true);
             ASSERT_TRUE(reopened->HasIndex());
             ExpectSameAnswers(*reopened, *scanned, world);
+            EXPECT_EQ(RecordsOutOfStep(), 0);
             // A range alone, as the command-line grids and the window's first paint load it.
             DateTime from = kFirstDay.AddDays(world.Pick(-2, kDays));
             DateTime until = from.AddDays(world.Pick(0, 10)).AddSeconds(world.Pick(0, 9999));
