@@ -507,7 +507,7 @@ void MeetingIndex::FollowFolder()
         m_watch = std::move(watch);
 }
 
-bool MeetingIndex::Update(IndexedFiles which)
+bool MeetingIndex::Update(IndexedFiles which, const std::atomic<bool>* stop)
 {
     m_taken.clear();
     m_lookedAtAll = false;
@@ -534,8 +534,8 @@ bool MeetingIndex::Update(IndexedFiles which)
     if (m_watch && !m_followed[0] && !m_followed[1])
         m_watch->TakeChanges();
     m_lookedAtAll = true;
-    const bool changed = UpdateAll(which);
-    if (m_watch)
+    const bool changed = UpdateAll(which, stop);
+    if (m_watch && !(stop && stop->load()))
         m_followed[slot] = true;
     return changed;
 }
@@ -562,7 +562,7 @@ bool MeetingIndex::TakeNames(IndexedFiles which, const std::set<std::string>& na
     return changed;
 }
 
-bool MeetingIndex::UpdateAll(IndexedFiles which)
+bool MeetingIndex::UpdateAll(IndexedFiles which, const std::atomic<bool>* stop)
 {
     const bool meetings = which == IndexedFiles::Meetings;
     struct Row {
@@ -677,15 +677,26 @@ bool MeetingIndex::UpdateAll(IndexedFiles which)
     // In name order the rows fill their pages instead of splitting them half empty.
     std::sort(toTake.begin(), toTake.end(),
               [](const auto& a, const auto& b) { return a.first < b.first; });
-    Transaction t(m_db);
+    std::optional<Transaction> t(std::in_place, m_db);
     RowWriter writer(m_db, which);
     bool changed = false;
     const auto note = [&](const std::string& name, bool contentChanged) {
         changed |= contentChanged;
         m_taken.push_back(name);
     };
-    for (const auto& [name, stamp] : toTake)
-        note(name, writer.Take(m_folder, name, stamp, now));
+    const auto stopped = [stop] { return stop && stop->load(std::memory_order_relaxed); };
+    for (size_t i = 0; i < toTake.size(); ++i) {
+        // Item files, read and folded one by one, are the long part of a first index: taken
+        // in batches, what was done stays when the check is stopped, and other programs
+        // can write meanwhile. The meeting files' change count wants one transaction.
+        if (!meetings && i > 0 && i % 2048 == 0) {
+            t->Commit();
+            if (stopped())
+                return changed;
+            t.emplace(m_db);
+        }
+        note(toTake[i].first, writer.Take(m_folder, toTake[i].first, toTake[i].second, now));
+    }
     for (const std::string& name : toRemove)
         note(name, writer.Remove(name));
     CountChange(m_db, which, changed);
@@ -695,7 +706,7 @@ bool MeetingIndex::UpdateAll(IndexedFiles which)
         s.Bind(1, meetings ? 0 : 1).Bind(2, folderNow->size).Bind(3, folderNow->inode);
         s.Bind(4, folderNow->mtime).Bind(5, folderNow->mtime + kRacyNs >= now ? 1 : 0).Run();
     }
-    t.Commit();
+    t->Commit();
     return changed;
 }
 

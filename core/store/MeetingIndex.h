@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -52,8 +53,9 @@ public:
     // the first looks only at those; for an index kept open, as the window keeps it.
     void FollowFolder();
     // Brings the files of one kind up to date with the folder; true when a file was added,
-    // removed or changed in content. Throws IndexError.
-    bool Update(IndexedFiles which);
+    // removed or changed in content. Throws IndexError. A long check of the item files ends
+    // early once `stop` is set, keeping what it took; the next check goes on from there.
+    bool Update(IndexedFiles which, const std::atomic<bool>* stop = nullptr);
     // The files the last Update or Refresh took again or found removed: those whose stamp
     // changed or that the kernel named, their content changed or not.
     const std::vector<std::string>& LastTaken() const { return m_taken; }
@@ -83,7 +85,7 @@ private:
     void OpenOrStartOver();
     void CreateSchema();
     void Close();
-    bool UpdateAll(IndexedFiles which);
+    bool UpdateAll(IndexedFiles which, const std::atomic<bool>* stop);
     bool TakeNames(IndexedFiles which, const std::set<std::string>& names);
 
     std::string m_path;

@@ -127,9 +127,9 @@ void MeetingStore::IndexFileChanged(const std::string& path) const
     }
 }
 
-void MeetingStore::UpdateItemIndex() const
+void MeetingStore::UpdateItemIndex(const std::atomic<bool>* stop) const
 {
-    m_fileIndex->Update(IndexedFiles::Items);
+    m_fileIndex->Update(IndexedFiles::Items, stop);
     if (!m_followFolder || m_fileIndex->LastUpdateLookedAtAll()) {
         m_keptItems.clear();
         m_keptBytes = 0;
@@ -139,12 +139,12 @@ void MeetingStore::UpdateItemIndex() const
     }
 }
 
-void MeetingStore::CheckItemFiles() const
+void MeetingStore::CheckItemFiles(const std::atomic<bool>& stop) const
 {
     if (!m_fileIndex)
         return;
     try {
-        UpdateItemIndex();
+        UpdateItemIndex(&stop);
     } catch (const IndexError& e) {
         DropIndex(e.what());
     }

@@ -9,6 +9,7 @@
 #include "core/store/ReadNotices.h"
 
 #include <array>
+#include <atomic>
 #include <functional>
 #include <map>
 #include <memory>
@@ -120,8 +121,9 @@ public:
     std::optional<std::unordered_set<std::string>>
     ItemFilesMatching(std::string_view pattern) const;
     // Brings the index of the item files up to date with the folder, as the first search would;
-    // for a store loading in the background, so that the first search need not.
-    void CheckItemFiles() const;
+    // for a store loading in the background, so that the first search need not. Ends early,
+    // keeping what it did, once `stop` is set.
+    void CheckItemFiles(const std::atomic<bool>& stop) const;
     // An item file's bytes as a search read them before, kept while the folder is followed and
     // no change of the file was told since ItemFilesMatching last checked; nothing otherwise.
     // Several threads may ask at once while no check runs.
@@ -237,7 +239,7 @@ private:
     void IndexFileChanged(const std::string& path) const;
     void ForgetKeptItem(const std::string& name) const;
     // Throws IndexError.
-    void UpdateItemIndex() const;
+    void UpdateItemIndex(const std::atomic<bool>* stop = nullptr) const;
     void DropIndex(const std::string& reason) const;
     // The meetings with start <= date-time < end, earliest first (then by key).
     IndexRange MeetingsBetween(int64_t start, int64_t end) const;

@@ -5,6 +5,7 @@
 #include "core/store/MeetingStore.h"
 #include "tests/support/TestSupport.h"
 
+#include <atomic>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
@@ -387,6 +388,38 @@ TEST_F(IndexTest, RangesTakeTheirRecordsAndTellOfFilesTooLarge)
         EXPECT_EQ(ranged.Notices().TakeTooLarge(),
                   std::vector<std::string>{FilePath(dir.Path(), kMeetingFile, "X")});
     }
+}
+
+// A check stopped early (the window closing while it loads) keeps what it took; the next
+// one goes on from there and misses nothing.
+TEST_F(IndexTest, AStoppedCheckKeepsWhatItTookAndTheNextFinishes)
+{
+    constexpr int kFiles = 2100; // more than one batch
+    for (int i = 0; i < kFiles; ++i)
+        WriteItemFile<AgendaFormat>(dir.Path(), std::to_string(100000 + i),
+                                    {{kFirstDay, "point " + std::to_string(100000 + i)}});
+    const auto indexedItems = [&] {
+        sqlite3* db = nullptr;
+        sqlite3_open_v2(indexPath.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+        sqlite3_stmt* s = nullptr;
+        sqlite3_prepare_v2(db, "SELECT count(*) FROM items", -1, &s, nullptr);
+        const int64_t n = sqlite3_step(s) == SQLITE_ROW ? sqlite3_column_int64(s, 0) : -1;
+        sqlite3_finalize(s);
+        sqlite3_close(db);
+        return n;
+    };
+    auto store = std::make_unique<MeetingStore>(dir.Path(), clock);
+    store->UseIndex(indexPath, true);
+    store->LoadAll();
+    const std::atomic<bool> stop{true};
+    store->CheckItemFiles(stop);
+    EXPECT_EQ(indexedItems(), 2048);
+    const auto found = store->ItemFilesMatching("point " + std::to_string(100000 + kFiles - 1));
+    ASSERT_TRUE(found.has_value());
+    EXPECT_EQ(*found, std::unordered_set<std::string>{
+                          FilePath(dir.Path(), kAgendaFile, std::to_string(100000 + kFiles - 1))
+                              .substr(dir.Path().size() + 1)});
+    EXPECT_EQ(indexedItems(), kFiles);
 }
 
 // The program's own writes reach the index at once: checking the folder afterwards finds

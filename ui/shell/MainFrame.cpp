@@ -131,6 +131,7 @@ CMainFrame::CMainFrame(FrameHost& app, qul::MeetingStore& store, MeetingEditorSe
 CMainFrame::~CMainFrame()
 {
     // The load writes into its own store and the error member: it ends before they go.
+    m_stopLoad = true;
     if (m_loader)
         m_loader->wait();
     SaveSettings();
@@ -312,6 +313,7 @@ void CMainFrame::StartLoad()
     m_loaded = std::make_shared<qul::MeetingStore>(m_store.WorkingDirectory(), m_store.GetClock());
     m_loaded->UseIndex(m_store.IndexPath(), m_store.FollowsFolder());
     m_loadError = nullptr;
+    m_stopLoad = false;
     // The weeks around today are what the window opens on: with the index they are read
     // first and shown while the rest loads.
     const qul::DateTime first = qul::MonthGridStart(m_app.GetClock().Now());
@@ -340,7 +342,7 @@ void CMainFrame::StartLoad()
             loaded->LoadRest();
             // The first search would otherwise look at every item file while the user waits.
             show(tr("Bringing the search index up to date..."));
-            loaded->CheckItemFiles();
+            loaded->CheckItemFiles(m_stopLoad);
         } catch (...) {
             m_loadError = std::current_exception();
         }

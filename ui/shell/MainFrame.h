@@ -8,6 +8,7 @@
 
 #include <QMainWindow>
 #include <QTime>
+#include <atomic>
 #include <exception>
 #include <memory>
 #include <set>
@@ -176,6 +177,7 @@ private:
     QThread* m_loader = nullptr;
     std::shared_ptr<qul::MeetingStore> m_loaded;
     std::exception_ptr m_loadError;
+    std::atomic<bool> m_stopLoad{false}; // the window closes: the load ends what it can early
     bool m_saved = false;
     QTime m_pickerTime;
 
