@@ -298,6 +298,8 @@ void CMainFrame::CreatePanes()
 
 void CMainFrame::LoadStore()
 {
+    // A load of the folder left behind needs its records, not its index.
+    m_stopLoad = true;
     WaitForStore();
     // At start the window paints first and fills itself when the folder has been read.
     if (!m_layoutReady && m_app.LoadsInBackground()) {
@@ -313,6 +315,7 @@ void CMainFrame::StartLoad()
     m_loaded = std::make_shared<qul::MeetingStore>(m_store.WorkingDirectory(), m_store.GetClock());
     m_loaded->UseIndex(m_store.IndexPath(), m_store.FollowsFolder());
     m_loadError = nullptr;
+    m_recordsLoaded = false;
     m_stopLoad = false;
     // The weeks around today are what the window opens on: with the index they are read
     // first and shown while the rest loads.
@@ -324,13 +327,14 @@ void CMainFrame::StartLoad()
                 return;
             }
             // Shown while the load goes on; the views read them as they read the store.
-            const auto show = [&](const QString& status) {
+            const auto show = [&](const QString& status, bool all) {
                 QMetaObject::invokeMethod(
                     this,
-                    [this, status, records = loaded->Meetings()]() mutable {
+                    [this, status, all, records = loaded->Meetings()]() mutable {
                         if (!m_loader)
                             return; // every record arrived already
                         m_store.SetRecords(std::move(records));
+                        m_recordsLoaded = all;
                         statusBar()->showMessage(status);
                         if (m_layoutReady && Page()->Mode() != ViewMode::Detail)
                             Page()->Reload();
@@ -338,10 +342,10 @@ void CMainFrame::StartLoad()
                     Qt::QueuedConnection);
             };
             loaded->LoadRange(first, first.AddDays(42));
-            show(tr("Reading the other meetings..."));
+            show(tr("Reading the other meetings..."), false);
             loaded->LoadRest();
             // The first search would otherwise look at every item file while the user waits.
-            show(tr("Bringing the search index up to date..."));
+            show(tr("Bringing the search index up to date..."), true);
             loaded->CheckItemFiles(m_stopLoad);
         } catch (...) {
             m_loadError = std::current_exception();
@@ -382,21 +386,26 @@ void CMainFrame::FinishLoad()
     UpdateCommandUi();
 }
 
-void CMainFrame::WaitForStore()
+void CMainFrame::WaitForStore(StoreNeed need)
 {
-    if (!m_loader)
-        return;
-    QEventLoop loop;
-    QTimer poll;
-    connect(&poll, &QTimer::timeout, &loop, [&] {
-        if (!m_loader || m_loader->isFinished())
-            loop.quit();
-    });
-    poll.start(10);
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    loop.exec();
-    QApplication::restoreOverrideCursor();
-    FinishLoad();
+    const auto ready = [&] {
+        return !m_loader || m_loader->isFinished() ||
+               (need == StoreNeed::Records && m_recordsLoaded);
+    };
+    if (!ready()) {
+        QEventLoop loop;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, &loop, [&] {
+            if (ready())
+                loop.quit();
+        });
+        poll.start(10);
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        loop.exec();
+        QApplication::restoreOverrideCursor();
+    }
+    if (m_loader && m_loader->isFinished())
+        FinishLoad();
 }
 
 void CMainFrame::WatchFolder()
@@ -486,12 +495,12 @@ void CMainFrame::RunCommand(int id)
         m_undo->redo();
         break;
     case cmd::ImportFromOutlook:
-        WaitForStore();
+        WaitForStore(StoreNeed::Records);
         importing::RunImportMeetings(this, m_app.Calendar(), m_store);
         RefreshCalendar();
         break;
     case cmd::ExportMeeting:
-        WaitForStore();
+        WaitForStore(StoreNeed::Records);
         if (CommandEnabled(id, State()))
             exporting::RunExportMeeting(this, m_store, CurrentMeetingKey(),
                                         m_app.Calendar().Available(),

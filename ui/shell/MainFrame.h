@@ -61,9 +61,11 @@ public:
     void EditMeetingTodos(const std::string& key) override;
     void MeetingChanged(const qul::MeetingFileSet& before) override;
 
-    // Returns once the load started with the window has been taken in; events are served
-    // meanwhile. Commands over the whole store call it first.
-    void WaitForStore();
+    // Returns once the load started with the window has been taken in, or has shown every
+    // record when that is all the command needs; events are served meanwhile. Commands over
+    // the whole store call it first.
+    enum class StoreNeed { Records, Everything };
+    void WaitForStore(StoreNeed need = StoreNeed::Everything);
     bool Loading() const { return m_loader != nullptr; }
 
     // Runs a command of the table inside the one failure guard: on the target of the pop-up or
@@ -177,6 +179,7 @@ private:
     QThread* m_loader = nullptr;
     std::shared_ptr<qul::MeetingStore> m_loaded;
     std::exception_ptr m_loadError;
+    bool m_recordsLoaded = false;        // every record shown while the index is still checked
     std::atomic<bool> m_stopLoad{false}; // the window closes: the load ends what it can early
     bool m_saved = false;
     QTime m_pickerTime;
