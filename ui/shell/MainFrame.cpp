@@ -298,7 +298,7 @@ void CMainFrame::CreatePanes()
 
 void CMainFrame::LoadStore()
 {
-    // A load of the folder left behind needs its records, not its index.
+    // A load still running is taken in for its records; its check of the index may stop.
     m_stopLoad = true;
     WaitForStore();
     // At start the window paints first and fills itself when the folder has been read.

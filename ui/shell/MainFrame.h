@@ -180,7 +180,7 @@ private:
     std::shared_ptr<qul::MeetingStore> m_loaded;
     std::exception_ptr m_loadError;
     bool m_recordsLoaded = false;        // every record shown while the index is still checked
-    std::atomic<bool> m_stopLoad{false}; // the window closes: the load ends what it can early
+    std::atomic<bool> m_stopLoad{false}; // closing or loading again: the check may end early
     bool m_saved = false;
     QTime m_pickerTime;
 
