@@ -84,6 +84,7 @@ void MeetingStore::UseIndex(std::string databasePath, bool followFolder)
 void MeetingStore::TakeLoaded(MeetingStore& loaded)
 {
     m_meetings = std::exchange(loaded.m_meetings, {});
+    m_written.clear();
     m_seen = std::exchange(loaded.m_seen, {});
     m_fileIndex = std::move(loaded.m_fileIndex);
     m_indexPath = loaded.m_indexPath;
@@ -242,6 +243,7 @@ void MeetingStore::LoadRest()
 {
     if (m_fileIndex) {
         m_meetings.clear();
+        m_written.clear();
         m_indexStale = true;
         try {
             LoadFromIndex(std::nullopt);
@@ -256,6 +258,13 @@ void MeetingStore::LoadRest()
 
 void MeetingStore::SetRecords(Map records)
 {
+    // Read before this store wrote them, perhaps: its own records stand.
+    for (const std::string& key : m_written) {
+        if (const auto it = m_meetings.find(key); it != m_meetings.end())
+            records.insert_or_assign(key, it->second);
+        else
+            records.erase(key);
+    }
     m_meetings = std::move(records);
     m_indexStale = true;
 }
@@ -263,6 +272,7 @@ void MeetingStore::SetRecords(Map records)
 void MeetingStore::Load(SecondsRange range)
 {
     m_meetings.clear();
+    m_written.clear();
     m_indexStale = true;
     if (!m_indexPath.empty() && !m_fileIndex) {
         try {
@@ -429,6 +439,7 @@ void MeetingStore::RereadMeeting(std::string_view given)
 {
     const std::string key(ResolveKey(given));
     m_indexStale = true;
+    m_written.insert(key);
     if (auto m = ReadMeetingFile(FilePath(m_dir, kMeetingFile, FileKey(m_dir, key)));
         m && m->key == key)
         m_meetings.insert_or_assign(key, std::move(*m));
@@ -541,6 +552,7 @@ std::string MeetingStore::CreateWithFile(Meeting m, const FileKind* itemKind,
     });
     m.key = key;
     m_meetings.insert_or_assign(key, std::move(m));
+    m_written.insert(key);
     m_indexStale = true;
     return key;
 }
@@ -549,6 +561,7 @@ void MeetingStore::UpdateMeeting(const Meeting& m)
 {
     WriteMeetingFile(m_dir, m, m_sink);
     m_meetings.insert_or_assign(m.key, m);
+    m_written.insert(m.key);
     m_indexStale = true;
 }
 
@@ -611,6 +624,7 @@ void MeetingStore::DeleteMeeting(std::string_view given)
     putBack(kept);
     if (auto it = m_meetings.find(key); it != m_meetings.end())
         m_meetings.erase(it);
+    m_written.insert(key);
     m_indexStale = true;
     if (firstFailure)
         throw *firstFailure;
@@ -640,10 +654,13 @@ void MeetingStore::RestoreFiles(const MeetingFileSet& set)
             m_sink.RemoveFile(path);
     }
     m_indexStale = true;
-    if (auto m = DecodeMeeting(*set.files[0]))
+    m_written.insert(set.key);
+    if (auto m = DecodeMeeting(*set.files[0])) {
+        m_written.insert(m->key);
         m_meetings.insert_or_assign(m->key, std::move(*m));
-    else if (auto it = m_meetings.find(set.key); it != m_meetings.end())
+    } else if (auto it = m_meetings.find(set.key); it != m_meetings.end()) {
         m_meetings.erase(it);
+    }
 }
 
 void MeetingStore::ForEachMeeting(

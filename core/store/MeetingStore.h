@@ -14,6 +14,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -141,7 +142,8 @@ public:
     // After LoadRange: every record, from the index as that load checked it, without looking
     // at the folder again; LoadAll when there is no index.
     void LoadRest();
-    // Shows these records until the next load, as a first sight of a store still loading.
+    // Shows these records until the next load, as a first sight of a store still loading;
+    // what this store wrote since it last read every record stands.
     void SetRecords(Map records);
     // Reads the folder again only when a meeting file was added, removed, or changed in size
     // or time since the last read; true when it did. Cheap enough to run on every folder change.
@@ -253,6 +255,9 @@ private:
     mutable std::unique_ptr<MeetingIndex> m_fileIndex;
     // The index's count of meeting file changes that the records held here take in.
     mutable int64_t m_changesRead = -1;
+    // Keys this store wrote, removed or read again since it last read every record; records
+    // shown from another store's load (SetRecords) do not replace these.
+    std::set<std::string> m_written;
     // A meeting file is named otherwise than after the key it holds (or holds none): a change
     // may then move a key from one file to another.
     bool m_oddNames = false;

@@ -107,6 +107,34 @@ TEST_F(StoreTest, FilesThatAreNoRecordsNeitherBlockNorAllocate)
     }
 }
 
+// Records shown from a load that ran beside the store never take back what it wrote
+// meanwhile; a full read starts over from the folder.
+TEST_F(StoreTest, RecordsShownFromALoadKeepTheStoresOwnWrites)
+{
+    const std::string kept = Add(DateTime::FromParts(2006, 4, 1), "Kept");
+    const std::string changed = Add(DateTime::FromParts(2006, 4, 2), "Before");
+    const std::string gone = Add(DateTime::FromParts(2006, 4, 3), "Gone");
+    store.LoadAll();
+    const MeetingStore::Map readEarlier = store.Meetings();
+    Meeting m = store.GetMeeting(changed);
+    m.title = "After";
+    store.UpdateMeeting(m);
+    // Made before the delete: with the clock standing still it would take the freed key.
+    const std::string made = Add(DateTime::FromParts(2006, 4, 4), "Made");
+    store.DeleteMeeting(gone);
+    store.SetRecords(readEarlier);
+    EXPECT_EQ(store.GetMeeting(changed).title, "After");
+    EXPECT_FALSE(store.Contains(gone));
+    EXPECT_TRUE(store.Contains(made));
+    EXPECT_EQ(store.GetMeeting(kept).title, "Kept");
+    // Taken back by another program: the next full read shows the folder as it is.
+    ASSERT_TRUE(std::filesystem::remove(dir.File("meeting" + made + ".mtg")));
+    store.LoadAll();
+    store.SetRecords(readEarlier);
+    EXPECT_FALSE(store.Contains(made));
+    EXPECT_EQ(store.GetMeeting(changed).title, "Before");
+}
+
 TEST_F(StoreTest, SameKeyInTwoFilesKeepsTheLaterOne)
 {
     Meeting m = *DecodeMeeting(test::Fixture("meeting-basic.mtg"));
