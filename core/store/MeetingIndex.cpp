@@ -753,8 +753,8 @@ std::unordered_set<std::string>
 MeetingIndex::ItemFilesMatching(std::string_view foldedPattern) const
 {
     std::unordered_set<std::string> names;
-    Statement s(m_db, "SELECT name FROM items WHERE id IN "
-                      "(SELECT rowid FROM item_text WHERE item_text MATCH ?1) "
+    Statement s(m_db, "SELECT i.name FROM item_text t JOIN items i ON i.id = t.rowid "
+                      "WHERE item_text MATCH ?1 "
                       "UNION ALL SELECT name FROM items WHERE large = 1");
     s.Bind(1, TrigramQuery(foldedPattern));
     while (s.Step())
