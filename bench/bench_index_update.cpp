@@ -43,7 +43,11 @@ int main(int argc, char** argv)
                                    qul::DateTime::FromParts(9999, 12, 31), pattern,
                                    qul::SearchScope::DateRange, false)
                    .size();
-        (i == 0 ? first : best) = std::min(i == 0 ? 1e9 : best, ms(now() - t0));
+        const double took = ms(now() - t0);
+        if (i == 0)
+            first = took;
+        else
+            best = std::min(best, took);
     }
     std::cout << "window search \"" << pattern << "\" over every section: " << best
               << " ms, the first " << first << " ms (" << rows << " rows)\n";

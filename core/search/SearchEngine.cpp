@@ -9,7 +9,6 @@
 #include "core/store/TextForms.h"
 
 #include <fcntl.h>
-#include <unistd.h>
 
 namespace qul {
 
@@ -111,20 +110,13 @@ SearchResults SearchEngine::SearchMeetings(const DateTime& d1, const DateTime& d
     // each by an engine of its own, and their rows joined in order.
     const size_t parts = PartsFor(meetings.size(), 512);
     // Item files are opened by name in the folder, without walking its path for each.
-    struct FolderFd {
-        int fd;
-        ~FolderFd()
-        {
-            if (fd >= 0)
-                ::close(fd);
-        }
-    } const folder{::open(m_store.WorkingDirectory().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
+    const Fd folder(::open(m_store.WorkingDirectory().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     std::vector<SearchEngine> engines(parts, SearchEngine(m_store, m_options));
     std::vector<SearchResults> partRows(parts);
     RunParts(parts, [&](size_t part) {
         SearchEngine& engine = engines[part];
         engine.m_candidates = candidates ? &*candidates : nullptr;
-        engine.m_folderFd = folder.fd;
+        engine.m_folderFd = folder.Get();
         OccurrenceCounter counter(pattern);
         const auto [first, last] = PartRange(meetings.size(), parts, part);
         for (size_t i = first; i < last; ++i)

@@ -7,8 +7,23 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace qul {
+
+// A file descriptor, closed when it goes out of scope; -1 holds none.
+class Fd {
+public:
+    explicit Fd(int fd) : m_fd(fd) {}
+    ~Fd();
+    Fd(const Fd&) = delete;
+    Fd& operator=(const Fd&) = delete;
+    int Get() const { return m_fd; }
+    int Release() { return std::exchange(m_fd, -1); }
+
+private:
+    int m_fd;
+};
 
 // Where finished files go. The store and the item files write through one of these so that
 // tests can make a write fail.

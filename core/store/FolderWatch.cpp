@@ -40,27 +40,20 @@ bool SharedFileSystem(const std::string& folder)
 
 } // namespace
 
-FolderWatch::FolderWatch(const std::string& folder) : m_folder(folder)
+FolderWatch::FolderWatch(const std::string& folder)
+    : m_folder(folder),
+      m_fd(SharedFileSystem(folder) ? -1 : ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC))
 {
-    if (SharedFileSystem(folder))
-        return;
-    m_fd = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
     Arm();
-}
-
-FolderWatch::~FolderWatch()
-{
-    if (m_fd >= 0)
-        ::close(m_fd);
 }
 
 void FolderWatch::Arm()
 {
-    if (m_fd < 0)
+    if (m_fd.Get() < 0)
         return;
     if (m_watch >= 0)
-        ::inotify_rm_watch(m_fd, m_watch);
-    m_watch = ::inotify_add_watch(m_fd, m_folder.c_str(), kEvents);
+        ::inotify_rm_watch(m_fd.Get(), m_watch);
+    m_watch = ::inotify_add_watch(m_fd.Get(), m_folder.c_str(), kEvents);
 }
 
 std::optional<std::vector<std::string>> FolderWatch::TakeChanges()
@@ -73,7 +66,7 @@ std::optional<std::vector<std::string>> FolderWatch::TakeChanges()
     bool lost = false;
     alignas(inotify_event) char buffer[64 * 1024];
     for (;;) {
-        const ssize_t n = ::read(m_fd, buffer, sizeof buffer);
+        const ssize_t n = ::read(m_fd.Get(), buffer, sizeof buffer);
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)

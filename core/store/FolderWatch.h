@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/store/FileIo.h"
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,7 +15,6 @@ namespace qul {
 class FolderWatch {
 public:
     explicit FolderWatch(const std::string& folder);
-    ~FolderWatch();
     FolderWatch(const FolderWatch&) = delete;
     FolderWatch& operator=(const FolderWatch&) = delete;
 
@@ -28,7 +29,7 @@ private:
     void Arm();
 
     std::string m_folder;
-    int m_fd = -1;
+    Fd m_fd;
     int m_watch = -1;
 };
 

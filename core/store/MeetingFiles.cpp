@@ -48,6 +48,14 @@ std::optional<std::pair<size_t, std::string_view>> SplitFileName(std::string_vie
     return std::nullopt;
 }
 
+std::optional<std::string_view> MeetingKeyOfName(std::string_view name)
+{
+    const auto split = SplitFileName(name);
+    if (!split || split->first != 0)
+        return std::nullopt;
+    return split->second;
+}
+
 size_t KindIndex(const FileKind& kind)
 {
     for (size_t i = 0; i < std::size(kAllFileKinds); ++i)

@@ -36,6 +36,8 @@ std::string FilePath(const std::string& dir, const FileKind& kind, std::string_v
 // A name as FilePath makes it: the kind's place in kAllFileKinds and the key. Nothing for
 // any other name.
 std::optional<std::pair<size_t, std::string_view>> SplitFileName(std::string_view name);
+// The key a meeting file is named after ("meeting<key>.mtg"); nothing for any other name.
+std::optional<std::string_view> MeetingKeyOfName(std::string_view name);
 // The place of a kind in kAllFileKinds.
 size_t KindIndex(const FileKind& kind);
 // The part of a key that names a meeting's files, for readers and writers alike. Files are

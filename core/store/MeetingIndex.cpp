@@ -316,10 +316,9 @@ public:
             // The date picks the records of a range without reading the others; whether the
             // file holds the key of its name tells whether that is enough.
             const std::optional<Meeting> head = large ? std::nullopt : DecodeMeetingHead(m_buffer);
-            const auto split = SplitFileName(name);
             if (head) // else left unbound: NULL
                 m_upsert.Bind(8, head->dateTime.SerialSeconds());
-            m_upsert.Bind(9, head && split && split->second == head->key ? 1 : 0);
+            m_upsert.Bind(9, head && MeetingKeyOfName(name) == head->key ? 1 : 0);
             m_upsert.Run();
             return changed;
         }

@@ -76,8 +76,7 @@ void MeetingStore::UseIndex(std::string databasePath, bool followFolder)
 {
     m_indexPath = std::move(databasePath);
     m_followFolder = followFolder;
-    m_keptItems.clear();
-    m_keptBytes = 0;
+    ForgetKeptItems();
     m_fileIndex.reset();
 }
 
@@ -89,8 +88,7 @@ void MeetingStore::TakeLoaded(MeetingStore& loaded)
     m_fileIndex = std::move(loaded.m_fileIndex);
     m_indexPath = loaded.m_indexPath;
     m_followFolder = loaded.m_followFolder;
-    m_keptItems.clear();
-    m_keptBytes = 0;
+    ForgetKeptItems();
     m_changesRead = loaded.m_changesRead;
     m_indexStale = true;
     for (const std::string& path : loaded.m_notices.TakeTooLarge())
@@ -102,8 +100,7 @@ void MeetingStore::TakeLoaded(MeetingStore& loaded)
 void MeetingStore::DropIndex(const std::string& reason) const
 {
     m_fileIndex.reset();
-    m_keptItems.clear();
-    m_keptBytes = 0;
+    ForgetKeptItems();
     m_notices.IndexUnavailable(reason);
 }
 
@@ -132,8 +129,7 @@ void MeetingStore::UpdateItemIndex(const std::atomic<bool>* stop) const
 {
     m_fileIndex->Update(IndexedFiles::Items, stop);
     if (!m_followFolder || m_fileIndex->LastUpdateLookedAtAll()) {
-        m_keptItems.clear();
-        m_keptBytes = 0;
+        ForgetKeptItems();
     } else {
         for (const std::string& name : m_fileIndex->LastTaken())
             ForgetKeptItem(name);
@@ -171,6 +167,12 @@ void MeetingStore::ForgetKeptItem(const std::string& name) const
         m_keptBytes -= it->second.size();
         m_keptItems.erase(it);
     }
+}
+
+void MeetingStore::ForgetKeptItems() const
+{
+    m_keptItems.clear();
+    m_keptBytes = 0;
 }
 
 const Bytes* MeetingStore::KeptItemFile(const std::string& name) const
@@ -306,15 +308,6 @@ bool OutOfRange(const Meeting& m, const std::optional<std::pair<int64_t, int64_t
     const int64_t s = m.dateTime.SerialSeconds();
     return s < range->first || s >= range->second;
 }
-
-// The key a meeting file is named after: "meeting<key>.mtg".
-std::optional<std::string_view> KeyOfName(std::string_view name)
-{
-    const auto split = SplitFileName(name);
-    if (!split || split->first != 0)
-        return std::nullopt;
-    return split->second;
-}
 } // namespace
 
 bool MeetingStore::RereadFiles(const std::vector<std::string>& names)
@@ -323,7 +316,7 @@ bool MeetingStore::RereadFiles(const std::vector<std::string>& names)
         return false;
     Bytes buffer;
     for (const std::string& name : names) {
-        const std::optional<std::string_view> key = KeyOfName(name);
+        const std::optional<std::string_view> key = MeetingKeyOfName(name);
         if (!key)
             return false;
         const std::string path = JoinPath(m_dir, name);
@@ -361,7 +354,7 @@ void MeetingStore::LoadFromIndex(SecondsRange range)
             // A later file holding the same key wins, in the range or not.
             if (range) {
                 const auto head = DecodeMeetingHead(*bytes);
-                if (!head || KeyOfName(name) != head->key)
+                if (!head || MeetingKeyOfName(name) != head->key)
                     m_oddNames = true;
                 if (head && OutOfRange(*head, range)) {
                     if (const auto it = m_meetings.find(head->key); it != m_meetings.end())
@@ -370,7 +363,7 @@ void MeetingStore::LoadFromIndex(SecondsRange range)
                 }
             }
             auto m = DecodeMeeting(*bytes);
-            if (!m || KeyOfName(name) != m->key)
+            if (!m || MeetingKeyOfName(name) != m->key)
                 m_oddNames = true;
             if (m) {
                 std::string key = m->key;

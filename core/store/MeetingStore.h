@@ -240,6 +240,7 @@ private:
     bool RereadFiles(const std::vector<std::string>& names);
     void IndexFileChanged(const std::string& path) const;
     void ForgetKeptItem(const std::string& name) const;
+    void ForgetKeptItems() const;
     // Throws IndexError.
     void UpdateItemIndex(const std::atomic<bool>* stop = nullptr) const;
     void DropIndex(const std::string& reason) const;

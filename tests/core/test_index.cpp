@@ -8,7 +8,6 @@
 #include <atomic>
 #include <fcntl.h>
 #include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
 #include <random>
 #include <sqlite3.h>
@@ -37,13 +36,6 @@ Meeting Titled(const std::string& title, const DateTime& when = kFirstDay)
     m.title = title;
     m.dateTime = when;
     return m;
-}
-
-// Over the old bytes, as an editor saving in place does: the folder keeps its stamp.
-void WriteInPlace(const std::string& path, const Bytes& bytes)
-{
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
 }
 
 // Words in several scripts and cases, so that folding decides what matches.
@@ -142,25 +134,28 @@ protected:
         store->LoadAll();
         return store;
     }
-    // Records whose meeting row is gone, or rows whose record is: none, however files changed.
-    int64_t RecordsOutOfStep() const
+    // A number the index file answers, read as another program would; -1 when it cannot.
+    int64_t AskIndex(const char* sql) const
     {
         sqlite3* db = nullptr;
-        int64_t count = -1;
+        int64_t n = -1;
         if (sqlite3_open_v2(indexPath.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
             sqlite3_stmt* s = nullptr;
-            sqlite3_prepare_v2(db,
-                               "SELECT (SELECT count(*) FROM records WHERE id NOT IN "
-                               "(SELECT record FROM meetings WHERE record IS NOT NULL)) + "
-                               "(SELECT count(*) FROM meetings WHERE large = 0 AND "
-                               "(record IS NULL OR record NOT IN (SELECT id FROM records)))",
-                               -1, &s, nullptr);
+            sqlite3_prepare_v2(db, sql, -1, &s, nullptr);
             if (s && sqlite3_step(s) == SQLITE_ROW)
-                count = sqlite3_column_int64(s, 0);
+                n = sqlite3_column_int64(s, 0);
             sqlite3_finalize(s);
         }
         sqlite3_close(db);
-        return count;
+        return n;
+    }
+    // Records whose meeting row is gone, or rows whose record is: none, however files changed.
+    int64_t RecordsOutOfStep() const
+    {
+        return AskIndex("SELECT (SELECT count(*) FROM records WHERE id NOT IN "
+                        "(SELECT record FROM meetings WHERE record IS NOT NULL)) + "
+                        "(SELECT count(*) FROM meetings WHERE large = 0 AND "
+                        "(record IS NULL OR record NOT IN (SELECT id FROM records)))");
     }
     // Every query of the calendar and the search answers alike in both stores.
     void ExpectSameAnswers(MeetingStore& indexed, MeetingStore& scanned, World& world)
@@ -290,7 +285,7 @@ TEST_F(IndexTest, AnswersAsTheScanAfterChangesByTheProgramAndBehindItsBack)
                             if (path.ends_with(kAllFileKinds[k].extension))
                                 bytes = world.RandomItemFile(k);
                     }
-                    WriteInPlace(path, bytes);
+                    test::WriteInPlace(path, bytes);
                 } else if (what == 2) {
                     struct stat st {};
                     if (::stat(path.c_str(), &st) == 0) {
@@ -398,16 +393,7 @@ TEST_F(IndexTest, AStoppedCheckKeepsWhatItTookAndTheNextFinishes)
     for (int i = 0; i < kFiles; ++i)
         WriteItemFile<AgendaFormat>(dir.Path(), std::to_string(100000 + i),
                                     {{kFirstDay, "point " + std::to_string(100000 + i)}});
-    const auto indexedItems = [&] {
-        sqlite3* db = nullptr;
-        sqlite3_open_v2(indexPath.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
-        sqlite3_stmt* s = nullptr;
-        sqlite3_prepare_v2(db, "SELECT count(*) FROM items", -1, &s, nullptr);
-        const int64_t n = sqlite3_step(s) == SQLITE_ROW ? sqlite3_column_int64(s, 0) : -1;
-        sqlite3_finalize(s);
-        sqlite3_close(db);
-        return n;
-    };
+    const auto indexedItems = [&] { return AskIndex("SELECT count(*) FROM items"); };
     auto store = std::make_unique<MeetingStore>(dir.Path(), clock);
     store->UseIndex(indexPath, true);
     store->LoadAll();
@@ -543,9 +529,9 @@ TEST(FolderWatch, NamesWhatChangedAndSaysWhenNoticesAreLost)
     FolderWatch watch(folder);
     ASSERT_TRUE(watch.Active());
     EXPECT_EQ(watch.TakeChanges(), std::vector<std::string>{});
-    WriteInPlace(folder + "/new", test::ToBytes("c"));
-    WriteInPlace(folder + "/kept", test::ToBytes("changed"));
-    WriteInPlace(folder + "/kept", test::ToBytes("again"));
+    test::WriteInPlace(folder + "/new", test::ToBytes("c"));
+    test::WriteInPlace(folder + "/kept", test::ToBytes("changed"));
+    test::WriteInPlace(folder + "/kept", test::ToBytes("again"));
     ASSERT_EQ(::rename((folder + "/old").c_str(), (folder + "/moved").c_str()), 0);
     ::truncate((folder + "/new").c_str(), 0);
     EXPECT_EQ(watch.TakeChanges(), (std::vector<std::string>{"kept", "moved", "new", "old"}));
@@ -555,7 +541,7 @@ TEST(FolderWatch, NamesWhatChangedAndSaysWhenNoticesAreLost)
     EXPECT_EQ(watch.TakeChanges(), std::nullopt);
     ASSERT_TRUE(MakeDirectories(folder));
     EXPECT_EQ(watch.TakeChanges(), std::nullopt) << "the watch is set on the new folder";
-    WriteInPlace(folder + "/fresh", test::ToBytes("d"));
+    test::WriteInPlace(folder + "/fresh", test::ToBytes("d"));
     EXPECT_EQ(watch.TakeChanges(), std::vector<std::string>{"fresh"});
 }
 

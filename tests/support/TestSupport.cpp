@@ -7,6 +7,7 @@
 #include <ctime>
 #include <fcntl.h>
 #include <filesystem>
+#include <fstream>
 #include <stdexcept>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -123,6 +124,12 @@ Bytes ToBytes(const std::string& text)
 void WriteBytes(const std::string& path, const Bytes& bytes)
 {
     DefaultFileSink().WriteFile(path, bytes);
+}
+
+void WriteInPlace(const std::string& path, const Bytes& bytes)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
 }
 
 void FailingSink::WriteFile(const std::string& path, std::span<const std::byte>)

@@ -46,6 +46,8 @@ std::string FixturePath(const std::string& name);
 Bytes ToBytes(std::initializer_list<int> values);
 Bytes ToBytes(const std::string& text);
 void WriteBytes(const std::string& path, const Bytes& bytes);
+// Over the old bytes, as an editor saving in place does: the folder keeps its stamp.
+void WriteInPlace(const std::string& path, const Bytes& bytes);
 
 // Things a folder can hold under a record's name that no reader may take for a record.
 enum class HostileFile {

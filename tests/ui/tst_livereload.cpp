@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Meetings written into the working folder by another program show in the open window.
 
+#include "tests/support/TestSupport.h"
 #include "tests/ui/ShellFixture.h"
 #include "ui/calendar/CalendarAgendaList.h"
 #include "ui/calendar/CalendarMonthList.h"
@@ -8,8 +9,6 @@
 #include "ui/common/Commands.h"
 #include "ui/search/SearchResultList.h"
 #include "ui/shell/CaptionBar.h"
-
-#include <fstream>
 
 using namespace qul;
 using namespace qul::uitest;
@@ -121,11 +120,8 @@ private slots:
             return rows.contains(QStringLiteral("1 Occurrence(s) Found in Agenda"));
         };
         QVERIFY(found(QStringLiteral("first point")));
-        {
-            const Bytes bytes = EncodeItems<AgendaFormat>({{kStartTime, "quokka point"}});
-            std::ofstream out(FilePath(dir, kAgendaFile, key), std::ios::binary | std::ios::trunc);
-            out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-        }
+        test::WriteInPlace(FilePath(dir, kAgendaFile, key),
+                           EncodeItems<AgendaFormat>({{kStartTime, "quokka point"}}));
         QVERIFY(found(QStringLiteral("quokka")));
         QVERIFY(!found(QStringLiteral("first point")));
     }
