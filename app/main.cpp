@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/store/Clock.h"
+#include "ui/common/GuardedApplication.h"
 #include "ui/editor/MeetingEditor.h"
 #include "ui/shell/QulApp.h"
 #include "ui/shell/Translations.h"
@@ -11,7 +12,7 @@
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
+    GuardedApplication app(argc, argv);
     // Date and time texts follow the C library's locale.
     std::setlocale(LC_ALL, "");
     QApplication::setOrganizationName(QStringLiteral("Tarvelin"));

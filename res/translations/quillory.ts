@@ -1358,6 +1358,13 @@
     </message>
 </context>
 <context>
+    <name>GuardedApplication</name>
+    <message>
+        <source>The action could not be completed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MeetingChange</name>
     <message>
         <source>The change could not be undone.</source>

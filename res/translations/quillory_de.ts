@@ -1362,6 +1362,13 @@
     </message>
 </context>
 <context>
+    <name>GuardedApplication</name>
+    <message>
+        <source>The action could not be completed.</source>
+        <translation>Die Aktion konnte nicht abgeschlossen werden.</translation>
+    </message>
+</context>
+<context>
     <name>MeetingChange</name>
     <message>
         <source>The change could not be undone.</source>

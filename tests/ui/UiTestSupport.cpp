@@ -135,6 +135,31 @@ std::shared_ptr<QString> AnswerNextMessageBox(int standardButton)
     return text;
 }
 
+ShownMessageBoxes::ShownMessageBoxes()
+{
+    qApp->installEventFilter(this);
+}
+
+ShownMessageBoxes::~ShownMessageBoxes()
+{
+    qApp->removeEventFilter(this);
+}
+
+bool ShownMessageBoxes::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Show)
+        if (auto* box = qobject_cast<QMessageBox*>(watched)) {
+            texts << box->text();
+            QTimer::singleShot(0, box, [box] {
+                if (QAbstractButton* b = box->defaultButton())
+                    b->click();
+                else
+                    box->done(QMessageBox::Ok);
+            });
+        }
+    return false;
+}
+
 QChar MnemonicOf(const QString& text)
 {
     for (qsizetype i = 0; i + 1 < text.size(); ++i) {

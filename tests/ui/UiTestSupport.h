@@ -5,6 +5,7 @@
 
 #include <QMap>
 #include <QMetaType>
+#include <QObject>
 #include <QSet>
 #include <QString>
 #include <QTemporaryDir>
@@ -51,6 +52,18 @@ void AnswerNextModal(std::function<void(QWidget*)> handler, int timeoutMs = 5000
 // Answers the next message box with the button of the given standard role and keeps its
 // text; returns a pointer the caller may read after the box closed.
 std::shared_ptr<QString> AnswerNextMessageBox(int standardButton);
+
+// Every message box shown while the object lives: its text is kept and the box answered at once
+// with its default button, so that a test sees how many boxes an action opened.
+class ShownMessageBoxes : public QObject {
+public:
+    ShownMessageBoxes();
+    ~ShownMessageBoxes() override;
+    QStringList texts;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+};
 
 // The exit code of a screenshot program that took no pictures; the programs' CTest entries
 // report it as skipped (SKIP_RETURN_CODE in tests/ui/CMakeLists.txt).

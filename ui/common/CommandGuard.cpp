@@ -5,7 +5,6 @@
 #include "ui/common/Messages.h"
 
 #include <QCoreApplication>
-#include <exception>
 #include <new>
 
 namespace guard {
@@ -15,6 +14,16 @@ bool Run(QWidget* parent, const QString& what, const std::function<void()>& acti
     try {
         action();
         return true;
+    } catch (...) {
+        Report(parent, what, std::current_exception());
+    }
+    return false;
+}
+
+void Report(QWidget* parent, const QString& what, const std::exception_ptr& error)
+{
+    try {
+        std::rethrow_exception(error);
     } catch (const qul::FileError& e) {
         msg::Failure(parent, what, QString::fromStdString(e.Path()),
                      QString::fromStdString(e.Reason()));
@@ -27,7 +36,6 @@ bool Run(QWidget* parent, const QString& what, const std::function<void()>& acti
         msg::Failure(parent, what, QString(),
                      QCoreApplication::translate("guard", "An unexpected error occurred."));
     }
-    return false;
 }
 
 } // namespace guard

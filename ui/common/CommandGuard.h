@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <exception>
 #include <functional>
 
 class QWidget;
@@ -12,5 +13,9 @@ namespace guard {
 // other exception is shown in the one failure form, naming `what` failed, and the window stays
 // usable: nothing reaches the event loop. True when the action ran to its end.
 bool Run(QWidget* parent, const QString& what, const std::function<void()>& action);
+
+// Shows a caught exception in the one failure form: `what` failed, then the file's path and
+// the reason for a FileError, the exception's own text for any other.
+void Report(QWidget* parent, const QString& what, const std::exception_ptr& error);
 
 } // namespace guard
