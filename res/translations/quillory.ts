@@ -251,6 +251,10 @@
         <source>Follow-ups: %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The meeting&apos;s page could not be shown.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CDocumentItemDlg</name>
@@ -1731,6 +1735,10 @@ Please contact support@quillory.tarvelin.org for further queries.</source>
 Open it from your file manager or with a program of your choice.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The file could not be opened.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>guard</name>
@@ -1746,9 +1754,7 @@ Open it from your file manager or with a program of your choice.</source>
 <context>
     <name>help</name>
     <message>
-        <source>The help could not be opened: the page
-%1
-is missing.</source>
+        <source>The help could not be opened.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1829,10 +1835,6 @@ is missing.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The program could not be started.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Opened the mail program with %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1852,6 +1854,25 @@ is missing.</source>
     <name>printing</name>
     <message>
         <source>Page %1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The printer could not be started.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The meeting could not be printed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>settings</name>
+    <message>
+        <source>The file could not be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The settings could not be saved.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -251,6 +251,10 @@
         <source>Follow-ups: %1</source>
         <translation>Folgebesprechungen: %1</translation>
     </message>
+    <message>
+        <source>The meeting&apos;s page could not be shown.</source>
+        <translation>Die Seite der Besprechung konnte nicht angezeigt werden.</translation>
+    </message>
 </context>
 <context>
     <name>CDocumentItemDlg</name>
@@ -1745,6 +1749,10 @@ Open it from your file manager or with a program of your choice.</source>
 %1
 öffnen. Öffnen Sie sie aus Ihrer Dateiverwaltung oder mit einem Programm Ihrer Wahl.</translation>
     </message>
+    <message>
+        <source>The file could not be opened.</source>
+        <translation>Die Datei konnte nicht geöffnet werden.</translation>
+    </message>
 </context>
 <context>
     <name>guard</name>
@@ -1760,12 +1768,8 @@ Open it from your file manager or with a program of your choice.</source>
 <context>
     <name>help</name>
     <message>
-        <source>The help could not be opened: the page
-%1
-is missing.</source>
-        <translation>Die Hilfe konnte nicht geöffnet werden: Die Seite
-%1
-fehlt.</translation>
+        <source>The help could not be opened.</source>
+        <translation>Die Hilfe konnte nicht geöffnet werden.</translation>
     </message>
 </context>
 <context>
@@ -1849,10 +1853,6 @@ fehlt.</translation>
         <translation>Das E-Mail-Programm konnte nicht geöffnet werden.</translation>
     </message>
     <message>
-        <source>The program could not be started.</source>
-        <translation>Das Programm konnte nicht gestartet werden.</translation>
-    </message>
-    <message>
         <source>Opened the mail program with %1</source>
         <translation>E-Mail-Programm mit %1 geöffnet</translation>
     </message>
@@ -1873,6 +1873,25 @@ fehlt.</translation>
     <message>
         <source>Page %1 of %2</source>
         <translation>Seite %1 von %2</translation>
+    </message>
+    <message>
+        <source>The printer could not be started.</source>
+        <translation>Der Drucker konnte nicht gestartet werden.</translation>
+    </message>
+    <message>
+        <source>The meeting could not be printed.</source>
+        <translation>Die Besprechung konnte nicht gedruckt werden.</translation>
+    </message>
+</context>
+<context>
+    <name>settings</name>
+    <message>
+        <source>The file could not be written.</source>
+        <translation>Die Datei konnte nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved.</source>
+        <translation>Die Einstellungen konnten nicht gespeichert werden.</translation>
     </message>
 </context>
 </TS>

@@ -269,6 +269,11 @@ private slots:
         QVERIFY(w.view->ShownFile().isEmpty());
         QVERIFY(w.Text().contains(QStringLiteral("Summary <only>")));
         QVERIFY(w.Text().contains(QStringLiteral("Room Seven")));
+        // It says why, naming the last folder tried.
+        QVERIFY2(w.Text().contains(QStringLiteral("The meeting's page could not be shown.")),
+                 qPrintable(w.Text()));
+        QVERIFY2(w.Text().contains(QDir::cleanPath(w.cache.path() + "/Output.html")),
+                 qPrintable(w.Text()));
     }
 
     // Tab reaches the page only while it is shown, never while the calendar covers it.
@@ -380,6 +385,26 @@ private slots:
             RunTool(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf})
                 .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         QVERIFY2(images.size() > 2, qPrintable(images.join(QLatin1Char('\n'))));
+    }
+
+    // A file the printer cannot write is named with the reason, not passed over in silence.
+    void aPrintThatCannotBeWrittenSaysWhy()
+    {
+        DetailWorld d;
+        const std::string key = AddFullMeeting(d.world, "Quarterly Review");
+        const std::unique_ptr<QTextDocument> page = d.view->PageDocument(key);
+        QTemporaryDir out;
+        const QString pdf = out.filePath(QStringLiteral("page.pdf"));
+        QVERIFY(QDir().mkpath(pdf));
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        ShownMessageBoxes boxes;
+        QTest::ignoreMessage(QtWarningMsg, "QPainter::begin(): Returned false");
+        QVERIFY(!printing::PrintMeetingPage(*page, printer, QStringLiteral("Quarterly Review")));
+        QCOMPARE(boxes.texts,
+                 QStringList{QStringLiteral("The meeting could not be printed.\n\n") + pdf +
+                             QStringLiteral("\nFilename refers to a directory")});
     }
 };
 

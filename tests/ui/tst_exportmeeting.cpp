@@ -450,6 +450,40 @@ private slots:
                  QStringLiteral("Exported 'Budget review' to ") + path);
     }
 
+    // Only what can be read is handed to the desktop: a missing file is named with the reason,
+    // where the user's program would have started and shown nothing.
+    void onlyWhatCanBeReadIsHandedOver_data()
+    {
+        QTest::addColumn<QString>("made");   // what stands at the path: "file", "folder" or none
+        QTest::addColumn<QString>("reason"); // empty when it is handed over
+        QTest::newRow("a file") << "file" << QString();
+        QTest::newRow("a folder") << "folder" << QString();
+        QTest::newRow("nothing") << QString() << QStringLiteral("No such file or directory");
+    }
+    void onlyWhatCanBeReadIsHandedOver()
+    {
+        QFETCH(QString, made);
+        QFETCH(QString, reason);
+        QTemporaryDir out;
+        const QString path = out.filePath(QStringLiteral("minutes.pdf"));
+        if (made == QLatin1String("file")) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        } else if (made == QLatin1String("folder")) {
+            QVERIFY(QDir().mkpath(path));
+        }
+        ShownMessageBoxes boxes;
+        QCOMPARE(feedback::OpenFile(nullptr, path), reason.isEmpty());
+        if (reason.isEmpty()) {
+            QCOMPARE(m_opener.opened, QList<QUrl>{QUrl::fromLocalFile(path)});
+            QCOMPARE(boxes.texts, QStringList());
+        } else {
+            QCOMPARE(m_opener.opened, QList<QUrl>());
+            QCOMPARE(boxes.texts, QStringList{QStringLiteral("The file could not be opened.\n\n") +
+                                              path + QLatin1Char('\n') + reason});
+        }
+    }
+
     // A character no installed font has prints as a mark; the status bar counts them.
     void aPdfSaysHowManyCharactersNoFontHas()
     {

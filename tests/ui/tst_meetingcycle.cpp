@@ -407,6 +407,31 @@ private slots:
                  (QStringList{"hans@example.org", "li@example.cn", "ann@example.org"}));
     }
 
+    // A composer that is there but cannot be started is named with the reason.
+    void mailComposerThatCannotStartIsNamedWithTheReason()
+    {
+        FakeComposer composer;
+        Cycle c;
+        QVERIFY(c.s.Start());
+        composer.UseCache();
+        const QString script = composer.bin.filePath(QStringLiteral("xdg-email"));
+        QFile broken(script);
+        QVERIFY(broken.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        broken.write("#!/no/such/interpreter\n");
+        broken.close();
+        const std::string key = c.AddWithLists("Budget", kStartTime, {}, {"ann@example.org"});
+        c.s.Frame().ShowMeetingDetail(key);
+        ShownMessageBoxes boxes;
+        c.s.Frame().Action(cmd::SendMinutes)->trigger();
+        QCOMPARE(boxes.texts.size(), 2); // the question to send, then the failure
+        const QStringList lines = boxes.texts[1].split(QLatin1Char('\n'));
+        QCOMPARE(lines.mid(0, 3),
+                 (QStringList{QStringLiteral("The mail program could not be opened."), QString(),
+                              script}));
+        QVERIFY2(lines.value(3).contains(QStringLiteral("No such file or directory")),
+                 qPrintable(boxes.texts[1]));
+    }
+
     // Cancel sends nothing and writes nothing; without the composer the user is told so.
     void mailCancelledOrWithoutComposer()
     {

@@ -804,8 +804,13 @@ private slots:
     void documentsOpenAndIcons()
     {
         const std::string key = NewMeeting();
-        WriteItemFile<DocumentsFormat>(Dir(), key,
-                                       {{"Plan", "/no/such/folder/plan.pdf"}, {"Empty", ""}});
+        const QString plan = m_dir->filePath(QStringLiteral("plan.pdf"));
+        QFile planFile(plan);
+        QVERIFY(planFile.open(QIODevice::WriteOnly));
+        planFile.close();
+        WriteItemFile<DocumentsFormat>(
+            Dir(), key,
+            {{"Plan", plan.toStdString()}, {"Empty", ""}, {"Gone", "/no/such/folder/gone.pdf"}});
         OpenRecorder recorder;
         QDesktopServices::setUrlHandler(QStringLiteral("file"), &recorder, "Open");
         auto sheet = OpenSheet(CMeetingSheet::ModifyMode, key);
@@ -819,7 +824,16 @@ private slots:
         QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, r.center());
         ClickCell(list, 1);
         sheet->Documents()->Button(QStringLiteral("openButton"))->click();
-        QCOMPARE(recorder.opened, QStringList{QStringLiteral("/no/such/folder/plan.pdf")});
+        QCOMPARE(recorder.opened, QStringList{plan});
+        // A document that cannot be read is named with the reason, not handed over.
+        ClickCell(list, 2);
+        const auto told = AnswerNextMessageBox(QMessageBox::Ok);
+        sheet->Documents()->Button(QStringLiteral("openButton"))->click();
+        QCOMPARE(told->split(QLatin1Char('\n')),
+                 QStringList({QStringLiteral("The file could not be opened."), QString(),
+                              QStringLiteral("/no/such/folder/gone.pdf"),
+                              QStringLiteral("No such file or directory")}));
+        QCOMPARE(recorder.opened, QStringList{plan});
     }
 
     void writeFailureKeepsTheEdits()

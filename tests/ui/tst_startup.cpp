@@ -25,7 +25,18 @@ std::string StartWithPinnedMeeting(StartedApp& s)
         s.Frame().AddToQuickView(key);
     return key;
 }
+
+// Puts a folder where the settings file goes: no write can replace it.
+void BlockSettingsFile(const SettingsSandbox& sandbox)
+{
+    QFile::remove(sandbox.IniPath());
+    QVERIFY(QDir().mkpath(sandbox.IniPath()));
+}
+
+using SettingsWrite = std::function<void()>;
 } // namespace
+
+Q_DECLARE_METATYPE(SettingsWrite)
 
 class TestStartup : public QObject {
     Q_OBJECT
@@ -263,6 +274,68 @@ private slots:
         next.MainFrame()->WaitForStore();
         QCOMPARE(next.MainFrame()->QuickViewList().rowCount(), 2);
         QCOMPARE(next.MainFrame()->QuickViewList().Record(a).title, std::string("A"));
+    }
+
+    void everySettingsWriteIsChecked_data()
+    {
+        QTest::addColumn<SettingsWrite>("write");
+        QTest::newRow("style") << SettingsWrite([] { settings::WriteStyle(Look::StyleXP); });
+        QTest::newRow("working directory")
+            << SettingsWrite([] { settings::WriteWorkingDirectory("/srv/meetings"); });
+        QTest::newRow("working directory with resets")
+            << SettingsWrite([] { settings::WriteWorkingDirectoryWithResets("/srv/meetings"); });
+        QTest::newRow("search options") << SettingsWrite(
+            [] { settings::WriteSearchOptions(qul::SearchOptions::Initial(kStartTime)); });
+        QTest::newRow("quick view") << SettingsWrite([] { settings::WriteQuickViewKeys({"k"}); });
+        QTest::newRow("pane sizes") << SettingsWrite([] { settings::WritePaneSizes({20, 60}); });
+        QTest::newRow("window") << SettingsWrite([] { settings::WriteWindowSettings({}); });
+        QTest::newRow("organizer") << SettingsWrite([] {
+            settings::WriteOrganizer({"Ann", "ann@example.org"});
+        });
+    }
+    void everySettingsWriteIsChecked()
+    {
+        QFETCH(SettingsWrite, write);
+        SettingsSandbox sandbox;
+        ShownMessageBoxes boxes;
+        settings::WriteStyle(Look::System); // succeeds: a failure told before is forgotten
+        BlockSettingsFile(sandbox);
+        write();
+        QCOMPARE(boxes.texts.size(), 1);
+        QCOMPARE(
+            boxes.texts[0].split(QLatin1Char('\n')),
+            QStringList({QStringLiteral("The settings could not be saved."), QString(),
+                         sandbox.IniPath(), QStringLiteral("Filename refers to a directory")}));
+    }
+
+    void aSettingsFailureIsToldOnceUntilAWriteSucceeds()
+    {
+        SettingsSandbox sandbox;
+        ShownMessageBoxes boxes;
+        settings::WriteStyle(Look::System);
+        BlockSettingsFile(sandbox);
+        settings::WritePaneSizes({20, 60});
+        settings::WriteStyle(Look::StyleXP);
+        QCOMPARE(boxes.texts.size(), 1);
+        QVERIFY(QDir(sandbox.IniPath()).removeRecursively());
+        settings::WriteStyle(Look::StyleXP);
+        QCOMPARE(boxes.texts.size(), 1);
+        QCOMPARE(StoredValue("VIEW/Style").toInt(), int(Look::StyleXP));
+        BlockSettingsFile(sandbox);
+        settings::WriteStyle(Look::System);
+        QCOMPARE(boxes.texts.size(), 2);
+    }
+
+    void closingWithSettingsThatCannotBeWrittenSaysSoAndCloses()
+    {
+        StartedApp s;
+        QVERIFY(s.Start());
+        BlockSettingsFile(s.sandbox);
+        ShownMessageBoxes boxes;
+        s.Frame().close();
+        QVERIFY(!s.Frame().isVisible());
+        QCOMPARE(boxes.texts.size(), 1);
+        QVERIFY2(boxes.texts[0].contains(s.sandbox.IniPath()), qPrintable(boxes.texts[0]));
     }
 
     // The window, the view, the date and the results bar come back as they were left; a place

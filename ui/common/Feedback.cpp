@@ -6,6 +6,10 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QSaveFile>
 #include <QUrl>
 
 namespace feedback {
@@ -34,8 +38,34 @@ void SetOpener(Opener opener)
     CurrentOpener() = std::move(opener);
 }
 
-bool OpenFile(QWidget* parent, const QString& path)
+QString WhyNotReadable(const QString& path)
 {
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile())
+        return {};
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString() : file.errorString();
+}
+
+QString WhyNotWritable(const QString& path)
+{
+    QSaveFile trial(path);
+    return trial.open(QIODevice::WriteOnly) ? QString() : trial.errorString();
+}
+
+bool OpenFile(QWidget* parent, const QString& path, const QString& what)
+{
+    // The desktop's program would start and show nothing, or its own error about a file the
+    // user may not know of.
+    // A folder, a device or a pipe is the desktop's to open.
+    if (const QString reason = WhyNotReadable(path); !reason.isEmpty()) {
+        msg::Failure(parent,
+                     what.isEmpty()
+                         ? QCoreApplication::translate("feedback", "The file could not be opened.")
+                         : what,
+                     QDir::toNativeSeparators(path), reason);
+        return false;
+    }
     const QUrl url = QUrl::fromLocalFile(path);
     const Opener& opener = CurrentOpener();
     if (opener ? opener(url) : QDesktopServices::openUrl(url))
@@ -46,6 +76,18 @@ bool OpenFile(QWidget* parent, const QString& path)
                                                          "Open it from your file manager or with "
                                                          "a program of your choice.")
                                  .arg(QDir::toNativeSeparators(path)));
+    return false;
+}
+
+bool StartProgram(QWidget* parent, const QString& what, const QString& program,
+                  const QStringList& arguments)
+{
+    QProcess process;
+    process.setProgram(program);
+    process.setArguments(arguments);
+    if (process.startDetached())
+        return true;
+    msg::Failure(parent, what, program, process.errorString());
     return false;
 }
 

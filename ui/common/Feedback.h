@@ -3,6 +3,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -29,8 +30,23 @@ void Status(const QString& text);
 using Opener = std::function<bool(const QUrl&)>;
 // Replaces the desktop opener (tests); an empty opener restores it.
 void SetOpener(Opener opener);
-// Opens the local file with the desktop's program; when none takes it, says so, naming the
-// file and how to open it by hand. True when a program took it.
-bool OpenFile(QWidget* parent, const QString& path);
+// Why the file cannot be read; empty when it can. A folder, a pipe or a device is not tried
+// (reading one could block) and gives empty too.
+QString WhyNotReadable(const QString& path);
+// Why the file cannot be written, found by a trial write beside it that is thrown away; empty
+// when it can be. The file itself is left as it is.
+QString WhyNotWritable(const QString& path);
+
+// Opens the local file with the desktop's program. A file that cannot be read is not handed
+// over: the failure form says `what` failed (by default, that the file could not be opened),
+// naming the file and the reason. When no program takes it, says so, naming the file and how
+// to open it by hand. True when a program took it.
+bool OpenFile(QWidget* parent, const QString& path, const QString& what = QString());
+
+// Starts the program beside the window, each argument passed as it is (no shell reads them).
+// When it cannot be started, the failure form says `what` failed, naming the program and the
+// reason. True when it started.
+bool StartProgram(QWidget* parent, const QString& what, const QString& program,
+                  const QStringList& arguments);
 
 } // namespace feedback

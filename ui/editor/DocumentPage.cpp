@@ -2,16 +2,15 @@
 #include "ui/editor/DocumentPage.h"
 
 #include "ui/common/EditorText.h"
+#include "ui/common/Feedback.h"
 #include "ui/editor/DocumentItemDlg.h"
 
-#include <QDesktopServices>
 #include <QEvent>
 #include <QFileIconProvider>
 #include <QIcon>
 #include <QListView>
 #include <QMimeDatabase>
 #include <QPushButton>
-#include <QUrl>
 
 namespace {
 constexpr int kDocumentBitmap = 189;
@@ -86,7 +85,7 @@ void CDocumentPage::OnOpen()
     if (mark < 0)
         return;
     const QString path = editor::ToQString(m_items[size_t(mark)].path);
-    // Nothing to hand over for an empty path; a failed open is the desktop's to report.
+    // Nothing to hand over for an empty path.
     if (!path.isEmpty())
-        QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+        feedback::OpenFile(this, path);
 }

@@ -13,6 +13,7 @@
 #include "ui/common/Theme.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -68,17 +69,21 @@ bool CDetailView::CalendarShown() const
 }
 
 QString MeetingSummaryHtml(const QString& title, const QString& when, const QString& venue,
-                           const QColor& heading)
+                           const QColor& heading, const QString& why)
 {
     return QStringLiteral("<html><body style=\"font-family: Verdana, sans-serif;\">"
                           "<h2 style=\"color: %1;\">%2</h2>"
                           "<p><b>%3</b> %4</p>"
-                          "<p><b>%5</b> %6</p></body></html>")
+                          "<p><b>%5</b> %6</p>%7</body></html>")
         .arg(heading.name(), title.toHtmlEscaped(),
              QCoreApplication::translate("CDetailView", "Date and time:").toHtmlEscaped(),
              when.toHtmlEscaped(),
              QCoreApplication::translate("CDetailView", "Venue:").toHtmlEscaped(),
-             venue.toHtmlEscaped());
+             venue.toHtmlEscaped(),
+             why.isEmpty() ? QString()
+                           : QStringLiteral("<p>%1</p>")
+                                 .arg(why.toHtmlEscaped().replace(QLatin1Char('\n'),
+                                                                  QStringLiteral("<br>"))));
 }
 
 QString DisplayableMeetingPage(QString html)
@@ -149,10 +154,10 @@ void CDetailView::ShowMeeting(const std::string& key)
         setHtml(tr("<p>This meeting no longer exists.</p>"));
         return;
     }
-    QString folder, file;
-    const QString html = PageHtml(key, folder, file);
+    QString folder, file, why;
+    const QString html = PageHtml(key, folder, file, why);
     if (html.isEmpty()) {
-        ShowSummary(key);
+        ShowSummary(key, why);
     } else {
         // The page names its pictures "html_imgs/..." relative to its own folder.
         setSearchPaths({folder});
@@ -163,20 +168,31 @@ void CDetailView::ShowMeeting(const std::string& key)
     AppendFollowLinks(*document(), key);
 }
 
-QString CDetailView::PageHtml(const std::string& key, QString& folder, QString& file)
+namespace {
+QString PageFailure(const QString& path, const QString& reason)
+{
+    return QCoreApplication::translate("CDetailView", "The meeting's page could not be shown.") +
+           QLatin1Char('\n') + QDir::toNativeSeparators(path) + QLatin1Char('\n') + reason;
+}
+} // namespace
+
+QString CDetailView::PageHtml(const std::string& key, QString& folder, QString& file, QString& why)
 {
     std::string path;
     try {
         path = qul::WriteDetailPage(
             m_context.store, key, m_programFolder.empty() ? qul::ProgramFolder() : m_programFolder,
             m_cacheFolder.empty() ? qul::UserCacheFolder() : m_cacheFolder);
-    } catch (const qul::FileError&) {
+    } catch (const qul::FileError& e) {
         // Neither folder takes the page: the summary still tells the user what was chosen.
+        why = PageFailure(QString::fromStdString(e.Path()), QString::fromStdString(e.Reason()));
         return {};
     }
     QFile in(QString::fromStdString(path));
-    if (!in.open(QIODevice::ReadOnly))
+    if (!in.open(QIODevice::ReadOnly)) {
+        why = PageFailure(in.fileName(), in.errorString());
         return {};
+    }
     QString html = QString::fromUtf8(in.readAll());
     if (html.startsWith(QChar(0xFEFF)))
         html.remove(0, 1);
@@ -188,13 +204,13 @@ QString CDetailView::PageHtml(const std::string& key, QString& folder, QString& 
 std::unique_ptr<QTextDocument> CDetailView::PageDocument(const std::string& key)
 {
     auto doc = std::make_unique<QTextDocument>();
-    QString folder, file;
-    const QString html = PageHtml(key, folder, file);
+    QString folder, file, why;
+    const QString html = PageHtml(key, folder, file, why);
     if (html.isEmpty()) {
         const qul::Meeting m = m_context.store.GetMeeting(key);
-        doc->setHtml(MeetingSummaryHtml(QString::fromStdString(m.title),
-                                        QString::fromStdString(qul::DateTimeText(m.dateTime)),
-                                        QString::fromStdString(m.venue), CurrentTheme().caption));
+        doc->setHtml(MeetingSummaryHtml(
+            QString::fromStdString(m.title), QString::fromStdString(qul::DateTimeText(m.dateTime)),
+            QString::fromStdString(m.venue), CurrentTheme().caption, why));
     } else {
         doc->setBaseUrl(QUrl::fromLocalFile(folder + QLatin1Char('/')));
         doc->setHtml(html);
@@ -248,12 +264,12 @@ void CDetailView::OpenLink(const QUrl& url)
         m_context.operations.ShowMeetingDetail(url.path().toStdString());
 }
 
-void CDetailView::ShowSummary(const std::string& key)
+void CDetailView::ShowSummary(const std::string& key, const QString& why)
 {
     const qul::Meeting m = m_context.store.GetMeeting(key);
     setHtml(MeetingSummaryHtml(QString::fromStdString(m.title),
                                QString::fromStdString(qul::DateTimeText(m.dateTime)),
-                               QString::fromStdString(m.venue), CurrentTheme().caption));
+                               QString::fromStdString(m.venue), CurrentTheme().caption, why));
 }
 
 void CDetailView::resizeEvent(QResizeEvent* event)

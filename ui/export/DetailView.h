@@ -23,7 +23,7 @@ public:
     bool CalendarShown() const;
 
     // Renders the page of the meeting into Output.html and shows that file; when the page
-    // cannot be written anywhere, shows a short summary instead.
+    // cannot be written anywhere or read back, shows a short summary and why instead.
     void ShowMeeting(const std::string& key);
     const std::string& ShownKey() const { return m_key; }
     // Where Output.html goes: the program folder, else the per-user cache folder. An empty
@@ -42,11 +42,12 @@ protected:
 
 private:
     // Writes the meeting's page and reads it back made fit for display; empty when it cannot
-    // be written anywhere. `folder` takes the page's folder, where its pictures are.
-    QString PageHtml(const std::string& key, QString& folder, QString& file);
+    // be written anywhere or read back, and `why` says so. `folder` takes the page's folder,
+    // where its pictures are.
+    QString PageHtml(const std::string& key, QString& folder, QString& file, QString& why);
     // The links to the meeting this one follows and to its follow-ups, below the page.
     void AppendFollowLinks(QTextDocument& doc, const std::string& key) const;
-    void ShowSummary(const std::string& key);
+    void ShowSummary(const std::string& key, const QString& why);
     void OpenLink(const QUrl& url);
 
     CalendarContext m_context;
@@ -58,9 +59,10 @@ private:
     Qt::FocusPolicy m_pageFocus = Qt::StrongFocus; // the page's own, while it is shown
 };
 
-// The page shown for a meeting: its title, date-time text and venue, escaped.
+// The page shown for a meeting: its title, date-time text and venue, escaped; below them why
+// the full page is not shown, when it is not.
 QString MeetingSummaryHtml(const QString& title, const QString& when, const QString& venue,
-                           const QColor& heading);
+                           const QColor& heading, const QString& why = QString());
 
 // The meeting page's markup made fit for Qt's rich-text engine; the file itself is left as
 // written, for outside browsers.

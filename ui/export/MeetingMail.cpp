@@ -15,7 +15,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QMessageBox>
-#include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
 
@@ -158,12 +157,10 @@ bool SendMeetingMail(QWidget* parent, const qul::MeetingStore& store, const std:
     for (const std::string& a : qul::MailComposerArguments(draft))
         args << QString::fromStdString(a);
     // The texts go to the program as they are, one argument each: no shell reads them.
-    if (!QProcess::startDetached(program, args)) {
-        msg::Failure(
+    if (!feedback::StartProgram(
             parent, QCoreApplication::translate("mailing", "The mail program could not be opened."),
-            program, QCoreApplication::translate("mailing", "The program could not be started."));
+            program, args))
         return false;
-    }
     feedback::Status(
         QCoreApplication::translate("mailing", "Opened the mail program with %1").arg(path));
     return true;

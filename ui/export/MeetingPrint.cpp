@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/export/MeetingPrint.h"
 
+#include "ui/common/Feedback.h"
+#include "ui/common/Messages.h"
+
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QPainter>
@@ -18,11 +21,19 @@ constexpr double kFooterPoints = 8;
 constexpr double kDefaultDpi = 96;
 } // namespace
 
-void PrintMeetingPage(QTextDocument& page, QPrinter& printer, const QString& title)
+bool PrintMeetingPage(QTextDocument& page, QPrinter& printer, const QString& title, QWidget* parent)
 {
     QPainter painter(&printer);
-    if (!painter.isActive())
-        return;
+    if (!painter.isActive()) {
+        const QString file = printer.outputFileName();
+        QString reason = file.isEmpty() ? QString() : feedback::WhyNotWritable(file);
+        if (reason.isEmpty())
+            reason = QCoreApplication::translate("printing", "The printer could not be started.");
+        msg::Failure(parent,
+                     QCoreApplication::translate("printing", "The meeting could not be printed."),
+                     file.isEmpty() ? printer.printerName() : file, reason);
+        return false;
+    }
     // The page is laid out in screen units, so that its pictures keep the size they have on
     // screen, and scaled up to the printer's resolution.
     const QScreen* screen = QGuiApplication::primaryScreen();
@@ -57,6 +68,7 @@ void PrintMeetingPage(QTextDocument& page, QPrinter& printer, const QString& tit
             line, Qt::AlignRight | Qt::AlignVCenter,
             QCoreApplication::translate("printing", "Page %1 of %2").arg(n + 1).arg(pages));
     }
+    return true;
 }
 
 void RunPrint(QWidget* parent, QTextDocument& page, const QString& title)
@@ -66,7 +78,7 @@ void RunPrint(QWidget* parent, QTextDocument& page, const QString& title)
     QPrintDialog dialog(&printer, parent);
     dialog.setObjectName(QStringLiteral("printDialog"));
     if (dialog.exec() == QDialog::Accepted)
-        PrintMeetingPage(page, printer, title);
+        PrintMeetingPage(page, printer, title, parent);
 }
 
 void RunPrintPreview(QWidget* parent, QTextDocument& page, const QString& title)
@@ -75,8 +87,9 @@ void RunPrintPreview(QWidget* parent, QTextDocument& page, const QString& title)
     printer.setDocName(title);
     QPrintPreviewDialog preview(&printer, parent);
     preview.setObjectName(QStringLiteral("printPreview"));
-    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
-                     [&page, &title](QPrinter* p) { PrintMeetingPage(page, *p, title); });
+    QObject::connect(
+        &preview, &QPrintPreviewDialog::paintRequested, &preview,
+        [&page, &title, &preview](QPrinter* p) { PrintMeetingPage(page, *p, title, &preview); });
     preview.exec();
 }
 

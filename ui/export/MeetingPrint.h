@@ -10,8 +10,11 @@ class QWidget;
 namespace printing {
 
 // Lays the page out on the printer's pages, each with the meeting's title and "Page n of m"
-// in its footer. The document is laid out again for the paper and keeps that layout.
-void PrintMeetingPage(QTextDocument& page, QPrinter& printer, const QString& title);
+// in its footer. The document is laid out again for the paper and keeps that layout. A printer
+// that cannot be started (a file that cannot be written) is reported in the failure form,
+// over `parent`; false then.
+bool PrintMeetingPage(QTextDocument& page, QPrinter& printer, const QString& title,
+                      QWidget* parent = nullptr);
 
 // The Print command: the printer dialog, then the pages.
 void RunPrint(QWidget* parent, QTextDocument& page, const QString& title);

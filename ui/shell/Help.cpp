@@ -2,11 +2,8 @@
 #include "ui/shell/Help.h"
 
 #include "ui/common/Feedback.h"
-#include "ui/common/Messages.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
 
 QString ProgramFolderFile(const QString& name)
 {
@@ -15,13 +12,6 @@ QString ProgramFolderFile(const QString& name)
 
 void OpenHelp(QWidget* parent)
 {
-    const QString page = ProgramFolderFile(QStringLiteral("help/index.html"));
-    if (!QFileInfo::exists(page)) {
-        msg::Information(parent,
-                         QCoreApplication::translate("help", "The help could not be opened: the "
-                                                             "page\n%1\nis missing.")
-                             .arg(QDir::toNativeSeparators(page)));
-        return;
-    }
-    feedback::OpenFile(parent, page);
+    feedback::OpenFile(parent, ProgramFolderFile(QStringLiteral("help/index.html")),
+                       QCoreApplication::translate("help", "The help could not be opened."));
 }

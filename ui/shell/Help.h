@@ -8,5 +8,5 @@ QString ProgramFolderFile(const QString& name);
 class QWidget;
 
 // Opens the program's help pages (help/index.html beside the program) with the desktop's
-// "open" action; a page that is missing or that no program opens is reported with its path.
+// "open" action; a page that cannot be read or that no program opens is reported with its path.
 void OpenHelp(QWidget* parent);

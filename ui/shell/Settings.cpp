@@ -2,8 +2,11 @@
 #include "ui/shell/Settings.h"
 
 #include "core/store/SettingsFile.h"
+#include "ui/common/Feedback.h"
+#include "ui/common/Messages.h"
 #include "ui/shell/PaneLayout.h"
 
+#include <QApplication>
 #include <QSettings>
 
 namespace settings {
@@ -38,6 +41,52 @@ std::unique_ptr<QSettings> Open()
     return std::make_unique<QSettings>(Q(qul::SettingsFilePath()), QSettings::IniFormat);
 }
 
+namespace {
+// A file that cannot be written is reported once, not at every write (closing the window
+// writes four times), until a write succeeds again.
+bool g_failureShown = false;
+
+// Writes the changes out now, while the user can still be told that they are lost.
+void Commit(QSettings& s)
+{
+    s.sync();
+    QString reason;
+    switch (s.status()) {
+    case QSettings::NoError:
+        break;
+    case QSettings::AccessError:
+        // QSettings says only that the file could not be written; the trial says why.
+        reason = feedback::WhyNotWritable(s.fileName());
+        if (reason.isEmpty())
+            reason = QCoreApplication::translate("settings", "The file could not be written.");
+        break;
+    case QSettings::FormatError:
+        // The status keeps its first error: a malformed file read before hides whether the
+        // write failed.
+        reason = feedback::WhyNotWritable(s.fileName());
+        break;
+    }
+    if (reason.isEmpty()) {
+        g_failureShown = false;
+        return;
+    }
+    if (std::exchange(g_failureShown, true))
+        return;
+    msg::Failure(QApplication::activeWindow(),
+                 QCoreApplication::translate("settings", "The settings could not be saved."),
+                 s.fileName(), reason);
+}
+
+// Every write of the program goes through here, so that none goes unchecked.
+void Write(std::initializer_list<std::pair<const char*, QVariant>> values)
+{
+    const auto s = Open();
+    for (const auto& [key, value] : values)
+        s->setValue(key, value);
+    Commit(*s);
+}
+} // namespace
+
 Look ReadStyle()
 {
     const QVariant stored = Open()->value(kStyle);
@@ -55,7 +104,7 @@ Look ReadStyle()
 
 void WriteStyle(Look look)
 {
-    Open()->setValue(kStyle, static_cast<int>(look));
+    Write({{kStyle, static_cast<int>(look)}});
 }
 
 std::string ReadWorkingDirectory()
@@ -65,16 +114,15 @@ std::string ReadWorkingDirectory()
 
 void WriteWorkingDirectory(const std::string& dir)
 {
-    Open()->setValue(kPath, Q(dir));
+    Write({{kPath, Q(dir)}});
 }
 
 void WriteWorkingDirectoryWithResets(const std::string& dir)
 {
-    auto s = Open();
-    s->setValue(kPath, Q(dir));
-    s->setValue(kFirst, pane::kDefaultFirst);
-    s->setValue(kSecond, pane::kDefaultSecond);
-    s->setValue(kQuickView, QString());
+    Write({{kPath, Q(dir)},
+           {kFirst, pane::kDefaultFirst},
+           {kSecond, pane::kDefaultSecond},
+           {kQuickView, QString()}});
 }
 
 qul::SearchOptions ReadSearchOptions(const qul::DateTime& now)
@@ -85,7 +133,7 @@ qul::SearchOptions ReadSearchOptions(const qul::DateTime& now)
 
 void WriteSearchOptions(const qul::SearchOptions& options)
 {
-    Open()->setValue(kSearchOptions, Q(options.ToProfileString()));
+    Write({{kSearchOptions, Q(options.ToProfileString())}});
 }
 
 std::vector<std::string> ReadQuickViewKeys()
@@ -103,7 +151,7 @@ void WriteQuickViewKeys(const std::vector<std::string>& keys)
     QStringList joined;
     for (const std::string& key : keys)
         joined << Q(key);
-    Open()->setValue(kQuickView, joined.join(kKeySeparator));
+    Write({{kQuickView, joined.join(kKeySeparator)}});
 }
 
 PaneSizes ReadPaneSizes()
@@ -115,9 +163,7 @@ PaneSizes ReadPaneSizes()
 
 void WritePaneSizes(const PaneSizes& sizes)
 {
-    auto s = Open();
-    s->setValue(kFirst, sizes.first);
-    s->setValue(kSecond, sizes.second);
+    Write({{kFirst, sizes.first}, {kSecond, sizes.second}});
 }
 
 WindowSettings ReadWindowSettings()
@@ -135,13 +181,12 @@ WindowSettings ReadWindowSettings()
 
 void WriteWindowSettings(const WindowSettings& window)
 {
-    auto s = Open();
-    s->setValue(kGeometry, window.geometry);
-    s->setValue(kNormalRect, window.normalRect);
-    s->setValue(kWindowState, window.state);
-    s->setValue(kView, window.view);
-    s->setValue(kDate, window.date.toString(Qt::ISODate));
-    s->setValue(kResultsBar, window.resultsBarHeight);
+    Write({{kGeometry, window.geometry},
+           {kNormalRect, window.normalRect},
+           {kWindowState, window.state},
+           {kView, window.view},
+           {kDate, window.date.toString(Qt::ISODate)},
+           {kResultsBar, window.resultsBarHeight}});
 }
 
 std::string ReadSynchronizeProgram()
@@ -158,9 +203,7 @@ qul::CalendarPerson ReadOrganizer()
 
 void WriteOrganizer(const qul::CalendarPerson& person)
 {
-    auto s = Open();
-    s->setValue(kUserName, Q(person.name));
-    s->setValue(kUserAddress, Q(person.address));
+    Write({{kUserName, Q(person.name)}, {kUserAddress, Q(person.address)}});
 }
 
 std::string ReadCalendarStore()
