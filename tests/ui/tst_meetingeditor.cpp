@@ -31,6 +31,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QListView>
 #include <QListWidget>
 #include <QMessageBox>
@@ -622,11 +623,12 @@ private slots:
         CAttendeesPage* page = sheet->Attendees();
         ClickCell(page->List(), 0);
         page->Button(QStringLiteral("modButton"))->click();
-        auto* editor = page->List()->viewport()->findChild<QLineEdit*>();
+        // The view deletes the editor once the edit ends.
+        QPointer<QLineEdit> editor = page->List()->viewport()->findChild<QLineEdit*>();
         QVERIFY(editor);
         editor->setText(typed);
         QTest::keyClick(editor, Qt::Key_Return);
-        QTRY_VERIFY(!editor->isVisible());
+        QTRY_VERIFY(!editor || !editor->isVisible());
         // Enter ends the edit only; it does not also press the sheet's OK or Next.
         QVERIFY(sheet->Window()->isVisible());
         if (addMode)
