@@ -10,6 +10,7 @@
 #include "core/import/CalendarStore.h"
 #include "core/import/ImportedEvents.h"
 #include "core/search/SearchEngine.h"
+#include "core/store/CalendarQueries.h"
 #include "core/store/FileIo.h"
 #include "core/store/FollowUp.h"
 #include "core/store/MeetingFiles.h"
@@ -400,19 +401,22 @@ void CmdDelete(Context& c)
 
 void CmdDay(Context& c)
 {
-    for (const auto& [code, e] : c.store.FillDayGrid(ParseDate(c.inv.Positional(0, "DATE"))))
+    for (const auto& [code, e] :
+         FillDayGrid(c.store.ByDate(), ParseDate(c.inv.Positional(0, "DATE"))))
         c.out << code << '\t' << EscapeField(e.key) << '\t' << EscapeField(e.title) << '\n';
 }
 
 void CmdWeek(Context& c)
 {
-    for (const auto& [code, key] : c.store.FillWeekGrid(ParseDate(c.inv.Positional(0, "DATE"))))
+    for (const auto& [code, key] :
+         FillWeekGrid(c.store.ByDate(), ParseDate(c.inv.Positional(0, "DATE"))))
         c.out << code << '\t' << EscapeField(key) << '\n';
 }
 
 void CmdMonth(Context& c)
 {
-    const MonthGrid g = c.store.FillMonthGrid(ParseDate(c.inv.Positional(0, "DATE")));
+    const MonthGrid g =
+        FillMonthGrid(c.store.ByDate(), ParseDate(c.inv.Positional(0, "DATE")), c.store.GetClock());
     for (size_t i = 0; i < g.cells.size(); ++i)
         c.out << i << '\t' << g.cells[i].date.Day() << '\t' << g.cells[i].count << '\n';
 }
@@ -742,7 +746,7 @@ std::optional<std::pair<DateTime, DateTime>> GridRange(const Invocation& inv)
 }
 
 // One line per file passed over; the command goes on with the others.
-void PrintNotices(const MeetingStore& store, std::ostream& err)
+void PrintNotices(MeetingStore& store, std::ostream& err)
 {
     if (const std::string why = store.Notices().TakeIndexNotice(); !why.empty())
         err << "quillory-cli: warning: the index cannot be used (" << why

@@ -17,7 +17,7 @@ std::string Pattern()
 
 void BM_SearchAllSections(benchmark::State& state)
 {
-    const auto& store = qul::bench::LoadedStore(static_cast<int>(state.range(0)));
+    auto& store = qul::bench::LoadedStore(static_cast<int>(state.range(0)));
     const auto options = qul::SearchOptions::Initial(qul::DateTime::FromParts(2020, 1, 1));
     qul::SearchEngine engine(store, options);
     const std::string pattern = Pattern();

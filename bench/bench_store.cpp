@@ -2,6 +2,7 @@
 // Load and calendar-query times at 1,000 and 25,000 meetings. The corpora are written once
 // into $QUILLORY_BENCH_DIR (default: a folder under /tmp) and kept for later runs.
 #include "bench/BenchCorpus.h"
+#include "core/store/CalendarQueries.h"
 #include "core/store/Clock.h"
 #include "core/store/FileIo.h"
 #include "core/store/MeetingStore.h"
@@ -56,7 +57,12 @@ template <auto Query> void BM_Query(benchmark::State& state)
 {
     auto& store = LoadedStore(static_cast<int>(state.range(0)));
     for (auto _ : state)
-        benchmark::DoNotOptimize((store.*Query)(kDay));
+        benchmark::DoNotOptimize(Query(store.ByDate(), kDay));
+}
+
+qul::MonthGrid FillMonthGridToday(const qul::DateIndex& byDate, const qul::DateTime& d)
+{
+    return qul::FillMonthGrid(byDate, d, g_clock);
 }
 
 // Every to-do of every meeting, as the To-Dos view reads them: one to-do file per meeting.
@@ -72,16 +78,16 @@ void BM_CollectTodos(benchmark::State& state)
 BENCHMARK(BM_CollectTodos)->Arg(1000)->Arg(25000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadMeetingFilesRaw)->Arg(1000)->Arg(25000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadAll)->Arg(1000)->Arg(25000)->Unit(benchmark::kMillisecond);
-#define QUILLORY_QUERY_BENCHMARK(name)                                                             \
-    BENCHMARK(BM_Query<&qul::MeetingStore::name>)                                                  \
+#define QUILLORY_QUERY_BENCHMARK(name, query)                                                      \
+    BENCHMARK(BM_Query<query>)                                                                     \
         ->Name("BM_" #name)                                                                        \
         ->Arg(1000)                                                                                \
         ->Arg(25000)                                                                               \
         ->Unit(benchmark::kMillisecond)
-QUILLORY_QUERY_BENCHMARK(FillMonthList);
-QUILLORY_QUERY_BENCHMARK(FillDayGrid);
-QUILLORY_QUERY_BENCHMARK(FillWeekGrid);
-QUILLORY_QUERY_BENCHMARK(FillMonthGrid);
-QUILLORY_QUERY_BENCHMARK(GetDayTitles);
+QUILLORY_QUERY_BENCHMARK(FillMonthList, &qul::FillMonthList);
+QUILLORY_QUERY_BENCHMARK(FillDayGrid, &qul::FillDayGrid);
+QUILLORY_QUERY_BENCHMARK(FillWeekGrid, &qul::FillWeekGrid);
+QUILLORY_QUERY_BENCHMARK(FillMonthGrid, &FillMonthGridToday);
+QUILLORY_QUERY_BENCHMARK(GetDayTitles, &qul::GetDayTitles);
 
 BENCHMARK_MAIN();

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/export/DocxWriter.h"
 
-#include "core/export/TextSanitise.h"
+#include "core/text/TextSanitise.h"
 
 #include <cstdio>
 #include <memory>
@@ -51,7 +51,7 @@ std::string ParagraphProperties(bool rule, const DocxParagraphLook& look)
 {
     std::string p;
     if (!look.style.empty())
-        p += "<w:pStyle w:val=\"" + XmlEscape(look.style) + "\"/>";
+        p += "<w:pStyle w:val=\"" + MarkupEscaped(look.style, TextFormat::Xml) + "\"/>";
     if (look.keepNext)
         p += "<w:keepNext/>";
     if (rule)
@@ -96,7 +96,8 @@ void AppendRunText(std::string& out, std::string_view text)
         const size_t mark = text.find_first_of("\t\n", from);
         const std::string_view piece = text.substr(from, mark - from);
         if (!piece.empty())
-            out += "<w:t xml:space=\"preserve\">" + XmlEscape(piece) + "</w:t>";
+            out +=
+                "<w:t xml:space=\"preserve\">" + MarkupEscaped(piece, TextFormat::Xml) + "</w:t>";
         if (mark == std::string_view::npos)
             break;
         out += text[mark] == '\t' ? "<w:tab/>" : "<w:br/>";
@@ -109,14 +110,6 @@ struct ZipCloser {
 };
 
 } // namespace
-
-std::string XmlEscape(std::string_view text)
-{
-    std::string out;
-    out.reserve(text.size());
-    AppendMarkupEscaped(out, text, TextFormat::Xml);
-    return out;
-}
 
 CDocxWriter::CDocxWriter() : m_paragraphs(1) {}
 

@@ -63,10 +63,6 @@ private:
     DocxFont m_font;
 };
 
-// Text for an XML element: & < > " escaped; the characters XML 1.0 cannot hold are dropped
-// (control characters but tab, LF and CR) or replaced (U+FFFE, U+FFFF), invalid UTF-8 too.
-std::string XmlEscape(std::string_view text);
-
 // A zip archive in memory of the named parts, in the order given. Throws std::runtime_error
 // when the zip library fails.
 std::string ZipParts(const std::vector<std::pair<std::string, std::string>>& parts);

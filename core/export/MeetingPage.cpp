@@ -6,6 +6,7 @@
 #include "core/store/MeetingStore.h"
 #include "core/store/StringTable.h"
 #include "core/store/TextForms.h"
+#include "core/text/TextSanitise.h"
 
 #include <filesystem>
 #include <initializer_list>
@@ -33,7 +34,7 @@ std::string ReplaceLineBreaks(const std::string& page)
 void AppendField(std::string& out, int id, std::string_view field)
 {
     out += LoadString(id);
-    AppendHtmlEscaped(out, field);
+    AppendMarkupEscaped(out, field, TextFormat::Html);
 }
 
 using SectionRenderer = std::string (*)(const std::string&, std::string_view, PageStyle);

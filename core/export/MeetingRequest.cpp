@@ -2,9 +2,10 @@
 #include "core/export/MeetingRequest.h"
 
 #include "core/export/SectionRenderers.h"
-#include "core/export/TextSanitise.h"
-#include "core/import/IcalText.h"
 #include "core/store/MeetingStore.h"
+#include "core/store/TextForms.h"
+#include "core/text/IcalText.h"
+#include "core/text/TextSanitise.h"
 
 #include <array>
 #include <cctype>

@@ -4,11 +4,12 @@
 #include "core/export/DocxWriter.h"
 #include "core/export/MeetingPage.h"
 #include "core/export/SectionRenderers.h"
-#include "core/export/TextSanitise.h"
 #include "core/store/FileError.h"
+#include "core/store/FileIo.h"
 #include "core/store/MeetingStore.h"
 #include "core/store/StringTable.h"
 #include "core/store/TextForms.h"
+#include "core/text/TextSanitise.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -144,10 +145,10 @@ public:
     explicit ScratchFile(const std::string& folder)
     {
         std::string pattern = JoinPath(folder.empty() ? "." : folder, ".quillory-xlsx-XXXXXX");
-        const int fd = mkstemp(pattern.data());
-        if (fd < 0)
+        // Only the name is wanted: the workbook writer opens the file again by it.
+        const Fd file(mkstemp(pattern.data()));
+        if (file.Get() < 0)
             throw FileError(pattern, std::strerror(errno));
-        close(fd);
         m_path = pattern;
     }
     ~ScratchFile() { unlink(m_path.c_str()); }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/export/PdfText.h"
 
-#include "core/export/TextSanitise.h"
+#include "core/text/TextSanitise.h"
 
 #include <array>
 #include <cstdint>

@@ -3,7 +3,7 @@
 
 #include "core/export/LineBreak.h"
 #include "core/export/PdfText.h"
-#include "core/store/TextEncoding.h"
+#include "core/text/TextEncoding.h"
 
 #include <cstdio>
 #include <utility>

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/export/SectionRenderers.h"
 
-#include "core/export/TextSanitise.h"
 #include "core/store/MeetingFiles.h"
 #include "core/store/MeetingStore.h"
 #include "core/store/StringTable.h"
 #include "core/store/TextForms.h"
+#include "core/text/TextSanitise.h"
 
 namespace qul {
 
@@ -43,10 +43,10 @@ void AppendRow(std::string& out, const SectionTemplates& t, std::string_view fir
                std::string_view second = {})
 {
     out += LoadString(t.rowStart);
-    AppendHtmlEscaped(out, first);
+    AppendMarkupEscaped(out, first, TextFormat::Html);
     if (t.rowMiddle) {
         out += LoadString(t.rowMiddle);
-        AppendHtmlEscaped(out, second);
+        AppendMarkupEscaped(out, second, TextFormat::Html);
     }
     out += LoadString(t.rowEnd);
 }
@@ -152,19 +152,6 @@ std::string_view PriorityWord(int32_t priority)
     }
 }
 
-void AppendHtmlEscaped(std::string& out, std::string_view text)
-{
-    AppendMarkupEscaped(out, text, TextFormat::Html);
-}
-
-std::string HtmlEscape(std::string_view text)
-{
-    std::string out;
-    out.reserve(text.size());
-    AppendHtmlEscaped(out, text);
-    return out;
-}
-
 std::string RenderAgendaHtml(const std::string& dir, std::string_view key, PageStyle style)
 {
     const auto& t = kAgenda.For(style);
@@ -187,7 +174,7 @@ std::string RenderTodoHtml(const std::string& dir, std::string_view key, PageSty
         out += TodoRowStart(t, item.priority);
         if (item.done)
             out += "<strike>";
-        AppendHtmlEscaped(out, item.text);
+        AppendMarkupEscaped(out, item.text, TextFormat::Html);
         if (item.done)
             out += "</strike>";
         out += LoadString(t.rowEnd);

@@ -56,9 +56,4 @@ std::string_view PriorityColour(int32_t priority);
 // "Low", "Medium", "High" for priorities 0-2; empty for any other.
 std::string_view PriorityWord(int32_t priority);
 
-// Field and item texts reach a page through this: & < > " become entities, and the
-// characters a page cannot hold are dropped or replaced (see TextSanitise.h).
-std::string HtmlEscape(std::string_view text);
-void AppendHtmlEscaped(std::string& out, std::string_view text);
-
 } // namespace qul

@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/import/CalendarItems.h"
 
-#include "core/export/TextSanitise.h"
 #include "core/import/EventSeries.h"
-#include "core/import/IcalText.h"
 #include "core/store/MeetingFiles.h"
 #include "core/store/MeetingStore.h"
-#include "core/store/TextEncoding.h"
+#include "core/store/TextForms.h"
+#include "core/text/IcalText.h"
+#include "core/text/TextEncoding.h"
+#include "core/text/TextSanitise.h"
 
 #include <algorithm>
 #include <libical/ical.h>

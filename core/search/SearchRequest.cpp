@@ -12,7 +12,7 @@ SearchCoverage CoverageOfRequest(const SearchOptions& options, const SearchReque
     return {scope, RangeOfScope(scope, request.pickerValue, request.pickerValue)};
 }
 
-SearchResults RunSearch(const MeetingStore& store, const SearchOptions& options,
+SearchResults RunSearch(MeetingStore& store, const SearchOptions& options,
                         const SearchRequest& request)
 {
     SearchEngine engine(store, options);

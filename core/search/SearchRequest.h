@@ -25,7 +25,7 @@ SearchCoverage CoverageOfRequest(const SearchOptions& options, const SearchReque
 
 // The simple search covers what the current view shows in every section; the advanced one
 // searches the ticked sections over the date range, or over the current view.
-SearchResults RunSearch(const MeetingStore& store, const SearchOptions& options,
+SearchResults RunSearch(MeetingStore& store, const SearchOptions& options,
                         const SearchRequest& request);
 
 } // namespace qul

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "core/search/CaseFold.h"
+#include "core/text/CaseFold.h"
 
 #include <string>
 #include <string_view>

@@ -188,4 +188,18 @@ std::optional<DateTime> DateTime::Parse(std::string_view s)
     return FromCivil(c);
 }
 
+DateTime StartOfWeek(const DateTime& d)
+{
+    return d.StartOfDay().AddDays(-(d.DayOfWeek() - 1));
+}
+
+DateTime MonthGridStart(const DateTime& d)
+{
+    const DateTime first = DateTime::FromParts(d.Year(), d.Month(), 1);
+    int w = first.DayOfWeek() - 1;
+    if (w == 0)
+        w = 7;
+    return first.AddDays(-w);
+}
+
 } // namespace qul

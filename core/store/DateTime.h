@@ -85,4 +85,11 @@ int64_t DaysFromCivil(int year, int month, int day); // days since 1899-12-30
 CivilDateTime CivilFromDays(int64_t days);
 bool IsLeapYear(int year);
 
+// Calendar arithmetic shared by the queries and the views.
+// The Sunday 00:00 that starts the week of d; the week is the half-open [start, start + 7 days).
+DateTime StartOfWeek(const DateTime& d);
+// The first cell of the six-week grid: the Sunday before the first of the month, a whole
+// week before it when the first is itself a Sunday.
+DateTime MonthGridStart(const DateTime& d);
+
 } // namespace qul

@@ -50,8 +50,9 @@ int CreateTemporary(const std::string& path, mode_t mode, std::string& tmp)
 }
 
 // Gives the new file the old one's owner and mode. Where the owner or group cannot be kept,
-// the bits for them are dropped rather than handed to the writer's group.
-void KeepOwnerAndMode(int fd, const struct stat& old)
+// the bits for them are dropped rather than handed to the writer's group. False, with errno
+// set, when the mode cannot be given: the file would then lose what others may do with it.
+bool KeepOwnerAndMode(int fd, const struct stat& old)
 {
     mode_t mode = old.st_mode & 0777;
     struct stat now;
@@ -62,7 +63,23 @@ void KeepOwnerAndMode(int fd, const struct stat& old)
         if (now.st_uid != old.st_uid)
             mode &= ~mode_t{007};
     }
-    ::fchmod(fd, mode);
+    if (::fchmod(fd, mode) == 0)
+        return true;
+    // Some file systems give every file one mode and refuse to change it: then it is kept.
+    const int err = errno;
+    struct stat given;
+    if (::fstat(fd, &given) == 0 && (given.st_mode & 0777) == mode)
+        return true;
+    errno = err;
+    return false;
+}
+
+// Takes away a file of our own that did not become the target. The write it served has
+// succeeded or failed already; a scratch file left behind is hidden and named so that no
+// reader takes it for a record.
+void RemoveScratch(const std::string& path)
+{
+    ::unlink(path.c_str());
 }
 
 // The rename is only durable once the folder's entry is on disk.
@@ -89,9 +106,9 @@ void AtomicFileSink::WriteFile(const std::string& path, std::span<const std::byt
     Fd fd(CreateTemporary(path, replacing ? 0600 : 0666, tmp));
     if (fd.Get() < 0)
         throw FileError(path, "Cannot create the file (" + ErrnoText(errno) + ")");
-    auto fail = [&](int err) {
-        ::unlink(tmp.c_str());
-        throw FileError(path, "Cannot write the file (" + ErrnoText(err) + ")");
+    auto fail = [&](int err, const char* what = "Cannot write the file") {
+        RemoveScratch(tmp);
+        throw FileError(path, std::string(what) + " (" + ErrnoText(err) + ")");
     };
     const auto* p = reinterpret_cast<const char*>(data.data());
     size_t left = data.size();
@@ -105,8 +122,8 @@ void AtomicFileSink::WriteFile(const std::string& path, std::span<const std::byt
         p += n;
         left -= static_cast<size_t>(n);
     }
-    if (replacing)
-        KeepOwnerAndMode(fd.Get(), old);
+    if (replacing && !KeepOwnerAndMode(fd.Get(), old))
+        fail(errno, "Cannot keep the file's permissions");
     if (::fsync(fd.Get()) != 0)
         fail(errno);
     if (::close(fd.Release()) != 0)
@@ -131,8 +148,13 @@ bool FileSink::MoveToNewName(const std::string& from, const std::string& to)
     int err = errno;
     if (err == EINVAL || err == ENOSYS) {
         if (::link(from.c_str(), to.c_str()) == 0) {
-            ::unlink(from.c_str());
-            return true;
+            if (::unlink(from.c_str()) == 0)
+                return true;
+            // Both names lead to the file now: the new one goes again (it did not exist before
+            // the link), so that nothing moved; the failure told is the one that matters.
+            err = errno;
+            ::unlink(to.c_str());
+            throw FileError(from, "Cannot rename the file to " + to + " (" + ErrnoText(err) + ")");
         }
         err = errno;
     }
@@ -153,11 +175,11 @@ bool FileSink::CreateFile(const std::string& path, std::span<const std::byte> da
     try {
         created = MoveToNewName(scratch, path);
     } catch (const FileError& e) {
-        ::unlink(scratch.c_str());
+        RemoveScratch(scratch);
         throw FileError(path, e.Reason());
     }
     if (!created)
-        ::unlink(scratch.c_str());
+        RemoveScratch(scratch);
     return created;
 }
 

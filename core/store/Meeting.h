@@ -4,6 +4,8 @@
 #include "core/store/DateTime.h"
 
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -20,6 +22,9 @@ struct Meeting {
     int32_t icon = 0;
     friend bool operator==(const Meeting&, const Meeting&) = default;
 };
+
+// Meeting records by key; a node, and so a record, keeps its address while it is in the map.
+using MeetingMap = std::map<std::string, Meeting, std::less<>>;
 
 struct AgendaItem {
     DateTime time; // only the time of day is used

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/store/SqliteDatabase.h"
+
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
@@ -16,17 +18,13 @@
 #include <utility>
 #include <vector>
 
-struct sqlite3;
-
 namespace qul {
 
 class FolderWatch;
 
-// The index cannot be opened, read or written; the caller goes on without it.
-class IndexError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
+// The index cannot be opened, read or written; the caller goes on without it. A failure of
+// SQLite is one, with SQLite's message.
+using IndexError = DatabaseError;
 
 // Which files of the folder a check looks at.
 enum class IndexedFiles { Meetings, Items };
@@ -67,19 +65,18 @@ public:
     // Every indexed meeting file in name order, with its bytes; none for a file too large to
     // read. Given serial seconds [from, until), only the files whose record starts then, and
     // those too large.
-    void ForEachMeetingFile(
-        const std::function<void(std::string_view name, const std::span<const std::byte>* bytes)>&
-            f,
-        std::optional<std::pair<int64_t, int64_t>> starting = std::nullopt) const;
+    void ForEachMeetingFile(const std::function<void(std::string_view name,
+                                                     const std::span<const std::byte>* bytes)>& f,
+                            std::optional<std::pair<int64_t, int64_t>> starting = std::nullopt);
     // Whether every meeting file read holds the key its name tells; only then does a key
     // live in one file alone, and the records of a range can be read without the others.
-    bool MeetingFilesNamedAfterKeys() const;
+    bool MeetingFilesNamedAfterKeys();
     // How often meeting files changed in the index, by any program using it; compared with
     // the count when the records were read, it tells whether they must be read again.
-    int64_t MeetingChanges() const;
+    int64_t MeetingChanges();
     // Names of the item files whose folded text may hold the folded pattern, and those too large
     // to be read (the reader reports them). The pattern needs three code points at least.
-    std::unordered_set<std::string> ItemFilesMatching(std::string_view foldedPattern) const;
+    std::unordered_set<std::string> ItemFilesMatching(std::string_view foldedPattern);
 
 private:
     void OpenOrStartOver();
@@ -90,7 +87,7 @@ private:
 
     std::string m_path;
     std::string m_folder;
-    sqlite3* m_db = nullptr;
+    std::optional<SqliteDatabase> m_db;
     std::unique_ptr<FolderWatch> m_watch;
     // Per kind: whether every file was looked at since the watch began, and the names the
     // watch told of that are still to be taken.

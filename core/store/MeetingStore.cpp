@@ -2,45 +2,17 @@
 #include "core/store/MeetingStore.h"
 
 #include "core/store/FileError.h"
+#include "core/store/FileStamp.h"
 #include "core/store/MeetingFiles.h"
-#include "core/store/TextForms.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <dirent.h>
 #include <optional>
 #include <sys/stat.h>
 #include <utility>
 
 namespace qul {
-
-namespace {
-int64_t DayNumber(const DateTime& d)
-{
-    const int64_t s = d.SerialSeconds();
-    return s >= 0 ? s / 86400 : (s - 86399) / 86400;
-}
-} // namespace
-
-DateTime StartOfWeek(const DateTime& d)
-{
-    return d.StartOfDay().AddDays(-(d.DayOfWeek() - 1));
-}
-
-DateTime MonthGridStart(const DateTime& d)
-{
-    const DateTime first = DateTime::FromParts(d.Year(), d.Month(), 1);
-    int w = first.DayOfWeek() - 1;
-    if (w == 0)
-        w = 7;
-    return first.AddDays(-w);
-}
-
-int HalfHourSlotCode(int hour, int minute)
-{
-    return hour * 100 + (minute < 30 ? 10 : 60);
-}
 
 MeetingStore::MeetingStore(std::string workingDirectory, const Clock& clock, FileSink& sink)
     : m_dir(std::move(workingDirectory)), m_clock(clock), m_indexedSink(sink, *this),
@@ -76,35 +48,38 @@ void MeetingStore::UseIndex(std::string databasePath, bool followFolder)
 {
     m_indexPath = std::move(databasePath);
     m_followFolder = followFolder;
-    ForgetKeptItems();
+    m_kept.ForgetAll();
     m_fileIndex.reset();
 }
 
 void MeetingStore::TakeLoaded(MeetingStore& loaded)
 {
+    // The records keep their places in memory as they change hands; the date index of the
+    // other store would point into this one's.
+    loaded.m_byDate.Clear();
     m_meetings = std::exchange(loaded.m_meetings, {});
+    m_byDate.Rebuild(m_meetings);
     m_written.clear();
     m_seen = std::exchange(loaded.m_seen, {});
     m_fileIndex = std::move(loaded.m_fileIndex);
     m_indexPath = loaded.m_indexPath;
     m_followFolder = loaded.m_followFolder;
-    ForgetKeptItems();
+    m_kept.ForgetAll();
     m_changesRead = loaded.m_changesRead;
-    m_indexStale = true;
     for (const std::string& path : loaded.m_notices.TakeTooLarge())
         m_notices.TooLarge(path);
     if (const std::string why = loaded.m_notices.TakeIndexNotice(); !why.empty())
         m_notices.IndexUnavailable(why);
 }
 
-void MeetingStore::DropIndex(const std::string& reason) const
+void MeetingStore::DropIndex(const std::string& reason)
 {
     m_fileIndex.reset();
-    ForgetKeptItems();
+    m_kept.ForgetAll();
     m_notices.IndexUnavailable(reason);
 }
 
-void MeetingStore::IndexFileChanged(const std::string& path) const
+void MeetingStore::IndexFileChanged(const std::string& path)
 {
     if (!m_fileIndex)
         return;
@@ -112,7 +87,7 @@ void MeetingStore::IndexFileChanged(const std::string& path) const
     const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
     if (JoinPath(m_dir, name) != path)
         return; // not a file of the working folder
-    ForgetKeptItem(name);
+    m_kept.Forget(name);
     try {
         // The caller puts its own change into the records; others' changes counted before
         // it still have to be read, and so does a key another file holds as well.
@@ -125,18 +100,18 @@ void MeetingStore::IndexFileChanged(const std::string& path) const
     }
 }
 
-void MeetingStore::UpdateItemIndex(const std::atomic<bool>* stop) const
+void MeetingStore::UpdateItemIndex(const std::atomic<bool>* stop)
 {
     m_fileIndex->Update(IndexedFiles::Items, stop);
     if (!m_followFolder || m_fileIndex->LastUpdateLookedAtAll()) {
-        ForgetKeptItems();
+        m_kept.ForgetAll();
     } else {
         for (const std::string& name : m_fileIndex->LastTaken())
-            ForgetKeptItem(name);
+            m_kept.Forget(name);
     }
 }
 
-void MeetingStore::CheckItemFiles(const std::atomic<bool>& stop) const
+void MeetingStore::CheckItemFiles(const std::atomic<bool>& stop)
 {
     if (!m_fileIndex)
         return;
@@ -148,7 +123,7 @@ void MeetingStore::CheckItemFiles(const std::atomic<bool>& stop) const
 }
 
 std::optional<std::unordered_set<std::string>>
-MeetingStore::ItemFilesMatching(std::string_view pattern) const
+MeetingStore::ItemFilesMatching(std::string_view pattern)
 {
     if (!m_fileIndex || !IndexCanNarrow(pattern))
         return std::nullopt;
@@ -161,74 +136,10 @@ MeetingStore::ItemFilesMatching(std::string_view pattern) const
     }
 }
 
-void MeetingStore::ForgetKeptItem(const std::string& name) const
+void MeetingStore::KeepItemFiles(std::vector<std::pair<std::string, Bytes>> files)
 {
-    if (const auto it = m_keptItems.find(name); it != m_keptItems.end()) {
-        m_keptBytes -= it->second.size();
-        m_keptItems.erase(it);
-    }
-}
-
-void MeetingStore::ForgetKeptItems() const
-{
-    m_keptItems.clear();
-    m_keptBytes = 0;
-}
-
-const Bytes* MeetingStore::KeptItemFile(const std::string& name) const
-{
-    const auto it = m_keptItems.find(name);
-    return it == m_keptItems.end() ? nullptr : &it->second;
-}
-
-void MeetingStore::KeepItemFiles(std::vector<std::pair<std::string, Bytes>> files) const
-{
-    // Enough for the item files of a busy user's ten years.
-    constexpr size_t kMostBytes = size_t{64} << 20;
-    if (!m_followFolder || !m_fileIndex)
-        return;
-    for (auto& [name, bytes] : files) {
-        if (m_keptBytes + bytes.size() > kMostBytes)
-            return;
-        ForgetKeptItem(name);
-        m_keptBytes += bytes.size();
-        m_keptItems.emplace(std::move(name), std::move(bytes));
-    }
-}
-
-namespace {
-FileStamp StampOf(const std::string& path, std::string name)
-{
-    FileStamp stamp{std::move(name)};
-    struct stat st {};
-    // What is no regular file reads as empty, as a missing one does.
-    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
-        return stamp;
-    stamp.exists = true;
-    stamp.size = st.st_size;
-    stamp.inode = st.st_ino;
-    stamp.modifiedNs = int64_t(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec;
-    return stamp;
-}
-} // namespace
-
-std::vector<FileStamp> MeetingStore::ScanFolder() const
-{
-    std::vector<FileStamp> files;
-    DIR* dir = ::opendir(m_dir.c_str());
-    if (!dir)
-        return files;
-    while (const dirent* e = ::readdir(dir)) {
-        std::string_view name(e->d_name);
-        if (!name.ends_with(kMeetingFile.extension) || e->d_type == DT_DIR)
-            continue;
-        files.push_back(StampOf(JoinPath(m_dir, std::string(name)), std::string(name)));
-    }
-    ::closedir(dir);
-    // Sorted names make "the later file wins" for duplicate keys repeatable.
-    std::sort(files.begin(), files.end(),
-              [](const FileStamp& a, const FileStamp& b) { return a.name < b.name; });
-    return files;
+    if (m_followFolder && m_fileIndex)
+        m_kept.Keep(std::move(files));
 }
 
 void MeetingStore::LoadAll()
@@ -244,9 +155,7 @@ void MeetingStore::LoadRange(const DateTime& from, const DateTime& until)
 void MeetingStore::LoadRest()
 {
     if (m_fileIndex) {
-        m_meetings.clear();
         m_written.clear();
-        m_indexStale = true;
         try {
             LoadFromIndex(std::nullopt);
             return;
@@ -267,15 +176,15 @@ void MeetingStore::SetRecords(Map records)
         else
             records.erase(key);
     }
+    m_byDate.Clear();
     m_meetings = std::move(records);
-    m_indexStale = true;
+    m_byDate.Rebuild(m_meetings);
 }
 
 void MeetingStore::Load(SecondsRange range)
 {
-    m_meetings.clear();
+    ClearRecords();
     m_written.clear();
-    m_indexStale = true;
     if (!m_indexPath.empty() && !m_fileIndex) {
         try {
             m_fileIndex = std::make_unique<MeetingIndex>(m_indexPath, m_dir);
@@ -294,7 +203,6 @@ void MeetingStore::Load(SecondsRange range)
         } catch (const IndexError& e) {
             DropIndex(e.what());
             m_indexPath.clear();
-            m_meetings.clear();
         }
     }
     LoadFromFolder(range);
@@ -329,16 +237,16 @@ bool MeetingStore::RereadFiles(const std::vector<std::string>& names)
         if (m && m->key != *key)
             return false;
         if (m)
-            m_meetings.insert_or_assign(std::string(*key), std::move(*m));
-        else if (const auto it = m_meetings.find(*key); it != m_meetings.end())
-            m_meetings.erase(it);
+            PutRecord(std::string(*key), std::move(*m));
+        else
+            EraseRecord(*key);
     }
-    m_indexStale = true;
     return true;
 }
 
 void MeetingStore::LoadFromIndex(SecondsRange range)
 {
+    ClearRecords();
     m_seen.clear();
     m_changesRead = m_fileIndex->MeetingChanges();
     m_oddNames = false;
@@ -371,11 +279,13 @@ void MeetingStore::LoadFromIndex(SecondsRange range)
             }
         },
         starting);
+    m_byDate.Rebuild(m_meetings);
 }
 
 void MeetingStore::LoadFromFolder(SecondsRange range)
 {
-    m_seen = ScanFolder();
+    ClearRecords();
+    m_seen = ScanMeetingFiles(m_dir);
     Bytes buffer;
     for (const FileStamp& file : m_seen) {
         const std::string path = JoinPath(m_dir, file.name);
@@ -393,6 +303,7 @@ void MeetingStore::LoadFromFolder(SecondsRange range)
     if (range)
         std::erase_if(m_meetings,
                       [&](const auto& entry) { return OutOfRange(entry.second, range); });
+    m_byDate.Rebuild(m_meetings);
 }
 
 bool MeetingStore::ReloadIfChanged()
@@ -409,20 +320,16 @@ bool MeetingStore::ReloadIfChanged()
                 m_changesRead = changes;
                 return true;
             }
-            m_meetings.clear();
-            m_indexStale = true;
             LoadFromIndex(std::nullopt);
             return true;
         } catch (const IndexError& e) {
             DropIndex(e.what());
             m_indexPath.clear();
-            m_meetings.clear();
-            m_indexStale = true;
             LoadFromFolder(std::nullopt);
             return true;
         }
     }
-    if (ScanFolder() == m_seen)
+    if (ScanMeetingFiles(m_dir) == m_seen)
         return false;
     LoadAll();
     return true;
@@ -431,13 +338,12 @@ bool MeetingStore::ReloadIfChanged()
 void MeetingStore::RereadMeeting(std::string_view given)
 {
     const std::string key(ResolveKey(given));
-    m_indexStale = true;
     m_written.insert(key);
     if (auto m = ReadMeetingFile(FilePath(m_dir, kMeetingFile, FileKey(m_dir, key)));
         m && m->key == key)
-        m_meetings.insert_or_assign(key, std::move(*m));
-    else if (auto it = m_meetings.find(key); it != m_meetings.end())
-        m_meetings.erase(it);
+        PutRecord(key, std::move(*m));
+    else
+        EraseRecord(key);
 }
 
 std::vector<FileStamp> MeetingStore::FilesState(std::string_view given) const
@@ -544,18 +450,16 @@ std::string MeetingStore::CreateWithFile(Meeting m, const FileKind* itemKind,
         return created;
     });
     m.key = key;
-    m_meetings.insert_or_assign(key, std::move(m));
+    PutRecord(key, std::move(m));
     m_written.insert(key);
-    m_indexStale = true;
     return key;
 }
 
 void MeetingStore::UpdateMeeting(const Meeting& m)
 {
     WriteMeetingFile(m_dir, m, m_sink);
-    m_meetings.insert_or_assign(m.key, m);
+    PutRecord(m.key, m);
     m_written.insert(m.key);
-    m_indexStale = true;
 }
 
 void MeetingStore::DeleteMeeting(std::string_view given)
@@ -615,10 +519,8 @@ void MeetingStore::DeleteMeeting(std::string_view given)
         }
     }
     putBack(kept);
-    if (auto it = m_meetings.find(key); it != m_meetings.end())
-        m_meetings.erase(it);
+    EraseRecord(key);
     m_written.insert(key);
-    m_indexStale = true;
     if (firstFailure)
         throw *firstFailure;
 }
@@ -646,14 +548,34 @@ void MeetingStore::RestoreFiles(const MeetingFileSet& set)
         else if (PathExists(path))
             m_sink.RemoveFile(path);
     }
-    m_indexStale = true;
     m_written.insert(set.key);
     if (auto m = DecodeMeeting(*set.files[0])) {
         m_written.insert(m->key);
-        m_meetings.insert_or_assign(m->key, std::move(*m));
-    } else if (auto it = m_meetings.find(set.key); it != m_meetings.end()) {
+        const std::string key = m->key;
+        PutRecord(key, std::move(*m));
+    } else {
+        EraseRecord(set.key);
+    }
+}
+
+void MeetingStore::PutRecord(const std::string& key, Meeting m)
+{
+    const auto it = m_meetings.insert_or_assign(key, std::move(m)).first;
+    m_byDate.Put(it->second);
+}
+
+void MeetingStore::EraseRecord(std::string_view key)
+{
+    if (const auto it = m_meetings.find(key); it != m_meetings.end()) {
+        m_byDate.Remove(it->second);
         m_meetings.erase(it);
     }
+}
+
+void MeetingStore::ClearRecords()
+{
+    m_byDate.Clear();
+    m_meetings.clear();
 }
 
 void MeetingStore::ForEachMeeting(
@@ -661,140 +583,6 @@ void MeetingStore::ForEachMeeting(
 {
     for (const auto& [key, m] : m_meetings)
         f(key, m);
-}
-
-MeetingStore::IndexRange MeetingStore::MeetingsBetween(int64_t start, int64_t end) const
-{
-    if (m_indexStale) {
-        m_index.clear();
-        m_index.reserve(m_meetings.size());
-        for (const auto& [key, m] : m_meetings)
-            m_index.push_back({m.dateTime.SerialSeconds(), &m});
-        std::stable_sort(
-            m_index.begin(), m_index.end(),
-            [](const IndexEntry& a, const IndexEntry& b) { return a.seconds < b.seconds; });
-        m_indexStale = false;
-    }
-    const auto less = [](const IndexEntry& e, int64_t s) { return e.seconds < s; };
-    const auto first = std::lower_bound(m_index.cbegin(), m_index.cend(), start, less);
-    const auto last = std::lower_bound(first, m_index.cend(), end, less);
-    return {first, last};
-}
-
-namespace {
-int64_t DayStart(const DateTime& d)
-{
-    return DayNumber(d) * 86400;
-}
-} // namespace
-
-std::vector<MonthListRow> MeetingStore::FillMonthList(const DateTime& d) const
-{
-    std::vector<MonthListRow> rows;
-    const int64_t start = DateTime::FromParts(d.Year(), d.Month(), 1).SerialSeconds();
-    const int64_t end = start + int64_t(DaysInMonth(d.Year(), d.Month())) * 86400;
-    DateTimeTextCache texts;
-    const auto [first, last] = MeetingsBetween(start, end);
-    for (auto it = first; it != last; ++it) {
-        const Meeting& m = *it->meeting;
-        rows.push_back({m.key, m.title, texts.Text(m.dateTime), m.venue, m.dateTime, m.icon});
-    }
-    return rows;
-}
-
-DayGrid MeetingStore::FillDayGrid(const DateTime& d) const
-{
-    DayGrid grid;
-    std::array<int, 24> firstHalf{};
-    std::array<int, 24> secondHalf;
-    secondHalf.fill(5);
-    const int64_t start = DayStart(d);
-    const auto [first, last] = MeetingsBetween(start, start + 86400);
-    for (auto it = first; it != last; ++it) {
-        const Meeting& m = *it->meeting;
-        const int hour = static_cast<int>((it->seconds - start) / 3600);
-        const int minute = static_cast<int>((it->seconds - start) / 60 % 60);
-        int row;
-        if (minute < 30) {
-            row = ++firstHalf[hour];
-            if (row > 4)
-                continue; // a fifth meeting in a half hour is not shown
-        } else {
-            row = ++secondHalf[hour];
-            if (row > 9)
-                continue;
-        }
-        grid.emplace(hour * 100 + row * 10, DayGridEntry{m.key, m.title});
-    }
-    return grid;
-}
-
-WeekGrid MeetingStore::FillWeekGrid(const DateTime& d) const
-{
-    WeekGrid grid;
-    const int64_t start = StartOfWeek(d).SerialSeconds();
-    const auto [first, last] = MeetingsBetween(start, start + 7 * 86400);
-    for (auto it = first; it != last; ++it) {
-        const int64_t offset = it->seconds - start;
-        const int weekdayIndex = static_cast<int>(offset / 86400); // 0 Sunday
-        const int hour = static_cast<int>(offset % 86400 / 3600);
-        const int base = hour * 100 + weekdayIndex * 10;
-        for (int n = 0; n < 8; ++n) {
-            if (grid.emplace(base + n, it->meeting->key).second)
-                break;
-        }
-    }
-    return grid;
-}
-
-MonthGrid MeetingStore::FillMonthGrid(const DateTime& d) const
-{
-    MonthGrid g;
-    const DateTime first = DateTime::FromParts(d.Year(), d.Month(), 1);
-    const int nextMonth = d.Month() == 12 ? 1 : d.Month() + 1;
-    g.start = MonthGridStart(d);
-    g.firstCell = static_cast<int>(DayNumber(first) - DayNumber(g.start));
-    const int64_t today = DayNumber(m_clock.Now());
-    for (int i = 0; i < 42; ++i) {
-        MonthGridCell& cell = g.cells[static_cast<size_t>(i)];
-        cell.date = g.start.AddDays(i);
-        cell.text = " " + std::to_string(cell.date.Day());
-        if (g.nextMonthCell < 0 && cell.date.Month() == nextMonth)
-            g.nextMonthCell = i;
-        if (DayNumber(cell.date) == today)
-            g.todayCell = i;
-    }
-    // The grid ends at 23:59:59 of its last cell, exclusive.
-    const int64_t start = g.start.SerialSeconds();
-    const auto [begin, end] = MeetingsBetween(start, start + 41 * 86400 + 86399);
-    for (auto it = begin; it != end; ++it) {
-        // The grid starts on a Sunday, so whole days from it give row and weekday alike.
-        const int64_t days = (it->seconds - start) / 86400;
-        ++g.cells[static_cast<size_t>(days)].count;
-    }
-    return g;
-}
-
-std::string MeetingStore::GetDayTitles(const DateTime& d) const
-{
-    std::string text;
-    const int64_t start = DayStart(d);
-    const auto [first, last] = MeetingsBetween(start, start + 86400);
-    for (auto it = first; it != last; ++it)
-        text += it->meeting->title + "\r\n";
-    if (text.size() >= 2)
-        text.resize(text.size() - 2);
-    return text;
-}
-
-std::vector<CalendarEntry> MeetingStore::EntriesOfDays(const DateTime& first, int days) const
-{
-    std::vector<CalendarEntry> entries;
-    const int64_t start = DayStart(first);
-    const auto [begin, end] = MeetingsBetween(start, start + int64_t(std::max(0, days)) * 86400);
-    for (auto it = begin; it != end; ++it)
-        entries.push_back({it->meeting->key, it->meeting->title, it->meeting->dateTime});
-    return entries;
 }
 
 } // namespace qul

@@ -2,11 +2,15 @@
 #pragma once
 
 #include "core/store/Clock.h"
+#include "core/store/DateIndex.h"
 #include "core/store/FileIo.h"
+#include "core/store/FileStamp.h"
+#include "core/store/KeptItemFiles.h"
 #include "core/store/Meeting.h"
 #include "core/store/MeetingFiles.h"
 #include "core/store/MeetingIndex.h"
 #include "core/store/ReadNotices.h"
+#include "core/store/StoreReadView.h"
 
 #include <array>
 #include <atomic>
@@ -17,64 +21,10 @@
 #include <set>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
 namespace qul {
-
-// One row of the agenda list of a month.
-struct MonthListRow {
-    std::string key;
-    std::string title;
-    std::string dateTimeText;
-    std::string venue;
-    DateTime dateTime;
-    int32_t icon = 0;
-};
-
-// A file as last seen: what tells that another program changed it.
-struct FileStamp {
-    std::string name;
-    bool exists = false;
-    int64_t size = 0;
-    // Files are replaced by a rename: a new one shows even when written in the same tick.
-    uint64_t inode = 0;
-    int64_t modifiedNs = 0;
-    bool operator==(const FileStamp&) const = default;
-};
-
-struct DayGridEntry {
-    std::string key;
-    std::string title;
-};
-
-// hour * 100 + row * 10; rows 1-4 are minutes 0-29, rows 6-9 minutes 30-59.
-using DayGrid = std::map<int, DayGridEntry>;
-// hour * 100 + (weekday - 1) * 10 + n, weekday 1 Sunday to 7 Saturday, n 0-7.
-using WeekGrid = std::map<int, std::string>;
-
-struct MonthGridCell {
-    DateTime date;
-    std::string text; // " %d"
-    int count = 0;
-};
-
-// Six weeks from the Sunday before the first of the month; cell = row * 7 + column.
-struct MonthGrid {
-    std::array<MonthGridCell, 42> cells;
-    DateTime start;
-    int firstCell = 0;      // the first of the month
-    int nextMonthCell = -1; // the first of the next month
-    int todayCell = -1;     // -1 when today is not in the grid
-};
-
-// A meeting as the calendar views list it.
-struct CalendarEntry {
-    std::string key;
-    std::string title;
-    DateTime dateTime;
-};
 
 // The bytes of the six files of one meeting as they were at one moment, nothing for a file
 // that was missing; enough to put the meeting back exactly as it was.
@@ -87,10 +37,11 @@ struct MeetingFileSet {
 };
 
 // Every meeting record of the working directory, keyed by meeting key. Item files are not
-// cached here: they are read by key when needed.
+// cached here: they are read by key when needed. What changes the store, its index or its
+// caches is not const; several threads may read a const store, or its ReadView(), at once.
 class MeetingStore {
 public:
-    using Map = std::map<std::string, Meeting, std::less<>>;
+    using Map = MeetingMap;
 
     MeetingStore(std::string workingDirectory, const Clock& clock,
                  FileSink& sink = DefaultFileSink());
@@ -104,7 +55,7 @@ public:
     void SetWorkingDirectory(std::string dir) { m_dir = std::move(dir); }
     const Clock& GetClock() const { return m_clock; }
     // Writes through this sink keep the index up to date.
-    FileSink& Sink() const { return m_sink; }
+    FileSink& Sink() { return m_sink; }
 
     // Keeps an index of the folder in the database file from the next LoadAll on; an empty
     // path reads the folder every time. An index that cannot be used is dropped for the
@@ -119,19 +70,17 @@ public:
     void TakeLoaded(MeetingStore& loaded);
     // Names of the item files that may hold the pattern, checked against the folder first;
     // nothing when there is no index or the pattern is too short for it to narrow.
-    std::optional<std::unordered_set<std::string>>
-    ItemFilesMatching(std::string_view pattern) const;
+    std::optional<std::unordered_set<std::string>> ItemFilesMatching(std::string_view pattern);
     // Brings the index of the item files up to date with the folder, as the first search would;
     // for a store loading in the background, so that the first search need not. Ends early,
     // keeping what it did, once `stop` is set.
-    void CheckItemFiles(const std::atomic<bool>& stop) const;
-    // An item file's bytes as a search read them before, kept while the folder is followed and
-    // no change of the file was told since ItemFilesMatching last checked; nothing otherwise.
-    // Several threads may ask at once while no check runs.
-    const Bytes* KeptItemFile(const std::string& name) const;
+    void CheckItemFiles(const std::atomic<bool>& stop);
     // Keeps the item files a search read after ItemFilesMatching, for the next search, up to a
-    // bound; nothing is kept unless the folder is followed.
-    void KeepItemFiles(std::vector<std::pair<std::string, Bytes>> files) const;
+    // bound; nothing is kept unless the folder is followed. A file kept is dropped as soon as
+    // a change of it is told.
+    void KeepItemFiles(std::vector<std::pair<std::string, Bytes>> files);
+    // The records, the folder and the kept item files, for readers running side by side.
+    StoreReadView ReadView() const { return {m_dir, m_meetings, m_kept}; }
 
     // Reads every meeting file; a file over the size limit is skipped and noted in Notices().
     void LoadAll();
@@ -153,7 +102,7 @@ public:
     // The stamps of the key's six files, to tell later whether another program changed them.
     std::vector<FileStamp> FilesState(std::string_view key) const;
     // What the readers of this store's files passed over, for the caller to tell the user.
-    ReadNotices& Notices() const { return m_notices; }
+    ReadNotices& Notices() { return m_notices; }
     // A copy; an unknown key gives a record with an empty key dated now.
     Meeting GetMeeting(std::string_view key) const;
     bool Contains(std::string_view key) const;
@@ -190,41 +139,23 @@ public:
     const Map& Meetings() const { return m_meetings; }
     size_t Size() const { return m_meetings.size(); }
 
-    std::vector<MonthListRow> FillMonthList(const DateTime& d) const;
-    DayGrid FillDayGrid(const DateTime& d) const;
-    WeekGrid FillWeekGrid(const DateTime& d) const;
-    MonthGrid FillMonthGrid(const DateTime& d) const;
-    // The titles of the day joined by CR LF.
-    std::string GetDayTitles(const DateTime& d) const;
-    // The meetings from `days` whole days on from the start of `first`'s day, earliest first
-    // (then by key), in the order the grids fill their slots.
-    std::vector<CalendarEntry> EntriesOfDays(const DateTime& first, int days) const;
+    // The records by date-time, for the calendar queries (CalendarQueries.h).
+    const DateIndex& ByDate() const { return m_byDate; }
 
 private:
     // Passes writes on to the store's sink, then has the index take the files again.
     class IndexedSink : public FileSink {
     public:
-        IndexedSink(FileSink& target, const MeetingStore& store) : m_target(target), m_store(store)
-        {
-        }
+        IndexedSink(FileSink& target, MeetingStore& store) : m_target(target), m_store(store) {}
         void WriteFile(const std::string& path, std::span<const std::byte> data) override;
         void RemoveFile(const std::string& path) override;
         bool MoveToNewName(const std::string& from, const std::string& to) override;
 
     private:
         FileSink& m_target;
-        const MeetingStore& m_store;
+        MeetingStore& m_store;
     };
 
-    struct IndexEntry {
-        int64_t seconds; // DateTime::SerialSeconds of the meeting
-        const Meeting* meeting;
-    };
-    using IndexRange =
-        std::pair<std::vector<IndexEntry>::const_iterator, std::vector<IndexEntry>::const_iterator>;
-
-    // The meeting files of the folder by name, sorted.
-    std::vector<FileStamp> ScanFolder() const;
     std::string CreateWithFile(Meeting m, const FileKind* itemKind, const Bytes& itemBytes);
     // Tries keys from the creation second on until `create` takes one.
     std::string TakeNewKey(const std::function<bool(const std::string&)>& create) const;
@@ -238,49 +169,37 @@ private:
     // Takes the records of these meeting files again, each file holding its own key; false
     // when one does not, and everything must be read again.
     bool RereadFiles(const std::vector<std::string>& names);
-    void IndexFileChanged(const std::string& path) const;
-    void ForgetKeptItem(const std::string& name) const;
-    void ForgetKeptItems() const;
+    // Every change of a single record goes through these, which keep the date index current.
+    void PutRecord(const std::string& key, Meeting m);
+    void EraseRecord(std::string_view key);
+    // Every record again from the folder or the index; the date index is built anew after.
+    void ClearRecords();
+    void IndexFileChanged(const std::string& path);
     // Throws IndexError.
-    void UpdateItemIndex(const std::atomic<bool>* stop = nullptr) const;
-    void DropIndex(const std::string& reason) const;
-    // The meetings with start <= date-time < end, earliest first (then by key).
-    IndexRange MeetingsBetween(int64_t start, int64_t end) const;
+    void UpdateItemIndex(const std::atomic<bool>* stop = nullptr);
+    void DropIndex(const std::string& reason);
 
     std::string m_dir;
     const Clock& m_clock;
-    mutable IndexedSink m_indexedSink;
+    IndexedSink m_indexedSink;
     FileSink& m_sink;
     std::string m_indexPath;
     bool m_followFolder = false;
-    mutable std::unique_ptr<MeetingIndex> m_fileIndex;
+    std::unique_ptr<MeetingIndex> m_fileIndex;
     // The index's count of meeting file changes that the records held here take in.
-    mutable int64_t m_changesRead = -1;
+    int64_t m_changesRead = -1;
     // Keys this store wrote, removed or read again since it last read every record; records
     // shown from another store's load (SetRecords) do not replace these.
     std::set<std::string> m_written;
     // A meeting file is named otherwise than after the key it holds (or holds none): a change
     // may then move a key from one file to another.
     bool m_oddNames = false;
-    // Item files searches read, by name, while the kernel tells every change of them.
-    mutable std::unordered_map<std::string, Bytes> m_keptItems;
-    mutable size_t m_keptBytes = 0;
+    // Item files searches read, while the kernel tells every change of them.
+    KeptItemFiles m_kept;
     Map m_meetings;
+    DateIndex m_byDate;
     std::vector<FileStamp> m_seen;
-    mutable ReadNotices m_notices;
-    // The records by date-time, rebuilt after a change: the calendar queries read a range of
-    // it instead of walking every record.
-    mutable std::vector<IndexEntry> m_index;
-    mutable bool m_indexStale = true;
+    ReadNotices m_notices;
 };
-
-// Calendar arithmetic shared by the store and the views.
-// The Sunday 00:00 that starts the week of d; the week is the half-open [start, start + 7 days).
-DateTime StartOfWeek(const DateTime& d);
-// The first cell of the six-week grid: the Sunday before the first of the month, a whole
-// week before it when the first is itself a Sunday.
-DateTime MonthGridStart(const DateTime& d);
-// Day-grid code of the half-hour that holds the time (row 1 or 6, i.e. the first slot).
-int HalfHourSlotCode(int hour, int minute);
 
 } // namespace qul

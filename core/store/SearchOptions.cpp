@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/store/SearchOptions.h"
 
-#include "core/store/TextEncoding.h"
+#include "core/text/TextEncoding.h"
 
 #include <cstring>
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/store/StringTable.h"
 
+#include "core/text/TextSanitise.h"
+
 #include <unordered_map>
 
 namespace qul {
@@ -88,28 +90,6 @@ constexpr Entry kStrings[] = {
 };
 // clang-format on
 
-// A heading as page text: the markup characters as entities.
-std::string PageText(const std::string& text)
-{
-    std::string out;
-    for (char c : text) {
-        switch (c) {
-        case '&':
-            out += "&amp;";
-            break;
-        case '<':
-            out += "&lt;";
-            break;
-        case '>':
-            out += "&gt;";
-            break;
-        default:
-            out += c;
-        }
-    }
-    return out;
-}
-
 TextLookup& CurrentLookup()
 {
     static TextLookup lookup;
@@ -132,7 +112,7 @@ std::string LoadString(int id)
     std::string text = e.text;
     if (e.heading) {
         text.replace(text.find(e.heading), std::string_view(e.heading).size(),
-                     PageText(Text(e.heading)));
+                     MarkupEscaped(Text(e.heading), TextFormat::Html));
     }
     return text;
 }

@@ -3,8 +3,10 @@
 
 #include "core/store/StringTable.h"
 
+#include <cstdio>
 #include <ctime>
 #include <langinfo.h>
+#include <stdexcept>
 
 namespace qul {
 
@@ -139,6 +141,36 @@ std::string DateTimeTextCache::Text(const DateTime& dt)
     if (time == m_times.end())
         time = m_times.emplace(minute, Format(m_timeFormat, dt)).first;
     return date->second + " " + time->second;
+}
+
+namespace {
+// The stamps hold a year of exactly four digits (strftime's %Y would not pad 1 to 999).
+std::string IcalStamp(const std::tm& tm, const char* suffix, const char* outOfRange)
+{
+    const int year = tm.tm_year + 1900;
+    if (year < 1 || year > 9999)
+        throw std::out_of_range(outOfRange);
+    char text[80]; // room for any int in every field
+    std::snprintf(text, sizeof text, "%04d%02d%02dT%02d%02d%02d%s", year, tm.tm_mon + 1, tm.tm_mday,
+                  tm.tm_hour, tm.tm_min, tm.tm_sec, suffix);
+    return text;
+}
+} // namespace
+
+std::string IcalLocalStamp(const DateTime& t)
+{
+    return IcalStamp(ToTm(t), "", "The meeting's date is outside the years 1 to 9999.");
+}
+
+// DTSTAMP must be UTC; the clock gives local time.
+std::string IcalUtcStamp(const DateTime& local)
+{
+    std::tm tm = ToTm(local);
+    const std::time_t t = std::mktime(&tm);
+    std::tm utc{};
+    if (t == -1 || !gmtime_r(&t, &utc))
+        utc = tm; // out of the C library's range: refused below
+    return IcalStamp(utc, "Z", "The clock's date is outside the years 1 to 9999.");
 }
 
 int DaysInMonth(int year, int month)

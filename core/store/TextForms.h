@@ -34,6 +34,13 @@ private:
     std::unordered_map<int, std::string> m_times;
 };
 
+// The iCalendar DTSTART form of a local (floating) time: YYYYMMDDTHHMMSS. Throws
+// std::out_of_range for a year outside 1 to 9999, which the form cannot hold.
+std::string IcalLocalStamp(const DateTime& local);
+// The iCalendar DTSTAMP form of a local time: the UTC time as YYYYMMDDTHHMMSSZ. Throws as
+// IcalLocalStamp.
+std::string IcalUtcStamp(const DateTime& local);
+
 int DaysInMonth(int year, int month);
 inline int DaysInMonth(const DateTime& dt)
 {

@@ -56,7 +56,7 @@ std::vector<MeetingTodo> CollectTodos(const MeetingStore& store, const TodoQuery
     return rows;
 }
 
-bool ReplaceTodo(const MeetingStore& store, std::string_view key, int index, const TodoItem& was,
+bool ReplaceTodo(MeetingStore& store, std::string_view key, int index, const TodoItem& was,
                  const TodoItem& now)
 {
     const std::string& dir = store.WorkingDirectory();

@@ -35,7 +35,7 @@ std::vector<MeetingTodo> CollectTodos(const MeetingStore& store, const TodoQuery
 // Replaces the to-do at `index` of the meeting's file with `now`, but only while it still is
 // `was`: another program may have changed the file since the row was read. False when it
 // was not there; throws FileError when the file cannot be written.
-bool ReplaceTodo(const MeetingStore& store, std::string_view key, int index, const TodoItem& was,
+bool ReplaceTodo(MeetingStore& store, std::string_view key, int index, const TodoItem& was,
                  const TodoItem& now);
 
 } // namespace qul

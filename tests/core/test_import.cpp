@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/Cli.h"
-#include "core/export/TextSanitise.h"
 #include "core/import/CalendarItems.h"
 #include "core/import/CalendarStore.h"
 #include "core/import/ImportedEvents.h"
 #include "core/store/FileError.h"
 #include "core/store/MeetingFiles.h"
 #include "core/store/MeetingStore.h"
+#include "core/text/TextSanitise.h"
 #include "tests/core/SmallMeeting.h"
 #include "tests/support/TestSupport.h"
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/search/SearchEngine.h"
+#include "core/store/CalendarQueries.h"
 #include "core/store/FolderWatch.h"
 #include "core/store/MeetingIndex.h"
 #include "core/store/MeetingStore.h"
@@ -163,9 +164,10 @@ protected:
         ASSERT_EQ(indexed.Meetings(), scanned.Meetings());
         for (int day = -3; day <= kDays + 3; day += 4) {
             const DateTime d = kFirstDay.AddDays(day);
-            EXPECT_EQ(indexed.FillDayGrid(d).size(), scanned.FillDayGrid(d).size());
-            EXPECT_EQ(indexed.FillWeekGrid(d), scanned.FillWeekGrid(d));
-            EXPECT_EQ(indexed.GetDayTitles(d), scanned.GetDayTitles(d));
+            EXPECT_EQ(FillDayGrid(indexed.ByDate(), d).size(),
+                      FillDayGrid(scanned.ByDate(), d).size());
+            EXPECT_EQ(FillWeekGrid(indexed.ByDate(), d), FillWeekGrid(scanned.ByDate(), d));
+            EXPECT_EQ(GetDayTitles(indexed.ByDate(), d), GetDayTitles(scanned.ByDate(), d));
         }
         SearchOptions options;
         for (int i = 0; i < 12; ++i) {

@@ -6,10 +6,10 @@
 #include "core/export/PdfExport.h"
 #include "core/export/PdfText.h"
 #include "core/export/SectionRenderers.h"
-#include "core/export/TextSanitise.h"
 #include "core/import/CalendarItems.h"
-#include "core/import/IcalText.h"
 #include "core/store/FileError.h"
+#include "core/text/IcalText.h"
+#include "core/text/TextSanitise.h"
 #include "tests/core/SmallMeeting.h"
 
 #include <filesystem>
@@ -188,8 +188,8 @@ TEST(TextSanitise, EachFormatDropsOrReplacesWhatItCannotHold)
     }
     EXPECT_EQ(RepairUtf8("a\x01\x7F\xEF\xBF\xBE\x80"), "a\x01\x7F\xEF\xBF\xBE" + fffd);
     // Each writer's own function goes through its format's rules.
-    EXPECT_EQ(XmlEscape("<\xEF\xBF\xBF\x01>"), "&lt;" + fffd + "&gt;");
-    EXPECT_EQ(HtmlEscape("\"\x7F\x80\""), "&quot;" + fffd + "&quot;");
+    EXPECT_EQ(MarkupEscaped("<\xEF\xBF\xBF\x01>", TextFormat::Xml), "&lt;" + fffd + "&gt;");
+    EXPECT_EQ(MarkupEscaped("\"\x7F\x80\"", TextFormat::Html), "&quot;" + fffd + "&quot;");
     EXPECT_EQ(IcalText(std::string_view("a\x7F"
                                         "b\x00"
                                         "c\td",
@@ -388,8 +388,9 @@ TEST_F(OfficeExportTest, DocxTodoRunsCarryTheirOwnLook)
 
 TEST(DocxWriter, LeavesOutCharactersXmlCannotHold)
 {
-    EXPECT_EQ(XmlEscape("a\x01"
-                        "b\x1F<&>\"\tc"),
+    EXPECT_EQ(MarkupEscaped("a\x01"
+                            "b\x1F<&>\"\tc",
+                            TextFormat::Xml),
               "ab&lt;&amp;&gt;&quot;\tc");
     CDocxWriter w;
     w.Type("one\r\ntwo\nthree");

@@ -3,7 +3,7 @@
 #include "core/export/PdfExport.h"
 #include "core/export/PdfText.h"
 #include "core/export/PdfWriter.h"
-#include "core/store/TextEncoding.h"
+#include "core/text/TextEncoding.h"
 #include "tests/core/SmallMeeting.h"
 
 #include <clocale>

@@ -260,6 +260,20 @@ TEST_F(LookupTest, AHeadingIsPageTextAndAnEmptyAnswerKeepsTheEnglish)
     EXPECT_NE(page.find("<b>Agenda</b>"), std::string::npos);
 }
 
+// A heading went through an escape of its own that left the quote as it was.
+TEST_F(LookupTest, AQuoteInAHeadingIsEscapedAsInEveryField)
+{
+    SetTextLookup([](const char* english) {
+        return std::string(english) == "Venue" ? "\"Where\"\x01" : std::string();
+    });
+    for (const PageStyle style : {PageStyle::Plain, PageStyle::RichExport}) {
+        const std::string page = Page(style);
+        EXPECT_NE(page.find("&quot;Where&quot;"), std::string::npos);
+        EXPECT_EQ(page.find("\"Where"), std::string::npos);
+        EXPECT_EQ(page.find('\x01'), std::string::npos);
+    }
+}
+
 TEST_F(LookupTest, ArgumentsFillTheLookedUpForm)
 {
     const struct {

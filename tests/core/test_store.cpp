@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/store/CalendarQueries.h"
 #include "core/store/FileError.h"
 #include "core/store/MeetingFiles.h"
 #include "core/store/MeetingStore.h"
 #include "tests/support/TestSupport.h"
 
 #include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
 #include <map>
 #include <set>
@@ -209,12 +211,12 @@ TEST_F(StoreTest, FilesStateAndRereadFollowTheDisk)
     EXPECT_EQ(store.GetMeeting(key).title, "Mine");
     store.RereadMeeting(key);
     EXPECT_EQ(store.GetMeeting(key).title, "Theirs");
-    EXPECT_EQ(store.FillMonthList(DateTime::FromParts(2006, 4, 1)).at(0).title, "Theirs");
+    EXPECT_EQ(FillMonthList(store.ByDate(), DateTime::FromParts(2006, 4, 1)).at(0).title, "Theirs");
 
     other.DeleteMeeting(key);
     store.RereadMeeting(key);
     EXPECT_FALSE(store.Contains(key));
-    EXPECT_TRUE(store.FillMonthList(DateTime::FromParts(2006, 4, 1)).empty());
+    EXPECT_TRUE(FillMonthList(store.ByDate(), DateTime::FromParts(2006, 4, 1)).empty());
 }
 
 TEST_F(StoreTest, DeleteRemovesEveryFileOfTheKey)
@@ -486,9 +488,9 @@ TEST_F(StoreTest, DayGridHalfHoursAndTheFifthMeeting)
     Add(day.WithTime(10, 30, 0), "b");
     for (int i = 0; i < 4; ++i)
         Add(day.WithTime(10, 0, 0), "early");
-    EXPECT_EQ(MeetingStore(dir.Path(), clock).FillDayGrid(day).size(), 0u); // not loaded
+    EXPECT_EQ(FillDayGrid(MeetingStore(dir.Path(), clock).ByDate(), day).size(), 0u); // not loaded
     Add(day.AddDays(1).WithTime(10, 0, 0), "next day");
-    const DayGrid grid = store.FillDayGrid(day.WithTime(15, 0, 0));
+    const DayGrid grid = FillDayGrid(store.ByDate(), day.WithTime(15, 0, 0));
     std::set<int> codes;
     for (const auto& [code, e] : grid)
         codes.insert(code);
@@ -508,7 +510,7 @@ TEST_F(StoreTest, WeekRunsFromSundayToTheNextSundayExclusive)
     Add(DateTime::FromParts(2006, 5, 6, 23, 59, 59), "before");
     for (int i = 0; i < 9; ++i)
         Add(DateTime::FromParts(2006, 5, 8, 9, 45), "busy monday");
-    const WeekGrid grid = store.FillWeekGrid(wednesday);
+    const WeekGrid grid = FillWeekGrid(store.ByDate(), wednesday);
     EXPECT_EQ(grid.size(), 2u + 8u);
     EXPECT_TRUE(grid.count(0));    // Sunday 00 h
     EXPECT_TRUE(grid.count(2360)); // Saturday 23 h
@@ -525,28 +527,33 @@ TEST_F(StoreTest, MonthGridLayout)
     };
     // Oct 2006 starts on a Sunday, Apr 2006 on a Saturday, Feb 2004 in a leap year on a Sunday.
     for (const Case c : {Case{2006, 10, 7, 24}, Case{2006, 4, 6, 26}, Case{2004, 2, 7, 25}}) {
-        const MonthGrid g = store.FillMonthGrid(DateTime::FromParts(c.year, c.month, 15));
+        const MonthGrid g = FillMonthGrid(store.ByDate(), DateTime::FromParts(c.year, c.month, 15),
+                                          store.GetClock());
         EXPECT_EQ(g.firstCell, c.firstCell) << c.month;
         EXPECT_EQ(g.cells[0].date.Day(), c.firstCellDay) << c.month;
         EXPECT_EQ(g.cells[0].date.DayOfWeek(), 1);
         EXPECT_EQ(g.cells[static_cast<size_t>(g.firstCell)].date.Day(), 1);
         EXPECT_EQ(g.cells[static_cast<size_t>(g.firstCell)].text, " 1");
     }
-    const MonthGrid feb = store.FillMonthGrid(DateTime::FromParts(2004, 2, 1));
+    const MonthGrid feb =
+        FillMonthGrid(store.ByDate(), DateTime::FromParts(2004, 2, 1), store.GetClock());
     EXPECT_EQ(feb.nextMonthCell, 7 + 29); // 29 February, then March
-    const MonthGrid march = store.FillMonthGrid(DateTime::FromParts(2006, 3, 1));
+    const MonthGrid march =
+        FillMonthGrid(store.ByDate(), DateTime::FromParts(2006, 3, 1), store.GetClock());
     EXPECT_EQ(march.cells[static_cast<size_t>(march.todayCell)].date.Day(), 15);
 }
 
 TEST_F(StoreTest, MonthGridCountsAndEmptyStore)
 {
-    const MonthGrid empty = store.FillMonthGrid(DateTime::FromParts(2006, 5, 1));
+    const MonthGrid empty =
+        FillMonthGrid(store.ByDate(), DateTime::FromParts(2006, 5, 1), store.GetClock());
     for (const auto& cell : empty.cells)
         EXPECT_EQ(cell.count, 0);
     Add(DateTime::FromParts(2006, 5, 3, 9, 0));
     Add(DateTime::FromParts(2006, 5, 3, 0, 0));
     Add(DateTime::FromParts(2006, 4, 30, 8, 0)); // in the grid's first row
-    const MonthGrid g = store.FillMonthGrid(DateTime::FromParts(2006, 5, 20));
+    const MonthGrid g =
+        FillMonthGrid(store.ByDate(), DateTime::FromParts(2006, 5, 20), store.GetClock());
     EXPECT_EQ(g.cells[3].count, 2); // 3 May 2006 is a Wednesday of the first row
     EXPECT_EQ(g.cells[0].count, 1);
 }
@@ -557,12 +564,13 @@ TEST_F(StoreTest, MonthListAndDayTitles)
     Add(DateTime::FromParts(2006, 3, 2, 11, 0), "March two");
     Add(DateTime::FromParts(2007, 3, 2, 9, 0), "next year");
     Add(DateTime::FromParts(2006, 4, 2, 9, 0), "April");
-    const auto rows = store.FillMonthList(DateTime::FromParts(2006, 3, 20));
+    const auto rows = FillMonthList(store.ByDate(), DateTime::FromParts(2006, 3, 20));
     ASSERT_EQ(rows.size(), 2u);
     for (const auto& r : rows)
         EXPECT_EQ(r.dateTime.Month(), 3);
-    EXPECT_EQ(store.GetDayTitles(DateTime::FromParts(2006, 3, 2)), "March one\r\nMarch two");
-    EXPECT_EQ(store.GetDayTitles(DateTime::FromParts(2006, 3, 3)), "");
+    EXPECT_EQ(GetDayTitles(store.ByDate(), DateTime::FromParts(2006, 3, 2)),
+              "March one\r\nMarch two");
+    EXPECT_EQ(GetDayTitles(store.ByDate(), DateTime::FromParts(2006, 3, 3)), "");
 }
 
 TEST_F(StoreTest, EntriesOfDaysTakeWholeDaysEarliestFirst)
@@ -576,7 +584,7 @@ TEST_F(StoreTest, EntriesOfDaysTakeWholeDaysEarliestFirst)
         std::vector<std::string> found;
         // A time of day in the first day counts from its midnight.
         for (const CalendarEntry& e :
-             store.EntriesOfDays(DateTime::FromParts(2004, 2, 29, 12), days))
+             EntriesOfDays(store.ByDate(), DateTime::FromParts(2004, 2, 29, 12), days))
             found.push_back(e.title);
         return found;
     };
@@ -594,14 +602,105 @@ TEST_F(StoreTest, QueriesFollowUpdatesAndDeletes)
 {
     const DateTime monday = DateTime::FromParts(2006, 5, 8, 9, 0);
     const std::string key = Add(monday, "moving");
-    EXPECT_EQ(store.GetDayTitles(monday), "moving");
+    EXPECT_EQ(GetDayTitles(store.ByDate(), monday), "moving");
     Meeting m = store.GetMeeting(key);
     m.dateTime = monday.AddDays(2);
     store.UpdateMeeting(m);
-    EXPECT_EQ(store.GetDayTitles(monday), "");
-    EXPECT_EQ(store.GetDayTitles(monday.AddDays(2)), "moving");
+    EXPECT_EQ(GetDayTitles(store.ByDate(), monday), "");
+    EXPECT_EQ(GetDayTitles(store.ByDate(), monday.AddDays(2)), "moving");
     store.DeleteMeeting(key);
-    EXPECT_TRUE(store.FillWeekGrid(monday).empty());
+    EXPECT_TRUE(FillWeekGrid(store.ByDate(), monday).empty());
+}
+
+// The date index is kept current record by record: after every kind of change it holds what
+// a store reading the folder afresh holds, in the same order (by time, then by key).
+TEST_F(StoreTest, TheDateIndexFollowsEveryChangeAsAFreshLoadWouldHoldIt)
+{
+    const DateTime day = DateTime::FromParts(2006, 5, 8, 9, 0);
+    const auto entries = [&](const MeetingStore& s) {
+        std::vector<std::string> keys;
+        for (const CalendarEntry& e : EntriesOfDays(s.ByDate(), day.AddDays(-30), 60))
+            keys.push_back(e.dateTime.Iso() + " " + e.key);
+        return keys;
+    };
+    const auto fresh = [&] {
+        MeetingStore again(dir.Path(), clock);
+        again.LoadAll();
+        return entries(again);
+    };
+    std::vector<std::string> keys;
+    const struct {
+        const char* what;
+        std::function<void()> change;
+    } steps[] = {
+        {"created in one second",
+         [&] {
+             for (int i = 0; i < 4; ++i)
+                 keys.push_back(Add(day, "same time"));
+         }},
+        {"moved earlier",
+         [&] {
+             Meeting m = store.GetMeeting(keys[2]);
+             m.dateTime = day.AddDays(-1);
+             store.UpdateMeeting(m);
+         }},
+        {"moved back between the others",
+         [&] {
+             Meeting m = store.GetMeeting(keys[2]);
+             m.dateTime = day;
+             store.UpdateMeeting(m);
+         }},
+        {"title only",
+         [&] {
+             Meeting m = store.GetMeeting(keys[0]);
+             m.title = "renamed";
+             store.UpdateMeeting(m);
+         }},
+        {"deleted", [&] { store.DeleteMeeting(keys[1]); }},
+        {"restored",
+         [&] {
+             const MeetingFileSet set = store.ReadFiles(keys[3]);
+             store.DeleteMeeting(keys[3]);
+             store.RestoreFiles(set);
+         }},
+        {"changed by another program",
+         [&] {
+             MeetingStore other(dir.Path(), clock);
+             other.LoadAll();
+             Meeting m = other.GetMeeting(keys[0]);
+             m.dateTime = day.AddDays(3);
+             other.UpdateMeeting(m);
+             store.RereadMeeting(keys[0]);
+         }},
+        {"shown from another load",
+         [&] {
+             MeetingStore other(dir.Path(), clock);
+             other.LoadAll();
+             store.SetRecords(other.Meetings());
+         }},
+        {"taken over from another load",
+         [&] {
+             MeetingStore other(dir.Path(), clock);
+             other.LoadAll();
+             store.TakeLoaded(other);
+             EXPECT_TRUE(EntriesOfDays(other.ByDate(), day.AddDays(-30), 60).empty());
+         }},
+        {"reloaded",
+         [&] {
+             MeetingStore other(dir.Path(), clock);
+             other.LoadAll();
+             other.DeleteMeeting(keys[3]);
+             Meeting m = other.GetMeeting(keys[2]);
+             m.dateTime = day.AddDays(-2);
+             other.UpdateMeeting(m);
+             EXPECT_TRUE(store.ReloadIfChanged());
+         }},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.change();
+        EXPECT_EQ(entries(store), fresh());
+    }
 }
 
 } // namespace

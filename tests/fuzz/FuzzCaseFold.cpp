@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The search's case-insensitive counter: a pattern, then texts, each after a part marker.
-#include "core/search/CaseFold.h"
+#include "core/text/CaseFold.h"
 #include "tests/fuzz/FuzzSupport.h"
 
 #include <cstdlib>

@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Dates typed as text, and any stored OLE date turned into the forms the program shows.
-#include "core/import/IcalText.h"
 #include "core/store/DateTime.h"
 #include "core/store/TextForms.h"
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The conversions between the files' 8-bit and UTF-16 forms and UTF-8 text.
-#include "core/store/TextEncoding.h"
+#include "core/text/TextEncoding.h"
 
 #include <cstdlib>
 #include <cstring>

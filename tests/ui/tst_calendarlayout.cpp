@@ -298,7 +298,8 @@ private slots:
         qul::test::TempDir dir;
         qul::FixedClock clock = qul::test::MakeFixedClock();
         qul::MeetingStore store(dir.Path(), clock);
-        const qul::MonthGrid grid = store.FillMonthGrid(At(date.toLatin1()));
+        const qul::MonthGrid grid =
+            qul::FillMonthGrid(store.ByDate(), At(date.toLatin1()), store.GetClock());
         QCOMPARE(QString::fromStdString(MonthCellDate(grid, 0).Iso()), firstShown);
         QVERIFY(!MonthCellInMonth(grid, firstCell - 1));
         QVERIFY(MonthCellInMonth(grid, firstCell));

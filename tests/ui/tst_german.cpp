@@ -188,7 +188,7 @@ private slots:
 
     void searchResultsSpeakGerman()
     {
-        const BudgetMeeting meeting;
+        BudgetMeeting meeting; // a search tells the store what it passed over
         SearchEngine engine(meeting.store, SearchOptions::Initial(kStartTime));
         const SearchResults rows = engine.SearchOneMeeting(meeting.key, "budget", false);
         QStringList texts;
@@ -209,7 +209,7 @@ private slots:
             return std::string();
         });
         const auto restore = qScopeGuard([] { InstallCoreTextLookup(); });
-        const BudgetMeeting meeting;
+        BudgetMeeting meeting;
         const Meeting m = meeting.Record();
         for (PageStyle style : {PageStyle::Plain, PageStyle::RichExport, PageStyle::RichDetail})
             BuildMeetingPage(m, meeting.Dir(), style);

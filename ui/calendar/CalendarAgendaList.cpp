@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/calendar/CalendarAgendaList.h"
 
+#include "core/store/MeetingStore.h"
 #include "ui/calendar/CalendarCommands.h"
 #include "ui/calendar/CalendarLayout.h"
 #include "ui/calendar/CalendarPainting.h"
@@ -147,7 +148,7 @@ CCalendarAgendaList::CCalendarAgendaList(CalendarContext context, QWidget* paren
 void CCalendarAgendaList::Refill(const qul::DateTime& date)
 {
     m_date = date;
-    std::vector<qul::MonthListRow> rows = m_context.store.FillMonthList(date);
+    std::vector<qul::MonthListRow> rows = qul::FillMonthList(m_context.store.ByDate(), date);
     std::stable_sort(rows.begin(), rows.end(),
                      [](const qul::MonthListRow& a, const qul::MonthListRow& b) {
                          return a.dateTime.SerialSeconds() < b.dateTime.SerialSeconds();

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "core/store/MeetingStore.h"
+#include "core/store/CalendarQueries.h"
 #include "ui/calendar/CalendarView.h"
 
 #include <QAbstractListModel>

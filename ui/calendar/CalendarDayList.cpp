@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/calendar/CalendarDayList.h"
 
+#include "core/store/MeetingStore.h"
 #include "ui/calendar/CalendarCommands.h"
 #include "ui/calendar/CalendarPainting.h"
 #include "ui/common/CommandTable.h"
@@ -103,7 +104,7 @@ CCalendarDayList::CCalendarDayList(CalendarContext context, QWidget* parent)
 void CCalendarDayList::Refill(const qul::DateTime& date)
 {
     Fill(date);
-    OpenAtHour(OpeningHour(m_context.store.EntriesOfDays(date, 1)));
+    OpenAtHour(OpeningHour(qul::EntriesOfDays(m_context.store.ByDate(), date, 1)));
 }
 
 void CCalendarDayList::Reload(const qul::DateTime& date)
@@ -114,7 +115,7 @@ void CCalendarDayList::Reload(const qul::DateTime& date)
 void CCalendarDayList::Fill(const qul::DateTime& date)
 {
     m_date = date;
-    m_grid = m_context.store.FillDayGrid(date);
+    m_grid = qul::FillDayGrid(m_context.store.ByDate(), date);
     for (int hour = 0; hour < kHoursPerDay; ++hour) {
         QStringList titles;
         for (int slot = 0; slot < kDaySlots; ++slot) {

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/store/CalendarQueries.h"
 #include "core/store/DateTime.h"
-#include "core/store/MeetingStore.h"
 #include "ui/common/Commands.h"
 
 #include <QPoint>

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/calendar/CalendarMonthList.h"
 
+#include "core/store/MeetingStore.h"
 #include "ui/calendar/CalendarHeaderCtrl.h"
 #include "ui/calendar/CalendarLayout.h"
 #include "ui/calendar/CalendarPainting.h"
@@ -121,9 +122,10 @@ void CCalendarMonthList::resizeEvent(QResizeEvent* event)
 void CCalendarMonthList::Refill(const qul::DateTime& date)
 {
     m_date = date;
-    m_grid = m_context.store.FillMonthGrid(date);
+    m_grid = qul::FillMonthGrid(m_context.store.ByDate(), date, m_context.store.GetClock());
     std::array<QStringList, kMonthCells> lines;
-    for (const qul::CalendarEntry& e : m_context.store.EntriesOfDays(m_grid.start, kMonthCells)) {
+    for (const qul::CalendarEntry& e :
+         qul::EntriesOfDays(m_context.store.ByDate(), m_grid.start, kMonthCells)) {
         const auto cell = static_cast<size_t>(
             (e.dateTime.StartOfDay().SerialSeconds() - m_grid.start.SerialSeconds()) / 86400);
         lines[cell] << calpaint::MeetingLine(e, locale());
@@ -175,10 +177,10 @@ void CCalendarMonthList::UpdateToolTip(const QPoint& viewportPos)
         return;
     m_toolTipCell = cell;
     // Only a day with meetings has titles to look up.
-    const QString titles =
-        m_grid.cells[static_cast<size_t>(cell)].count == 0
-            ? QString()
-            : QString::fromStdString(m_context.store.GetDayTitles(MonthCellDate(m_grid, cell)));
+    const QString titles = m_grid.cells[static_cast<size_t>(cell)].count == 0
+                               ? QString()
+                               : QString::fromStdString(qul::GetDayTitles(
+                                     m_context.store.ByDate(), MonthCellDate(m_grid, cell)));
     SetToolTipText(QString(titles).replace(QStringLiteral("\r\n"), QStringLiteral("\n")),
                    viewportPos);
 }

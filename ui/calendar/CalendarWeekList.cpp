@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/calendar/CalendarWeekList.h"
 
+#include "core/store/MeetingStore.h"
 #include "core/store/TextForms.h"
 #include "ui/calendar/CalendarCommands.h"
 #include "ui/calendar/CalendarHeaderCtrl.h"
@@ -153,8 +154,8 @@ void CCalendarWeekList::Fill(const qul::DateTime& date)
     for (int column = 1; column <= kDaysPerWeek; ++column)
         captions << DayCaption(sunday.AddDays(column - 1));
     setHorizontalHeaderLabels(captions);
-    m_grid = m_context.store.FillWeekGrid(date);
-    m_entries = m_context.store.EntriesOfDays(sunday, kDaysPerWeek);
+    m_grid = qul::FillWeekGrid(m_context.store.ByDate(), date);
+    m_entries = qul::EntriesOfDays(m_context.store.ByDate(), sunday, kDaysPerWeek);
     for (auto& cell : m_cells)
         cell.clear();
     for (const qul::CalendarEntry& e : m_entries)

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "core/store/DateTime.h"
-
 #include <string>
 #include <string_view>
 
@@ -15,11 +13,6 @@ std::string IcalText(std::string_view text);
 // The inside of a quoted parameter value: a quote becomes an apostrophe, line breaks and
 // other control characters are left out, invalid UTF-8 repaired.
 std::string IcalParamText(std::string_view text);
-// DTSTART form of a local (floating) time: YYYYMMDDTHHMMSS. Throws std::out_of_range for a
-// year outside 1 to 9999, which the form cannot hold.
-std::string IcalLocalStamp(const DateTime& local);
-// DTSTAMP form of a local time: the UTC time as YYYYMMDDTHHMMSSZ. Throws as IcalLocalStamp.
-std::string IcalUtcStamp(const DateTime& local);
 // A content line folded at 75 octets (never inside a UTF-8 character), ending in CR LF;
 // invalid UTF-8 is repaired first.
 std::string IcalFold(std::string_view line);

@@ -1,48 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "core/import/IcalText.h"
+#include "core/text/IcalText.h"
 
-#include "core/export/TextSanitise.h"
-#include "core/store/TextForms.h"
-
-#include <cstdio>
-#include <ctime>
-#include <stdexcept>
+#include "core/text/TextEncoding.h"
+#include "core/text/TextSanitise.h"
 
 namespace qul {
 
 namespace {
-
 constexpr size_t kLineOctets = 75;
-
-// The stamps hold a year of exactly four digits (strftime's %Y would not pad 1 to 999).
-std::string Stamp(const std::tm& tm, const char* suffix, const char* outOfRange)
-{
-    const int year = tm.tm_year + 1900;
-    if (year < 1 || year > 9999)
-        throw std::out_of_range(outOfRange);
-    char text[80]; // room for any int in every field
-    std::snprintf(text, sizeof text, "%04d%02d%02dT%02d%02d%02d%s", year, tm.tm_mon + 1, tm.tm_mday,
-                  tm.tm_hour, tm.tm_min, tm.tm_sec, suffix);
-    return text;
-}
-
 } // namespace
-
-std::string IcalLocalStamp(const DateTime& t)
-{
-    return Stamp(ToTm(t), "", "The meeting's date is outside the years 1 to 9999.");
-}
-
-// DTSTAMP must be UTC; the clock gives local time.
-std::string IcalUtcStamp(const DateTime& local)
-{
-    std::tm tm = ToTm(local);
-    const std::time_t t = std::mktime(&tm);
-    std::tm utc{};
-    if (t == -1 || !gmtime_r(&t, &utc))
-        utc = tm; // out of the C library's range: refused below
-    return Stamp(utc, "Z", "The clock's date is outside the years 1 to 9999.");
-}
 
 std::string IcalText(std::string_view text)
 {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "core/store/TextEncoding.h"
+#include "core/text/TextEncoding.h"
 
 #include <array>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "core/store/TextEncoding.h"
+#include "core/text/TextEncoding.h"
 
 #include <string>
 #include <string_view>
@@ -39,7 +39,9 @@ std::string SanitiseText(std::string_view text, TextFormat format);
 // comes back unchanged.
 std::string RepairUtf8(std::string_view text);
 
-// Appends the text for HTML or XML: sanitised for `format`, & < > " as entities.
+// The one escape of field and item texts for HTML or XML: sanitised for `format` (see
+// SafeCodePoint), & < > " as entities, nothing else.
 void AppendMarkupEscaped(std::string& out, std::string_view text, TextFormat format);
+std::string MarkupEscaped(std::string_view text, TextFormat format);
 
 } // namespace qul

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "core/search/CaseFold.h"
+#include "core/text/CaseFold.h"
 
-#include "core/store/TextEncoding.h"
+#include "core/text/TextEncoding.h"
 
 #include <algorithm>
 #include <array>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "core/export/TextSanitise.h"
+#include "core/text/TextSanitise.h"
 
 namespace qul {
 
@@ -71,6 +71,14 @@ void AppendMarkupEscaped(std::string& out, std::string_view text, TextFormat for
             AppendUtf8(out, cp);
         }
     });
+}
+
+std::string MarkupEscaped(std::string_view text, TextFormat format)
+{
+    std::string out;
+    out.reserve(text.size());
+    AppendMarkupEscaped(out, text, format);
+    return out;
 }
 
 } // namespace qul

@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace qul {
+
+// A file as last seen: what tells that another program changed it.
+struct FileStamp {
+    std::string name;
+    bool exists = false;
+    int64_t size = 0;
+    // Files are replaced by a rename: a new one shows even when written in the same tick.
+    uint64_t inode = 0;
+    int64_t modifiedNs = 0;
+    bool operator==(const FileStamp&) const = default;
+};
+
+// The stamp of the file at `path`, kept under `name`; what is no regular file reads as missing.
+FileStamp StampOf(const std::string& path, std::string name);
+// The meeting files of the folder by name, sorted.
+std::vector<FileStamp> ScanMeetingFiles(const std::string& dir);
+
+} // namespace qul
