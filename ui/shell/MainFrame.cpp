@@ -130,11 +130,20 @@ CMainFrame::CMainFrame(FrameHost& app, qul::MeetingStore& store, MeetingEditorSe
 
 CMainFrame::~CMainFrame()
 {
-    // The load writes into its own store and the error member: it ends before they go.
+    // The load writes into its own store and the error member: it ends before they go, at
+    // its next record.
+    m_closing = true;
     m_stopLoad = true;
-    if (m_loader)
+    if (m_loader) {
         m_loader->wait();
+        delete m_loader;
+        m_loader = nullptr;
+    }
     SaveSettings();
+    // The children go after this body: what they emit meanwhile (the undo stack clears itself
+    // and tells its index) must not reach a frame that is no longer one.
+    for (QObject* child : findChildren<QObject*>())
+        child->disconnect(this);
 }
 
 QAction* CMainFrame::Action(int id) const
@@ -207,7 +216,7 @@ void CMainFrame::CreateStatusBar()
     statusBar()->setObjectName(QStringLiteral("statusBar"));
     statusBar()->showMessage(tr("Ready"));
     connect(&feedback::Notifier::Instance(), &feedback::Notifier::Status, statusBar(),
-            [this](const QString& text) { statusBar()->showMessage(text); });
+            [bar = statusBar()](const QString& text) { bar->showMessage(text); });
     // The message pane goes back to "Ready" when a menu's empty status tip clears it.
     connect(statusBar(), &QStatusBar::messageChanged, this, [this](const QString& message) {
         if (message.isEmpty())
@@ -341,9 +350,13 @@ void CMainFrame::StartLoad()
                     },
                     Qt::QueuedConnection);
             };
-            loaded->LoadRange(first, first.AddDays(42));
+            loaded->LoadRange(first, first.AddDays(42), &m_closing);
+            if (m_closing)
+                return;
             show(tr("Reading the other meetings..."), false);
-            loaded->LoadRest();
+            loaded->LoadRest(&m_closing);
+            if (m_closing)
+                return;
             // The first search would otherwise look at every item file while the user waits.
             show(tr("Bringing the search index up to date..."), true);
             loaded->CheckItemFiles(m_stopLoad);

@@ -181,6 +181,7 @@ private:
     std::exception_ptr m_loadError;
     bool m_recordsLoaded = false;        // every record shown while the index is still checked
     std::atomic<bool> m_stopLoad{false}; // closing or loading again: the check may end early
+    std::atomic<bool> m_closing{false};  // every step of the load may end early
     bool m_saved = false;
     QTime m_pickerTime;
 
