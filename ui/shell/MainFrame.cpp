@@ -10,7 +10,6 @@
 #include "ui/common/CommandTable.h"
 #include "ui/common/Messages.h"
 #include "ui/common/Theme.h"
-#include "ui/export/DetailView.h"
 #include "ui/export/MeetingExport.h"
 #include "ui/export/MeetingMail.h"
 #include "ui/export/MeetingPrint.h"
@@ -20,6 +19,7 @@
 #include "ui/shell/AboutDlg.h"
 #include "ui/shell/CaptionBar.h"
 #include "ui/shell/DatePicker.h"
+#include "ui/shell/DetailView.h"
 #include "ui/shell/FrameBars.h"
 #include "ui/shell/FrameHost.h"
 #include "ui/shell/FrameSearch.h"
@@ -344,8 +344,7 @@ void CMainFrame::UpdateCommandUi()
 
 CommandTarget CMainFrame::CurrentTarget(int id) const
 {
-    // View and Add to Quick View take the agenda selection only, not the meeting shown.
-    const bool agendaOnly = id == cmd::View || id == cmd::AddToQuickView;
+    const bool agendaOnly = CommandTable::Rule(id).need == CommandNeed::MarkedMeeting;
     return {agendaOnly ? Page()->AgendaSelectionKey() : CurrentMeetingKey(), PickerValue()};
 }
 
