@@ -147,24 +147,25 @@ void MeetingStore::LoadAll()
     Load(std::nullopt);
 }
 
-void MeetingStore::LoadRange(const DateTime& from, const DateTime& until)
+void MeetingStore::LoadRange(const DateTime& from, const DateTime& until,
+                             const std::atomic<bool>* stop)
 {
-    Load(std::pair(from.SerialSeconds(), until.SerialSeconds()));
+    Load(std::pair(from.SerialSeconds(), until.SerialSeconds()), stop);
 }
 
-void MeetingStore::LoadRest()
+void MeetingStore::LoadRest(const std::atomic<bool>* stop)
 {
     if (m_fileIndex) {
         m_written.clear();
         try {
-            LoadFromIndex(std::nullopt);
+            LoadFromIndex(std::nullopt, stop);
             return;
         } catch (const IndexError& e) {
             DropIndex(e.what());
             m_indexPath.clear();
         }
     }
-    LoadAll();
+    Load(std::nullopt, stop);
 }
 
 void MeetingStore::SetRecords(Map records)
@@ -181,7 +182,7 @@ void MeetingStore::SetRecords(Map records)
     m_byDate.Rebuild(m_meetings);
 }
 
-void MeetingStore::Load(SecondsRange range)
+void MeetingStore::Load(SecondsRange range, const std::atomic<bool>* stop)
 {
     ClearRecords();
     m_written.clear();
@@ -197,15 +198,15 @@ void MeetingStore::Load(SecondsRange range)
     }
     if (m_fileIndex) {
         try {
-            m_fileIndex->Update(IndexedFiles::Meetings);
-            LoadFromIndex(range);
+            m_fileIndex->Update(IndexedFiles::Meetings, stop);
+            LoadFromIndex(range, stop);
             return;
         } catch (const IndexError& e) {
             DropIndex(e.what());
             m_indexPath.clear();
         }
     }
-    LoadFromFolder(range);
+    LoadFromFolder(range, stop);
 }
 
 namespace {
@@ -244,7 +245,7 @@ bool MeetingStore::RereadFiles(const std::vector<std::string>& names)
     return true;
 }
 
-void MeetingStore::LoadFromIndex(SecondsRange range)
+void MeetingStore::LoadFromIndex(SecondsRange range, const std::atomic<bool>* stop)
 {
     ClearRecords();
     m_seen.clear();
@@ -255,6 +256,8 @@ void MeetingStore::LoadFromIndex(SecondsRange range)
         range && m_fileIndex->MeetingFilesNamedAfterKeys() ? range : std::nullopt;
     m_fileIndex->ForEachMeetingFile(
         [&](std::string_view name, const std::span<const std::byte>* bytes) {
+            if (stop && *stop)
+                return;
             if (!bytes) {
                 m_notices.TooLarge(JoinPath(m_dir, std::string(name)));
                 return;
@@ -282,12 +285,14 @@ void MeetingStore::LoadFromIndex(SecondsRange range)
     m_byDate.Rebuild(m_meetings);
 }
 
-void MeetingStore::LoadFromFolder(SecondsRange range)
+void MeetingStore::LoadFromFolder(SecondsRange range, const std::atomic<bool>* stop)
 {
     ClearRecords();
     m_seen = ScanMeetingFiles(m_dir);
     Bytes buffer;
     for (const FileStamp& file : m_seen) {
+        if (stop && *stop)
+            break;
         const std::string path = JoinPath(m_dir, file.name);
         const ReadResult read = ReadFileInto(path, buffer, kRecordFileLimit);
         if (read == ReadResult::TooLarge)

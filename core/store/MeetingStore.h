@@ -86,11 +86,13 @@ public:
     void LoadAll();
     // Holds only the meetings with from <= date-time < until, as LoadAll and then dropping the
     // others would; with the index only those records are decoded. For a query of one range,
-    // or to show the shown range first while the rest loads.
-    void LoadRange(const DateTime& from, const DateTime& until);
+    // or to show the shown range first while the rest loads. Once `stop` is set it ends early,
+    // holding part of the records: for a load that is given up.
+    void LoadRange(const DateTime& from, const DateTime& until,
+                   const std::atomic<bool>* stop = nullptr);
     // After LoadRange: every record, from the index as that load checked it, without looking
-    // at the folder again; LoadAll when there is no index.
-    void LoadRest();
+    // at the folder again; LoadAll when there is no index. Ends early as LoadRange does.
+    void LoadRest(const std::atomic<bool>* stop = nullptr);
     // Shows these records until the next load, as a first sight of a store still loading;
     // what this store wrote since it last read every record stands.
     void SetRecords(Map records);
@@ -163,9 +165,9 @@ private:
     void RemoveQuietly(const std::string& path);
     // Seconds from <= date-time < until; everything when not given.
     using SecondsRange = std::optional<std::pair<int64_t, int64_t>>;
-    void Load(SecondsRange range);
-    void LoadFromFolder(SecondsRange range);
-    void LoadFromIndex(SecondsRange range);
+    void Load(SecondsRange range, const std::atomic<bool>* stop = nullptr);
+    void LoadFromFolder(SecondsRange range, const std::atomic<bool>* stop = nullptr);
+    void LoadFromIndex(SecondsRange range, const std::atomic<bool>* stop = nullptr);
     // Takes the records of these meeting files again, each file holding its own key; false
     // when one does not, and everything must be read again.
     bool RereadFiles(const std::vector<std::string>& names);

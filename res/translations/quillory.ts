@@ -460,55 +460,7 @@
 <context>
     <name>CMainFrame</name>
     <message>
-        <source>&amp;File</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Meeting</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;View</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Tools</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Standard</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The date the calendar views show</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ready</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>The command &quot;%1&quot; could not be completed.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The meeting could not be created.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The meeting that was not finished could not be removed.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The meeting could not be deleted.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The meeting editor is not available in this build.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -532,151 +484,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>CAP</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>NUM</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>SCRL</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The meetings could not be read.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message numerus="yes">
-        <source>and %n more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>These files are larger than any meeting file can be and were skipped:
-
-%1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Add &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Modify &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Delete &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Move &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Quick Add &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Undo %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Redo %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Started %1 to synchronize</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The synchronization could not be started.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The program could not be started.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Nothing to synchronize with: no synchronization program is set up.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Reading the meetings...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The index of the meetings cannot be used (%1): the folder is read instead.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>To-Dos</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Date</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Change To-Do of &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Follow-up: </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Review of open to-dos</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The follow-up meeting could not be created.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Follow-up &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The synchronization is still running.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Synchronized with %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>It ended with the exit status %1.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>It ended abnormally.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The synchronization failed.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Reading the other meetings...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Bringing the search index up to date...</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1362,6 +1170,64 @@
     </message>
 </context>
 <context>
+    <name>DatePicker</name>
+    <message>
+        <source>The date the calendar views show</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FrameBars</name>
+    <message>
+        <source>&amp;File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Meeting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CAP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NUM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SCRL</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>GuardedApplication</name>
     <message>
         <source>The action could not be completed.</source>
@@ -1376,6 +1242,84 @@
     </message>
     <message>
         <source>The change could not be redone.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MeetingHistory</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MeetingLifeCycle</name>
+    <message>
+        <source>The meeting editor is not available in this build.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The meeting that was not finished could not be removed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The meeting could not be created.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add &apos;%1&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quick Add &apos;%1&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Follow-up: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Review of open to-dos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The follow-up meeting could not be created.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Follow-up &apos;%1&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify &apos;%1&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The meeting could not be deleted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete &apos;%1&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move &apos;%1&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change To-Do of &apos;%1&apos;</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1403,6 +1347,41 @@
     </message>
     <message>
         <source>%1 %2, %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StoreFollower</name>
+    <message>
+        <source>Reading the meetings...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The meetings could not be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bringing the search index up to date...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading the other meetings...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The index of the meetings cannot be used (%1): the folder is read instead.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>These files are larger than any meeting file can be and were skipped:
+
+%1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1605,6 +1584,45 @@ Please contact support@quillory.tarvelin.org for further queries.</source>
     <message>
         <source>%X</source>
         <extracomment>strftime form of times in exports and search; %X is the system&apos;s own without seconds</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Synchronizer</name>
+    <message>
+        <source>Nothing to synchronize with: no synchronization program is set up.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Started %1 to synchronize</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The synchronization could not be started.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The program could not be started.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The synchronization is still running.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Synchronized with %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It ended with the exit status %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It ended abnormally.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The synchronization failed.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -461,56 +461,8 @@
 <context>
     <name>CMainFrame</name>
     <message>
-        <source>&amp;File</source>
-        <translation>&amp;Datei</translation>
-    </message>
-    <message>
-        <source>&amp;Meeting</source>
-        <translation>Be&amp;sprechung</translation>
-    </message>
-    <message>
-        <source>&amp;View</source>
-        <translation>&amp;Ansicht</translation>
-    </message>
-    <message>
-        <source>&amp;Tools</source>
-        <translation>E&amp;xtras</translation>
-    </message>
-    <message>
-        <source>&amp;Help</source>
-        <translation>&amp;Hilfe</translation>
-    </message>
-    <message>
-        <source>Standard</source>
-        <translation>Standard</translation>
-    </message>
-    <message>
-        <source>The date the calendar views show</source>
-        <translation>Das Datum, das die Kalenderansichten zeigen</translation>
-    </message>
-    <message>
-        <source>Ready</source>
-        <translation>Bereit</translation>
-    </message>
-    <message>
         <source>The command &quot;%1&quot; could not be completed.</source>
         <translation>Der Befehl „%1“ konnte nicht ausgeführt werden.</translation>
-    </message>
-    <message>
-        <source>The meeting could not be created.</source>
-        <translation>Die Besprechung konnte nicht angelegt werden.</translation>
-    </message>
-    <message>
-        <source>The meeting that was not finished could not be removed.</source>
-        <translation>Die nicht fertiggestellte Besprechung konnte nicht entfernt werden.</translation>
-    </message>
-    <message>
-        <source>The meeting could not be deleted.</source>
-        <translation>Die Besprechung konnte nicht gelöscht werden.</translation>
-    </message>
-    <message>
-        <source>The meeting editor is not available in this build.</source>
-        <translation>Der Besprechungseditor ist in dieser Ausgabe nicht verfügbar.</translation>
     </message>
     <message>
         <source>Agenda</source>
@@ -533,155 +485,8 @@
         <translation>Detailansicht</translation>
     </message>
     <message>
-        <source>CAP</source>
-        <translation>GROSS</translation>
-    </message>
-    <message>
-        <source>NUM</source>
-        <translation>NUM</translation>
-    </message>
-    <message>
-        <source>SCRL</source>
-        <translation>ROLL</translation>
-    </message>
-    <message>
-        <source>The meetings could not be read.</source>
-        <translation>Die Besprechungen konnten nicht gelesen werden.</translation>
-    </message>
-    <message numerus="yes">
-        <source>and %n more</source>
-        <translation>
-            <numerusform>und %n weitere</numerusform>
-            <numerusform>und %n weitere</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>These files are larger than any meeting file can be and were skipped:
-
-%1</source>
-        <translation>Diese Dateien sind größer, als eine Besprechungsdatei sein kann, und wurden übersprungen:
-
-%1</translation>
-    </message>
-    <message>
-        <source>&amp;Edit</source>
-        <translation>&amp;Bearbeiten</translation>
-    </message>
-    <message>
-        <source>Add &apos;%1&apos;</source>
-        <translation>„%1“ hinzufügen</translation>
-    </message>
-    <message>
-        <source>Modify &apos;%1&apos;</source>
-        <translation>„%1“ ändern</translation>
-    </message>
-    <message>
-        <source>Delete &apos;%1&apos;</source>
-        <translation>„%1“ löschen</translation>
-    </message>
-    <message>
-        <source>Move &apos;%1&apos;</source>
-        <translation>„%1“ verschieben</translation>
-    </message>
-    <message>
-        <source>Quick Add &apos;%1&apos;</source>
-        <translation>„%1“ schnell hinzufügen</translation>
-    </message>
-    <message>
-        <source>&amp;Undo</source>
-        <translation>&amp;Rückgängig</translation>
-    </message>
-    <message>
-        <source>&amp;Undo %1</source>
-        <translation>&amp;Rückgängig: %1</translation>
-    </message>
-    <message>
-        <source>&amp;Redo</source>
-        <translation>&amp;Wiederholen</translation>
-    </message>
-    <message>
-        <source>&amp;Redo %1</source>
-        <translation>&amp;Wiederholen: %1</translation>
-    </message>
-    <message>
-        <source>Started %1 to synchronize</source>
-        <translation>%1 zum Synchronisieren gestartet</translation>
-    </message>
-    <message>
-        <source>The synchronization could not be started.</source>
-        <translation>Die Synchronisierung konnte nicht gestartet werden.</translation>
-    </message>
-    <message>
-        <source>The program could not be started.</source>
-        <translation>Das Programm konnte nicht gestartet werden.</translation>
-    </message>
-    <message>
-        <source>Nothing to synchronize with: no synchronization program is set up.</source>
-        <translation>Nichts zu synchronisieren: Es ist kein Synchronisierungsprogramm eingerichtet.</translation>
-    </message>
-    <message>
         <source>To-Dos</source>
         <translation>Aufgaben</translation>
-    </message>
-    <message>
-        <source>Date</source>
-        <translation>Datum</translation>
-    </message>
-    <message>
-        <source>Reading the meetings...</source>
-        <translation>Die Besprechungen werden gelesen …</translation>
-    </message>
-    <message>
-        <source>The index of the meetings cannot be used (%1): the folder is read instead.</source>
-        <translation>Der Index der Besprechungen kann nicht verwendet werden (%1): Stattdessen wird der Ordner gelesen.</translation>
-    </message>
-    <message>
-        <source>Change To-Do of &apos;%1&apos;</source>
-        <translation>Aufgabe von „%1“ ändern</translation>
-    </message>
-    <message>
-        <source>Follow-up: </source>
-        <translation>Folgebesprechung: </translation>
-    </message>
-    <message>
-        <source>Review of open to-dos</source>
-        <translation>Durchsicht der offenen Aufgaben</translation>
-    </message>
-    <message>
-        <source>The follow-up meeting could not be created.</source>
-        <translation>Die Folgebesprechung konnte nicht angelegt werden.</translation>
-    </message>
-    <message>
-        <source>Follow-up &apos;%1&apos;</source>
-        <translation>Folgebesprechung zu „%1“</translation>
-    </message>
-    <message>
-        <source>The synchronization is still running.</source>
-        <translation>Die Synchronisierung läuft noch.</translation>
-    </message>
-    <message>
-        <source>Synchronized with %1</source>
-        <translation>Mit %1 synchronisiert</translation>
-    </message>
-    <message>
-        <source>It ended with the exit status %1.</source>
-        <translation>Es wurde mit dem Exit-Status %1 beendet.</translation>
-    </message>
-    <message>
-        <source>It ended abnormally.</source>
-        <translation>Es wurde nicht ordnungsgemäß beendet.</translation>
-    </message>
-    <message>
-        <source>The synchronization failed.</source>
-        <translation>Die Synchronisierung ist fehlgeschlagen.</translation>
-    </message>
-    <message>
-        <source>Reading the other meetings...</source>
-        <translation>Die übrigen Besprechungen werden gelesen …</translation>
-    </message>
-    <message>
-        <source>Bringing the search index up to date...</source>
-        <translation>Der Suchindex wird aktualisiert …</translation>
     </message>
 </context>
 <context>
@@ -1366,6 +1171,64 @@
     </message>
 </context>
 <context>
+    <name>DatePicker</name>
+    <message>
+        <source>The date the calendar views show</source>
+        <translation>Das Datum, das die Kalenderansichten zeigen</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+</context>
+<context>
+    <name>FrameBars</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Meeting</source>
+        <translation>Be&amp;sprechung</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>E&amp;xtras</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Bereit</translation>
+    </message>
+    <message>
+        <source>CAP</source>
+        <translation>GROSS</translation>
+    </message>
+    <message>
+        <source>NUM</source>
+        <translation>NUM</translation>
+    </message>
+    <message>
+        <source>SCRL</source>
+        <translation>ROLL</translation>
+    </message>
+</context>
+<context>
     <name>GuardedApplication</name>
     <message>
         <source>The action could not be completed.</source>
@@ -1381,6 +1244,84 @@
     <message>
         <source>The change could not be redone.</source>
         <translation>Die Änderung konnte nicht wiederholt werden.</translation>
+    </message>
+</context>
+<context>
+    <name>MeetingHistory</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Rückgängig: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Wiederholen</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Wiederholen: %1</translation>
+    </message>
+</context>
+<context>
+    <name>MeetingLifeCycle</name>
+    <message>
+        <source>The meeting editor is not available in this build.</source>
+        <translation>Der Besprechungseditor ist in dieser Ausgabe nicht verfügbar.</translation>
+    </message>
+    <message>
+        <source>The meeting that was not finished could not be removed.</source>
+        <translation>Die nicht fertiggestellte Besprechung konnte nicht entfernt werden.</translation>
+    </message>
+    <message>
+        <source>The meeting could not be created.</source>
+        <translation>Die Besprechung konnte nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>Add &apos;%1&apos;</source>
+        <translation>„%1“ hinzufügen</translation>
+    </message>
+    <message>
+        <source>Quick Add &apos;%1&apos;</source>
+        <translation>„%1“ schnell hinzufügen</translation>
+    </message>
+    <message>
+        <source>Follow-up: </source>
+        <translation>Folgebesprechung: </translation>
+    </message>
+    <message>
+        <source>Review of open to-dos</source>
+        <translation>Durchsicht der offenen Aufgaben</translation>
+    </message>
+    <message>
+        <source>The follow-up meeting could not be created.</source>
+        <translation>Die Folgebesprechung konnte nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>Follow-up &apos;%1&apos;</source>
+        <translation>Folgebesprechung zu „%1“</translation>
+    </message>
+    <message>
+        <source>Modify &apos;%1&apos;</source>
+        <translation>„%1“ ändern</translation>
+    </message>
+    <message>
+        <source>The meeting could not be deleted.</source>
+        <translation>Die Besprechung konnte nicht gelöscht werden.</translation>
+    </message>
+    <message>
+        <source>Delete &apos;%1&apos;</source>
+        <translation>„%1“ löschen</translation>
+    </message>
+    <message>
+        <source>Move &apos;%1&apos;</source>
+        <translation>„%1“ verschieben</translation>
+    </message>
+    <message>
+        <source>Change To-Do of &apos;%1&apos;</source>
+        <translation>Aufgabe von „%1“ ändern</translation>
     </message>
 </context>
 <context>
@@ -1408,6 +1349,44 @@
     <message>
         <source>%1 %2, %3</source>
         <translation>%1 %2, %3</translation>
+    </message>
+</context>
+<context>
+    <name>StoreFollower</name>
+    <message>
+        <source>Reading the meetings...</source>
+        <translation>Die Besprechungen werden gelesen …</translation>
+    </message>
+    <message>
+        <source>The meetings could not be read.</source>
+        <translation>Die Besprechungen konnten nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Bringing the search index up to date...</source>
+        <translation>Der Suchindex wird aktualisiert …</translation>
+    </message>
+    <message>
+        <source>Reading the other meetings...</source>
+        <translation>Die übrigen Besprechungen werden gelesen …</translation>
+    </message>
+    <message>
+        <source>The index of the meetings cannot be used (%1): the folder is read instead.</source>
+        <translation>Der Index der Besprechungen kann nicht verwendet werden (%1): Stattdessen wird der Ordner gelesen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>und %n weitere</numerusform>
+            <numerusform>und %n weitere</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>These files are larger than any meeting file can be and were skipped:
+
+%1</source>
+        <translation>Diese Dateien sind größer, als eine Besprechungsdatei sein kann, und wurden übersprungen:
+
+%1</translation>
     </message>
 </context>
 <context>
@@ -1616,6 +1595,45 @@ Bei weiteren Fragen wenden Sie sich bitte an support@quillory.tarvelin.org.</tra
         <source>%X</source>
         <extracomment>strftime form of times in exports and search; %X is the system&apos;s own without seconds</extracomment>
         <translation>%H:%M</translation>
+    </message>
+</context>
+<context>
+    <name>Synchronizer</name>
+    <message>
+        <source>Nothing to synchronize with: no synchronization program is set up.</source>
+        <translation>Nichts zu synchronisieren: Es ist kein Synchronisierungsprogramm eingerichtet.</translation>
+    </message>
+    <message>
+        <source>Started %1 to synchronize</source>
+        <translation>%1 zum Synchronisieren gestartet</translation>
+    </message>
+    <message>
+        <source>The synchronization could not be started.</source>
+        <translation>Die Synchronisierung konnte nicht gestartet werden.</translation>
+    </message>
+    <message>
+        <source>The program could not be started.</source>
+        <translation>Das Programm konnte nicht gestartet werden.</translation>
+    </message>
+    <message>
+        <source>The synchronization is still running.</source>
+        <translation>Die Synchronisierung läuft noch.</translation>
+    </message>
+    <message>
+        <source>Synchronized with %1</source>
+        <translation>Mit %1 synchronisiert</translation>
+    </message>
+    <message>
+        <source>It ended with the exit status %1.</source>
+        <translation>Es wurde mit dem Exit-Status %1 beendet.</translation>
+    </message>
+    <message>
+        <source>It ended abnormally.</source>
+        <translation>Es wurde nicht ordnungsgemäß beendet.</translation>
+    </message>
+    <message>
+        <source>The synchronization failed.</source>
+        <translation>Die Synchronisierung ist fehlgeschlagen.</translation>
     </message>
 </context>
 <context>

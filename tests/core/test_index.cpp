@@ -410,6 +410,35 @@ TEST_F(IndexTest, AStoppedCheckKeepsWhatItTookAndTheNextFinishes)
     EXPECT_EQ(indexedItems(), kFiles);
 }
 
+// A load given up (the window closing while it loads) ends in either step without reading
+// the records, through the index or the folder; one not given up afterwards takes them all.
+TEST_F(IndexTest, AStoppedLoadEndsWithoutReadingTheRecords)
+{
+    constexpr int kMeetings = 40;
+    {
+        auto writer = Open(false);
+        for (int i = 0; i < kMeetings; ++i)
+            writer->CreateMeeting(Titled("m" + std::to_string(i), kFirstDay.AddDays(i % kDays)));
+    }
+    const DateTime until = kFirstDay.AddDays(kDays);
+    const std::atomic<bool> stop{true};
+    const std::atomic<bool> go{false};
+    for (const bool indexed : {false, true}) {
+        SCOPED_TRACE(indexed ? "indexed" : "scanned");
+        MeetingStore store(dir.Path(), clock);
+        if (indexed)
+            store.UseIndex(indexPath);
+        store.LoadRange(kFirstDay, until, &stop);
+        EXPECT_EQ(store.Size(), 0u);
+        store.LoadRest(&stop);
+        EXPECT_EQ(store.Size(), 0u);
+        store.LoadRange(kFirstDay, until, &go);
+        store.LoadRest(&go);
+        EXPECT_EQ(store.Size(), size_t(kMeetings));
+        EXPECT_EQ(store.HasIndex(), indexed);
+    }
+}
+
 // The program's own writes reach the index at once: checking the folder afterwards finds
 // nothing left to take.
 TEST_F(IndexTest, WritesOfTheProgramLeaveNothingForTheNextCheck)

@@ -9,8 +9,8 @@
 #include "ui/calendar/CalendarWeekList.h"
 #include "ui/common/CommandTable.h"
 #include "ui/common/MeetingEditorService.h"
-#include "ui/export/DetailView.h"
 #include "ui/shell/CaptionBar.h"
+#include "ui/shell/DetailView.h"
 #include "ui/shell/OutlookView.h"
 #include "ui/shell/RightListView.h"
 

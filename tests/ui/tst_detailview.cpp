@@ -7,8 +7,8 @@
 #include "core/store/TextForms.h"
 #include "tests/ui/CalendarTestSupport.h"
 #include "tests/ui/ShellFixture.h"
-#include "ui/export/DetailView.h"
 #include "ui/export/MeetingPrint.h"
+#include "ui/shell/DetailView.h"
 
 #include <QDir>
 #include <QImage>

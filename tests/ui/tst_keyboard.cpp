@@ -6,12 +6,12 @@
 #include "tests/ui/ShellFixture.h"
 #include "ui/common/ImportListDlg.h"
 #include "ui/common/Theme.h"
-#include "ui/export/DetailView.h"
 #include "ui/export/ExportMeetingDlg.h"
 #include "ui/search/AdvanceSearchDlg.h"
 #include "ui/search/SearchResultList.h"
 #include "ui/shell/AboutDlg.h"
 #include "ui/shell/CaptionBar.h"
+#include "ui/shell/DetailView.h"
 #include "ui/shell/OutlookView.h"
 
 #include <QDateEdit>

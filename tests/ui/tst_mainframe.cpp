@@ -4,10 +4,10 @@
 #include "tests/ui/ShellFixture.h"
 #include "ui/calendar/CalendarSheet.h"
 #include "ui/common/MeetingEditorService.h"
-#include "ui/export/DetailView.h"
 #include "ui/search/SearchResultBar.h"
 #include "ui/search/SearchResultList.h"
 #include "ui/shell/CaptionBar.h"
+#include "ui/shell/DetailView.h"
 #include "ui/shell/OutlookView.h"
 #include "ui/shell/PaneLayout.h"
 #include "ui/shell/RightListView.h"
@@ -272,6 +272,32 @@ private slots:
         QCOMPARE(CommandEnabled(cmd::View, state), viewPin);
         QCOMPARE(CommandEnabled(cmd::AddToQuickView, state), viewPin);
         QVERIFY(CommandEnabled(cmd::Add, state));
+    }
+
+    // A pop-up's or key's target: the meeting commands follow its meeting, the others keep
+    // the rules of the window (Export Meeting among them: it acts on the meeting shown).
+    void updateRulesWithATarget_data()
+    {
+        QTest::addColumn<int>("id");
+        QTest::addColumn<bool>("withMeeting");
+        QTest::addColumn<bool>("withoutMeeting");
+        QTest::newRow("Add") << int(cmd::Add) << true << true;
+        QTest::newRow("Modify") << int(cmd::Modify) << true << false;
+        QTest::newRow("View") << int(cmd::View) << true << false;
+        QTest::newRow("Print Preview") << int(cmd::PrintPreview) << true << false;
+        QTest::newRow("Export Meeting") << int(cmd::ExportMeeting) << false << false;
+        QTest::newRow("Today") << int(cmd::Today) << true << true;
+        QTest::newRow("Undo") << int(cmd::Undo) << false << false;
+        QTest::newRow("Refresh") << int(cmd::Refresh) << true << true;
+    }
+    void updateRulesWithATarget()
+    {
+        QFETCH(int, id);
+        QFETCH(bool, withMeeting);
+        QFETCH(bool, withoutMeeting);
+        const CommandState day{.viewMode = ViewMode::Day};
+        QCOMPARE(CommandEnabled(id, day, CommandTarget{"20240305093000", kStartTime}), withMeeting);
+        QCOMPARE(CommandEnabled(id, day, CommandTarget{{}, kStartTime}), withoutMeeting);
     }
 
     void updateRulesOnTheWindow_data()

@@ -8,7 +8,7 @@
 #include "ui/editor/MeetingEditor.h"
 #include "ui/editor/MeetingSheet.h"
 #include "ui/editor/TodoListCtrl.h"
-#include "ui/export/DetailView.h"
+#include "ui/shell/DetailView.h"
 #include "ui/shell/OutlookView.h"
 #include "ui/shell/Settings.h"
 

@@ -5,7 +5,7 @@
 #include "tests/support/TestSupport.h"
 #include "tests/ui/ShellFixture.h"
 #include "ui/editor/MeetingEditor.h"
-#include "ui/export/DetailView.h"
+#include "ui/shell/DetailView.h"
 #include "ui/shell/QuickViewModel.h"
 #include "ui/shell/RightListView.h"
 

@@ -7,12 +7,12 @@
 
 #include "core/store/MeetingFiles.h"
 #include "tests/ui/ShellFixture.h"
-#include "ui/export/DetailView.h"
 #include "ui/export/ExportMeetingDlg.h"
 #include "ui/export/OrganizerDlg.h"
 #include "ui/search/AdvanceSearchDlg.h"
 #include "ui/search/SearchResultBar.h"
 #include "ui/shell/CaptionBar.h"
+#include "ui/shell/DetailView.h"
 #include "ui/shell/OutlookView.h"
 
 #include <QCheckBox>

@@ -5,12 +5,12 @@
 #include "tests/ui/ShellFixture.h"
 #include "ui/common/Commands.h"
 #include "ui/common/Theme.h"
-#include "ui/export/DetailView.h"
 #include "ui/search/AdvanceSearchDlg.h"
 #include "ui/search/SearchResultBar.h"
 #include "ui/search/SearchResultList.h"
 #include "ui/search/SearchScopeText.h"
 #include "ui/shell/CaptionBar.h"
+#include "ui/shell/DetailView.h"
 
 #include <QCheckBox>
 #include <QDateEdit>

@@ -11,6 +11,22 @@
 
 class QAction;
 
+// What a command needs to be enabled, by the update rules.
+enum class CommandNeed {
+    Nothing,
+    Meeting,       // the agenda's selection mark or one meeting's page, its meeting still there
+    MarkedMeeting, // the agenda's selection mark alone, its meeting still there
+    Period,        // a day, week or month to step through: not one meeting's page
+    UndoStep,      // a change to take back
+    RedoStep,      // a change to do again
+};
+
+// A command's row of the table as the update rules and the dispatch read it.
+struct CommandRule {
+    CommandNeed need = CommandNeed::Nothing;
+    bool onTarget = false; // acts on the meeting of a pop-up menu or key, enabled when it has one
+};
+
 // The one action of every command, shared by the menus, the toolbar, the navigation bar, the
 // quick view pane and the pop-up menus of the calendar lists. Its owner runs what the actions
 // trigger and tells the table the state its update rules look at.
@@ -21,6 +37,9 @@ public:
     static constexpr QSize kIconSize{16, 15};
 
     explicit CommandTable(QObject* parent = nullptr);
+
+    // The command's rule in the table; needing nothing for an id without a row.
+    static CommandRule Rule(int id);
 
     // The command's action; null for an id without one.
     QAction* Action(int id) const;

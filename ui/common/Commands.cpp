@@ -1,75 +1,41 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/common/Commands.h"
 
+#include "ui/common/CommandTable.h"
 #include "ui/common/MeetingOperations.h"
 
 bool CommandEnabled(int id, const CommandState& state)
 {
-    const bool agendaSelection = state.viewMode == ViewMode::Agenda && state.agendaSelection;
+    const bool marked = state.viewMode == ViewMode::Agenda && state.agendaSelection;
     const bool detail = state.viewMode == ViewMode::Detail;
-    switch (id) {
-    case cmd::Modify:
-    case cmd::Delete:
-    case cmd::ExportMeeting:
-    case cmd::FollowUp:
-    case cmd::SendInvitation:
-    case cmd::SendMinutes:
-    case cmd::Print:
-    case cmd::PrintPreview:
-        return (agendaSelection || detail) && !state.meetingGone;
-    case cmd::View:
-    case cmd::AddToQuickView:
-        return agendaSelection && !state.meetingGone;
-    case cmd::Today:
-    case cmd::Previous:
-    case cmd::Next:
-        return !detail; // one meeting's page has no period to move
-    case cmd::Undo:
-        return state.canUndo;
-    case cmd::Redo:
-        return state.canRedo;
-    default:
+    switch (CommandTable::Rule(id).need) {
+    case CommandNeed::Nothing:
         return true;
+    case CommandNeed::Meeting:
+        return (marked || detail) && !state.meetingGone;
+    case CommandNeed::MarkedMeeting:
+        return marked && !state.meetingGone;
+    case CommandNeed::Period:
+        return !detail; // one meeting's page has no period to move
+    case CommandNeed::UndoStep:
+        return state.canUndo;
+    case CommandNeed::RedoStep:
+        return state.canRedo;
     }
+    return true;
 }
 
 bool CommandEnabled(int id, const CommandState& state, const CommandTarget& target)
 {
-    switch (id) {
-    case cmd::Add:
-        return true;
-    case cmd::Modify:
-    case cmd::Delete:
-    case cmd::View:
-    case cmd::AddToQuickView:
-    case cmd::FollowUp:
-    case cmd::SendInvitation:
-    case cmd::SendMinutes:
-    case cmd::Print:
-    case cmd::PrintPreview:
-        return !target.key.empty();
-    default:
+    if (!CommandTable::Rule(id).onTarget)
         return CommandEnabled(id, state);
-    }
+    return !IsMeetingCommand(id) || !target.key.empty();
 }
 
 bool IsMeetingCommand(int id)
 {
-    switch (id) {
-    case cmd::Modify:
-    case cmd::Delete:
-    case cmd::View:
-    case cmd::AddToQuickView:
-    case cmd::ExportMeeting:
-    case cmd::FollowUp:
-    case cmd::SendInvitation:
-    case cmd::SendMinutes:
-    case cmd::Print:
-    case cmd::PrintPreview:
-        return true;
-    default:
-        return false;
-    }
+    const CommandNeed need = CommandTable::Rule(id).need;
+    return need == CommandNeed::Meeting || need == CommandNeed::MarkedMeeting;
 }
 
 bool RunMeetingCommand(MeetingOperations& operations, int id, const CommandTarget& target)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "ui/common/Theme.h"
+#include "ui/shell/StoreLoad.h"
 
 #include <string>
 
@@ -31,4 +32,9 @@ public:
     virtual qul::CalendarStore& Calendar() = 0;
     // Whether the window first paints and then fills itself from a load in another thread.
     virtual bool LoadsInBackground() const { return false; }
+    // What that load reads, in order, for a window that opens on the weeks from `first`.
+    virtual StoreLoad::Steps LoadSteps(const qul::DateTime& first) const
+    {
+        return StoreLoad::ReadingFrom(first);
+    }
 };

@@ -4,17 +4,17 @@
 #include "ui/common/Commands.h"
 #include "ui/common/MeetingOperations.h"
 #include "ui/common/Theme.h"
+#include "ui/shell/DatePicker.h"
+#include "ui/shell/FrameViews.h"
 #include "ui/shell/Settings.h"
+#include "ui/shell/StoreFollower.h"
 
 #include <QMainWindow>
-#include <QTime>
-#include <atomic>
-#include <exception>
+#include <functional>
 #include <memory>
-#include <set>
 #include <string>
+#include <unordered_map>
 
-class QProcess;
 class CCalendarPage;
 class CCaptionBar;
 class CDetailView;
@@ -23,25 +23,27 @@ class CRightListView;
 class CSearchResultBar;
 class CSearchResultList;
 class CommandTable;
-class FolderWatcher;
+class FrameSearch;
 class FrameHost;
 class MeetingEditorService;
+class MeetingHistory;
+class MeetingLifeCycle;
 class QAction;
 class QDateEdit;
 class QSplitter;
-class QThread;
 class QToolBar;
 class QUndoStack;
 class QuickViewModel;
+class Synchronizer;
 namespace qul {
 class MeetingStore;
 struct MeetingFileSet;
 } // namespace qul
 
 // The one top-level window: toolbar with the date picker, caption bar, the three panes, the
-// "Search Results" bar and the status bar; it runs every command of the command table and
-// offers the meeting operations to the views.
-class CMainFrame : public QMainWindow, public MeetingOperations {
+// "Search Results" bar and the status bar. It puts its parts together and runs every command
+// of the command table through the handler registered for it.
+class CMainFrame : public QMainWindow, public MeetingOperations, private FrameViews {
     Q_OBJECT
 public:
     CMainFrame(FrameHost& app, qul::MeetingStore& store, MeetingEditorService* editor,
@@ -62,21 +64,21 @@ public:
     void MeetingChanged(const qul::MeetingFileSet& before) override;
 
     // Returns once the load started with the window has been taken in, or has shown every
-    // record when that is all the command needs; events are served meanwhile. Commands over
-    // the whole store call it first.
-    enum class StoreNeed { Records, Everything };
-    void WaitForStore(StoreNeed need = StoreNeed::Everything);
-    bool Loading() const { return m_loader != nullptr; }
+    // record when that is all the command needs; events but the user's input are served
+    // meanwhile. Commands over the whole store call it first; false when the wait was cut
+    // short and the command is not to go on.
+    using StoreNeed = StoreLoad::Need;
+    bool WaitForStore(StoreNeed need = StoreNeed::Everything);
+    bool Loading() const { return m_follower->Loading(); }
 
     // Runs a command of the table inside the one failure guard: on the target of the pop-up or
-    // key that triggered it, else on the current meeting.
+    // key that triggered it, else on the current meeting. Refused while another command waits
+    // for the store.
     void OnCommand(int id);
     // The command's action in the table.
     QAction* Action(int id) const;
     // The meeting a command acts on: the agenda selection mark, or the meeting shown.
     std::string CurrentMeetingKey() const;
-    // The quick-add form; the new meeting's date becomes the calendar's.
-    void QuickAdd();
 
     // Puts back the bars, the results bar's height, the view, the date and the window's place
     // as last left; false when no place was kept or it is off every screen, for the caller to
@@ -84,10 +86,10 @@ public:
     bool RestoreWindow();
 
     QuickViewModel& QuickViewList() const { return *m_quickView; }
-    QUndoStack& UndoStack() const { return *m_undo; }
+    QUndoStack& UndoStack() const;
 
     // The date picker's full value: the date shown and the time of day it holds.
-    qul::DateTime PickerValue() const;
+    qul::DateTime PickerValue() const override;
     void SetPickerValue(const qul::DateTime& value);
     QString PickerFormat() const;
     int FirstSize() const { return m_first; }
@@ -111,81 +113,53 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    using CommandHandler = std::function<void(const CommandTarget& target)>;
+    // Every command's handler, in one place.
+    void RegisterCommands();
     void RunCommand(int id);
-    // Writes the meeting that follows `key` and opens the wizard on it; cancelled, it goes.
-    void FollowUpMeeting(const std::string& key);
     void PrintMeeting(const std::string& key, bool preview);
-    // Offers the change of the meeting since `before` to undo; `what` names it, "%1" the title.
-    void RecordChange(const QString& what, const qul::MeetingFileSet& before);
-    // The views and the quick view after undo or redo put a meeting's files back.
-    void AfterUndoRedo(const std::string& key);
-    void UpdateUndoTexts();
-    bool MiddlePaneHasFocus() const;
-    void CreateMenus();
-    void CreateToolBar();
-    void CreateStatusBar();
-    void CreatePanes();
-    // Reads the folder again; whatever it holds, the window goes on with what could be read.
-    void LoadStore();
-    void StartLoad();
-    void FinishLoad();
-    // One message for the files the readers passed over since the last one.
-    void TellSkippedFiles();
-    // Another program changed the folder: the views show the files as they are now.
-    void OnFolderChanged();
-    void WatchFolder();
-    void LayOutColumns();
+
+    // FrameViews, as the parts see the frame.
+    FrameViews& Views() { return *this; }
+    QWidget* Window() override { return this; }
+    CCalendarPage& CalendarPage() const override { return *Page(); }
+    void SetViewMode(ViewMode mode) override;
+    void ShowChangedMeetings(bool keepSelection) override;
+    // A meeting command on a meeting whose files are gone: says so, unpins it, and is refused.
+    bool RefusedAsGone(int id, const std::string& key) override;
     // Enables the commands by the update rules; runs when the view or the agenda selection
     // changes.
-    void UpdateCommandUi();
+    void UpdateCommandUi() override;
+
+    bool MiddlePaneHasFocus() const;
+    void CreatePanes();
+    void LayOutColumns();
     CommandState State() const;
-    // A meeting command on a meeting whose files are gone: says so, unpins it, and is refused.
-    bool RefusedAsGone(int id, const std::string& key);
     // What the meeting commands of the menus and the toolbar act on.
     CommandTarget CurrentTarget(int id) const;
     // The quick view list, the pane sizes and the working directory, once.
     void SaveSettings();
     settings::WindowSettings WindowNow() const;
-    void SetViewMode(ViewMode mode);
     void SetCaption(ViewMode mode);
     void OnViewSwitched(ViewMode mode);
     void OnSplitterMoved(int pos, int index);
     void ApplyStyle(Look look);
-    void Synchronize();
-    // Runs "vdirsyncer sync" beside the window and reports how it ended.
-    void SyncWithVdirsyncer(const QString& program);
     void RunPreference();
-    void Go();
-    void AdvancedSearch();
-    // Fills the results list for the find box's text over what the current view shows.
-    void RunSearch(bool advanced);
 
     FrameHost& m_app;
     qul::MeetingStore& m_store;
-    MeetingEditorService* m_editor;
     CommandTable* m_commands;
     QuickViewModel* m_quickView;
-    QUndoStack* m_undo;
-    // The pinned meetings a delete unpinned, pinned again when the delete is undone.
-    std::set<std::string> m_unpinnedByDelete;
-    FolderWatcher* m_folderWatcher = nullptr;
-    QProcess* m_sync = nullptr; // the running vdirsyncer, if any
+    std::unordered_map<int, CommandHandler> m_handlers;
 
     int m_first;
     int m_second;
     QSize m_recorded;
     bool m_layoutReady = false;
-    // The load in another thread and the store it fills, while it runs.
-    QThread* m_loader = nullptr;
-    std::shared_ptr<qul::MeetingStore> m_loaded;
-    std::exception_ptr m_loadError;
-    bool m_recordsLoaded = false;        // every record shown while the index is still checked
-    std::atomic<bool> m_stopLoad{false}; // closing or loading again: the check may end early
     bool m_saved = false;
-    QTime m_pickerTime;
 
     QToolBar* m_toolBar = nullptr;
-    QDateEdit* m_picker = nullptr;
+    DatePicker* m_picker = nullptr;
     CCaptionBar* m_caption = nullptr;
     QSplitter* m_splitter = nullptr;
     COutlookView* m_navigation = nullptr;
@@ -193,4 +167,11 @@ private:
     CRightListView* m_quick = nullptr;
     CSearchResultBar* m_searchBar = nullptr;
     CSearchResultList* m_searchResults = nullptr;
+
+    // The parts that act for the frame; they go first when it goes, in the destructor.
+    std::unique_ptr<StoreFollower> m_follower;
+    std::unique_ptr<FrameSearch> m_search;
+    std::unique_ptr<MeetingHistory> m_history;
+    std::unique_ptr<MeetingLifeCycle> m_cycle;
+    std::unique_ptr<Synchronizer> m_sync;
 };

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/export/DetailView.h"
+#include "ui/shell/DetailView.h"
 
 #include "core/export/MeetingPage.h"
 #include "core/export/ProgramFolders.h"
