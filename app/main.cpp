@@ -2,7 +2,7 @@
 #include "core/store/Clock.h"
 #include "ui/common/GuardedApplication.h"
 #include "ui/editor/MeetingEditor.h"
-#include "ui/shell/QulApp.h"
+#include "ui/shell/Application.h"
 #include "ui/shell/Translations.h"
 
 #include <QApplication>
@@ -22,7 +22,7 @@ int main(int argc, char** argv)
     InstallTranslations(QLocale(), TranslationsFolder());
 
     qul::SystemClock clock;
-    CQulApp quillory(clock);
+    Application quillory(clock);
     MeetingEditor editor(&quillory.Calendar(), &quillory.Calendar());
     quillory.SetEditorService(&editor);
     if (!quillory.InitInstance())

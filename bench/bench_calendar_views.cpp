@@ -62,25 +62,25 @@ template <class List> void BM_Refill(benchmark::State& state)
     state.counters["meetings"] = static_cast<double>(context.store.Size());
 }
 
-BENCHMARK(BM_Refill<CCalendarAgendaList>)
+BENCHMARK(BM_Refill<CalendarAgendaList>)
     ->Name("Refill/agenda")
     ->Arg(0)
     ->Arg(1)
     ->ArgName("paint")
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Refill<CCalendarDayList>)
+BENCHMARK(BM_Refill<CalendarDayList>)
     ->Name("Refill/day")
     ->Arg(0)
     ->Arg(1)
     ->ArgName("paint")
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Refill<CCalendarWeekList>)
+BENCHMARK(BM_Refill<CalendarWeekList>)
     ->Name("Refill/week")
     ->Arg(0)
     ->Arg(1)
     ->ArgName("paint")
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Refill<CCalendarMonthList>)
+BENCHMARK(BM_Refill<CalendarMonthList>)
     ->Name("Refill/month")
     ->Arg(0)
     ->Arg(1)
@@ -93,7 +93,7 @@ void BM_TodoView(benchmark::State& state)
     NoOperations operations;
     CommandTable commands;
     CalendarContext context{qul::bench::LoadedStore(kMeetings), operations, commands};
-    CTodoListView view(context);
+    TodoListView view(context);
     view.resize(700, 600);
     view.show();
     const bool paint = state.range(0) != 0;

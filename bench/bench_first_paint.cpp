@@ -3,8 +3,8 @@
 // for one working folder; run offscreen.
 #include "core/store/Clock.h"
 #include "core/store/MeetingStore.h"
+#include "ui/shell/Application.h"
 #include "ui/shell/MainFrame.h"
-#include "ui/shell/QulApp.h"
 #include "ui/shell/Settings.h"
 
 #include <QApplication>
@@ -42,13 +42,13 @@ int main(int argc, char** argv)
     PaintSpy spy;
     app.installEventFilter(&spy);
     qul::SystemClock clock;
-    CQulApp program(clock);
+    Application program(clock);
     if (!program.InitInstance())
         return 2;
     while (!spy.painted)
         app.processEvents(QEventLoop::WaitForMoreEvents);
     const qint64 painted = timer.elapsed();
-    program.MainFrame()->WaitForStore();
+    program.Frame()->WaitForStore();
     std::cout << "first paint " << painted << " ms, filled " << timer.elapsed() << " ms, "
               << program.Store().Size() << " meetings\n";
     return 0;

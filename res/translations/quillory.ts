@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1">
 <context>
-    <name>CAboutDlg</name>
+    <name>AboutDlg</name>
     <message>
         <source>About Quillory</source>
         <translation type="unfinished"></translation>
@@ -13,7 +13,7 @@
     </message>
 </context>
 <context>
-    <name>CAdvanceSearchDlg</name>
+    <name>AdvanceSearchDlg</name>
     <message>
         <source>Te&amp;xt To be Searched</source>
         <translation type="unfinished"></translation>
@@ -80,7 +80,7 @@
     </message>
 </context>
 <context>
-    <name>CAgendaItemDlg</name>
+    <name>AgendaItemDlg</name>
     <message>
         <source>Agenda</source>
         <translation type="unfinished"></translation>
@@ -99,7 +99,7 @@
     </message>
 </context>
 <context>
-    <name>CAgendaPage</name>
+    <name>AgendaPage</name>
     <message>
         <source>Delete the selected Meeting agenda?</source>
         <translation type="unfinished"></translation>
@@ -118,7 +118,14 @@
     </message>
 </context>
 <context>
-    <name>CAttendeesPage</name>
+    <name>Application</name>
+    <message>
+        <source>Quillory keeps the meetings in a working directory and cannot start without one. Start it again and select a directory.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AttendeesPage</name>
     <message>
         <source>Delete the selected Meeting Attendee?</source>
         <translation type="unfinished"></translation>
@@ -145,811 +152,6 @@
     </message>
     <message>
         <source>New Attendee</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>CCalendarPage</name>
-    <message>
-        <source>Calendar</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>dddd, MMMM d, yyyy</source>
-        <comment>date format</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 – %2</source>
-        <comment>a week across a year end</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>MMM d, yyyy</source>
-        <comment>date format</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>d</source>
-        <comment>date format</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>MMM d</source>
-        <comment>date format</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 – %2, %3</source>
-        <comment>first day, last day, year of a week</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>MMMM yyyy</source>
-        <comment>date format</comment>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>CCalendarWeekList</name>
-    <message>
-        <source>%1 %2</source>
-        <comment>weekday and day of the month</comment>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>CCaptionBar</name>
-    <message>
-        <source>Day View</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Go</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Click to begin Search</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Adv Search</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>F&amp;ind:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Advanced Search</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>CDetailView</name>
-    <message>
-        <source>Date and time:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Venue:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;This meeting no longer exists.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Meeting Details</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Follows: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Follow-ups: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The meeting&apos;s page could not be shown.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>CDocumentItemDlg</name>
-    <message>
-        <source>Document </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Choose the file</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Name</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>File &amp;Path</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>All Files (*)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Discard the changes to this document?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Type the path of the document or choose it.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The file &apos;%1&apos; does not exist. Keep this path?</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>CDocumentPage</name>
-    <message>
-        <source>Delete the selected Meeting Document?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Open</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Document</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Meeting Documents</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Add Documents for the Current Meeting</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>CExportMeetingDlg</name>
-    <message>
-        <source>Export Meeting</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Export Meeting to</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Adobe Portable Document Format (PDF)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>HTML Format</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Plain Format</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Rich Format</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Generate PDF</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Office Documents</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Word Document</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Spreadsheet</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Meeting Re&amp;quest</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>CImportListDlg</name>
-    <message>
-        <source>Meetings</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Date</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Notes</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Contacts</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Import</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Import Notes from Calendar</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Import Contacts from Calendar</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Import Meetings from Calendar</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Status</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Repeats</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Already imported</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message numerus="yes">
-        <source>%n event(s) without a start could not be listed.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-        </translation>
-    </message>
-</context>
-<context>
-    <name>CItemPage</name>
-    <message>
-        <source>&amp;Add</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Mod</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Del</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Up</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Do&amp;wn</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Full Text of the Marked Row</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>CMainFrame</name>
-    <message>
-        <source>The command &quot;%1&quot; could not be completed.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Agenda</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Day View</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Week View</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Month View</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Detail View</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>To-Dos</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>CMeetingDetailPage</name>
-    <message>
-        <source>The note could not be exported.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Choose the meeting icon</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Import</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Export</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Title</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Meeting Id</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Date</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Venue</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Presided By</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>I&amp;con</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>N&amp;otes</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Meeting Detail</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Exported the notes of &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The notes were not exported: no calendar store is available.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Calendar Notes</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>CMeetingSheet</name>
-    <message>
-        <source>OK</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Modify Meeting</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; changed on disk since you opened it. Overwrite it with your changes?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Overwrite</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Reload</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Reload drops your changes and opens the meeting as it is on disk now.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Discard the new meeting?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Discard the changes to &apos;%1&apos;?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Meeting Pages</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>CMinuteItemDlg</name>
-    <message>
-        <source>&amp;Minute</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Discard the changes to this minute?</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>COrganizerDlg</name>
-    <message>
-        <source>Meeting Request</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>A meeting request names who sends it. Your name and mail address are kept for the next requests and can be changed in the Preference dialog.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>COrganizerFields</name>
-    <message>
-        <source>name@example.org</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Your &amp;name:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Your mail &amp;address:</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>COutlookView</name>
-    <message>
-        <source>Views</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Agenda</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Day</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Week</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Month</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Meetings</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Modify</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Options</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Style 2003</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Style XP</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tools</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Synchronize</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Preference</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Import From Calendar</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>To-Dos</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Navigation</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>CPreferenceDlg</name>
-    <message>
-        <source>Preference</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Select Working Directory</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Current Working Directory</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Browse...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Pick a Directory</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Selected Working Directory</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Meeting Requests</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>CQuickAddPage</name>
-    <message>
-        <source>&amp;Title</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Date</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Venue</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>CQuickSheet</name>
-    <message>
-        <source>The meeting could not be saved.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Quickly Add a Meeting</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Add Meeting</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Discard the new meeting?</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>CQulApp</name>
-    <message>
-        <source>Quillory keeps the meetings in a working directory and cannot start without one. Start it again and select a directory.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>CQulPage</name>
-    <message>
-        <source>Delete the selected Meeting Minute?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Minutes</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Meeting Minutes</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Add Minutes for the current meeting.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>CRightListView</name>
-    <message>
-        <source>Remove</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Remove the shortcut from Quick View Pane?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>QuickAdd</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Export Meeting</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Are you sure you want to close Quillory?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Quick View</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>CSearchResultBar</name>
-    <message>
-        <source>Search Results</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>CSelectIconDlg</name>
-    <message>
-        <source>Select Meeting Icon</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Icon %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>CSheetPage</name>
-    <message>
-        <source>The meeting could not be saved.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>CTodoItemDlg</name>
-    <message>
-        <source>Todo</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Low</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Medium</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>High</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Done</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Todo</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Priority</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Discard the changes to this to-do?</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>CTodoListCtrl</name>
-    <message>
-        <source>Todo</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>CTodoListView</name>
-    <message>
-        <source>&amp;Open only</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Hi&amp;gh priority</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Fi&amp;lter:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Text of the to-do or title of the meeting</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The to-do could not be changed.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Another program has changed the to-dos of this meeting. The list now shows them as they are.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>CTodoPage</name>
-    <message>
-        <source>Delete the selected Meeting Todo?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Todo</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Meeting Todos</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Add Todos for the current meeting</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1019,6 +221,83 @@
     <message>
         <source>S</source>
         <comment>Saturday</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CalendarPage</name>
+    <message>
+        <source>Calendar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dddd, MMMM d, yyyy</source>
+        <comment>date format</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 – %2</source>
+        <comment>a week across a year end</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MMM d, yyyy</source>
+        <comment>date format</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>d</source>
+        <comment>date format</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MMM d</source>
+        <comment>date format</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 – %2, %3</source>
+        <comment>first day, last day, year of a week</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MMMM yyyy</source>
+        <comment>date format</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CalendarWeekList</name>
+    <message>
+        <source>%1 %2</source>
+        <comment>weekday and day of the month</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CaptionBar</name>
+    <message>
+        <source>Day View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click to begin Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adv Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>F&amp;ind:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Advanced Search</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1181,6 +460,154 @@
     </message>
 </context>
 <context>
+    <name>DetailView</name>
+    <message>
+        <source>Date and time:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Venue:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;This meeting no longer exists.&lt;/p&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Meeting Details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Follows: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Follow-ups: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The meeting&apos;s page could not be shown.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DocumentItemDlg</name>
+    <message>
+        <source>Document </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose the file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File &amp;Path</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Discard the changes to this document?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type the path of the document or choose it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file &apos;%1&apos; does not exist. Keep this path?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DocumentPage</name>
+    <message>
+        <source>Delete the selected Meeting Document?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Document</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Meeting Documents</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Documents for the Current Meeting</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ExportMeetingDlg</name>
+    <message>
+        <source>Export Meeting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Meeting to</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adobe Portable Document Format (PDF)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HTML Format</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Plain Format</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Rich Format</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Generate PDF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Office Documents</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Word Document</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Spreadsheet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Meeting Re&amp;quest</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>FrameBars</name>
     <message>
         <source>&amp;File</source>
@@ -1235,6 +662,121 @@
     </message>
 </context>
 <context>
+    <name>ImportListDlg</name>
+    <message>
+        <source>Meetings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contacts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Import</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import Notes from Calendar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import Contacts from Calendar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import Meetings from Calendar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Repeats</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Already imported</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n event(s) without a start could not be listed.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ItemPage</name>
+    <message>
+        <source>&amp;Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Mod</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Del</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do&amp;wn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Full Text of the Marked Row</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MainFrame</name>
+    <message>
+        <source>The command &quot;%1&quot; could not be completed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Agenda</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Day View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Week View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Month View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Detail View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To-Dos</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MeetingChange</name>
     <message>
         <source>The change could not be undone.</source>
@@ -1242,6 +784,69 @@
     </message>
     <message>
         <source>The change could not be redone.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MeetingDetailPage</name>
+    <message>
+        <source>The note could not be exported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose the meeting icon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Import</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Title</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Meeting Id</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Venue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Presided By</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>I&amp;con</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>N&amp;otes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Meeting Detail</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exported the notes of &apos;%1&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The notes were not exported: no calendar store is available.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calendar Notes</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1324,6 +929,295 @@
     </message>
 </context>
 <context>
+    <name>MeetingSheet</name>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify Meeting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; changed on disk since you opened it. Overwrite it with your changes?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reload drops your changes and opens the meeting as it is on disk now.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Discard the new meeting?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Discard the changes to &apos;%1&apos;?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Meeting Pages</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MinuteItemDlg</name>
+    <message>
+        <source>&amp;Minute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Discard the changes to this minute?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MinutesPage</name>
+    <message>
+        <source>Delete the selected Meeting Minute?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Meeting Minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Minutes for the current meeting.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NavigationBar</name>
+    <message>
+        <source>Views</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Agenda</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Week</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Meetings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Style 2003</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Style XP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Synchronize</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preference</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import From Calendar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To-Dos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Navigation</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OrganizerDlg</name>
+    <message>
+        <source>Meeting Request</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A meeting request names who sends it. Your name and mail address are kept for the next requests and can be changed in the Preference dialog.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OrganizerFields</name>
+    <message>
+        <source>name@example.org</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your &amp;name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your mail &amp;address:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PreferenceDlg</name>
+    <message>
+        <source>Preference</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Working Directory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current Working Directory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Browse...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pick a Directory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selected Working Directory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Meeting Requests</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QuickAddPage</name>
+    <message>
+        <source>&amp;Title</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Venue</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QuickSheet</name>
+    <message>
+        <source>The meeting could not be saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quickly Add a Meeting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Meeting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Discard the new meeting?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QuickViewPane</name>
+    <message>
+        <source>Remove</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove the shortcut from Quick View Pane?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>QuickAdd</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Meeting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to close Quillory?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quick View</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SearchResultBar</name>
+    <message>
+        <source>Search Results</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SearchScope</name>
     <message>
         <source>on %1</source>
@@ -1347,6 +1241,24 @@
     </message>
     <message>
         <source>%1 %2, %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SelectIconDlg</name>
+    <message>
+        <source>Select Meeting Icon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Icon %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SheetPage</name>
+    <message>
+        <source>The meeting could not be saved.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1627,6 +1539,48 @@ Please contact support@quillory.tarvelin.org for further queries.</source>
     </message>
 </context>
 <context>
+    <name>TodoItemDlg</name>
+    <message>
+        <source>Todo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Todo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Priority</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Discard the changes to this to-do?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TodoItemList</name>
+    <message>
+        <source>Todo</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TodoListModel</name>
     <message>
         <source>Low</source>
@@ -1658,6 +1612,52 @@ Please contact support@quillory.tarvelin.org for further queries.</source>
     </message>
     <message>
         <source>Medium</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TodoListView</name>
+    <message>
+        <source>&amp;Open only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hi&amp;gh priority</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fi&amp;lter:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text of the to-do or title of the meeting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The to-do could not be changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Another program has changed the to-dos of this meeting. The list now shows them as they are.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TodoPage</name>
+    <message>
+        <source>Delete the selected Meeting Todo?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Todo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Meeting Todos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Todos for the current meeting</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

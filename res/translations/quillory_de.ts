@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
-    <name>CAboutDlg</name>
+    <name>AboutDlg</name>
     <message>
         <source>About Quillory</source>
         <translation>Über Quillory</translation>
@@ -13,7 +13,7 @@
     </message>
 </context>
 <context>
-    <name>CAdvanceSearchDlg</name>
+    <name>AdvanceSearchDlg</name>
     <message>
         <source>Te&amp;xt To be Searched</source>
         <translation>Gesuchter &amp;Text</translation>
@@ -80,7 +80,7 @@
     </message>
 </context>
 <context>
-    <name>CAgendaItemDlg</name>
+    <name>AgendaItemDlg</name>
     <message>
         <source>Agenda</source>
         <translation>Tagesordnung</translation>
@@ -99,7 +99,7 @@
     </message>
 </context>
 <context>
-    <name>CAgendaPage</name>
+    <name>AgendaPage</name>
     <message>
         <source>Delete the selected Meeting agenda?</source>
         <translation>Den ausgewählten Tagesordnungspunkt löschen?</translation>
@@ -118,7 +118,14 @@
     </message>
 </context>
 <context>
-    <name>CAttendeesPage</name>
+    <name>Application</name>
+    <message>
+        <source>Quillory keeps the meetings in a working directory and cannot start without one. Start it again and select a directory.</source>
+        <translation>Quillory speichert die Besprechungen in einem Arbeitsordner und kann ohne ihn nicht starten. Starten Sie es erneut und wählen Sie einen Ordner aus.</translation>
+    </message>
+</context>
+<context>
+    <name>AttendeesPage</name>
     <message>
         <source>Delete the selected Meeting Attendee?</source>
         <translation>Den ausgewählten Teilnehmer löschen?</translation>
@@ -146,812 +153,6 @@
     <message>
         <source>New Attendee</source>
         <translation>Neuer Teilnehmer</translation>
-    </message>
-</context>
-<context>
-    <name>CCalendarPage</name>
-    <message>
-        <source>Calendar</source>
-        <translation>Kalender</translation>
-    </message>
-    <message>
-        <source>dddd, MMMM d, yyyy</source>
-        <comment>date format</comment>
-        <translation>dddd, d. MMMM yyyy</translation>
-    </message>
-    <message>
-        <source>%1 – %2</source>
-        <comment>a week across a year end</comment>
-        <translation>%1 – %2</translation>
-    </message>
-    <message>
-        <source>MMM d, yyyy</source>
-        <comment>date format</comment>
-        <translation>d. MMM yyyy</translation>
-    </message>
-    <message>
-        <source>d</source>
-        <comment>date format</comment>
-        <translation>d. MMM</translation>
-    </message>
-    <message>
-        <source>MMM d</source>
-        <comment>date format</comment>
-        <translation>d. MMM</translation>
-    </message>
-    <message>
-        <source>%1 – %2, %3</source>
-        <comment>first day, last day, year of a week</comment>
-        <translation>%1 – %2 %3</translation>
-    </message>
-    <message>
-        <source>MMMM yyyy</source>
-        <comment>date format</comment>
-        <translation>MMMM yyyy</translation>
-    </message>
-</context>
-<context>
-    <name>CCalendarWeekList</name>
-    <message>
-        <source>%1 %2</source>
-        <comment>weekday and day of the month</comment>
-        <translation>%1 %2.</translation>
-    </message>
-</context>
-<context>
-    <name>CCaptionBar</name>
-    <message>
-        <source>Day View</source>
-        <translation>Tagesansicht</translation>
-    </message>
-    <message>
-        <source>Go</source>
-        <translation>Los</translation>
-    </message>
-    <message>
-        <source>Click to begin Search</source>
-        <translation>Klicken, um die Suche zu beginnen</translation>
-    </message>
-    <message>
-        <source>Adv Search</source>
-        <translation>Erw. Suche</translation>
-    </message>
-    <message>
-        <source>F&amp;ind:</source>
-        <translation>S&amp;uchen:</translation>
-    </message>
-    <message>
-        <source>Advanced Search</source>
-        <translation>Erweiterte Suche</translation>
-    </message>
-</context>
-<context>
-    <name>CDetailView</name>
-    <message>
-        <source>Date and time:</source>
-        <translation>Datum und Uhrzeit:</translation>
-    </message>
-    <message>
-        <source>Venue:</source>
-        <translation>Ort:</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;This meeting no longer exists.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Diese Besprechung gibt es nicht mehr.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>Meeting Details</source>
-        <translation>Besprechungsangaben</translation>
-    </message>
-    <message>
-        <source>Follows: %1</source>
-        <translation>Folgt auf: %1</translation>
-    </message>
-    <message>
-        <source>Follow-ups: %1</source>
-        <translation>Folgebesprechungen: %1</translation>
-    </message>
-    <message>
-        <source>The meeting&apos;s page could not be shown.</source>
-        <translation>Die Seite der Besprechung konnte nicht angezeigt werden.</translation>
-    </message>
-</context>
-<context>
-    <name>CDocumentItemDlg</name>
-    <message>
-        <source>Document </source>
-        <translation>Dokument </translation>
-    </message>
-    <message>
-        <source>Choose the file</source>
-        <translation>Datei auswählen</translation>
-    </message>
-    <message>
-        <source>&amp;Name</source>
-        <translation>&amp;Name</translation>
-    </message>
-    <message>
-        <source>File &amp;Path</source>
-        <translation>Datei&amp;pfad</translation>
-    </message>
-    <message>
-        <source>All Files (*)</source>
-        <translation>Alle Dateien (*)</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
-        <source>Discard the changes to this document?</source>
-        <translation>Die Änderungen an diesem Dokument verwerfen?</translation>
-    </message>
-    <message>
-        <source>Type the path of the document or choose it.</source>
-        <translation>Geben Sie den Pfad des Dokuments ein oder wählen Sie es aus.</translation>
-    </message>
-    <message>
-        <source>The file &apos;%1&apos; does not exist. Keep this path?</source>
-        <translation>Die Datei „%1“ existiert nicht. Diesen Pfad trotzdem behalten?</translation>
-    </message>
-</context>
-<context>
-    <name>CDocumentPage</name>
-    <message>
-        <source>Delete the selected Meeting Document?</source>
-        <translation>Das ausgewählte Dokument löschen?</translation>
-    </message>
-    <message>
-        <source>&amp;Open</source>
-        <translation>Ö&amp;ffnen</translation>
-    </message>
-    <message>
-        <source>Document</source>
-        <translation>Dokument</translation>
-    </message>
-    <message>
-        <source>Meeting Documents</source>
-        <translation>Dokumente der Besprechung</translation>
-    </message>
-    <message>
-        <source>Add Documents for the Current Meeting</source>
-        <translation>Dokumente für diese Besprechung hinzufügen</translation>
-    </message>
-</context>
-<context>
-    <name>CExportMeetingDlg</name>
-    <message>
-        <source>Export Meeting</source>
-        <translation>Besprechung exportieren</translation>
-    </message>
-    <message>
-        <source>Export Meeting to</source>
-        <translation>Besprechung exportieren als</translation>
-    </message>
-    <message>
-        <source>Adobe Portable Document Format (PDF)</source>
-        <translation>Adobe Portable Document Format (PDF)</translation>
-    </message>
-    <message>
-        <source>HTML Format</source>
-        <translation>HTML-Format</translation>
-    </message>
-    <message>
-        <source>&amp;Plain Format</source>
-        <translation>&amp;Einfaches Format</translation>
-    </message>
-    <message>
-        <source>&amp;Rich Format</source>
-        <translation>&amp;Gestaltetes Format</translation>
-    </message>
-    <message>
-        <source>&amp;Cancel</source>
-        <translation>Abbre&amp;chen</translation>
-    </message>
-    <message>
-        <source>&amp;Generate PDF</source>
-        <translation>&amp;PDF erzeugen</translation>
-    </message>
-    <message>
-        <source>Office Documents</source>
-        <translation>Office-Dokumente</translation>
-    </message>
-    <message>
-        <source>&amp;Word Document</source>
-        <translation>&amp;Word-Dokument</translation>
-    </message>
-    <message>
-        <source>&amp;Spreadsheet</source>
-        <translation>&amp;Tabelle</translation>
-    </message>
-    <message>
-        <source>Meeting Re&amp;quest</source>
-        <translation>Besprechungs&amp;anfrage</translation>
-    </message>
-</context>
-<context>
-    <name>CImportListDlg</name>
-    <message>
-        <source>Meetings</source>
-        <translation>Besprechungen</translation>
-    </message>
-    <message>
-        <source>Date</source>
-        <translation>Datum</translation>
-    </message>
-    <message>
-        <source>Notes</source>
-        <translation>Notizen</translation>
-    </message>
-    <message>
-        <source>Contacts</source>
-        <translation>Kontakte</translation>
-    </message>
-    <message>
-        <source>&amp;Import</source>
-        <translation>&amp;Importieren</translation>
-    </message>
-    <message>
-        <source>&amp;Cancel</source>
-        <translation>Abbre&amp;chen</translation>
-    </message>
-    <message>
-        <source>Import Notes from Calendar</source>
-        <translation>Notizen aus dem Kalender importieren</translation>
-    </message>
-    <message>
-        <source>Import Contacts from Calendar</source>
-        <translation>Kontakte aus dem Kalender importieren</translation>
-    </message>
-    <message>
-        <source>Import Meetings from Calendar</source>
-        <translation>Besprechungen aus dem Kalender importieren</translation>
-    </message>
-    <message>
-        <source>Status</source>
-        <translation>Status</translation>
-    </message>
-    <message>
-        <source>Repeats</source>
-        <translation>Wiederkehrend</translation>
-    </message>
-    <message>
-        <source>Already imported</source>
-        <translation>Bereits importiert</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n event(s) without a start could not be listed.</source>
-        <translation>
-            <numerusform>%n Termin ohne Beginn konnte nicht aufgelistet werden.</numerusform>
-            <numerusform>%n Termine ohne Beginn konnten nicht aufgelistet werden.</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
-    <name>CItemPage</name>
-    <message>
-        <source>&amp;Add</source>
-        <translation>&amp;Neu</translation>
-    </message>
-    <message>
-        <source>&amp;Mod</source>
-        <translation>&amp;Ändern</translation>
-    </message>
-    <message>
-        <source>&amp;Del</source>
-        <translation>&amp;Löschen</translation>
-    </message>
-    <message>
-        <source>&amp;Up</source>
-        <translation>&amp;Hoch</translation>
-    </message>
-    <message>
-        <source>Do&amp;wn</source>
-        <translation>&amp;Runter</translation>
-    </message>
-    <message>
-        <source>Full Text of the Marked Row</source>
-        <translation>Vollständiger Text der markierten Zeile</translation>
-    </message>
-</context>
-<context>
-    <name>CMainFrame</name>
-    <message>
-        <source>The command &quot;%1&quot; could not be completed.</source>
-        <translation>Der Befehl „%1“ konnte nicht ausgeführt werden.</translation>
-    </message>
-    <message>
-        <source>Agenda</source>
-        <translation>Agenda</translation>
-    </message>
-    <message>
-        <source>Day View</source>
-        <translation>Tagesansicht</translation>
-    </message>
-    <message>
-        <source>Week View</source>
-        <translation>Wochenansicht</translation>
-    </message>
-    <message>
-        <source>Month View</source>
-        <translation>Monatsansicht</translation>
-    </message>
-    <message>
-        <source>Detail View</source>
-        <translation>Detailansicht</translation>
-    </message>
-    <message>
-        <source>To-Dos</source>
-        <translation>Aufgaben</translation>
-    </message>
-</context>
-<context>
-    <name>CMeetingDetailPage</name>
-    <message>
-        <source>The note could not be exported.</source>
-        <translation>Die Notiz konnte nicht exportiert werden.</translation>
-    </message>
-    <message>
-        <source>Choose the meeting icon</source>
-        <translation>Das Symbol der Besprechung auswählen</translation>
-    </message>
-    <message>
-        <source>&amp;Import</source>
-        <translation>&amp;Importieren</translation>
-    </message>
-    <message>
-        <source>&amp;Export</source>
-        <translation>&amp;Exportieren</translation>
-    </message>
-    <message>
-        <source>&amp;Title</source>
-        <translation>&amp;Titel</translation>
-    </message>
-    <message>
-        <source>&amp;Meeting Id</source>
-        <translation>&amp;Besprechungs-ID</translation>
-    </message>
-    <message>
-        <source>&amp;Date</source>
-        <translation>&amp;Datum</translation>
-    </message>
-    <message>
-        <source>&amp;Venue</source>
-        <translation>&amp;Ort</translation>
-    </message>
-    <message>
-        <source>&amp;Presided By</source>
-        <translation>&amp;Vorsitz</translation>
-    </message>
-    <message>
-        <source>I&amp;con</source>
-        <translation>&amp;Symbol</translation>
-    </message>
-    <message>
-        <source>N&amp;otes</source>
-        <translation>&amp;Notizen</translation>
-    </message>
-    <message>
-        <source>Meeting Detail</source>
-        <translation>Besprechungsangaben</translation>
-    </message>
-    <message>
-        <source>Exported the notes of &apos;%1&apos;</source>
-        <translation>Die Notizen von „%1“ wurden exportiert</translation>
-    </message>
-    <message>
-        <source>The notes were not exported: no calendar store is available.</source>
-        <translation>Die Notizen wurden nicht exportiert: Es ist kein Kalenderspeicher verfügbar.</translation>
-    </message>
-    <message>
-        <source>Calendar Notes</source>
-        <translation>Kalendernotizen</translation>
-    </message>
-</context>
-<context>
-    <name>CMeetingSheet</name>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
-        <source>Modify Meeting</source>
-        <translation>Besprechung ändern</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; changed on disk since you opened it. Overwrite it with your changes?</source>
-        <translation>„%1“ wurde auf dem Datenträger geändert, seit Sie es geöffnet haben. Mit Ihren Änderungen überschreiben?</translation>
-    </message>
-    <message>
-        <source>Overwrite</source>
-        <translation>Überschreiben</translation>
-    </message>
-    <message>
-        <source>Reload</source>
-        <translation>Neu laden</translation>
-    </message>
-    <message>
-        <source>Reload drops your changes and opens the meeting as it is on disk now.</source>
-        <translation>Neu laden verwirft Ihre Änderungen und öffnet die Besprechung so, wie sie jetzt auf dem Datenträger ist.</translation>
-    </message>
-    <message>
-        <source>Discard the new meeting?</source>
-        <translation>Die neue Besprechung verwerfen?</translation>
-    </message>
-    <message>
-        <source>Discard the changes to &apos;%1&apos;?</source>
-        <translation>Die Änderungen an „%1“ verwerfen?</translation>
-    </message>
-    <message>
-        <source>Meeting Pages</source>
-        <translation>Seiten der Besprechung</translation>
-    </message>
-</context>
-<context>
-    <name>CMinuteItemDlg</name>
-    <message>
-        <source>&amp;Minute</source>
-        <translation>&amp;Protokollpunkt</translation>
-    </message>
-    <message>
-        <source>Discard the changes to this minute?</source>
-        <translation>Die Änderungen an diesem Protokollpunkt verwerfen?</translation>
-    </message>
-</context>
-<context>
-    <name>COrganizerDlg</name>
-    <message>
-        <source>Meeting Request</source>
-        <translation>Besprechungsanfrage</translation>
-    </message>
-    <message>
-        <source>A meeting request names who sends it. Your name and mail address are kept for the next requests and can be changed in the Preference dialog.</source>
-        <translation>Eine Besprechungsanfrage nennt ihren Absender. Ihr Name und Ihre E-Mail-Adresse werden für die nächsten Anfragen gespeichert und können im Dialog „Einstellungen“ geändert werden.</translation>
-    </message>
-</context>
-<context>
-    <name>COrganizerFields</name>
-    <message>
-        <source>name@example.org</source>
-        <translation>name@example.org</translation>
-    </message>
-    <message>
-        <source>Your &amp;name:</source>
-        <translation>Ihr &amp;Name:</translation>
-    </message>
-    <message>
-        <source>Your mail &amp;address:</source>
-        <translation>Ihre E-Mail-&amp;Adresse:</translation>
-    </message>
-</context>
-<context>
-    <name>COutlookView</name>
-    <message>
-        <source>Views</source>
-        <translation>Ansichten</translation>
-    </message>
-    <message>
-        <source>Agenda</source>
-        <translation>Agenda</translation>
-    </message>
-    <message>
-        <source>Day</source>
-        <translation>Tag</translation>
-    </message>
-    <message>
-        <source>Week</source>
-        <translation>Woche</translation>
-    </message>
-    <message>
-        <source>Month</source>
-        <translation>Monat</translation>
-    </message>
-    <message>
-        <source>Meetings</source>
-        <translation>Besprechungen</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>Hinzufügen</translation>
-    </message>
-    <message>
-        <source>Modify</source>
-        <translation>Ändern</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Löschen</translation>
-    </message>
-    <message>
-        <source>Options</source>
-        <translation>Optionen</translation>
-    </message>
-    <message>
-        <source>Style 2003</source>
-        <translation>Stil 2003</translation>
-    </message>
-    <message>
-        <source>Style XP</source>
-        <translation>Stil XP</translation>
-    </message>
-    <message>
-        <source>Tools</source>
-        <translation>Extras</translation>
-    </message>
-    <message>
-        <source>Synchronize</source>
-        <translation>Synchronisieren</translation>
-    </message>
-    <message>
-        <source>Preference</source>
-        <translation>Einstellungen</translation>
-    </message>
-    <message>
-        <source>Import From Calendar</source>
-        <translation>Aus Kalender importieren</translation>
-    </message>
-    <message>
-        <source>To-Dos</source>
-        <translation>Aufgaben</translation>
-    </message>
-    <message>
-        <source>Navigation</source>
-        <translation>Navigation</translation>
-    </message>
-</context>
-<context>
-    <name>CPreferenceDlg</name>
-    <message>
-        <source>Preference</source>
-        <translation>Einstellungen</translation>
-    </message>
-    <message>
-        <source>Select Working Directory</source>
-        <translation>Arbeitsordner auswählen</translation>
-    </message>
-    <message>
-        <source>Current Working Directory</source>
-        <translation>Aktueller Arbeitsordner</translation>
-    </message>
-    <message>
-        <source>&amp;Browse...</source>
-        <translation>&amp;Durchsuchen …</translation>
-    </message>
-    <message>
-        <source>Pick a Directory</source>
-        <translation>Ordner auswählen</translation>
-    </message>
-    <message>
-        <source>Selected Working Directory</source>
-        <translation>Ausgewählter Arbeitsordner</translation>
-    </message>
-    <message>
-        <source>Meeting Requests</source>
-        <translation>Besprechungsanfragen</translation>
-    </message>
-</context>
-<context>
-    <name>CQuickAddPage</name>
-    <message>
-        <source>&amp;Title</source>
-        <translation>&amp;Titel</translation>
-    </message>
-    <message>
-        <source>&amp;Date</source>
-        <translation>&amp;Datum</translation>
-    </message>
-    <message>
-        <source>&amp;Venue</source>
-        <translation>&amp;Ort</translation>
-    </message>
-</context>
-<context>
-    <name>CQuickSheet</name>
-    <message>
-        <source>The meeting could not be saved.</source>
-        <translation>Die Besprechung konnte nicht gespeichert werden.</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
-        <source>Quickly Add a Meeting</source>
-        <translation>Schnell eine Besprechung hinzufügen</translation>
-    </message>
-    <message>
-        <source>Add Meeting</source>
-        <translation>Besprechung hinzufügen</translation>
-    </message>
-    <message>
-        <source>Discard the new meeting?</source>
-        <translation>Die neue Besprechung verwerfen?</translation>
-    </message>
-</context>
-<context>
-    <name>CQulApp</name>
-    <message>
-        <source>Quillory keeps the meetings in a working directory and cannot start without one. Start it again and select a directory.</source>
-        <translation>Quillory speichert die Besprechungen in einem Arbeitsordner und kann ohne ihn nicht starten. Starten Sie es erneut und wählen Sie einen Ordner aus.</translation>
-    </message>
-</context>
-<context>
-    <name>CQulPage</name>
-    <message>
-        <source>Delete the selected Meeting Minute?</source>
-        <translation>Den ausgewählten Protokollpunkt löschen?</translation>
-    </message>
-    <message>
-        <source>Minutes</source>
-        <translation>Protokoll</translation>
-    </message>
-    <message>
-        <source>Meeting Minutes</source>
-        <translation>Protokoll der Besprechung</translation>
-    </message>
-    <message>
-        <source>Add Minutes for the current meeting.</source>
-        <translation>Protokollpunkte für diese Besprechung hinzufügen.</translation>
-    </message>
-</context>
-<context>
-    <name>CRightListView</name>
-    <message>
-        <source>Remove</source>
-        <translation>Entfernen</translation>
-    </message>
-    <message>
-        <source>Remove the shortcut from Quick View Pane?</source>
-        <translation>Die Verknüpfung aus der Schnellansicht entfernen?</translation>
-    </message>
-    <message>
-        <source>QuickAdd</source>
-        <translation>Kurzerfassung</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Hilfe</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>Beenden</translation>
-    </message>
-    <message>
-        <source>Export Meeting</source>
-        <translation>Besprechung exportieren</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to close Quillory?</source>
-        <translation>Möchten Sie Quillory wirklich beenden?</translation>
-    </message>
-    <message>
-        <source>Quick View</source>
-        <translation>Schnellansicht</translation>
-    </message>
-</context>
-<context>
-    <name>CSearchResultBar</name>
-    <message>
-        <source>Search Results</source>
-        <translation>Suchergebnisse</translation>
-    </message>
-</context>
-<context>
-    <name>CSelectIconDlg</name>
-    <message>
-        <source>Select Meeting Icon</source>
-        <translation>Besprechungssymbol auswählen</translation>
-    </message>
-    <message>
-        <source>Icon %1</source>
-        <translation>Symbol %1</translation>
-    </message>
-</context>
-<context>
-    <name>CSheetPage</name>
-    <message>
-        <source>The meeting could not be saved.</source>
-        <translation>Die Besprechung konnte nicht gespeichert werden.</translation>
-    </message>
-</context>
-<context>
-    <name>CTodoItemDlg</name>
-    <message>
-        <source>Todo</source>
-        <translation>Aufgabe</translation>
-    </message>
-    <message>
-        <source>Low</source>
-        <translation>Niedrig</translation>
-    </message>
-    <message>
-        <source>Medium</source>
-        <translation>Mittel</translation>
-    </message>
-    <message>
-        <source>High</source>
-        <translation>Hoch</translation>
-    </message>
-    <message>
-        <source>&amp;Done</source>
-        <translation>&amp;Erledigt</translation>
-    </message>
-    <message>
-        <source>&amp;Todo</source>
-        <translation>&amp;Aufgabe</translation>
-    </message>
-    <message>
-        <source>&amp;Priority</source>
-        <translation>&amp;Priorität</translation>
-    </message>
-    <message>
-        <source>Discard the changes to this to-do?</source>
-        <translation>Die Änderungen an dieser Aufgabe verwerfen?</translation>
-    </message>
-</context>
-<context>
-    <name>CTodoListCtrl</name>
-    <message>
-        <source>Todo</source>
-        <translation>Aufgabe</translation>
-    </message>
-</context>
-<context>
-    <name>CTodoListView</name>
-    <message>
-        <source>&amp;Open only</source>
-        <translation>&amp;Nur offene</translation>
-    </message>
-    <message>
-        <source>Hi&amp;gh priority</source>
-        <translation>Hohe &amp;Priorität</translation>
-    </message>
-    <message>
-        <source>Fi&amp;lter:</source>
-        <translation>Fi&amp;lter:</translation>
-    </message>
-    <message>
-        <source>Text of the to-do or title of the meeting</source>
-        <translation>Text der Aufgabe oder Titel der Besprechung</translation>
-    </message>
-    <message>
-        <source>The to-do could not be changed.</source>
-        <translation>Die Aufgabe konnte nicht geändert werden.</translation>
-    </message>
-    <message>
-        <source>Another program has changed the to-dos of this meeting. The list now shows them as they are.</source>
-        <translation>Ein anderes Programm hat die Aufgaben dieser Besprechung geändert. Die Liste zeigt jetzt ihren aktuellen Stand.</translation>
-    </message>
-</context>
-<context>
-    <name>CTodoPage</name>
-    <message>
-        <source>Delete the selected Meeting Todo?</source>
-        <translation>Die ausgewählte Aufgabe löschen?</translation>
-    </message>
-    <message>
-        <source>Todo</source>
-        <translation>Aufgaben</translation>
-    </message>
-    <message>
-        <source>Meeting Todos</source>
-        <translation>Aufgaben der Besprechung</translation>
-    </message>
-    <message>
-        <source>Add Todos for the current meeting</source>
-        <translation>Aufgaben für diese Besprechung hinzufügen</translation>
     </message>
 </context>
 <context>
@@ -1021,6 +222,83 @@
         <source>S</source>
         <comment>Saturday</comment>
         <translation>S</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarPage</name>
+    <message>
+        <source>Calendar</source>
+        <translation>Kalender</translation>
+    </message>
+    <message>
+        <source>dddd, MMMM d, yyyy</source>
+        <comment>date format</comment>
+        <translation>dddd, d. MMMM yyyy</translation>
+    </message>
+    <message>
+        <source>%1 – %2</source>
+        <comment>a week across a year end</comment>
+        <translation>%1 – %2</translation>
+    </message>
+    <message>
+        <source>MMM d, yyyy</source>
+        <comment>date format</comment>
+        <translation>d. MMM yyyy</translation>
+    </message>
+    <message>
+        <source>d</source>
+        <comment>date format</comment>
+        <translation>d. MMM</translation>
+    </message>
+    <message>
+        <source>MMM d</source>
+        <comment>date format</comment>
+        <translation>d. MMM</translation>
+    </message>
+    <message>
+        <source>%1 – %2, %3</source>
+        <comment>first day, last day, year of a week</comment>
+        <translation>%1 – %2 %3</translation>
+    </message>
+    <message>
+        <source>MMMM yyyy</source>
+        <comment>date format</comment>
+        <translation>MMMM yyyy</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarWeekList</name>
+    <message>
+        <source>%1 %2</source>
+        <comment>weekday and day of the month</comment>
+        <translation>%1 %2.</translation>
+    </message>
+</context>
+<context>
+    <name>CaptionBar</name>
+    <message>
+        <source>Day View</source>
+        <translation>Tagesansicht</translation>
+    </message>
+    <message>
+        <source>Go</source>
+        <translation>Los</translation>
+    </message>
+    <message>
+        <source>Click to begin Search</source>
+        <translation>Klicken, um die Suche zu beginnen</translation>
+    </message>
+    <message>
+        <source>Adv Search</source>
+        <translation>Erw. Suche</translation>
+    </message>
+    <message>
+        <source>F&amp;ind:</source>
+        <translation>S&amp;uchen:</translation>
+    </message>
+    <message>
+        <source>Advanced Search</source>
+        <translation>Erweiterte Suche</translation>
     </message>
 </context>
 <context>
@@ -1182,6 +460,154 @@
     </message>
 </context>
 <context>
+    <name>DetailView</name>
+    <message>
+        <source>Date and time:</source>
+        <translation>Datum und Uhrzeit:</translation>
+    </message>
+    <message>
+        <source>Venue:</source>
+        <translation>Ort:</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;This meeting no longer exists.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Diese Besprechung gibt es nicht mehr.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Meeting Details</source>
+        <translation>Besprechungsangaben</translation>
+    </message>
+    <message>
+        <source>Follows: %1</source>
+        <translation>Folgt auf: %1</translation>
+    </message>
+    <message>
+        <source>Follow-ups: %1</source>
+        <translation>Folgebesprechungen: %1</translation>
+    </message>
+    <message>
+        <source>The meeting&apos;s page could not be shown.</source>
+        <translation>Die Seite der Besprechung konnte nicht angezeigt werden.</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentItemDlg</name>
+    <message>
+        <source>Document </source>
+        <translation>Dokument </translation>
+    </message>
+    <message>
+        <source>Choose the file</source>
+        <translation>Datei auswählen</translation>
+    </message>
+    <message>
+        <source>&amp;Name</source>
+        <translation>&amp;Name</translation>
+    </message>
+    <message>
+        <source>File &amp;Path</source>
+        <translation>Datei&amp;pfad</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Discard the changes to this document?</source>
+        <translation>Die Änderungen an diesem Dokument verwerfen?</translation>
+    </message>
+    <message>
+        <source>Type the path of the document or choose it.</source>
+        <translation>Geben Sie den Pfad des Dokuments ein oder wählen Sie es aus.</translation>
+    </message>
+    <message>
+        <source>The file &apos;%1&apos; does not exist. Keep this path?</source>
+        <translation>Die Datei „%1“ existiert nicht. Diesen Pfad trotzdem behalten?</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentPage</name>
+    <message>
+        <source>Delete the selected Meeting Document?</source>
+        <translation>Das ausgewählte Dokument löschen?</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>Ö&amp;ffnen</translation>
+    </message>
+    <message>
+        <source>Document</source>
+        <translation>Dokument</translation>
+    </message>
+    <message>
+        <source>Meeting Documents</source>
+        <translation>Dokumente der Besprechung</translation>
+    </message>
+    <message>
+        <source>Add Documents for the Current Meeting</source>
+        <translation>Dokumente für diese Besprechung hinzufügen</translation>
+    </message>
+</context>
+<context>
+    <name>ExportMeetingDlg</name>
+    <message>
+        <source>Export Meeting</source>
+        <translation>Besprechung exportieren</translation>
+    </message>
+    <message>
+        <source>Export Meeting to</source>
+        <translation>Besprechung exportieren als</translation>
+    </message>
+    <message>
+        <source>Adobe Portable Document Format (PDF)</source>
+        <translation>Adobe Portable Document Format (PDF)</translation>
+    </message>
+    <message>
+        <source>HTML Format</source>
+        <translation>HTML-Format</translation>
+    </message>
+    <message>
+        <source>&amp;Plain Format</source>
+        <translation>&amp;Einfaches Format</translation>
+    </message>
+    <message>
+        <source>&amp;Rich Format</source>
+        <translation>&amp;Gestaltetes Format</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>Abbre&amp;chen</translation>
+    </message>
+    <message>
+        <source>&amp;Generate PDF</source>
+        <translation>&amp;PDF erzeugen</translation>
+    </message>
+    <message>
+        <source>Office Documents</source>
+        <translation>Office-Dokumente</translation>
+    </message>
+    <message>
+        <source>&amp;Word Document</source>
+        <translation>&amp;Word-Dokument</translation>
+    </message>
+    <message>
+        <source>&amp;Spreadsheet</source>
+        <translation>&amp;Tabelle</translation>
+    </message>
+    <message>
+        <source>Meeting Re&amp;quest</source>
+        <translation>Besprechungs&amp;anfrage</translation>
+    </message>
+</context>
+<context>
     <name>FrameBars</name>
     <message>
         <source>&amp;File</source>
@@ -1236,6 +662,122 @@
     </message>
 </context>
 <context>
+    <name>ImportListDlg</name>
+    <message>
+        <source>Meetings</source>
+        <translation>Besprechungen</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notizen</translation>
+    </message>
+    <message>
+        <source>Contacts</source>
+        <translation>Kontakte</translation>
+    </message>
+    <message>
+        <source>&amp;Import</source>
+        <translation>&amp;Importieren</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>Abbre&amp;chen</translation>
+    </message>
+    <message>
+        <source>Import Notes from Calendar</source>
+        <translation>Notizen aus dem Kalender importieren</translation>
+    </message>
+    <message>
+        <source>Import Contacts from Calendar</source>
+        <translation>Kontakte aus dem Kalender importieren</translation>
+    </message>
+    <message>
+        <source>Import Meetings from Calendar</source>
+        <translation>Besprechungen aus dem Kalender importieren</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Repeats</source>
+        <translation>Wiederkehrend</translation>
+    </message>
+    <message>
+        <source>Already imported</source>
+        <translation>Bereits importiert</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n event(s) without a start could not be listed.</source>
+        <translation>
+            <numerusform>%n Termin ohne Beginn konnte nicht aufgelistet werden.</numerusform>
+            <numerusform>%n Termine ohne Beginn konnten nicht aufgelistet werden.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ItemPage</name>
+    <message>
+        <source>&amp;Add</source>
+        <translation>&amp;Neu</translation>
+    </message>
+    <message>
+        <source>&amp;Mod</source>
+        <translation>&amp;Ändern</translation>
+    </message>
+    <message>
+        <source>&amp;Del</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <source>&amp;Up</source>
+        <translation>&amp;Hoch</translation>
+    </message>
+    <message>
+        <source>Do&amp;wn</source>
+        <translation>&amp;Runter</translation>
+    </message>
+    <message>
+        <source>Full Text of the Marked Row</source>
+        <translation>Vollständiger Text der markierten Zeile</translation>
+    </message>
+</context>
+<context>
+    <name>MainFrame</name>
+    <message>
+        <source>The command &quot;%1&quot; could not be completed.</source>
+        <translation>Der Befehl „%1“ konnte nicht ausgeführt werden.</translation>
+    </message>
+    <message>
+        <source>Agenda</source>
+        <translation>Agenda</translation>
+    </message>
+    <message>
+        <source>Day View</source>
+        <translation>Tagesansicht</translation>
+    </message>
+    <message>
+        <source>Week View</source>
+        <translation>Wochenansicht</translation>
+    </message>
+    <message>
+        <source>Month View</source>
+        <translation>Monatsansicht</translation>
+    </message>
+    <message>
+        <source>Detail View</source>
+        <translation>Detailansicht</translation>
+    </message>
+    <message>
+        <source>To-Dos</source>
+        <translation>Aufgaben</translation>
+    </message>
+</context>
+<context>
     <name>MeetingChange</name>
     <message>
         <source>The change could not be undone.</source>
@@ -1244,6 +786,69 @@
     <message>
         <source>The change could not be redone.</source>
         <translation>Die Änderung konnte nicht wiederholt werden.</translation>
+    </message>
+</context>
+<context>
+    <name>MeetingDetailPage</name>
+    <message>
+        <source>The note could not be exported.</source>
+        <translation>Die Notiz konnte nicht exportiert werden.</translation>
+    </message>
+    <message>
+        <source>Choose the meeting icon</source>
+        <translation>Das Symbol der Besprechung auswählen</translation>
+    </message>
+    <message>
+        <source>&amp;Import</source>
+        <translation>&amp;Importieren</translation>
+    </message>
+    <message>
+        <source>&amp;Export</source>
+        <translation>&amp;Exportieren</translation>
+    </message>
+    <message>
+        <source>&amp;Title</source>
+        <translation>&amp;Titel</translation>
+    </message>
+    <message>
+        <source>&amp;Meeting Id</source>
+        <translation>&amp;Besprechungs-ID</translation>
+    </message>
+    <message>
+        <source>&amp;Date</source>
+        <translation>&amp;Datum</translation>
+    </message>
+    <message>
+        <source>&amp;Venue</source>
+        <translation>&amp;Ort</translation>
+    </message>
+    <message>
+        <source>&amp;Presided By</source>
+        <translation>&amp;Vorsitz</translation>
+    </message>
+    <message>
+        <source>I&amp;con</source>
+        <translation>&amp;Symbol</translation>
+    </message>
+    <message>
+        <source>N&amp;otes</source>
+        <translation>&amp;Notizen</translation>
+    </message>
+    <message>
+        <source>Meeting Detail</source>
+        <translation>Besprechungsangaben</translation>
+    </message>
+    <message>
+        <source>Exported the notes of &apos;%1&apos;</source>
+        <translation>Die Notizen von „%1“ wurden exportiert</translation>
+    </message>
+    <message>
+        <source>The notes were not exported: no calendar store is available.</source>
+        <translation>Die Notizen wurden nicht exportiert: Es ist kein Kalenderspeicher verfügbar.</translation>
+    </message>
+    <message>
+        <source>Calendar Notes</source>
+        <translation>Kalendernotizen</translation>
     </message>
 </context>
 <context>
@@ -1325,6 +930,295 @@
     </message>
 </context>
 <context>
+    <name>MeetingSheet</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Modify Meeting</source>
+        <translation>Besprechung ändern</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; changed on disk since you opened it. Overwrite it with your changes?</source>
+        <translation>„%1“ wurde auf dem Datenträger geändert, seit Sie es geöffnet haben. Mit Ihren Änderungen überschreiben?</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>Überschreiben</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>Neu laden</translation>
+    </message>
+    <message>
+        <source>Reload drops your changes and opens the meeting as it is on disk now.</source>
+        <translation>Neu laden verwirft Ihre Änderungen und öffnet die Besprechung so, wie sie jetzt auf dem Datenträger ist.</translation>
+    </message>
+    <message>
+        <source>Discard the new meeting?</source>
+        <translation>Die neue Besprechung verwerfen?</translation>
+    </message>
+    <message>
+        <source>Discard the changes to &apos;%1&apos;?</source>
+        <translation>Die Änderungen an „%1“ verwerfen?</translation>
+    </message>
+    <message>
+        <source>Meeting Pages</source>
+        <translation>Seiten der Besprechung</translation>
+    </message>
+</context>
+<context>
+    <name>MinuteItemDlg</name>
+    <message>
+        <source>&amp;Minute</source>
+        <translation>&amp;Protokollpunkt</translation>
+    </message>
+    <message>
+        <source>Discard the changes to this minute?</source>
+        <translation>Die Änderungen an diesem Protokollpunkt verwerfen?</translation>
+    </message>
+</context>
+<context>
+    <name>MinutesPage</name>
+    <message>
+        <source>Delete the selected Meeting Minute?</source>
+        <translation>Den ausgewählten Protokollpunkt löschen?</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation>Protokoll</translation>
+    </message>
+    <message>
+        <source>Meeting Minutes</source>
+        <translation>Protokoll der Besprechung</translation>
+    </message>
+    <message>
+        <source>Add Minutes for the current meeting.</source>
+        <translation>Protokollpunkte für diese Besprechung hinzufügen.</translation>
+    </message>
+</context>
+<context>
+    <name>NavigationBar</name>
+    <message>
+        <source>Views</source>
+        <translation>Ansichten</translation>
+    </message>
+    <message>
+        <source>Agenda</source>
+        <translation>Agenda</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Tag</translation>
+    </message>
+    <message>
+        <source>Week</source>
+        <translation>Woche</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Monat</translation>
+    </message>
+    <message>
+        <source>Meetings</source>
+        <translation>Besprechungen</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>Ändern</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Optionen</translation>
+    </message>
+    <message>
+        <source>Style 2003</source>
+        <translation>Stil 2003</translation>
+    </message>
+    <message>
+        <source>Style XP</source>
+        <translation>Stil XP</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Extras</translation>
+    </message>
+    <message>
+        <source>Synchronize</source>
+        <translation>Synchronisieren</translation>
+    </message>
+    <message>
+        <source>Preference</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Import From Calendar</source>
+        <translation>Aus Kalender importieren</translation>
+    </message>
+    <message>
+        <source>To-Dos</source>
+        <translation>Aufgaben</translation>
+    </message>
+    <message>
+        <source>Navigation</source>
+        <translation>Navigation</translation>
+    </message>
+</context>
+<context>
+    <name>OrganizerDlg</name>
+    <message>
+        <source>Meeting Request</source>
+        <translation>Besprechungsanfrage</translation>
+    </message>
+    <message>
+        <source>A meeting request names who sends it. Your name and mail address are kept for the next requests and can be changed in the Preference dialog.</source>
+        <translation>Eine Besprechungsanfrage nennt ihren Absender. Ihr Name und Ihre E-Mail-Adresse werden für die nächsten Anfragen gespeichert und können im Dialog „Einstellungen“ geändert werden.</translation>
+    </message>
+</context>
+<context>
+    <name>OrganizerFields</name>
+    <message>
+        <source>name@example.org</source>
+        <translation>name@example.org</translation>
+    </message>
+    <message>
+        <source>Your &amp;name:</source>
+        <translation>Ihr &amp;Name:</translation>
+    </message>
+    <message>
+        <source>Your mail &amp;address:</source>
+        <translation>Ihre E-Mail-&amp;Adresse:</translation>
+    </message>
+</context>
+<context>
+    <name>PreferenceDlg</name>
+    <message>
+        <source>Preference</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Select Working Directory</source>
+        <translation>Arbeitsordner auswählen</translation>
+    </message>
+    <message>
+        <source>Current Working Directory</source>
+        <translation>Aktueller Arbeitsordner</translation>
+    </message>
+    <message>
+        <source>&amp;Browse...</source>
+        <translation>&amp;Durchsuchen …</translation>
+    </message>
+    <message>
+        <source>Pick a Directory</source>
+        <translation>Ordner auswählen</translation>
+    </message>
+    <message>
+        <source>Selected Working Directory</source>
+        <translation>Ausgewählter Arbeitsordner</translation>
+    </message>
+    <message>
+        <source>Meeting Requests</source>
+        <translation>Besprechungsanfragen</translation>
+    </message>
+</context>
+<context>
+    <name>QuickAddPage</name>
+    <message>
+        <source>&amp;Title</source>
+        <translation>&amp;Titel</translation>
+    </message>
+    <message>
+        <source>&amp;Date</source>
+        <translation>&amp;Datum</translation>
+    </message>
+    <message>
+        <source>&amp;Venue</source>
+        <translation>&amp;Ort</translation>
+    </message>
+</context>
+<context>
+    <name>QuickSheet</name>
+    <message>
+        <source>The meeting could not be saved.</source>
+        <translation>Die Besprechung konnte nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Quickly Add a Meeting</source>
+        <translation>Schnell eine Besprechung hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add Meeting</source>
+        <translation>Besprechung hinzufügen</translation>
+    </message>
+    <message>
+        <source>Discard the new meeting?</source>
+        <translation>Die neue Besprechung verwerfen?</translation>
+    </message>
+</context>
+<context>
+    <name>QuickViewPane</name>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Remove the shortcut from Quick View Pane?</source>
+        <translation>Die Verknüpfung aus der Schnellansicht entfernen?</translation>
+    </message>
+    <message>
+        <source>QuickAdd</source>
+        <translation>Kurzerfassung</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Export Meeting</source>
+        <translation>Besprechung exportieren</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to close Quillory?</source>
+        <translation>Möchten Sie Quillory wirklich beenden?</translation>
+    </message>
+    <message>
+        <source>Quick View</source>
+        <translation>Schnellansicht</translation>
+    </message>
+</context>
+<context>
+    <name>SearchResultBar</name>
+    <message>
+        <source>Search Results</source>
+        <translation>Suchergebnisse</translation>
+    </message>
+</context>
+<context>
     <name>SearchScope</name>
     <message>
         <source>on %1</source>
@@ -1349,6 +1243,24 @@
     <message>
         <source>%1 %2, %3</source>
         <translation>%1 %2, %3</translation>
+    </message>
+</context>
+<context>
+    <name>SelectIconDlg</name>
+    <message>
+        <source>Select Meeting Icon</source>
+        <translation>Besprechungssymbol auswählen</translation>
+    </message>
+    <message>
+        <source>Icon %1</source>
+        <translation>Symbol %1</translation>
+    </message>
+</context>
+<context>
+    <name>SheetPage</name>
+    <message>
+        <source>The meeting could not be saved.</source>
+        <translation>Die Besprechung konnte nicht gespeichert werden.</translation>
     </message>
 </context>
 <context>
@@ -1637,6 +1549,48 @@ Bei weiteren Fragen wenden Sie sich bitte an support@quillory.tarvelin.org.</tra
     </message>
 </context>
 <context>
+    <name>TodoItemDlg</name>
+    <message>
+        <source>Todo</source>
+        <translation>Aufgabe</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Niedrig</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Mittel</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Hoch</translation>
+    </message>
+    <message>
+        <source>&amp;Done</source>
+        <translation>&amp;Erledigt</translation>
+    </message>
+    <message>
+        <source>&amp;Todo</source>
+        <translation>&amp;Aufgabe</translation>
+    </message>
+    <message>
+        <source>&amp;Priority</source>
+        <translation>&amp;Priorität</translation>
+    </message>
+    <message>
+        <source>Discard the changes to this to-do?</source>
+        <translation>Die Änderungen an dieser Aufgabe verwerfen?</translation>
+    </message>
+</context>
+<context>
+    <name>TodoItemList</name>
+    <message>
+        <source>Todo</source>
+        <translation>Aufgabe</translation>
+    </message>
+</context>
+<context>
     <name>TodoListModel</name>
     <message>
         <source>Low</source>
@@ -1669,6 +1623,52 @@ Bei weiteren Fragen wenden Sie sich bitte an support@quillory.tarvelin.org.</tra
     <message>
         <source>Date</source>
         <translation>Datum</translation>
+    </message>
+</context>
+<context>
+    <name>TodoListView</name>
+    <message>
+        <source>&amp;Open only</source>
+        <translation>&amp;Nur offene</translation>
+    </message>
+    <message>
+        <source>Hi&amp;gh priority</source>
+        <translation>Hohe &amp;Priorität</translation>
+    </message>
+    <message>
+        <source>Fi&amp;lter:</source>
+        <translation>Fi&amp;lter:</translation>
+    </message>
+    <message>
+        <source>Text of the to-do or title of the meeting</source>
+        <translation>Text der Aufgabe oder Titel der Besprechung</translation>
+    </message>
+    <message>
+        <source>The to-do could not be changed.</source>
+        <translation>Die Aufgabe konnte nicht geändert werden.</translation>
+    </message>
+    <message>
+        <source>Another program has changed the to-dos of this meeting. The list now shows them as they are.</source>
+        <translation>Ein anderes Programm hat die Aufgaben dieser Besprechung geändert. Die Liste zeigt jetzt ihren aktuellen Stand.</translation>
+    </message>
+</context>
+<context>
+    <name>TodoPage</name>
+    <message>
+        <source>Delete the selected Meeting Todo?</source>
+        <translation>Die ausgewählte Aufgabe löschen?</translation>
+    </message>
+    <message>
+        <source>Todo</source>
+        <translation>Aufgaben</translation>
+    </message>
+    <message>
+        <source>Meeting Todos</source>
+        <translation>Aufgaben der Besprechung</translation>
+    </message>
+    <message>
+        <source>Add Todos for the current meeting</source>
+        <translation>Aufgaben für diese Besprechung hinzufügen</translation>
     </message>
 </context>
 <context>

@@ -6,10 +6,10 @@
 #include "core/store/MeetingStore.h"
 #include "tests/ui/UiTestSupport.h"
 #include "ui/calendar/CalendarPage.h"
+#include "ui/shell/Application.h"
 #include "ui/shell/MainFrame.h"
 #include "ui/shell/PreferenceDlg.h"
 #include "ui/shell/QuickViewModel.h"
-#include "ui/shell/QulApp.h"
 #include "ui/shell/Settings.h"
 
 #include <QApplication>
@@ -50,7 +50,7 @@ inline void AnswerNextPreference(const QString& folder, QDialogButtonBox::Standa
                                  std::shared_ptr<QString> label = {})
 {
     AnswerNextModal([folder, button, label](QWidget* w) {
-        auto* dlg = qobject_cast<CPreferenceDlg*>(w);
+        auto* dlg = qobject_cast<PreferenceDlg*>(w);
         if (!dlg) {
             w->close();
             return;
@@ -74,7 +74,7 @@ struct StartedApp {
     SettingsSandbox sandbox;
     QTemporaryDir work;
     FixedClock clock{kStartTime};
-    std::unique_ptr<CQulApp> app;
+    std::unique_ptr<Application> app;
     bool started = false;
 
     explicit StartedApp(MeetingEditorService* editor = nullptr, bool seedDirectory = true)
@@ -82,7 +82,7 @@ struct StartedApp {
         QApplication::setQuitOnLastWindowClosed(false);
         if (seedDirectory)
             settings::WriteWorkingDirectory(work.path().toStdString());
-        app = std::make_unique<CQulApp>(clock);
+        app = std::make_unique<Application>(clock);
         app->SetEditorService(editor);
     }
     bool Start()
@@ -95,8 +95,8 @@ struct StartedApp {
         }
         return started;
     }
-    CMainFrame& Frame() { return *app->MainFrame(); }
-    CCalendarPage& Page() { return *Frame().Page(); }
+    MainFrame& Frame() { return *app->Frame(); }
+    CalendarPage& Page() { return *Frame().Page(); }
     MeetingStore& Store() { return app->Store(); }
     std::string AddMeeting(const std::string& title, const DateTime& when = kStartTime,
                            int icon = 0)

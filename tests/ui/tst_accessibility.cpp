@@ -115,8 +115,8 @@ private slots:
         m.dateTime = kBudgetReview;
         const std::string key = store.CreateMeeting(m);
         qul::UnavailableCalendarStore calendar;
-        CMeetingSheet sheet(CMeetingSheet::ModifyMode, {&store, key, false, &calendar, &calendar},
-                            nullptr);
+        MeetingSheet sheet(MeetingSheet::ModifyMode, {&store, key, false, &calendar, &calendar},
+                           nullptr);
         sheet.Window()->show();
         QVERIFY(QTest::qWaitForWindowExposed(sheet.Window()));
         for (int page = 0; page < sheet.Tabs()->count(); ++page) {

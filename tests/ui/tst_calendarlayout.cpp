@@ -428,8 +428,8 @@ private slots:
         QFETCH(int, mode);
         QFETCH(QString, date);
         QFETCH(QString, text);
-        QCOMPARE(CCalendarPage::PeriodText(At(date.toLatin1()), static_cast<ViewMode>(mode),
-                                           QLocale(QLocale::English, QLocale::UnitedStates)),
+        QCOMPARE(CalendarPage::PeriodText(At(date.toLatin1()), static_cast<ViewMode>(mode),
+                                          QLocale(QLocale::English, QLocale::UnitedStates)),
                  text);
     }
 

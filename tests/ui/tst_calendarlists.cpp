@@ -5,7 +5,7 @@
 #include "ui/calendar/CalendarAgendaList.h"
 #include "ui/calendar/CalendarCommands.h"
 #include "ui/calendar/CalendarDayList.h"
-#include "ui/calendar/CalendarHeaderCtrl.h"
+#include "ui/calendar/CalendarHeader.h"
 #include "ui/calendar/CalendarLayout.h"
 #include "ui/calendar/CalendarMonthList.h"
 #include "ui/calendar/CalendarPainting.h"
@@ -22,21 +22,21 @@ using qul::DateTime;
 
 namespace {
 // The day list's cell of an hour, scrolled into view.
-QRect DayRow(CCalendarDayList& list, int hour)
+QRect DayRow(CalendarDayList& list, int hour)
 {
     const QModelIndex index = list.model()->index(hour, 0);
     list.scrollTo(index, QAbstractItemView::PositionAtCenter);
     return list.visualRect(index);
 }
 
-QRect WeekCell(CCalendarWeekList& list, int hour, int column)
+QRect WeekCell(CalendarWeekList& list, int hour, int column)
 {
     const QModelIndex index = list.model()->index(hour, column);
     list.scrollTo(index, QAbstractItemView::PositionAtCenter);
     return list.visualRect(index);
 }
 
-QRect MonthCell(CCalendarMonthList& list, int cell)
+QRect MonthCell(CalendarMonthList& list, int cell)
 {
     return list.visualRect(list.model()->index(cell / 7, cell % 7));
 }
@@ -50,7 +50,7 @@ bool Near(const QColor& a, const QColor& b)
 }
 
 // A point of the day list relative to the top-left of an hour row.
-QPoint InDayRow(CCalendarDayList& list, int hour, int x, int y)
+QPoint InDayRow(CalendarDayList& list, int hour, int x, int y)
 {
     return DayRow(list, hour).topLeft() + QPoint(x, y);
 }
@@ -89,7 +89,7 @@ private slots:
         CalendarWorld world;
         const std::string key = world.Add(meeting.toLatin1(), "Budget");
         const DateTime before = world.TimeOf(key);
-        auto list = ShowList<CCalendarDayList>(world, "2006-03-15T08:00:00");
+        auto list = ShowList<CalendarDayList>(world, "2006-03-15T08:00:00");
         const QPoint from = InDayRow(*list, before.Hour(), press.x(), press.y());
         // Across the row to the right, so that a drag within one row travels far enough.
         const int toX =
@@ -120,7 +120,7 @@ private slots:
     {
         CalendarWorld world;
         const std::string key = world.Add("2006-03-15T10:00:00", "Budget");
-        auto list = ShowList<CCalendarDayList>(world, "2006-03-15");
+        auto list = ShowList<CalendarDayList>(world, "2006-03-15");
         const QPoint from = InDayRow(*list, 10, 45, 5);
         const int writes = world.sink.writes;
         DragWithLeft(list->viewport(), from, QPoint(list->viewport()->width() + 40, from.y()));
@@ -131,7 +131,7 @@ private slots:
     {
         CalendarWorld world;
         const std::string key = world.Add("2006-03-15T10:00:00", "Budget");
-        auto list = ShowList<CCalendarDayList>(world, "2006-03-15");
+        auto list = ShowList<CalendarDayList>(world, "2006-03-15");
         // The drop moves the meeting as it is on disk, so the file stays and the write fails.
         const std::string file = world.dir.File("meeting" + key + ".mtg");
         world.sink.failOn = file;
@@ -165,7 +165,7 @@ private slots:
         std::string key;
         if (call == "view")
             key = world.Add("2006-03-15T14:05:00", "Board");
-        auto list = ShowList<CCalendarDayList>(world, "2006-03-15T14:30:25");
+        auto list = ShowList<CalendarDayList>(world, "2006-03-15T14:30:25");
         QTest::mouseDClick(list->viewport(), Qt::LeftButton, {},
                            InDayRow(*list, 14, point.x(), point.y()));
         const std::string expected = call == "view" ? "view " + key : call.toStdString();
@@ -177,7 +177,7 @@ private slots:
         CalendarWorld world;
         for (int i = 0; i < 5; ++i)
             world.Add("2006-03-15T09:10:00", "M" + std::to_string(i));
-        auto list = ShowList<CCalendarDayList>(world, "2006-03-15");
+        auto list = ShowList<CalendarDayList>(world, "2006-03-15");
         QCOMPARE(callayout::DayRowMask(list->Grid(), 9), 0xFu);
         // Four boxes fill the width; nothing lies right of them.
         const QRect row = DayRow(*list, 9);
@@ -202,7 +202,7 @@ private slots:
         QFETCH(QString, call);
         CalendarWorld world;
         const std::string key = world.Add("2006-03-15T11:40:00", "Review");
-        auto list = ShowList<CCalendarDayList>(world, "2006-03-15T09:00:25");
+        auto list = ShowList<CalendarDayList>(world, "2006-03-15T09:00:25");
         ChooseFromNextMenu(command);
         QTest::mousePress(list->viewport(), Qt::RightButton, {}, InDayRow(*list, 11, 100, 40));
         const std::string expected =
@@ -214,7 +214,7 @@ private slots:
     void dayRightClickOnEmptyTimeShowsNoMenu()
     {
         CalendarWorld world;
-        auto list = ShowList<CCalendarDayList>(world, "2006-03-15");
+        auto list = ShowList<CalendarDayList>(world, "2006-03-15");
         QTest::mousePress(list->viewport(), Qt::RightButton, {}, InDayRow(*list, 11, 100, 40));
         QVERIFY(!QApplication::activePopupWidget());
         QCOMPARE(list->SelectionMark(), 11);
@@ -225,7 +225,7 @@ private slots:
     {
         CalendarWorld world;
         const std::string key = world.Add("2006-03-15T10:00:00", "Budget");
-        auto list = ShowList<CCalendarDayList>(world, "2006-03-15");
+        auto list = ShowList<CalendarDayList>(world, "2006-03-15");
         const QPoint from = InDayRow(*list, 10, 45, 5);
         const QPoint to = list->visualRect(list->model()->index(11, 0)).topLeft() + QPoint(45, 40);
         const int writes = world.sink.writes;
@@ -258,7 +258,7 @@ private slots:
         QFETCH(QString, saved);
         CalendarWorld world;
         const std::string key = world.Add("2006-03-13T09:45:00", "Standup");
-        auto list = ShowList<CCalendarWeekList>(world, "2006-03-15T08:00:00");
+        auto list = ShowList<CalendarWeekList>(world, "2006-03-15T08:00:00");
         const QPoint from = WeekCell(*list, 9, 2).topLeft() + QPoint(5, 5);
         const QPoint to =
             list->visualRect(list->model()->index(toHour, toColumn)).topLeft() + QPoint(8, 10);
@@ -278,7 +278,7 @@ private slots:
         for (int i = 0; i < 9; ++i)
             world.Add(("2006-03-14T10:0" + std::to_string(i) + ":00").c_str(),
                       "T" + std::to_string(i));
-        auto list = ShowList<CCalendarWeekList>(world, "2006-03-15");
+        auto list = ShowList<CalendarWeekList>(world, "2006-03-15");
         QCOMPARE(list->item(10, 3)->data(calpaint::SlotMaskRole).toUInt(), 0xFFu);
         const QStringList lines = list->item(10, 3)->data(calpaint::LinesRole).toStringList();
         QCOMPARE(lines.size(), 9);
@@ -312,7 +312,7 @@ private slots:
     {
         CalendarWorld world;
         // The week of 29 March 2006 ends on Saturday 1 April.
-        auto list = ShowList<CCalendarWeekList>(world, "2006-03-29T10:11:12");
+        auto list = ShowList<CalendarWeekList>(world, "2006-03-29T10:11:12");
         QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, WeekCell(*list, 23, 7).center());
         QCOMPARE(world.operations.Last(), std::string("add 2006-04-01T23:00:00"));
     }
@@ -321,7 +321,7 @@ private slots:
     {
         CalendarWorld world;
         const std::string key = world.Add("2006-03-16T15:20:00", "Review");
-        auto list = ShowList<CCalendarWeekList>(world, "2006-03-15");
+        auto list = ShowList<CalendarWeekList>(world, "2006-03-15");
         QTest::mouseDClick(list->viewport(), Qt::LeftButton, {},
                            WeekCell(*list, 15, 5).topLeft() + QPoint(6, 6));
         QCOMPARE(world.operations.Last(), "view " + key);
@@ -331,7 +331,7 @@ private slots:
     {
         CalendarWorld world;
         const std::string key = world.Add("2006-03-16T15:20:00", "Review");
-        auto list = ShowList<CCalendarWeekList>(world, "2006-03-15");
+        auto list = ShowList<CalendarWeekList>(world, "2006-03-15");
         const DateTime when = world.TimeOf(key);
         const QString expected =
             QString::fromStdString("Review\n" + qul::DateText(when) + "\n" + qul::TimeText(when));
@@ -347,7 +347,7 @@ private slots:
     void weekCaptionsShowTheDaysAfterTheFirstFill()
     {
         CalendarWorld world;
-        CCalendarWeekList list(world.Context());
+        CalendarWeekList list(world.Context());
         auto captions = [&list] {
             QStringList texts;
             for (int c = 0; c < list.columnCount(); ++c)
@@ -369,7 +369,7 @@ private slots:
     void weekColumnsFollowTheWidth()
     {
         CalendarWorld world;
-        auto list = ShowList<CCalendarWeekList>(world, "2006-03-15");
+        auto list = ShowList<CalendarWeekList>(world, "2006-03-15");
         list->resize(900, 500);
         QTRY_COMPARE(list->columnWidth(3), (list->viewport()->width() - 20) / 7);
         QCOMPARE(list->columnWidth(0), 20);
@@ -380,7 +380,7 @@ private slots:
     {
         CalendarWorld world;
         world.Add("2006-03-17T08:30:00", "Planning");
-        auto list = ShowList<CCalendarWeekList>(world, "2006-03-15T12:00:00");
+        auto list = ShowList<CalendarWeekList>(world, "2006-03-15T12:00:00");
         ChooseFromNextMenu(cmd::Add);
         QTest::mousePress(list->viewport(), Qt::RightButton, {},
                           WeekCell(*list, 8, 6).topLeft() + QPoint(6, 6));
@@ -392,9 +392,9 @@ private slots:
     {
         // Without a desktop theme the header runs to the Style XP face in either style.
         CalendarWorld world;
-        auto list = ShowList<CCalendarWeekList>(world, "2006-03-15");
+        auto list = ShowList<CalendarWeekList>(world, "2006-03-15");
         const QPoint probe(list->Header()->sectionViewportPosition(4) + 5,
-                           CCalendarHeaderCtrl::kHeight - 4);
+                           CalendarHeader::kHeight - 4);
         QList<QColor> faces;
         for (Look look : {Look::Style2003, Look::StyleXP}) {
             SetCurrentStyle(look);
@@ -421,7 +421,7 @@ private slots:
         QFETCH(QString, call);
         CalendarWorld world;
         const std::string key = world.Add("2006-03-16T15:20:00", "Review");
-        auto list = ShowList<CCalendarWeekList>(world, "2006-03-15T12:00:00");
+        auto list = ShowList<CalendarWeekList>(world, "2006-03-15T12:00:00");
         list->setFocus();
         list->setCurrentCell(hour, column);
         QTest::keyClick(list.get(), Qt::Key_Return);
@@ -447,7 +447,7 @@ private slots:
         QFETCH(int, cell);
         QFETCH(QString, day);
         CalendarWorld world;
-        auto list = ShowList<CCalendarMonthList>(world, "2006-03-15T09:00:00");
+        auto list = ShowList<CalendarMonthList>(world, "2006-03-15T09:00:00");
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, MonthCell(*list, cell).center());
         QCOMPARE(QString::fromStdString(world.operations.Last()), "day " + day);
     }
@@ -458,7 +458,7 @@ private slots:
         world.Add("2006-03-15T09:00:00", "Budget");
         world.Add("2006-03-15T16:00:00", "Hiring");
         world.Add("2006-04-02T10:00:00", "Next month");
-        auto list = ShowList<CCalendarMonthList>(world, "2006-03-01");
+        auto list = ShowList<CalendarMonthList>(world, "2006-03-01");
         QCOMPARE(list->item(2, 3)->data(calpaint::CountRole).toInt(), 2);
         QCOMPARE(list->item(2, 3)->data(calpaint::InMonthRole).toBool(), true);
         QCOMPARE(list->item(5, 0)->data(calpaint::CountRole).toInt(), 1);
@@ -474,7 +474,7 @@ private slots:
     void monthCellsFillTheList()
     {
         CalendarWorld world;
-        auto list = ShowList<CCalendarMonthList>(world, "2006-03-01");
+        auto list = ShowList<CalendarMonthList>(world, "2006-03-01");
         list->resize(840, 640);
         QTRY_COMPARE(list->columnWidth(6), list->viewport()->width() / 7);
         QCOMPARE(list->rowHeight(5), list->viewport()->height() / 6);
@@ -497,7 +497,7 @@ private slots:
         for (int i = 0; i < 9; ++i)
             world.Add(("2006-03-15T1" + std::to_string(i) + ":30:00").c_str(),
                       "Meeting " + std::to_string(i));
-        auto list = ShowList<CCalendarMonthList>(world, "2006-03-01", size);
+        auto list = ShowList<CalendarMonthList>(world, "2006-03-01", size);
         const QTableWidgetItem* today = list->item(2, 3);
         QVERIFY(today->data(calpaint::TodayRole).toBool());
         QVERIFY(!list->item(2, 4)->data(calpaint::TodayRole).toBool());
@@ -556,9 +556,9 @@ private slots:
             world.Add(meeting.toLatin1().constData(), "Early");
         std::unique_ptr<CalendarGridList> list;
         if (view == "day")
-            list = ShowList<CCalendarDayList>(world, "2006-03-15T12:00:00", QSize(700, 300));
+            list = ShowList<CalendarDayList>(world, "2006-03-15T12:00:00", QSize(700, 300));
         else
-            list = ShowList<CCalendarWeekList>(world, "2006-03-15T12:00:00", QSize(700, 300));
+            list = ShowList<CalendarWeekList>(world, "2006-03-15T12:00:00", QSize(700, 300));
         QCOMPARE(list->rowAt(0), top);
         // A reload after a change keeps the place the user scrolled to.
         list->verticalScrollBar()->setValue(list->verticalScrollBar()->maximum());
@@ -571,7 +571,7 @@ private slots:
     void monthEnterOpensTheCurrentDay()
     {
         CalendarWorld world;
-        auto list = ShowList<CCalendarMonthList>(world, "2006-03-15T09:00:00");
+        auto list = ShowList<CalendarMonthList>(world, "2006-03-15T09:00:00");
         list->setFocus();
         list->setCurrentCell(5, 1); // 3 April
         QTest::keyClick(list.get(), Qt::Key_Enter);
@@ -589,7 +589,7 @@ private slots:
         world.Add("2006-04-01T00:00:00", "April");
         world.Add("2006-03-02T08:00:00", "First");
         world.Add("2006-02-28T23:59:00", "February");
-        auto list = ShowList<CCalendarAgendaList>(world, "2006-03-15");
+        auto list = ShowList<CalendarAgendaList>(world, "2006-03-15");
         QStringList titles;
         for (const auto& row : list->Model().Rows())
             titles << QString::fromStdString(row.title);
@@ -603,7 +603,7 @@ private slots:
         CalendarWorld world;
         world.Add("2006-03-02T08:00:00", "First");
         const std::string second = world.Add("2006-03-09T08:00:00", "Second");
-        auto list = ShowList<CCalendarAgendaList>(world, "2006-03-15");
+        auto list = ShowList<CalendarAgendaList>(world, "2006-03-15");
         QCOMPARE(list->SelectionKey(), std::string());
         const QPoint row1 = list->visualRect(list->model()->index(1, 0)).center();
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row1);
@@ -628,7 +628,7 @@ private slots:
         QFETCH(QString, call);
         CalendarWorld world;
         const std::string key = world.Add("2006-03-02T08:00:00", "First");
-        auto list = ShowList<CCalendarAgendaList>(world, "2006-03-15T10:20:30");
+        auto list = ShowList<CalendarAgendaList>(world, "2006-03-15T10:20:30");
         ChooseFromNextMenu(command);
         QTest::mousePress(list->viewport(), Qt::RightButton, {},
                           list->visualRect(list->model()->index(0, 0)).center());
@@ -642,7 +642,7 @@ private slots:
     {
         CalendarWorld world;
         world.Add("2006-04-02T10:00:00", "April");
-        auto list = ShowList<CCalendarAgendaList>(world, "2006-03-15");
+        auto list = ShowList<CalendarAgendaList>(world, "2006-03-15");
         QCOMPARE(list->model()->rowCount(), 0);
         const QImage shot = list->viewport()->grab().toImage();
         const QPixmap& picture = calpaint::Image(calpaint::Picture::NoMeetings);

@@ -106,16 +106,16 @@ private slots:
         switch (view) {
         case 0:
         case 4:
-            list = std::make_unique<CCalendarAgendaList>(world.Context());
+            list = std::make_unique<CalendarAgendaList>(world.Context());
             break;
         case 1:
-            list = std::make_unique<CCalendarDayList>(world.Context());
+            list = std::make_unique<CalendarDayList>(world.Context());
             break;
         case 2:
-            list = std::make_unique<CCalendarWeekList>(world.Context());
+            list = std::make_unique<CalendarWeekList>(world.Context());
             break;
         default:
-            list = std::make_unique<CCalendarMonthList>(world.Context());
+            list = std::make_unique<CalendarMonthList>(world.Context());
             break;
         }
         layout->addWidget(list->Widget());
@@ -124,13 +124,13 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         list->Refill(
             *qul::DateTime::Parse(view == 4 ? "2006-05-15T09:00:00" : "2006-03-15T09:00:00"));
-        if (auto* day = dynamic_cast<CCalendarDayList*>(list.get()))
+        if (auto* day = dynamic_cast<CalendarDayList*>(list.get()))
             day->scrollToItem(day->item(8, 0), QAbstractItemView::PositionAtTop);
-        if (auto* week = dynamic_cast<CCalendarWeekList*>(list.get())) {
+        if (auto* week = dynamic_cast<CalendarWeekList*>(list.get())) {
             week->scrollToItem(week->item(8, 0), QAbstractItemView::PositionAtTop);
             week->setCurrentCell(10, 4); // the keyboard's cell shows its focus frame
         }
-        if (auto* month = dynamic_cast<CCalendarMonthList*>(list.get()))
+        if (auto* month = dynamic_cast<CalendarMonthList*>(list.get()))
             month->setCurrentCell(2, 3);
         window.activateWindow();
         if (!QTest::qWaitForWindowActive(&window))

@@ -84,7 +84,7 @@ private slots:
         StartedApp s(&editor);
         QVERIFY(s.Start());
         auto opened = std::make_shared<bool>(false);
-        CMainFrame* frame = &s.Frame();
+        MainFrame* frame = &s.Frame();
         AnswerNextModal([frame, opened](QWidget* w) {
             auto* wizard = qobject_cast<QWizard*>(w);
             QVERIFY(wizard);
@@ -113,7 +113,7 @@ private slots:
         const std::string key = s.AddMeeting("Budget");
         QVERIFY(s.Start());
         s.Frame().ShowMeetingDetail(key);
-        CMainFrame* frame = &s.Frame();
+        MainFrame* frame = &s.Frame();
         AnswerNextModal([frame, yes](QWidget* w) {
             auto* box = qobject_cast<QMessageBox*>(w);
             QVERIFY(box);

@@ -11,8 +11,8 @@
 #include "ui/common/MeetingEditorService.h"
 #include "ui/shell/CaptionBar.h"
 #include "ui/shell/DetailView.h"
-#include "ui/shell/OutlookView.h"
-#include "ui/shell/RightListView.h"
+#include "ui/shell/NavigationBar.h"
+#include "ui/shell/QuickViewPane.h"
 
 #include <QAction>
 #include <QCalendarWidget>
@@ -83,16 +83,16 @@ QMenu* MenuHolding(QMenuBar* bar, QAction* action)
     return nullptr;
 }
 
-QPoint AgendaRow(CCalendarPage& page, int row)
+QPoint AgendaRow(CalendarPage& page, int row)
 {
-    auto* list = static_cast<CCalendarAgendaList*>(page.List(ViewMode::Agenda));
+    auto* list = static_cast<CalendarAgendaList*>(page.List(ViewMode::Agenda));
     return list->visualRect(list->model()->index(row, 0)).center();
 }
 
 // A point of the day list's hour row, scrolled into view.
-QPoint DayRow(CCalendarPage& page, int hour, int y)
+QPoint DayRow(CalendarPage& page, int hour, int y)
 {
-    auto* list = static_cast<CCalendarDayList*>(page.List(ViewMode::Day));
+    auto* list = static_cast<CalendarDayList*>(page.List(ViewMode::Day));
     const QModelIndex index = list->model()->index(hour, 0);
     list->scrollTo(index, QAbstractItemView::PositionAtCenter);
     return list->visualRect(index).topLeft() + QPoint(100, y);
@@ -218,7 +218,7 @@ private slots:
         // The shown list and the caption follow.
         QCOMPARE(s.Page().SelectedDate().IsoDate(), to.toStdString());
         QCOMPARE(s.Frame().Caption()->Period(),
-                 CCalendarPage::PeriodText(s.Page().SelectedDate(), s.Page().Mode(), QLocale()));
+                 CalendarPage::PeriodText(s.Page().SelectedDate(), s.Page().Mode(), QLocale()));
         QVERIFY(!s.Frame().Caption()->Period().isEmpty());
     }
 
@@ -350,7 +350,7 @@ private slots:
         QVERIFY(s.Frame().Action(cmd::Delete)->isEnabled());
 
         QLineEdit* find = s.Frame().Caption()->FindEdit();
-        CRightListView* pane = s.Frame().QuickView();
+        QuickViewPane* pane = s.Frame().QuickView();
         QWidget* target = find;
         if (where == "find box") {
             QTest::keyClicks(find, QStringLiteral("budget"));

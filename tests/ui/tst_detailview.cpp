@@ -73,12 +73,12 @@ struct DetailWorld {
     CalendarWorld world;
     QTemporaryDir program;
     QTemporaryDir cache;
-    std::unique_ptr<CDetailView> view;
+    std::unique_ptr<DetailView> view;
 
     DetailWorld()
     {
         MakeProgramFolder(program.path());
-        view = std::make_unique<CDetailView>(world.Context(), world.clock.Now());
+        view = std::make_unique<DetailView>(world.Context(), world.clock.Now());
         view->resize(900, 700);
         view->SetPageFolders(program.path().toStdString() + "/", cache.path().toStdString() + "/");
     }

@@ -106,43 +106,43 @@ private slots:
         const std::string key = MakeMeeting(store);
 
         {
-            CMeetingSheet sheet(CMeetingSheet::AddMode,
-                                {&store, key, true, &m_calendar, &m_calendar}, nullptr);
+            MeetingSheet sheet(MeetingSheet::AddMode, {&store, key, true, &m_calendar, &m_calendar},
+                               nullptr);
             for (int page = 0; page < 6; ++page) {
                 Save(sheet.Window(), QStringLiteral("wizard-%1-page%2").arg(tag).arg(page + 1));
                 sheet.Wizard()->next();
             }
         }
         {
-            CMeetingSheet sheet(CMeetingSheet::ModifyMode,
-                                {&store, key, false, &m_calendar, &m_calendar}, nullptr);
+            MeetingSheet sheet(MeetingSheet::ModifyMode,
+                               {&store, key, false, &m_calendar, &m_calendar}, nullptr);
             for (int tab = 0; tab < 6; ++tab) {
                 sheet.Tabs()->setCurrentIndex(tab);
                 // Mark the second row so that the highlight shows.
                 for (auto* list :
-                     sheet.Page(CMeetingSheet::PageIndex(tab))->findChildren<QAbstractItemView*>())
+                     sheet.Page(MeetingSheet::PageIndex(tab))->findChildren<QAbstractItemView*>())
                     if (list->model() && list->model()->rowCount() > 1)
                         list->setCurrentIndex(list->model()->index(1, 0));
                 Save(sheet.Window(), QStringLiteral("modify-%1-tab%2").arg(tag).arg(tab + 1));
             }
         }
-        CAgendaItemDlg agenda(
+        AgendaItemDlg agenda(
             {m_clock.Now(), "Review of the first-quarter figures\r\nagainst the forecast"},
             nullptr);
         Save(&agenda, QStringLiteral("dialog-%1-agenda").arg(tag));
-        CTodoItemDlg todo({"Send the revised forecast to all department heads", 2, 1}, nullptr);
+        TodoItemDlg todo({"Send the revised forecast to all department heads", 2, 1}, nullptr);
         Save(&todo, QStringLiteral("dialog-%1-todo").arg(tag));
-        CDocumentItemDlg document(
+        DocumentItemDlg document(
             {"First-quarter figures",
              "/home/margarethe/Documents/Finance/2006/Quarterly reviews/Q1-figures.ods"},
             nullptr);
         Save(&document, QStringLiteral("dialog-%1-document").arg(tag));
-        CMinuteItemDlg minute("The figures of the first quarter were accepted.", nullptr);
+        MinuteItemDlg minute("The figures of the first quarter were accepted.", nullptr);
         Save(&minute, QStringLiteral("dialog-%1-minute").arg(tag));
-        CSelectIconDlg icons(nullptr);
+        SelectIconDlg icons(nullptr);
         icons.SetSelectedIndex(17);
         Save(&icons, QStringLiteral("dialog-%1-icons").arg(tag));
-        CQuickSheet quick(store, nullptr);
+        QuickSheet quick(store, nullptr);
         Save(&quick, QStringLiteral("dialog-%1-quickadd").arg(tag));
     }
 };

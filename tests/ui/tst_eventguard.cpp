@@ -43,11 +43,11 @@ public:
 struct DayListWorld {
     CalendarWorld world;
     FailingOperations operations;
-    std::unique_ptr<CCalendarDayList> list;
+    std::unique_ptr<CalendarDayList> list;
 
     DayListWorld()
     {
-        list = std::make_unique<CCalendarDayList>(
+        list = std::make_unique<CalendarDayList>(
             CalendarContext{world.store, operations, world.commands});
         list->resize(700, 600);
         list->show();

@@ -13,7 +13,7 @@
 #include "ui/export/MeetingExport.h"
 #include "ui/export/OrganizerDlg.h"
 #include "ui/shell/PreferenceDlg.h"
-#include "ui/shell/RightListView.h"
+#include "ui/shell/QuickViewPane.h"
 #include "ui/shell/Settings.h"
 
 #include <QDesktopServices>
@@ -55,7 +55,7 @@ void SaveAsInNextDialog(const QString& path, std::function<void()> then = {})
 void PressInNextExportDialog(int controlId, std::shared_ptr<bool> shown = {})
 {
     AnswerNextModal([controlId, shown](QWidget* w) {
-        auto* dlg = qobject_cast<CExportMeetingDlg*>(w);
+        auto* dlg = qobject_cast<ExportMeetingDlg*>(w);
         if (!dlg) {
             w->close();
             return;
@@ -107,16 +107,16 @@ private slots:
         QFETCH(Look, look);
         SetCurrentStyle(look);
         const std::pair<int, const char*> captions[] = {
-            {CExportMeetingDlg::IdWord, "&Word Document"},
-            {CExportMeetingDlg::IdExcel, "&Spreadsheet"},
-            {CExportMeetingDlg::IdOutlook, "Meeting Re&quest"},
-            {CExportMeetingDlg::IdPdf, "&Generate PDF"},
-            {CExportMeetingDlg::IdPlain, "&Plain Format"},
-            {CExportMeetingDlg::IdRich, "&Rich Format"},
-            {CExportMeetingDlg::IdCancel, "&Cancel"},
+            {ExportMeetingDlg::IdWord, "&Word Document"},
+            {ExportMeetingDlg::IdExcel, "&Spreadsheet"},
+            {ExportMeetingDlg::IdOutlook, "Meeting Re&quest"},
+            {ExportMeetingDlg::IdPdf, "&Generate PDF"},
+            {ExportMeetingDlg::IdPlain, "&Plain Format"},
+            {ExportMeetingDlg::IdRich, "&Rich Format"},
+            {ExportMeetingDlg::IdCancel, "&Cancel"},
         };
         for (const auto& [id, caption] : captions) {
-            CExportMeetingDlg dlg;
+            ExportMeetingDlg dlg;
             QCOMPARE(dlg.windowTitle(), QStringLiteral("Export Meeting"));
             QPushButton* button = dlg.Button(id);
             QVERIFY(button);
@@ -124,9 +124,9 @@ private slots:
             // Flat bordered buttons in Style 2003, plain push buttons in Style XP.
             QCOMPARE(button->styleSheet().isEmpty(), look == Look::StyleXP);
             button->click();
-            const bool cancel = id == CExportMeetingDlg::IdCancel;
+            const bool cancel = id == ExportMeetingDlg::IdCancel;
             QCOMPARE(dlg.result(), cancel ? int(QDialog::Rejected) : int(QDialog::Accepted));
-            QCOMPARE(dlg.ExportCodeChosen() == CExportMeetingDlg::None, cancel);
+            QCOMPARE(dlg.ExportCodeChosen() == ExportMeetingDlg::None, cancel);
         }
         SetCurrentStyle(Look::Style2003);
     }
@@ -134,30 +134,30 @@ private slots:
     // Enter presses the button that has the focus, as Space does.
     void enterPressesTheFocusedButton()
     {
-        CExportMeetingDlg dlg;
+        ExportMeetingDlg dlg;
         dlg.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dlg));
-        QPushButton* excel = dlg.Button(CExportMeetingDlg::IdExcel);
+        QPushButton* excel = dlg.Button(ExportMeetingDlg::IdExcel);
         excel->setFocus();
         QTRY_VERIFY(excel->hasFocus());
         QTest::keyClick(excel, Qt::Key_Return);
         QCOMPARE(dlg.result(), int(QDialog::Accepted));
-        QCOMPARE(dlg.ExportCodeChosen(), int(CExportMeetingDlg::Excel));
+        QCOMPARE(dlg.ExportCodeChosen(), int(ExportMeetingDlg::Excel));
     }
     void eachButtonWritesAndOpensItsFile_data()
     {
         QTest::addColumn<int>("controlId");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QByteArray>("start");
-        QTest::newRow("Word") << int(CExportMeetingDlg::IdWord) << "m.docx" << QByteArray("PK");
-        QTest::newRow("Excel") << int(CExportMeetingDlg::IdExcel) << "m.xlsx" << QByteArray("PK");
-        QTest::newRow("Outlook") << int(CExportMeetingDlg::IdOutlook) << "m.ics"
+        QTest::newRow("Word") << int(ExportMeetingDlg::IdWord) << "m.docx" << QByteArray("PK");
+        QTest::newRow("Excel") << int(ExportMeetingDlg::IdExcel) << "m.xlsx" << QByteArray("PK");
+        QTest::newRow("Outlook") << int(ExportMeetingDlg::IdOutlook) << "m.ics"
                                  << QByteArray("BEGIN:VCALENDAR\r\n");
-        QTest::newRow("PDF") << int(CExportMeetingDlg::IdPdf) << "m.pdf" << QByteArray("%PDF-1.4");
+        QTest::newRow("PDF") << int(ExportMeetingDlg::IdPdf) << "m.pdf" << QByteArray("%PDF-1.4");
         QTest::newRow("plain HTML")
-            << int(CExportMeetingDlg::IdPlain) << "m.html" << QByteArray("\xEF\xBB\xBF");
+            << int(ExportMeetingDlg::IdPlain) << "m.html" << QByteArray("\xEF\xBB\xBF");
         QTest::newRow("rich HTML")
-            << int(CExportMeetingDlg::IdRich) << "m.html" << QByteArray("\xEF\xBB\xBF");
+            << int(ExportMeetingDlg::IdRich) << "m.html" << QByteArray("\xEF\xBB\xBF");
     }
     void eachButtonWritesAndOpensItsFile()
     {
@@ -182,7 +182,7 @@ private slots:
         QTemporaryDir out;
         const QString path = out.filePath(QStringLiteral("request")); // the suffix is added
         SaveAsInNextDialog(path);
-        exporting::ExportMeetingAs(nullptr, *m_store, m_key, CExportMeetingDlg::Outlook, true,
+        exporting::ExportMeetingAs(nullptr, *m_store, m_key, ExportMeetingDlg::Outlook, true,
                                    m_organizer);
         QFile file(path + ".ics");
         QVERIFY(file.open(QIODevice::ReadOnly));
@@ -206,7 +206,7 @@ private slots:
             },
             300);
         QVERIFY(
-            exporting::ExportMeetingAs(nullptr, *m_store, m_key, CExportMeetingDlg::Outlook, false)
+            exporting::ExportMeetingAs(nullptr, *m_store, m_key, ExportMeetingDlg::Outlook, false)
                 .isEmpty());
         QTest::qWait(400);
         QVERIFY(!*asked);
@@ -215,24 +215,24 @@ private slots:
     void cancelOrNoMeetingWritesNothing()
     {
         auto shown = std::make_shared<bool>(false);
-        PressInNextExportDialog(CExportMeetingDlg::IdCancel, shown);
+        PressInNextExportDialog(ExportMeetingDlg::IdCancel, shown);
         exporting::RunExportMeeting(nullptr, *m_store, m_key);
         QVERIFY(*shown);
         // No current meeting: the button closes the dialog and no save dialog follows.
-        PressInNextExportDialog(CExportMeetingDlg::IdWord);
+        PressInNextExportDialog(ExportMeetingDlg::IdWord);
         exporting::RunExportMeeting(nullptr, *m_store, std::string());
         QVERIFY(!QApplication::activeModalWidget());
         // Cancel in the save dialog.
         AnswerNextModal([](QWidget* w) { w->close(); });
-        QVERIFY(exporting::ExportMeetingAs(nullptr, *m_store, m_key, CExportMeetingDlg::Word)
-                    .isEmpty());
+        QVERIFY(
+            exporting::ExportMeetingAs(nullptr, *m_store, m_key, ExportMeetingDlg::Word).isEmpty());
         QVERIFY(m_opener.opened.isEmpty());
     }
 
     void aFileThatCannotBeWrittenIsShown_data()
     {
         QTest::addColumn<int>("code");
-        for (int code = CExportMeetingDlg::Word; code <= CExportMeetingDlg::RichHtml; ++code)
+        for (int code = ExportMeetingDlg::Word; code <= ExportMeetingDlg::RichHtml; ++code)
             QTest::newRow(qPrintable(QString::number(code))) << code;
     }
     void aFileThatCannotBeWrittenIsShown()
@@ -275,16 +275,16 @@ private slots:
         QTemporaryDir out;
         const QString path = out.filePath(QStringLiteral("frame.ics"));
         AnswerNextModal([path](QWidget* w) {
-            auto* dlg = qobject_cast<CExportMeetingDlg*>(w);
+            auto* dlg = qobject_cast<ExportMeetingDlg*>(w);
             if (!dlg) {
                 w->close();
                 return;
             }
-            dlg->Button(CExportMeetingDlg::IdOutlook)->click();
+            dlg->Button(ExportMeetingDlg::IdOutlook)->click();
             SaveAsInNextDialog(path);
         });
         if (fromPane)
-            s.Frame().QuickView()->ClickRow(CRightListView::RowExport);
+            s.Frame().QuickView()->ClickRow(QuickViewPane::RowExport);
         else
             s.Frame().OnCommand(cmd::ExportMeeting);
         QFile file(path);
@@ -314,7 +314,7 @@ private slots:
             [kept](const qul::CalendarPerson& p) { kept->push_back(p); }};
         auto okStates = std::make_shared<QList<bool>>();
         AnswerNextModal([answer, path, okStates](QWidget* w) {
-            auto* dlg = qobject_cast<COrganizerDlg*>(w);
+            auto* dlg = qobject_cast<OrganizerDlg*>(w);
             if (!dlg) {
                 w->close();
                 return;
@@ -336,7 +336,7 @@ private slots:
             SaveAsInNextDialog(path);
         });
         const QString written = exporting::ExportMeetingAs(
-            nullptr, *m_store, m_key, CExportMeetingDlg::Outlook, true, setting);
+            nullptr, *m_store, m_key, ExportMeetingDlg::Outlook, true, setting);
         QCOMPARE(*okStates, (QList<bool>{false, false, true}));
         if (!answer) {
             QVERIFY(written.isEmpty());
@@ -357,7 +357,7 @@ private slots:
             *second = qobject_cast<QFileDialog*>(w) != nullptr;
             w->close();
         });
-        QVERIFY(exporting::ExportMeetingAs(nullptr, *m_store, m_key, CExportMeetingDlg::Outlook,
+        QVERIFY(exporting::ExportMeetingAs(nullptr, *m_store, m_key, ExportMeetingDlg::Outlook,
                                            true, setting)
                     .isEmpty());
         QVERIFY(*second);
@@ -371,7 +371,7 @@ private slots:
         SettingsSandbox sandbox;
         const qul::CalendarPerson person{"Zo\xC3\xAB \"Lee\", Jr; = [x]", "zoe@example.org"};
         settings::WriteOrganizer(person);
-        CPreferenceDlg dlg(CPreferenceDlg::Change, m_dir->path().toStdString());
+        PreferenceDlg dlg(PreferenceDlg::Change, m_dir->path().toStdString());
         dlg.SetOrganizer(settings::ReadOrganizer());
         QCOMPARE(dlg.Organizer(), person);
         auto* address = dlg.findChild<QLineEdit*>(QStringLiteral("organizerAddress"));
@@ -406,7 +406,7 @@ private slots:
         QVERIFY(s.Start());
         auto shown = std::make_shared<qul::CalendarPerson>();
         AnswerNextModal([shown, ok](QWidget* w) {
-            auto* dlg = qobject_cast<CPreferenceDlg*>(w);
+            auto* dlg = qobject_cast<PreferenceDlg*>(w);
             if (!dlg) {
                 w->close();
                 return;
@@ -439,7 +439,7 @@ private slots:
         const auto restore = qScopeGuard([] { feedback::SetOpener({}); });
         auto told = std::make_shared<std::shared_ptr<QString>>();
         SaveAsInNextDialog(path, [told] { *told = AnswerNextMessageBox(QMessageBox::Ok); });
-        QCOMPARE(exporting::ExportMeetingAs(&s.Frame(), s.Store(), key, CExportMeetingDlg::Pdf),
+        QCOMPARE(exporting::ExportMeetingAs(&s.Frame(), s.Store(), key, ExportMeetingDlg::Pdf),
                  path);
         QVERIFY(QFile::exists(path));
         QVERIFY(*told);
@@ -493,7 +493,7 @@ private slots:
         QTemporaryDir out;
         const QString path = out.filePath(QStringLiteral("marks.pdf"));
         SaveAsInNextDialog(path);
-        QCOMPARE(exporting::ExportMeetingAs(&s.Frame(), s.Store(), key, CExportMeetingDlg::Pdf),
+        QCOMPARE(exporting::ExportMeetingAs(&s.Frame(), s.Store(), key, ExportMeetingDlg::Pdf),
                  path);
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));

@@ -146,11 +146,11 @@ private slots:
 
     void exportDialog()
     {
-        CExportMeetingDlg dlg;
+        ExportMeetingDlg dlg;
         dlg.show();
         QCOMPARE(dlg.windowTitle(), QStringLiteral("Besprechung exportieren"));
-        QCOMPARE(dlg.Button(CExportMeetingDlg::IdWord)->text(), QStringLiteral("&Word-Dokument"));
-        QCOMPARE(dlg.Button(CExportMeetingDlg::IdPdf)->text(), QStringLiteral("&PDF erzeugen"));
+        QCOMPARE(dlg.Button(ExportMeetingDlg::IdWord)->text(), QStringLiteral("&Word-Dokument"));
+        QCOMPARE(dlg.Button(ExportMeetingDlg::IdPdf)->text(), QStringLiteral("&PDF erzeugen"));
         QCOMPARE(MnemonicClashes(&dlg), QStringList());
     }
 

@@ -32,11 +32,11 @@ void UseStore(const std::string& root)
 }
 
 // Answers the next Import Meetings dialog: hands it to `check`, then Import or Cancel.
-void AnswerImportDialog(std::function<void(CImportListDlg&)> check, bool import,
+void AnswerImportDialog(std::function<void(ImportListDlg&)> check, bool import,
                         std::shared_ptr<bool> seen)
 {
     AnswerNextModal([check, import, seen](QWidget* w) {
-        auto* dlg = qobject_cast<CImportListDlg*>(w);
+        auto* dlg = qobject_cast<ImportListDlg*>(w);
         if (!dlg) {
             w->close();
             return;
@@ -64,7 +64,7 @@ void TestImport::missingStoreIsReportedOnceAndListsNothing()
 
     // The next modal window is the dialog itself: no second message comes first.
     auto seen = std::make_shared<bool>(false);
-    AnswerImportDialog([](CImportListDlg& dlg) { QCOMPARE(dlg.List()->topLevelItemCount(), 0); },
+    AnswerImportDialog([](ImportListDlg& dlg) { QCOMPARE(dlg.List()->topLevelItemCount(), 0); },
                        true, seen);
     s.Frame().OnCommand(cmd::ImportFromOutlook);
     QVERIFY(*seen);
@@ -80,7 +80,7 @@ void TestImport::tickedEventBecomesAMeeting()
 
     auto seen = std::make_shared<bool>(false);
     AnswerImportDialog(
-        [](CImportListDlg& dlg) {
+        [](ImportListDlg& dlg) {
             QTreeWidget* list = dlg.List();
             QCOMPARE(dlg.windowTitle(), QStringLiteral("Import Meetings from Calendar"));
             QCOMPARE(list->headerItem()->text(0), QStringLiteral("Meetings"));
@@ -108,7 +108,7 @@ void TestImport::tickedEventBecomesAMeeting()
 
     // Cancel imports nothing.
     AnswerImportDialog(
-        [](CImportListDlg& dlg) { dlg.List()->topLevelItem(1)->setCheckState(0, Qt::Checked); },
+        [](ImportListDlg& dlg) { dlg.List()->topLevelItem(1)->setCheckState(0, Qt::Checked); },
         false, seen);
     s.Frame().OnCommand(cmd::ImportFromOutlook);
     QCOMPARE(s.Store().Size(), size_t(1));
@@ -137,7 +137,7 @@ void TestImport::aFailedEventIsShownAndTheNextOneImported()
     auto seen = std::make_shared<bool>(false);
     auto text = std::make_shared<std::shared_ptr<QString>>();
     AnswerImportDialog(
-        [text](CImportListDlg& dlg) {
+        [text](ImportListDlg& dlg) {
             for (int row = 0; row < 2; ++row)
                 dlg.List()->topLevelItem(row)->setCheckState(0, Qt::Checked);
             *text = AnswerNextMessageBox(QMessageBox::Ok);
@@ -169,7 +169,7 @@ void TestImport::aSeriesIsListedByOccurrenceAndImportedOnesAreMarked()
     QVERIFY(calendar.Open(root));
 
     // Rows: the two single events of the second file, then the five of the weekly series.
-    const auto states = [](CImportListDlg& dlg) {
+    const auto states = [](ImportListDlg& dlg) {
         QStringList list;
         for (int row = 0; row < dlg.List()->topLevelItemCount(); ++row)
             list << dlg.List()->topLevelItem(row)->text(2);
@@ -177,7 +177,7 @@ void TestImport::aSeriesIsListedByOccurrenceAndImportedOnesAreMarked()
     };
     auto seen = std::make_shared<bool>(false);
     AnswerImportDialog(
-        [&](CImportListDlg& dlg) {
+        [&](ImportListDlg& dlg) {
             QCOMPARE(dlg.List()->headerItem()->text(2), QStringLiteral("Status"));
             QCOMPARE(states(dlg), (QStringList{{},
                                                {},
@@ -205,7 +205,7 @@ void TestImport::aSeriesIsListedByOccurrenceAndImportedOnesAreMarked()
     reopened.LoadAll();
     *seen = false;
     AnswerImportDialog(
-        [&](CImportListDlg& dlg) {
+        [&](ImportListDlg& dlg) {
             const QStringList list = states(dlg);
             QCOMPARE(list.value(0), QStringLiteral("Already imported"));
             QCOMPARE(list.value(1), QString());
@@ -236,7 +236,7 @@ void TestImport::aNoteIsListedOnOneLine()
 {
     QFETCH(QString, body);
     QFETCH(QString, row);
-    CImportListDlg dlg(CImportListDlg::Notes, nullptr);
+    ImportListDlg dlg(ImportListDlg::Notes, nullptr);
     dlg.AddRow(body, body.toStdString());
     QCOMPARE(dlg.List()->topLevelItem(0)->text(0), row);
     // The whole body comes back, line breaks and all.

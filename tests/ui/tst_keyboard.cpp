@@ -12,7 +12,7 @@
 #include "ui/shell/AboutDlg.h"
 #include "ui/shell/CaptionBar.h"
 #include "ui/shell/DetailView.h"
-#include "ui/shell/OutlookView.h"
+#include "ui/shell/NavigationBar.h"
 
 #include <QDateEdit>
 #include <QToolButton>
@@ -87,37 +87,37 @@ const struct {
     DialogMaker make;
 } kDialogs[] = {
     {"Preference at first start",
-     [] { return new CPreferenceDlg(CPreferenceDlg::FirstStart, std::string()); }},
+     [] { return new PreferenceDlg(PreferenceDlg::FirstStart, std::string()); }},
     {"Preference",
-     [] { return new CPreferenceDlg(CPreferenceDlg::Change, std::string("/tmp/Meeting Files")); }},
-    {"About", [] { return new CAboutDlg; }},
+     [] { return new PreferenceDlg(PreferenceDlg::Change, std::string("/tmp/Meeting Files")); }},
+    {"About", [] { return new AboutDlg; }},
     {"Advanced Search",
      [] {
-         return new CAdvanceSearchDlg(qul::SearchOptions::Initial(kStartTime),
-                                      QStringLiteral("budget"));
+         return new AdvanceSearchDlg(qul::SearchOptions::Initial(kStartTime),
+                                     QStringLiteral("budget"));
      }},
     {"Advanced Search with a date range",
      [] {
          qul::SearchOptions options = qul::SearchOptions::Initial(kStartTime);
          options.dateRange = 1;
-         return new CAdvanceSearchDlg(options, QStringLiteral("budget"));
+         return new AdvanceSearchDlg(options, QStringLiteral("budget"));
      }},
-    {"Export Meeting", [] { return new CExportMeetingDlg; }},
+    {"Export Meeting", [] { return new ExportMeetingDlg; }},
     {"Import notes",
      [] {
-         auto* dlg = new CImportListDlg(CImportListDlg::Notes, nullptr);
+         auto* dlg = new ImportListDlg(ImportListDlg::Notes, nullptr);
          dlg->AddRow(QStringLiteral("Bring the forecast"), std::string("n1"));
          return dlg;
      }},
     {"Import contacts",
      [] {
-         auto* dlg = new CImportListDlg(CImportListDlg::Contacts, nullptr);
+         auto* dlg = new ImportListDlg(ImportListDlg::Contacts, nullptr);
          dlg->AddRow(QStringLiteral("Ada Lovelace"), std::string("c1"));
          return dlg;
      }},
     {"Import meetings",
      [] {
-         auto* dlg = new CImportListDlg(CImportListDlg::Meetings, nullptr);
+         auto* dlg = new ImportListDlg(ImportListDlg::Meetings, nullptr);
          dlg->AddRow(QStringLiteral("Board meeting"), QStringLiteral("03/05/24 09:30"));
          return dlg;
      }},

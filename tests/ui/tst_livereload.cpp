@@ -16,9 +16,9 @@ using namespace qul::uitest;
 namespace {
 constexpr int kWithinASecond = 1000;
 
-int MonthCount(CCalendarPage& page)
+int MonthCount(CalendarPage& page)
 {
-    auto* list = static_cast<CCalendarMonthList*>(page.List(ViewMode::Month)->Widget());
+    auto* list = static_cast<CalendarMonthList*>(page.List(ViewMode::Month)->Widget());
     int total = 0;
     for (int row = 0; row < list->rowCount(); ++row)
         for (int column = 0; column < list->columnCount(); ++column)
@@ -26,9 +26,9 @@ int MonthCount(CCalendarPage& page)
     return total;
 }
 
-CCalendarAgendaList* Agenda(CCalendarPage& page)
+CalendarAgendaList* Agenda(CalendarPage& page)
 {
-    return static_cast<CCalendarAgendaList*>(page.List(ViewMode::Agenda)->Widget());
+    return static_cast<CalendarAgendaList*>(page.List(ViewMode::Agenda)->Widget());
 }
 
 // Another instance on the same folder, with a store of its own.
@@ -72,7 +72,7 @@ private slots:
         const std::string marked = s.AddMeeting("Second", kStartTime.AddDays(2));
         QVERIFY(s.Start());
         s.Frame().OnCommand(cmd::Agenda);
-        CCalendarAgendaList* agenda = Agenda(s.Page());
+        CalendarAgendaList* agenda = Agenda(s.Page());
         QCOMPARE(agenda->Model().rowCount(), 2);
         QTest::mouseClick(agenda->viewport(), Qt::LeftButton, {},
                           agenda->visualRect(agenda->Model().index(1)).center());

@@ -8,9 +8,9 @@
 #include "ui/search/SearchResultList.h"
 #include "ui/shell/CaptionBar.h"
 #include "ui/shell/DetailView.h"
-#include "ui/shell/OutlookView.h"
+#include "ui/shell/NavigationBar.h"
 #include "ui/shell/PaneLayout.h"
-#include "ui/shell/RightListView.h"
+#include "ui/shell/QuickViewPane.h"
 
 #include <QAction>
 #include <QDateEdit>
@@ -149,7 +149,7 @@ private slots:
             if (list->verticalScrollBar()->isVisible())
                 QVERIFY2(list->verticalScrollBar()->maximum() > 0, qPrintable(name));
         }
-        COutlookView* navigation = s.Frame().Navigation();
+        NavigationBar* navigation = s.Frame().Navigation();
         for (int folder = 0; folder < navigation->count(); ++folder) {
             navigation->setCurrentIndex(folder);
             QCoreApplication::processEvents();
@@ -163,7 +163,7 @@ private slots:
              navigation->findChildren<QAbstractButton*>(QStringLiteral("qt_toolbox_toolboxbutton")))
             QVERIFY2(tab->width() >= tab->fontMetrics().horizontalAdvance(tab->text()),
                      qPrintable(tab->text()));
-        auto* quick = s.Frame().findChild<CRightListView*>();
+        auto* quick = s.Frame().findChild<QuickViewPane*>();
         QVERIFY(quick);
         for (const QString& text : {QStringLiteral("QuickAdd"), QStringLiteral("Help")})
             QVERIFY(quick->viewport()->width() >= quick->fontMetrics().horizontalAdvance(text));

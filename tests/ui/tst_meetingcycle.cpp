@@ -7,9 +7,9 @@
 #include "ui/calendar/TodoListView.h"
 #include "ui/editor/MeetingEditor.h"
 #include "ui/editor/MeetingSheet.h"
-#include "ui/editor/TodoListCtrl.h"
+#include "ui/editor/TodoItemList.h"
 #include "ui/shell/DetailView.h"
-#include "ui/shell/OutlookView.h"
+#include "ui/shell/NavigationBar.h"
 #include "ui/shell/Settings.h"
 
 #include <QCheckBox>
@@ -59,7 +59,7 @@ struct Cycle {
         WriteItemFile<AttendeesFormat>(Dir(), key, attendees);
         return key;
     }
-    CTodoListView* Todos() { return s.Page().Todos(); }
+    TodoListView* Todos() { return s.Page().Todos(); }
     // The to-do texts the view shows, top to bottom.
     QStringList Shown()
     {
@@ -175,7 +175,7 @@ private slots:
             *title = wizard->findChild<QLineEdit*>(QStringLiteral("titleBox"))->text();
             for (int i = 0; i < 5; ++i)
                 wizard->next();
-            *todoRows = wizard->findChild<CTodoListCtrl*>()->model()->rowCount();
+            *todoRows = wizard->findChild<TodoItemList*>()->model()->rowCount();
             if (finish)
                 wizard->button(QWizard::FinishButton)->click();
             else
@@ -303,8 +303,8 @@ private slots:
         auto tab = std::make_shared<int>(-1);
         AnswerNextModal([tab](QWidget* w) {
             *tab = w->findChild<QTabWidget*>()->currentIndex();
-            auto* list = w->findChild<CTodoListCtrl*>();
-            const QRect r = list->visualRect(list->model()->index(1, CTodoListCtrl::DoneColumn));
+            auto* list = w->findChild<TodoItemList*>();
+            const QRect r = list->visualRect(list->model()->index(1, TodoItemList::DoneColumn));
             QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, r.center());
             w->findChild<QPushButton*>(QStringLiteral("okButton"))->click();
         });
@@ -312,14 +312,14 @@ private slots:
         // A double-click begins with a click, which the view needs to see.
         QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, text);
         QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, text);
-        QCOMPARE(*tab, int(CMeetingSheet::TodoPage));
+        QCOMPARE(*tab, int(MeetingSheet::TodoTab));
         QCOMPARE(ReadTodos(c.Dir(), key)[1].done, 1);
         QCOMPARE(c.Shown(), (QStringList{"Call the vendor", "Draft budget"}));
 
         // Enter opens it too.
         auto opened = std::make_shared<bool>(false);
         AnswerNextModal([opened](QWidget* w) {
-            *opened = w->findChild<CTodoListCtrl*>() != nullptr;
+            *opened = w->findChild<TodoItemList*>() != nullptr;
             qobject_cast<QDialog*>(w)->reject();
         });
         table->setFocus();

@@ -13,13 +13,13 @@
 #include "ui/editor/MeetingDetailPage.h"
 #include "ui/editor/MeetingEditor.h"
 #include "ui/editor/MeetingSheet.h"
+#include "ui/editor/MinutesPage.h"
 #include "ui/editor/QuickAddPage.h"
 #include "ui/editor/QuickSheet.h"
-#include "ui/editor/QulPage.h"
 #include "ui/editor/SelectIconDlg.h"
 #include "ui/editor/TextItemDlg.h"
 #include "ui/editor/TodoItemDlg.h"
-#include "ui/editor/TodoListCtrl.h"
+#include "ui/editor/TodoItemList.h"
 #include "ui/editor/TodoPage.h"
 
 #include <QComboBox>
@@ -31,11 +31,11 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QListView>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -125,10 +125,10 @@ QStringList SavedTexts(const std::string& dir, const std::string& key)
 
 // Adds a row or changes the marked one the page's way: in its item dialog, or on the
 // attendees page in the entry box and in place.
-void EnterText(CItemPage* page, const char* button, const QString& text)
+void EnterText(ItemPage* page, const char* button, const QString& text)
 {
     const bool add = qstrcmp(button, "addButton") == 0;
-    if (auto* attendees = qobject_cast<CAttendeesPage*>(page)) {
+    if (auto* attendees = qobject_cast<AttendeesPage*>(page)) {
         if (add)
             attendees->NameBox()->setText(text);
         page->Button(QString::fromLatin1(button))->click();
@@ -175,25 +175,25 @@ class TestMeetingEditor : public QObject {
         m.dateTime = DateTime::FromParts(2006, 3, 15, 10, 45, 25);
         return m_store->CreateMeeting(m);
     }
-    std::unique_ptr<CMeetingSheet> OpenSheet(CMeetingSheet::Mode mode, const std::string& key,
-                                             NotesStore* notes = nullptr)
+    std::unique_ptr<MeetingSheet> OpenSheet(MeetingSheet::Mode mode, const std::string& key,
+                                            NotesStore* notes = nullptr)
     {
-        EditorContext context{m_store.get(), key, mode == CMeetingSheet::AddMode,
+        EditorContext context{m_store.get(), key, mode == MeetingSheet::AddMode,
                               notes ? notes : &m_unavailable, &m_unavailable};
-        auto sheet = std::make_unique<CMeetingSheet>(mode, context, nullptr);
+        auto sheet = std::make_unique<MeetingSheet>(mode, context, nullptr);
         sheet->Window()->show();
         return sheet;
     }
-    static void ClickNext(CMeetingSheet& sheet, int times = 1)
+    static void ClickNext(MeetingSheet& sheet, int times = 1)
     {
         for (int i = 0; i < times; ++i)
             sheet.Wizard()->button(QWizard::NextButton)->click();
     }
-    static void ClickOk(CMeetingSheet& sheet)
+    static void ClickOk(MeetingSheet& sheet)
     {
         sheet.Window()->findChild<QPushButton*>(QStringLiteral("okButton"))->click();
     }
-    static void ShowTab(CMeetingSheet& sheet, CMeetingSheet::PageIndex index)
+    static void ShowTab(MeetingSheet& sheet, MeetingSheet::PageIndex index)
     {
         sheet.Tabs()->setCurrentIndex(index);
     }
@@ -209,7 +209,7 @@ private slots:
     void addModeFinishWithoutItemsWritesFiveEmptyLists()
     {
         const std::string key = NewMeeting("");
-        auto sheet = OpenSheet(CMeetingSheet::AddMode, key);
+        auto sheet = OpenSheet(MeetingSheet::AddMode, key);
         ClickNext(*sheet, 5);
         QCOMPARE(sheet->Wizard()->currentId(), 5);
         QVERIFY(!QFile::exists(QString::fromStdString(PathOf(kDocumentsFile, key))));
@@ -231,7 +231,7 @@ private slots:
     void wizardBannerSpansTheDialog()
     {
         QFETCH(int, width);
-        auto sheet = OpenSheet(CMeetingSheet::AddMode, NewMeeting());
+        auto sheet = OpenSheet(MeetingSheet::AddMode, NewMeeting());
         QWizard* wizard = sheet->Wizard();
         wizard->resize(width, 600);
         const QImage banner = wizard->pixmap(QWizard::BannerPixmap).toImage();
@@ -245,9 +245,9 @@ private slots:
     void addModeCancelOnAttendeesLeavesNothingAfterRemoval()
     {
         const std::string key = NewMeeting();
-        auto sheet = OpenSheet(CMeetingSheet::AddMode, key);
+        auto sheet = OpenSheet(MeetingSheet::AddMode, key);
         ClickNext(*sheet, 3);
-        QCOMPARE(sheet->Wizard()->currentId(), int(CMeetingSheet::AttendeesPage));
+        QCOMPARE(sheet->Wizard()->currentId(), int(MeetingSheet::AttendeesTab));
         QVERIFY(QFile::exists(QString::fromStdString(PathOf(kTodoFile, key))));
         sheet->Attendees()->NameBox()->setText(QStringLiteral("Anna"));
         sheet->Attendees()->Button(QStringLiteral("addButton"))->click();
@@ -264,7 +264,7 @@ private slots:
     void addModeBackWritesNothing()
     {
         const std::string key = NewMeeting();
-        auto sheet = OpenSheet(CMeetingSheet::AddMode, key);
+        auto sheet = OpenSheet(MeetingSheet::AddMode, key);
         ClickNext(*sheet, 1);
         sheet->Wizard()->button(QWizard::BackButton)->click();
         QVERIFY(!QFile::exists(QString::fromStdString(PathOf(kAgendaFile, key))));
@@ -291,7 +291,7 @@ private slots:
         }
         const QByteArray meetingBefore = FileBytes(PathOf(kMeetingFile, key));
 
-        auto sheet = OpenSheet(CMeetingSheet::ModifyMode, key);
+        auto sheet = OpenSheet(MeetingSheet::ModifyMode, key);
         sheet->Details()->VenueBox()->setText(QStringLiteral("Room 4"));
         ClickOk(*sheet);
         QCOMPARE(sheet->Window()->result(), int(QDialog::Accepted));
@@ -307,12 +307,12 @@ private slots:
         WriteItemFile<AgendaFormat>(Dir(), key, {});
         const QByteArray agenda = FileBytes(PathOf(kAgendaFile, key));
         const QByteArray meeting = FileBytes(PathOf(kMeetingFile, key));
-        auto sheet = OpenSheet(CMeetingSheet::ModifyMode, key);
+        auto sheet = OpenSheet(MeetingSheet::ModifyMode, key);
         sheet->Details()->TitleBox()->setText(QStringLiteral("Changed"));
-        ShowTab(*sheet, CMeetingSheet::AgendaPage);
+        ShowTab(*sheet, MeetingSheet::AgendaTab);
         for (int i = 0; i < 3; ++i) {
             AnswerNextModal([](QWidget* w) {
-                auto* dlg = qobject_cast<CAgendaItemDlg*>(w);
+                auto* dlg = qobject_cast<AgendaItemDlg*>(w);
                 dlg->TextBox()->setPlainText(QStringLiteral("Point"));
                 dlg->accept();
             });
@@ -349,7 +349,7 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, stored);
         const std::string key = NewMeeting();
-        auto sheet = OpenSheet(addMode ? CMeetingSheet::AddMode : CMeetingSheet::ModifyMode, key);
+        auto sheet = OpenSheet(addMode ? MeetingSheet::AddMode : MeetingSheet::ModifyMode, key);
         sheet->Details()->TitleBox()->setText(typed);
         if (addMode)
             ClickNext(*sheet);
@@ -387,7 +387,7 @@ private slots:
         auto stillOpen = std::make_shared<bool>(false);
         AnswerNextModal([&, question, reopenedWith, stillOpen](QWidget* w) {
             auto* sheet = qobject_cast<QDialog*>(w);
-            sheet->findChild<CMeetingDetailPage*>()->VenueBox()->setText(QStringLiteral("Room 4"));
+            sheet->findChild<MeetingDetailPage*>()->VenueBox()->setText(QStringLiteral("Room 4"));
             MeetingStore other(Dir(), *m_clock);
             other.LoadAll();
             Meeting m = other.GetMeeting(key);
@@ -405,7 +405,7 @@ private slots:
             *stillOpen = sheet->isVisible();
             if (answer == QStringLiteral("Reload"))
                 AnswerNextModal([reopenedWith](QWidget* again) {
-                    *reopenedWith = again->findChild<CMeetingDetailPage*>()->TitleBox()->text();
+                    *reopenedWith = again->findChild<MeetingDetailPage*>()->TitleBox()->text();
                     qobject_cast<QDialog*>(again)->done(QDialog::Rejected);
                 });
             else if (sheet->isVisible())
@@ -428,7 +428,7 @@ private slots:
     void pickerShowsTheDesignFormat()
     {
         const std::string key = NewMeeting();
-        auto sheet = OpenSheet(CMeetingSheet::ModifyMode, key);
+        auto sheet = OpenSheet(MeetingSheet::ModifyMode, key);
         QCOMPARE(sheet->Details()->DatePicker()->text(), QStringLiteral("15 Mar, 2006  10:45 AM"));
     }
 
@@ -446,10 +446,10 @@ private slots:
         QFETCH(std::string, expected);
         const std::string key = NewMeeting();
         FakeNotes notes({"a", "b", ""});
-        auto sheet = OpenSheet(CMeetingSheet::ModifyMode, key, &notes);
+        auto sheet = OpenSheet(MeetingSheet::ModifyMode, key, &notes);
         sheet->Details()->NotesBox()->setPlainText(QStringLiteral("x"));
         AnswerNextModal([ticked](QWidget* w) {
-            auto* dlg = qobject_cast<CImportListDlg*>(w);
+            auto* dlg = qobject_cast<ImportListDlg*>(w);
             QCOMPARE(dlg->List()->topLevelItemCount(), 3);
             for (int row : ticked)
                 dlg->List()->topLevelItem(row)->setCheckState(0, Qt::Checked);
@@ -463,11 +463,11 @@ private slots:
     void notesWithUnavailableStore()
     {
         const std::string key = NewMeeting();
-        auto sheet = OpenSheet(CMeetingSheet::ModifyMode, key);
+        auto sheet = OpenSheet(MeetingSheet::ModifyMode, key);
         sheet->Details()->NotesBox()->setPlainText(QStringLiteral("x"));
         auto rows = std::make_shared<int>(-1);
         AnswerNextModal([rows](QWidget* w) {
-            auto* dlg = qobject_cast<CImportListDlg*>(w);
+            auto* dlg = qobject_cast<ImportListDlg*>(w);
             *rows = dlg->List()->topLevelItemCount();
             dlg->accept();
         });
@@ -481,7 +481,7 @@ private slots:
     {
         const std::string key = NewMeeting();
         FakeNotes notes({});
-        auto sheet = OpenSheet(CMeetingSheet::ModifyMode, key, &notes);
+        auto sheet = OpenSheet(MeetingSheet::ModifyMode, key, &notes);
         sheet->Details()->NotesBox()->setPlainText(QStringLiteral("one\ntwo"));
         sheet->Details()->ExportButton()->click();
         QCOMPARE(notes.exported, std::vector<std::string>{"one\r\ntwo"});
@@ -490,7 +490,7 @@ private slots:
     void iconPicker()
     {
         const std::string key = NewMeeting();
-        auto sheet = OpenSheet(CMeetingSheet::ModifyMode, key);
+        auto sheet = OpenSheet(MeetingSheet::ModifyMode, key);
         // Confirmed without a click: the icon stays.
         AnswerNextModal([](QWidget* w) { qobject_cast<QDialog*>(w)->accept(); });
         sheet->Details()->IconButton()->click();
@@ -517,7 +517,7 @@ private slots:
     // The chosen icon is marked on screen, also while the list has no focus.
     void iconPickerShowsTheChosenIcon()
     {
-        CSelectIconDlg dlg(nullptr);
+        SelectIconDlg dlg(nullptr);
         dlg.SetSelectedIndex(17);
         dlg.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dlg));
@@ -535,10 +535,10 @@ private slots:
         WriteItemFile<AgendaFormat>(Dir(), key,
                                     {{DateTime::FromParts(2006, 3, 1, 14, 5), "Budget"},
                                      {DateTime::FromParts(2006, 3, 2, 9, 30, 59), "Plans"}});
-        auto sheet = OpenSheet(CMeetingSheet::ModifyMode, key);
-        ShowTab(*sheet, CMeetingSheet::AgendaPage);
+        auto sheet = OpenSheet(MeetingSheet::ModifyMode, key);
+        ShowTab(*sheet, MeetingSheet::AgendaTab);
         AnswerNextModal([](QWidget* w) {
-            auto* dlg = qobject_cast<CAgendaItemDlg*>(w);
+            auto* dlg = qobject_cast<AgendaItemDlg*>(w);
             dlg->TimeEdit()->setTime(QTime(9, 10));
             dlg->TextBox()->setPlainText(QStringLiteral("Welcome\nand coffee"));
             dlg->accept();
@@ -556,10 +556,10 @@ private slots:
     void newAgendaItemStartsWithoutSeconds()
     {
         const std::string key = NewMeeting();
-        auto sheet = OpenSheet(CMeetingSheet::ModifyMode, key);
-        ShowTab(*sheet, CMeetingSheet::AgendaPage);
+        auto sheet = OpenSheet(MeetingSheet::ModifyMode, key);
+        ShowTab(*sheet, MeetingSheet::AgendaTab);
         AnswerNextModal([](QWidget* w) {
-            auto* dlg = qobject_cast<CAgendaItemDlg*>(w);
+            auto* dlg = qobject_cast<AgendaItemDlg*>(w);
             dlg->TextBox()->setPlainText(QStringLiteral("Opening"));
             dlg->accept();
         });
@@ -576,8 +576,8 @@ private slots:
         const std::string key = NewMeeting();
         WriteItemFile<AgendaFormat>(Dir(), key,
                                     {{DateTime::FromParts(2006, 3, 1, 9, 0), "a\r\nb"}});
-        auto sheet = OpenSheet(CMeetingSheet::ModifyMode, key);
-        ShowTab(*sheet, CMeetingSheet::AgendaPage);
+        auto sheet = OpenSheet(MeetingSheet::ModifyMode, key);
+        ShowTab(*sheet, MeetingSheet::AgendaTab);
         QListView* list = sheet->Agenda()->List();
         QCOMPARE(list->model()->index(0, 0).data().toString(), QStringLiteral("a b"));
         QVERIFY(sheet->Agenda()->TextBox()->toPlainText().isEmpty());
@@ -585,7 +585,7 @@ private slots:
         QCOMPARE(sheet->Agenda()->TextBox()->toPlainText(), QStringLiteral("a\nb"));
         // An empty text keeps the item dialog open.
         AnswerNextModal([](QWidget* w) {
-            auto* dlg = qobject_cast<CAgendaItemDlg*>(w);
+            auto* dlg = qobject_cast<AgendaItemDlg*>(w);
             dlg->TextBox()->clear();
             dlg->accept();
             QVERIFY(dlg->isVisible());
@@ -615,12 +615,12 @@ private slots:
         QFETCH(std::string, stored);
         const std::string key = NewMeeting();
         WriteItemFile<AttendeesFormat>(Dir(), key, {"Anna", "Carl"});
-        auto sheet = OpenSheet(addMode ? CMeetingSheet::AddMode : CMeetingSheet::ModifyMode, key);
+        auto sheet = OpenSheet(addMode ? MeetingSheet::AddMode : MeetingSheet::ModifyMode, key);
         if (addMode)
             ClickNext(*sheet, 3);
         else
-            ShowTab(*sheet, CMeetingSheet::AttendeesPage);
-        CAttendeesPage* page = sheet->Attendees();
+            ShowTab(*sheet, MeetingSheet::AttendeesTab);
+        AttendeesPage* page = sheet->Attendees();
         ClickCell(page->List(), 0);
         page->Button(QStringLiteral("modButton"))->click();
         // The view deletes the editor once the edit ends.
@@ -632,7 +632,7 @@ private slots:
         // Enter ends the edit only; it does not also press the sheet's OK or Next.
         QVERIFY(sheet->Window()->isVisible());
         if (addMode)
-            QCOMPARE(sheet->Wizard()->currentId(), int(CMeetingSheet::AttendeesPage));
+            QCOMPARE(sheet->Wizard()->currentId(), int(MeetingSheet::AttendeesTab));
         QCOMPARE(QString::fromStdString(page->Items()[0]), QString::fromStdString(stored));
         if (addMode)
             ClickNext(*sheet);
@@ -644,9 +644,9 @@ private slots:
     void attendeesAddUpDownDelete()
     {
         const std::string key = NewMeeting();
-        auto sheet = OpenSheet(CMeetingSheet::ModifyMode, key);
-        ShowTab(*sheet, CMeetingSheet::AttendeesPage);
-        CAttendeesPage* page = sheet->Attendees();
+        auto sheet = OpenSheet(MeetingSheet::ModifyMode, key);
+        ShowTab(*sheet, MeetingSheet::AttendeesTab);
+        AttendeesPage* page = sheet->Attendees();
         for (const char* name : {"Anna", "", "Bert"}) {
             page->NameBox()->setText(QString::fromLatin1(name));
             page->Button(QStringLiteral("addButton"))->click();
@@ -674,11 +674,11 @@ private slots:
     void minutesWrittenOnNextInAddMode()
     {
         const std::string key = NewMeeting();
-        auto sheet = OpenSheet(CMeetingSheet::AddMode, key);
+        auto sheet = OpenSheet(MeetingSheet::AddMode, key);
         ClickNext(*sheet, 4);
-        QCOMPARE(sheet->Wizard()->currentId(), int(CMeetingSheet::MinutesPage));
+        QCOMPARE(sheet->Wizard()->currentId(), int(MeetingSheet::MinutesTab));
         AnswerNextModal([](QWidget* w) {
-            auto* dlg = qobject_cast<CMinuteItemDlg*>(w);
+            auto* dlg = qobject_cast<MinuteItemDlg*>(w);
             dlg->TextBox()->setPlainText(QStringLiteral("R&D budget agreed"));
             dlg->accept();
         });
@@ -693,18 +693,18 @@ private slots:
     {
         const std::string key = NewMeeting();
         WriteItemFile<TodoFormat>(Dir(), key, {{"Book room", PriorityLow, 0}});
-        auto sheet = OpenSheet(CMeetingSheet::ModifyMode, key);
-        ShowTab(*sheet, CMeetingSheet::TodoPage);
-        CTodoPage* page = sheet->Todo();
+        auto sheet = OpenSheet(MeetingSheet::ModifyMode, key);
+        ShowTab(*sheet, MeetingSheet::TodoTab);
+        TodoPage* page = sheet->Todo();
         QList<int> seen;
         for (int i = 0; i < 3; ++i) {
-            ClickCell(page->List(), 0, CTodoListCtrl::PriorityColumn);
+            ClickCell(page->List(), 0, TodoItemList::PriorityColumn);
             seen.append(page->Items()[0].priority);
         }
         QCOMPARE(seen, (QList<int>{1, 2, 0}));
-        ClickCell(page->List(), 0, CTodoListCtrl::DoneColumn);
+        ClickCell(page->List(), 0, TodoItemList::DoneColumn);
         QCOMPARE(page->Items()[0].done, 1);
-        ClickCell(page->List(), 0, CTodoListCtrl::DoneColumn);
+        ClickCell(page->List(), 0, TodoItemList::DoneColumn);
         QCOMPARE(page->Items()[0].done, 0);
     }
 
@@ -715,18 +715,18 @@ private slots:
         const std::string key = NewMeeting();
         WriteItemFile<TodoFormat>(
             Dir(), key, {{"Book room", PriorityLow, 0}, {"Send minutes", PriorityHigh, 1}});
-        auto sheet = OpenSheet(CMeetingSheet::ModifyMode, key);
-        ShowTab(*sheet, CMeetingSheet::TodoPage);
-        CTodoListCtrl* list = sheet->Todo()->List();
-        ClickCell(list, 0, CTodoListCtrl::TextColumn);
+        auto sheet = OpenSheet(MeetingSheet::ModifyMode, key);
+        ShowTab(*sheet, MeetingSheet::TodoTab);
+        TodoItemList* list = sheet->Todo()->List();
+        ClickCell(list, 0, TodoItemList::TextColumn);
         const QImage shot = list->viewport()->grab().toImage();
         const QColor highlight = CurrentTheme().highlight; // as every other list marks a row
         for (int column = 0; column < list->model()->columnCount(); ++column) {
             for (int row = 0; row < 2; ++row) {
                 const QRect cell = list->visualRect(list->model()->index(row, column));
                 // Right of the picture, left of any text.
-                const QPoint at(column == CTodoListCtrl::TextColumn ? cell.left() + 1
-                                                                    : cell.right() - 2,
+                const QPoint at(column == TodoItemList::TextColumn ? cell.left() + 1
+                                                                   : cell.right() - 2,
                                 cell.center().y());
                 const QColor seen = shot.pixelColor(at * shot.devicePixelRatio());
                 QCOMPARE(seen == highlight, row == 0);
@@ -739,9 +739,9 @@ private slots:
         const std::string key = NewMeeting();
         WriteItemFile<TodoFormat>(
             Dir(), key, {{"b", PriorityLow, 1}, {"c", PriorityHigh, 0}, {"a", PriorityNormal, 1}});
-        auto sheet = OpenSheet(CMeetingSheet::ModifyMode, key);
-        ShowTab(*sheet, CMeetingSheet::TodoPage);
-        CTodoListCtrl* list = sheet->Todo()->List();
+        auto sheet = OpenSheet(MeetingSheet::ModifyMode, key);
+        ShowTab(*sheet, MeetingSheet::TodoTab);
+        TodoItemList* list = sheet->Todo()->List();
         const auto texts = [page = sheet->Todo()] {
             QString s;
             for (const TodoItem& t : page->Items())
@@ -778,14 +778,14 @@ private slots:
     {
         const std::string key = NewMeeting();
         WriteItemFile<TodoFormat>(Dir(), key, {{"Odd", 7, 0}});
-        auto sheet = OpenSheet(CMeetingSheet::ModifyMode, key);
-        ShowTab(*sheet, CMeetingSheet::TodoPage);
-        CTodoPage* page = sheet->Todo();
-        CTodoListCtrl* list = page->List();
+        auto sheet = OpenSheet(MeetingSheet::ModifyMode, key);
+        ShowTab(*sheet, MeetingSheet::TodoTab);
+        TodoPage* page = sheet->Todo();
+        TodoItemList* list = page->List();
         QVERIFY(list->model()->index(0, 0).data(Qt::DecorationRole).value<QPixmap>().isNull());
-        ClickCell(list, 0, CTodoListCtrl::TextColumn);
+        ClickCell(list, 0, TodoItemList::TextColumn);
         AnswerNextModal([](QWidget* w) {
-            auto* dlg = qobject_cast<CTodoItemDlg*>(w);
+            auto* dlg = qobject_cast<TodoItemDlg*>(w);
             QCOMPARE(dlg->PriorityBox()->currentIndex(), -1);
             dlg->accept();
             QVERIFY(dlg->isVisible()); // waits for a priority
@@ -815,8 +815,8 @@ private slots:
             {{"Plan", plan.toStdString()}, {"Empty", ""}, {"Gone", "/no/such/folder/gone.pdf"}});
         OpenRecorder recorder;
         QDesktopServices::setUrlHandler(QStringLiteral("file"), &recorder, "Open");
-        auto sheet = OpenSheet(CMeetingSheet::ModifyMode, key);
-        ShowTab(*sheet, CMeetingSheet::DocumentPage);
+        auto sheet = OpenSheet(MeetingSheet::ModifyMode, key);
+        ShowTab(*sheet, MeetingSheet::DocumentsTab);
         const auto unset = qScopeGuard([] { QDesktopServices::unsetUrlHandler("file"); });
         QListView* list = sheet->Documents()->List();
         QVERIFY(!list->model()->index(0, 0).data(Qt::DecorationRole).value<QPixmap>().isNull());
@@ -847,18 +847,18 @@ private slots:
         const QString agendaFile = QString::fromStdString(PathOf(kAgendaFile, key));
         // A folder where the agenda file goes: the real writer fails as on a read-only folder.
         QVERIFY(QDir().mkpath(agendaFile));
-        auto sheet = OpenSheet(CMeetingSheet::ModifyMode, key);
-        ShowTab(*sheet, CMeetingSheet::AgendaPage);
+        auto sheet = OpenSheet(MeetingSheet::ModifyMode, key);
+        ShowTab(*sheet, MeetingSheet::AgendaTab);
         AnswerNextModal([](QWidget* w) {
-            auto* dlg = qobject_cast<CAgendaItemDlg*>(w);
+            auto* dlg = qobject_cast<AgendaItemDlg*>(w);
             dlg->TextBox()->setPlainText(QStringLiteral("Keep me"));
             dlg->accept();
         });
         sheet->Agenda()->Button(QStringLiteral("addButton"))->click();
-        ShowTab(*sheet, CMeetingSheet::AttendeesPage);
+        ShowTab(*sheet, MeetingSheet::AttendeesTab);
         sheet->Attendees()->NameBox()->setText(QStringLiteral("Bert"));
         sheet->Attendees()->Button(QStringLiteral("addButton"))->click();
-        ShowTab(*sheet, CMeetingSheet::DetailPage);
+        ShowTab(*sheet, MeetingSheet::DetailTab);
 
         auto message = AnswerNextMessageBox(QMessageBox::Ok);
         ClickOk(*sheet);
@@ -868,7 +868,7 @@ private slots:
         // The editor stays open on the page that failed, with every edit; the pages after it
         // were not written.
         QVERIFY(sheet->Window()->isVisible());
-        QCOMPARE(sheet->Tabs()->currentIndex(), int(CMeetingSheet::AgendaPage));
+        QCOMPARE(sheet->Tabs()->currentIndex(), int(MeetingSheet::AgendaTab));
         QCOMPARE(sheet->Agenda()->Items().size(), size_t(1));
         QCOMPARE(sheet->Attendees()->Items(), (AttendeeList{"Anna", "Bert"}));
         QCOMPARE(FileBytes(attendeesFile), attendeesBefore);
@@ -920,14 +920,14 @@ private slots:
         const std::pair<const char*, std::function<QDialog*()>> dialogs[] = {
             {"agenda item",
              [] {
-                 return new CAgendaItemDlg({DateTime::FromParts(2006, 3, 15, 9, 0), ""}, nullptr);
+                 return new AgendaItemDlg({DateTime::FromParts(2006, 3, 15, 9, 0), ""}, nullptr);
              }},
-            {"minute item", [] { return new CMinuteItemDlg("", nullptr); }},
-            {"todo item", [] { return new CTodoItemDlg(TodoItem{}, nullptr); }},
-            {"document item", [] { return new CDocumentItemDlg(MeetingDocument{}, nullptr); }},
-            {"icon picker", [] { return new CSelectIconDlg(nullptr); }},
-            {"notes import", [] { return new CImportListDlg(CImportListDlg::Notes, nullptr); }},
-            {"quick add", [this] { return new CQuickSheet(*m_store, nullptr); }},
+            {"minute item", [] { return new MinuteItemDlg("", nullptr); }},
+            {"todo item", [] { return new TodoItemDlg(TodoItem{}, nullptr); }},
+            {"document item", [] { return new DocumentItemDlg(MeetingDocument{}, nullptr); }},
+            {"icon picker", [] { return new SelectIconDlg(nullptr); }},
+            {"notes import", [] { return new ImportListDlg(ImportListDlg::Notes, nullptr); }},
+            {"quick add", [this] { return new QuickSheet(*m_store, nullptr); }},
         };
         for (const auto& [language, prefix] : kLanguages)
             for (const auto& [name, make] : dialogs)
@@ -958,8 +958,8 @@ private slots:
         QTest::addColumn<int>("mode");
         QTest::addColumn<QString>("language");
         for (const auto& [language, prefix] : kLanguages) {
-            QTest::addRow("%swizard", prefix) << int(CMeetingSheet::AddMode) << language;
-            QTest::addRow("%stabs", prefix) << int(CMeetingSheet::ModifyMode) << language;
+            QTest::addRow("%swizard", prefix) << int(MeetingSheet::AddMode) << language;
+            QTest::addRow("%stabs", prefix) << int(MeetingSheet::ModifyMode) << language;
         }
     }
     void pageMnemonicsAreUnique()
@@ -967,13 +967,13 @@ private slots:
         QFETCH(int, mode);
         QFETCH(QString, language);
         const LanguageScope shown(language);
-        auto sheet = OpenSheet(CMeetingSheet::Mode(mode), NewMeeting());
-        for (int page = CMeetingSheet::DetailPage; page <= CMeetingSheet::DocumentPage; ++page) {
-            if (mode == CMeetingSheet::ModifyMode)
-                ShowTab(*sheet, CMeetingSheet::PageIndex(page));
-            else if (page != CMeetingSheet::DetailPage)
+        auto sheet = OpenSheet(MeetingSheet::Mode(mode), NewMeeting());
+        for (int page = MeetingSheet::DetailTab; page <= MeetingSheet::DocumentsTab; ++page) {
+            if (mode == MeetingSheet::ModifyMode)
+                ShowTab(*sheet, MeetingSheet::PageIndex(page));
+            else if (page != MeetingSheet::DetailTab)
                 ClickNext(*sheet);
-            QVERIFY(sheet->Page(CMeetingSheet::PageIndex(page))->isVisible());
+            QVERIFY(sheet->Page(MeetingSheet::PageIndex(page))->isVisible());
             const QStringList clashes = MnemonicClashes(sheet->Window());
             QVERIFY2(clashes.isEmpty(), qPrintable(QStringLiteral("page %1: ").arg(page) +
                                                    clashes.join(QLatin1Char('\n'))));
@@ -991,7 +991,7 @@ private slots:
         QTest::addColumn<QString>("question");
         QTest::addColumn<QStringList>("expected");
         const QStringList moved{"c", "bb"};
-        QTest::newRow("agenda") << int(CMeetingSheet::AgendaPage)
+        QTest::newRow("agenda") << int(MeetingSheet::AgendaTab)
                                 << SeedFile([](const auto& dir, const auto& key) {
                                        WriteItemFile<AgendaFormat>(
                                            dir, key,
@@ -1001,25 +1001,25 @@ private slots:
                                 << SavedFile(&SavedTexts<AgendaFormat, &AgendaItem::text>)
                                 << "Delete the selected Meeting agenda?" << QStringList{"bb", "c"};
         QTest::newRow("todo")
-            << int(CMeetingSheet::TodoPage) << SeedFile([](const auto& dir, const auto& key) {
+            << int(MeetingSheet::TodoTab) << SeedFile([](const auto& dir, const auto& key) {
                    WriteItemFile<TodoFormat>(dir, key, {{"b", 1, 0}, {"a", 1, 0}});
                })
             << SavedFile(&SavedTexts<TodoFormat, &TodoItem::text>)
             << "Delete the selected Meeting Todo?" << moved;
         QTest::newRow("attendees")
-            << int(CMeetingSheet::AttendeesPage) << SeedFile([](const auto& dir, const auto& key) {
+            << int(MeetingSheet::AttendeesTab) << SeedFile([](const auto& dir, const auto& key) {
                    WriteItemFile<AttendeesFormat>(dir, key, {"a", "b"});
                })
             << SavedFile(&SavedTexts<AttendeesFormat>) << "Delete the selected Meeting Attendee?"
             << moved;
-        QTest::newRow("minutes") << int(CMeetingSheet::MinutesPage)
+        QTest::newRow("minutes") << int(MeetingSheet::MinutesTab)
                                  << SeedFile([](const auto& dir, const auto& key) {
                                         WriteItemFile<MinutesFormat>(dir, key, {"a", "b"});
                                     })
                                  << SavedFile(&SavedTexts<MinutesFormat>)
                                  << "Delete the selected Meeting Minute?" << moved;
         QTest::newRow("documents")
-            << int(CMeetingSheet::DocumentPage) << SeedFile([](const auto& dir, const auto& key) {
+            << int(MeetingSheet::DocumentsTab) << SeedFile([](const auto& dir, const auto& key) {
                    WriteItemFile<DocumentsFormat>(dir, key, {{"a", "/tmp/a.txt"}, {"b", ""}});
                })
             << SavedFile(&SavedTexts<DocumentsFormat, &MeetingDocument::name>)
@@ -1034,9 +1034,9 @@ private slots:
         QFETCH(QStringList, expected);
         const std::string key = NewMeeting();
         seed(Dir(), key);
-        auto sheet = OpenSheet(CMeetingSheet::ModifyMode, key);
-        ShowTab(*sheet, CMeetingSheet::PageIndex(page));
-        auto* items = static_cast<CItemPage*>(sheet->Page(CMeetingSheet::PageIndex(page)));
+        auto sheet = OpenSheet(MeetingSheet::ModifyMode, key);
+        ShowTab(*sheet, MeetingSheet::PageIndex(page));
+        auto* items = static_cast<ItemPage*>(sheet->Page(MeetingSheet::PageIndex(page)));
         // The text column: the to-do list's picture columns change the item on a click.
         const int column = items->View()->model()->columnCount() - 1;
 
@@ -1084,39 +1084,39 @@ private slots:
         const auto own = [](QDialog* dlg) {
             return std::pair<std::shared_ptr<QObject>, QDialog*>(dlg, dlg);
         };
-        const auto sheet = [this](CMeetingSheet::Mode mode) {
+        const auto sheet = [this](MeetingSheet::Mode mode) {
             return MakeDialog([this, mode] {
-                auto made = std::make_shared<CMeetingSheet>(
+                auto made = std::make_shared<MeetingSheet>(
                     mode,
-                    EditorContext{m_store.get(), NewMeeting(), mode == CMeetingSheet::AddMode,
+                    EditorContext{m_store.get(), NewMeeting(), mode == MeetingSheet::AddMode,
                                   &m_unavailable, &m_unavailable},
                     nullptr);
                 return std::pair<std::shared_ptr<QObject>, QDialog*>(made, made->Window());
             });
         };
         QTest::newRow("agenda item") << MakeDialog([own] {
-            return own(new CAgendaItemDlg({DateTime::FromParts(2006, 3, 15, 9, 0), "a"}, nullptr));
+            return own(new AgendaItemDlg({DateTime::FromParts(2006, 3, 15, 9, 0), "a"}, nullptr));
         }) << "textBox"
                                      << "Discard the changes to this agenda point?";
         QTest::newRow("minute item")
-            << MakeDialog([own] { return own(new CMinuteItemDlg("a", nullptr)); }) << "textBox"
+            << MakeDialog([own] { return own(new MinuteItemDlg("a", nullptr)); }) << "textBox"
             << "Discard the changes to this minute?";
         QTest::newRow("todo item") << MakeDialog([own] {
-            return own(new CTodoItemDlg({"a", 1, 0}, nullptr));
+            return own(new TodoItemDlg({"a", 1, 0}, nullptr));
         }) << "textBox"
                                    << "Discard the changes to this to-do?";
         QTest::newRow("document item") << MakeDialog([own] {
             const std::string existing = QCoreApplication::applicationFilePath().toStdString();
-            return own(new CDocumentItemDlg({"a", existing}, nullptr));
+            return own(new DocumentItemDlg({"a", existing}, nullptr));
         }) << "nameBox"
                                        << "Discard the changes to this document?";
         QTest::newRow("quick add")
-            << MakeDialog([this, own] { return own(new CQuickSheet(*m_store, nullptr)); })
+            << MakeDialog([this, own] { return own(new QuickSheet(*m_store, nullptr)); })
             << "titleBox"
             << "Discard the new meeting?";
-        QTest::newRow("modify sheet") << sheet(CMeetingSheet::ModifyMode) << "titleBox"
+        QTest::newRow("modify sheet") << sheet(MeetingSheet::ModifyMode) << "titleBox"
                                       << "Discard the changes to 'Budget review'?";
-        QTest::newRow("add wizard") << sheet(CMeetingSheet::AddMode) << "titleBox"
+        QTest::newRow("add wizard") << sheet(MeetingSheet::AddMode) << "titleBox"
                                     << "Discard the new meeting?";
     }
     void enterAndEscape()
@@ -1198,7 +1198,7 @@ private slots:
         QFETCH(int, answer);
         QFETCH(QString, asked);
         QFETCH(bool, kept);
-        CDocumentItemDlg dlg(MeetingDocument{"Plan", ""}, nullptr);
+        DocumentItemDlg dlg(MeetingDocument{"Plan", ""}, nullptr);
         dlg.show();
         QCOMPARE(dlg.findChild<QPushButton*>(QStringLiteral("okButton"))->text(), "OK");
         QCOMPARE(dlg.findChild<QPushButton*>(QStringLiteral("cancelButton"))->text(), "Cancel");
@@ -1217,7 +1217,7 @@ private slots:
     {
         MeetingEditor editor;
         AnswerNextModal([](QWidget* w) {
-            auto* sheet = qobject_cast<CQuickSheet*>(w);
+            auto* sheet = qobject_cast<QuickSheet*>(w);
             QCOMPARE(sheet->windowTitle(), QStringLiteral("Quickly Add a Meeting"));
             sheet->Page()->TitleBox()->setText(QStringLiteral("  Board  "));
             sheet->Page()->VenueBox()->setText(QStringLiteral(" Room 1 "));

@@ -7,7 +7,7 @@
 #include "ui/editor/MeetingEditor.h"
 #include "ui/shell/DetailView.h"
 #include "ui/shell/QuickViewModel.h"
-#include "ui/shell/RightListView.h"
+#include "ui/shell/QuickViewPane.h"
 
 #include <QMenu>
 #include <QtTest>
@@ -36,7 +36,7 @@ void ChooseInNextPopup(const QString& text, std::shared_ptr<bool> shown)
     QTimer::singleShot(3000, timer, &QObject::deleteLater);
 }
 
-QStringList RowTexts(const CRightListView& pane)
+QStringList RowTexts(const QuickViewPane& pane)
 {
     QStringList texts;
     for (int i = 0; i < pane.model()->rowCount(); ++i)
@@ -52,7 +52,7 @@ void RemoveMeetingFiles(const QString& dir, const std::string& key)
             QVERIFY(QFile::remove(file.filePath()));
 }
 
-QPoint RowCentre(const CRightListView& pane, int row)
+QPoint RowCentre(const QuickViewPane& pane, int row)
 {
     return pane.visualRect(pane.model()->index(row, 0)).center();
 }
@@ -170,7 +170,7 @@ private slots:
         const std::string a = s.AddMeeting("Alpha", kStartTime, 5);
         settings::Open()->setValue("Value/Item", QString::fromStdString(a));
         QVERIFY(s.Start());
-        CRightListView& pane = *s.Frame().QuickView();
+        QuickViewPane& pane = *s.Frame().QuickView();
         QCOMPARE(RowTexts(pane), (QStringList{"QuickAdd", "Help", "Exit", "Alpha"}));
         QCOMPARE(QuickViewPicture(pane.model()->index(3, 0)), 4 + 5);
         QCOMPARE(pane.visualRect(pane.model()->index(1, 0)).height(), 90);
@@ -209,7 +209,7 @@ private slots:
         s.Frame().AddToQuickView(c);
         s.Frame().AddToQuickView(a);
         s.Frame().AddToQuickView(b);
-        CRightListView& pane = *s.Frame().QuickView();
+        QuickViewPane& pane = *s.Frame().QuickView();
         s.Frame().QuickViewList().Reread();
         const int rowB = 4;
         QCOMPARE(RowTexts(pane)[rowB], QStringLiteral("B"));
@@ -231,7 +231,7 @@ private slots:
         QVERIFY(s.Start());
         s.Frame().AddToQuickView(a);
         s.Frame().ShowMeetingDetail(a);
-        CRightListView& pane = *s.Frame().QuickView();
+        QuickViewPane& pane = *s.Frame().QuickView();
         QCOMPARE(RowTexts(pane)[3], QStringLiteral("Export Meeting"));
         QCOMPARE(pane.KeyOfRow(4), a);
         auto menuShown = std::make_shared<bool>(false);
@@ -248,7 +248,7 @@ private slots:
         const std::string a = s.AddMeeting("Alpha");
         QVERIFY(s.Start());
         s.Frame().AddToQuickView(a);
-        CRightListView& pane = *s.Frame().QuickView();
+        QuickViewPane& pane = *s.Frame().QuickView();
         QTest::mouseClick(pane.viewport(), Qt::LeftButton, {}, RowCentre(pane, 3));
         QCOMPARE(s.Page().Mode(), ViewMode::Detail);
         QCOMPARE(s.Frame().Detail()->ShownKey(), a);
@@ -296,7 +296,7 @@ private slots:
         QFETCH(bool, closed);
         StartedApp s;
         QVERIFY(s.Start());
-        CRightListView& pane = *s.Frame().QuickView();
+        QuickViewPane& pane = *s.Frame().QuickView();
         auto question = AnswerNextMessageBox(answer);
         QTest::mouseClick(pane.viewport(), Qt::LeftButton, {}, RowCentre(pane, 2));
         QCOMPARE(*question, QStringLiteral("Are you sure you want to close Quillory?"));

@@ -13,7 +13,7 @@
 #include "ui/search/SearchResultBar.h"
 #include "ui/shell/CaptionBar.h"
 #include "ui/shell/DetailView.h"
-#include "ui/shell/OutlookView.h"
+#include "ui/shell/NavigationBar.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -170,7 +170,7 @@ private slots:
         const QString folder = ScreenshotFolder();
         for (Look look : {Look::Style2003, Look::StyleXP}) {
             SetCurrentStyle(look);
-            CExportMeetingDlg dlg;
+            ExportMeetingDlg dlg;
             dlg.show();
             QVERIFY(QTest::qWaitForWindowExposed(&dlg));
             QVERIFY(dlg.grab().save(folder + QStringLiteral("/export-meeting-%1.png")
@@ -178,7 +178,7 @@ private slots:
         }
         SetCurrentStyle(Look::Style2003);
         // The question before the first meeting request.
-        COrganizerDlg organizer;
+        OrganizerDlg organizer;
         organizer.show();
         QVERIFY(QTest::qWaitForWindowExposed(&organizer));
         QVERIFY(organizer.grab().save(folder + QStringLiteral("/meeting-request-organizer.png")));
@@ -202,7 +202,7 @@ private slots:
             QVERIFY(s.Frame().grab().save(folder + QStringLiteral("/search-frame-%1.png").arg(n)));
             auto came = std::make_shared<bool>(false);
             AnswerNextModal([folder, n, came](QWidget* w) {
-                auto* dlg = qobject_cast<CAdvanceSearchDlg*>(w);
+                auto* dlg = qobject_cast<AdvanceSearchDlg*>(w);
                 if (!dlg) {
                     w->close();
                     return;
@@ -280,8 +280,7 @@ private slots:
             }
 
             // A dialog's default button, which the style outlines with or without the focus.
-            CAdvanceSearchDlg dlg(qul::SearchOptions::Initial(kStartTime),
-                                  QStringLiteral("budget"));
+            AdvanceSearchDlg dlg(qul::SearchOptions::Initial(kStartTime), QStringLiteral("budget"));
             dlg.show();
             dlg.activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(&dlg));

@@ -48,7 +48,7 @@ struct Corpus {
     }
 };
 
-QStringList Rows(CSearchResultList* list)
+QStringList Rows(SearchResultList* list)
 {
     QStringList rows;
     for (int i = 0; i < list->count(); ++i)
@@ -63,11 +63,11 @@ void Find(StartedApp& s, const QString& text)
 
 // Answers the next Advance Search dialog: the handler sets its controls, then Search or
 // Cancel is clicked. The flag tells whether the dialog came.
-std::shared_ptr<bool> AnswerNextSearchDlg(std::function<void(CAdvanceSearchDlg*)> set, bool search)
+std::shared_ptr<bool> AnswerNextSearchDlg(std::function<void(AdvanceSearchDlg*)> set, bool search)
 {
     auto came = std::make_shared<bool>(false);
     AnswerNextModal([set, search, came](QWidget* w) {
-        auto* dlg = qobject_cast<CAdvanceSearchDlg*>(w);
+        auto* dlg = qobject_cast<AdvanceSearchDlg*>(w);
         if (!dlg) {
             w->close();
             return;
@@ -82,12 +82,12 @@ std::shared_ptr<bool> AnswerNextSearchDlg(std::function<void(CAdvanceSearchDlg*)
     return came;
 }
 
-QCheckBox* Check(CAdvanceSearchDlg* dlg, const char* name)
+QCheckBox* Check(AdvanceSearchDlg* dlg, const char* name)
 {
     return dlg->findChild<QCheckBox*>(QString::fromLatin1(name));
 }
 
-void TickOnly(CAdvanceSearchDlg* dlg, const QStringList& names)
+void TickOnly(AdvanceSearchDlg* dlg, const QStringList& names)
 {
     for (const char* name :
          {"details", "agenda", "attendees", "todo", "minutes", "documents", "notes"})
@@ -112,7 +112,7 @@ bool OpensModal(const std::function<void()>& action)
     return came;
 }
 
-void DoubleClickRow(CSearchResultList* list, int row)
+void DoubleClickRow(SearchResultList* list, int row)
 {
     const QRect r = list->visualItemRect(list->item(row));
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, r.center());
@@ -228,16 +228,16 @@ private slots:
         s.Frame().OnCommand(cmd::DayList);
         Find(s, "lines");
         s.Frame().Caption()->GoButton()->click();
-        CSearchResultList* list = s.Frame().SearchResults();
+        SearchResultList* list = s.Frame().SearchResults();
         QCOMPARE(Rows(list), (QStringList{"Searching For the Text lines",
                                           "Budget review budget (1 Occurrences)",
                                           "1 Occurrence(s) Found in Agenda"}));
-        QCOMPARE(list->item(0)->data(CSearchResultList::ScopeRole).toString(),
+        QCOMPARE(list->item(0)->data(SearchResultList::ScopeRole).toString(),
                  "on Tuesday, March 5, 2024");
         // The space before AM differs between locale data versions.
-        const QString when = list->item(1)->data(CSearchResultList::WhenRole).toString();
+        const QString when = list->item(1)->data(SearchResultList::WhenRole).toString();
         QVERIFY2(when.startsWith("Tue 3/5/24, 10:00") && when.endsWith("AM"), qPrintable(when));
-        QCOMPARE(list->item(2)->data(CSearchResultList::SnippetRole).toStringList(),
+        QCOMPARE(list->item(2)->data(SearchResultList::SnippetRole).toStringList(),
                  (QStringList{"Budget ", "lines", ""}));
         // A narrow bar still paints every row without running past its column.
         list->resize(200, 200);
@@ -279,7 +279,7 @@ private slots:
         Corpus c(s);
         Find(s, "budget");
         auto came = AnswerNextSearchDlg(
-            [](CAdvanceSearchDlg* dlg) {
+            [](AdvanceSearchDlg* dlg) {
                 QCOMPARE(dlg->windowTitle(), QStringLiteral("Advanced Search"));
                 QCOMPARE(dlg->Text(), QStringLiteral("budget"));
                 auto* range = Check(dlg, "dateRange");
@@ -315,7 +315,7 @@ private slots:
 
         // The dialog opens again on the stored values, the pickers shown.
         auto again = AnswerNextSearchDlg(
-            [](CAdvanceSearchDlg* dlg) {
+            [](AdvanceSearchDlg* dlg) {
                 QVERIFY(Check(dlg, "dateRange")->isChecked());
                 QVERIFY(!Check(dlg, "details")->isChecked());
                 QVERIFY(Check(dlg, "notes")->isChecked());
@@ -336,7 +336,7 @@ private slots:
         s.Frame().OnCommand(cmd::Week);
         Find(s, "budget");
         auto came =
-            AnswerNextSearchDlg([](CAdvanceSearchDlg* dlg) { TickOnly(dlg, {"details"}); }, true);
+            AnswerNextSearchDlg([](AdvanceSearchDlg* dlg) { TickOnly(dlg, {"details"}); }, true);
         s.Frame().Caption()->AdvancedSearchButton()->click();
         QVERIFY(*came);
         QCOMPARE(
@@ -346,7 +346,7 @@ private slots:
                          "1 Occurrence(s) found in the Venue"}));
 
         // No section ticked: nothing can be found.
-        auto none = AnswerNextSearchDlg([](CAdvanceSearchDlg* dlg) { TickOnly(dlg, {}); }, true);
+        auto none = AnswerNextSearchDlg([](AdvanceSearchDlg* dlg) { TickOnly(dlg, {}); }, true);
         s.Frame().Caption()->AdvancedSearchButton()->click();
         QVERIFY(*none);
         QCOMPARE(Rows(s.Frame().SearchResults()),
@@ -363,7 +363,7 @@ private slots:
         const QStringList before = Rows(s.Frame().SearchResults());
         const SearchOptions options = s.app->SearchOptions();
         auto came = AnswerNextSearchDlg(
-            [](CAdvanceSearchDlg* dlg) {
+            [](AdvanceSearchDlg* dlg) {
                 Check(dlg, "dateRange")->click();
                 TickOnly(dlg, {"todo"});
                 dlg->findChild<QLineEdit*>(QStringLiteral("searchText"))
@@ -385,7 +385,7 @@ private slots:
         Corpus c(s);
         Find(s, "budget");
         s.Frame().Caption()->GoButton()->click();
-        CSearchResultList* list = s.Frame().SearchResults();
+        SearchResultList* list = s.Frame().SearchResults();
         const QRect header = list->visualItemRect(list->item(0));
         QVERIFY(!OpensModal(
             [&] { QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, header.center()); }));

@@ -109,7 +109,7 @@ private slots:
             QCOMPARE(*shown, message);
             QVERIFY2(explained->contains(QStringLiteral("cannot start without one")),
                      qPrintable(*explained));
-            QVERIFY(!s.app->MainFrame());
+            QVERIFY(!s.app->Frame());
             QVERIFY(s.app->WorkingDirectory().empty());
         }
     }
@@ -248,7 +248,7 @@ private slots:
         s.app->ExitInstance();
         QCOMPARE(StoredValue("VIEW/Style").toInt(), stored);
 
-        CQulApp next(s.clock);
+        Application next(s.clock);
         QVERIFY(next.InitInstance());
         QCOMPARE(next.Style(), chosen);
         QCOMPARE(CurrentTheme().look, chosen);
@@ -269,11 +269,11 @@ private slots:
         QCOMPARE(StoredValue("Directory/Path").toString(), s.work.path());
 
         // The next start pins them again.
-        CQulApp next(s.clock);
+        Application next(s.clock);
         QVERIFY(next.InitInstance());
-        next.MainFrame()->WaitForStore();
-        QCOMPARE(next.MainFrame()->QuickViewList().rowCount(), 2);
-        QCOMPARE(next.MainFrame()->QuickViewList().Record(a).title, std::string("A"));
+        next.Frame()->WaitForStore();
+        QCOMPARE(next.Frame()->QuickViewList().rowCount(), 2);
+        QCOMPARE(next.Frame()->QuickViewList().Record(a).title, std::string("A"));
     }
 
     void everySettingsWriteIsChecked_data()
@@ -362,9 +362,9 @@ private slots:
         s.Frame().close();
         s.app.reset();
 
-        CQulApp next(s.clock);
+        Application next(s.clock);
         QVERIFY(next.InitInstance());
-        CMainFrame& frame = *next.MainFrame();
+        MainFrame& frame = *next.Frame();
         QCOMPARE(frame.Page()->Mode(), ViewMode::Month);
         QCOMPARE(frame.Picker()->date(), QDate(2023, 11, 20));
         QTRY_COMPARE(frame.SearchBar()->height(), 180);

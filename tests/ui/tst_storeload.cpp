@@ -24,9 +24,9 @@ using namespace qul::uitest;
 namespace {
 // The program with a load that shows every record, then holds, as a long check of the item
 // files would, until the gate opens or the load is given up. With `failure`, it fails instead.
-class GatedApp : public CQulApp {
+class GatedApp : public Application {
 public:
-    using CQulApp::CQulApp;
+    using Application::Application;
     StoreLoad::Steps LoadSteps(const DateTime&) const override
     {
         return [gate = gate, failure = failure](MeetingStore& loaded,
@@ -113,7 +113,7 @@ private slots:
         GatedApp& app = StartHeld(s);
         QCOMPARE(s.Page().Mode(), ViewMode::Day);
         auto waited = std::make_shared<bool>(false);
-        CMainFrame* frame = &s.Frame();
+        MainFrame* frame = &s.Frame();
         QTimer::singleShot(0, frame, [frame, &app, waited] {
             *waited = frame->Loading();
             frame->OnCommand(cmd::Month);
@@ -172,7 +172,7 @@ private slots:
         GatedApp& app = StartHeld(s);
         QVERIFY(s.Frame().Loading());
         if (commandWaits) {
-            CMainFrame* frame = &s.Frame();
+            MainFrame* frame = &s.Frame();
             QTimer::singleShot(0, frame, [frame, &app] {
                 frame->close();
                 app.Open();

@@ -181,7 +181,7 @@ private slots:
         QVERIFY(s.Start());
         QCOMPARE(CurrentTheme().look, Look::System); // nothing stored: a new user
         s.Frame().OnCommand(cmd::Agenda);
-        auto* agenda = s.Page().findChild<CCalendarAgendaList*>();
+        auto* agenda = s.Page().findChild<CalendarAgendaList*>();
         QVERIFY(agenda);
         QTRY_VERIFY(agenda->isVisible());
         QTRY_VERIFY(!agenda->visualRect(agenda->model()->index(0, 0)).isEmpty()); // laid out

@@ -25,9 +25,9 @@
 #include "ui/search/SearchResultList.h"
 #include "ui/shell/AboutDlg.h"
 #include "ui/shell/CaptionBar.h"
-#include "ui/shell/OutlookView.h"
+#include "ui/shell/NavigationBar.h"
 #include "ui/shell/PreferenceDlg.h"
-#include "ui/shell/RightListView.h"
+#include "ui/shell/QuickViewPane.h"
 #include "ui/shell/Translations.h"
 
 #include <QComboBox>
@@ -71,7 +71,7 @@ struct WindowCase {
 
 Shown CalendarPageIn(CalendarWorld& world, ViewMode mode)
 {
-    auto page = std::make_unique<CCalendarPage>(world.Context(), *DateTime::Parse("2006-03-15"));
+    auto page = std::make_unique<CalendarPage>(world.Context(), *DateTime::Parse("2006-03-15"));
     page->SwitchView(mode);
     return Own(std::move(page));
 }
@@ -105,7 +105,7 @@ MainWindow(std::function<void(StartedApp&, const std::string& key)> set)
 // The quick view pane's fixed rows are texts of the program; the rows after them are titles.
 void QuickViewRowsAreTranslated(QWidget* frame, const QString&)
 {
-    const auto* pane = frame->findChild<CRightListView*>();
+    const auto* pane = frame->findChild<QuickViewPane*>();
     QVERIFY(pane);
     for (int row = 0; row < pane->FixedRowCount(); ++row) {
         const QString text = pane->model()->index(row, 0).data().toString();
@@ -126,20 +126,20 @@ std::string MeetingWithItems(CalendarWorld& world)
     return key;
 }
 
-std::shared_ptr<CMeetingSheet> OpenSheet(CalendarWorld& world, CMeetingSheet::Mode mode)
+std::shared_ptr<MeetingSheet> OpenSheet(CalendarWorld& world, MeetingSheet::Mode mode)
 {
     const EditorContext context{&world.store, MeetingWithItems(world),
-                                mode == CMeetingSheet::AddMode};
-    auto sheet = std::make_shared<CMeetingSheet>(mode, context, nullptr);
+                                mode == MeetingSheet::AddMode};
+    auto sheet = std::make_shared<MeetingSheet>(mode, context, nullptr);
     sheet->Window()->show();
     return sheet;
 }
 
 // The add wizard on a page (Next confirms the pages before it) or the modify sheet on a tab.
-Shown SheetOn(CalendarWorld& world, CMeetingSheet::Mode mode, int page)
+Shown SheetOn(CalendarWorld& world, MeetingSheet::Mode mode, int page)
 {
-    std::shared_ptr<CMeetingSheet> sheet = OpenSheet(world, mode);
-    if (mode == CMeetingSheet::AddMode)
+    std::shared_ptr<MeetingSheet> sheet = OpenSheet(world, mode);
+    if (mode == MeetingSheet::AddMode)
         for (int i = 0; i < page; ++i)
             sheet->Wizard()->next();
     else
@@ -155,59 +155,58 @@ std::vector<WindowCase> MakeWindowCases()
     std::vector<WindowCase> cases = {
         {"preference at first start",
          [](CalendarWorld&) {
-             return Own(
-                 std::make_unique<CPreferenceDlg>(CPreferenceDlg::FirstStart, std::string()));
+             return Own(std::make_unique<PreferenceDlg>(PreferenceDlg::FirstStart, std::string()));
          },
          {}},
         {"preference after a folder was picked",
          [](CalendarWorld&) {
-             return Own(std::make_unique<CPreferenceDlg>(CPreferenceDlg::Change, "/srv/meetings"));
+             return Own(std::make_unique<PreferenceDlg>(PreferenceDlg::Change, "/srv/meetings"));
          },
          [](QWidget* w, const QString& folder) {
              PickFolderInNextDialog(folder);
              w->findChild<QPushButton*>(QStringLiteral("browse"))->click();
-             QCOMPARE(static_cast<CPreferenceDlg*>(w)->PathText(), folder);
+             QCOMPARE(static_cast<PreferenceDlg*>(w)->PathText(), folder);
          }},
-        {"about", [](CalendarWorld&) { return Own(std::make_unique<CAboutDlg>(nullptr)); }, {}},
+        {"about", [](CalendarWorld&) { return Own(std::make_unique<AboutDlg>(nullptr)); }, {}},
         {"advanced search",
          [](CalendarWorld& world) {
              SearchOptions options = SearchOptions::Initial(world.clock.Now());
              options.dateRange = 1; // shows the range's labels too
              return Own(
-                 std::make_unique<CAdvanceSearchDlg>(options, QStringLiteral("budget"), nullptr));
+                 std::make_unique<AdvanceSearchDlg>(options, QStringLiteral("budget"), nullptr));
          },
          {}},
         {"export meeting",
-         [](CalendarWorld&) { return Own(std::make_unique<CExportMeetingDlg>(nullptr)); },
+         [](CalendarWorld&) { return Own(std::make_unique<ExportMeetingDlg>(nullptr)); },
          {}},
         {"import notes",
          [](CalendarWorld&) {
-             auto dlg = std::make_unique<CImportListDlg>(CImportListDlg::Notes, nullptr);
+             auto dlg = std::make_unique<ImportListDlg>(ImportListDlg::Notes, nullptr);
              dlg->AddRow(QStringLiteral("Bring the minutes"), std::string("note"));
              return Own(std::move(dlg));
          },
          {}},
         {"import contacts",
          [](CalendarWorld&) {
-             return Own(std::make_unique<CImportListDlg>(CImportListDlg::Contacts, nullptr));
+             return Own(std::make_unique<ImportListDlg>(ImportListDlg::Contacts, nullptr));
          },
          {}},
         {"import meetings",
          [](CalendarWorld&) {
-             auto dlg = std::make_unique<CImportListDlg>(CImportListDlg::Meetings, nullptr);
+             auto dlg = std::make_unique<ImportListDlg>(ImportListDlg::Meetings, nullptr);
              dlg->AddRow(QStringLiteral("Board meeting"), QStringLiteral("15/03/2006 14:30"));
              return Own(std::move(dlg));
          },
          {}},
         {"search results bar",
          [](CalendarWorld&) {
-             auto bar = std::make_unique<CSearchResultBar>(nullptr);
+             auto bar = std::make_unique<SearchResultBar>(nullptr);
              bar->List()->SetResults({{SearchRowKind::Info, "No Result Found", {}}});
              return Own(std::move(bar));
          },
          {}},
         {"caption bar",
-         [](CalendarWorld&) { return Own(std::make_unique<CCaptionBar>(nullptr)); },
+         [](CalendarWorld&) { return Own(std::make_unique<CaptionBar>(nullptr)); },
          {}},
         {"agenda view", [](CalendarWorld& w) { return CalendarPageIn(w, ViewMode::Agenda); }, {}},
         {"day view", [](CalendarWorld& w) { return CalendarPageIn(w, ViewMode::Day); }, {}},
@@ -243,32 +242,32 @@ std::vector<WindowCase> MakeWindowCases()
         {"agenda item",
          [](CalendarWorld& w) {
              return Own(
-                 std::make_unique<CAgendaItemDlg>(AgendaItem{w.clock.Now(), "Welcome"}, nullptr));
+                 std::make_unique<AgendaItemDlg>(AgendaItem{w.clock.Now(), "Welcome"}, nullptr));
          },
          {},
          true},
         {"to-do item",
          [](CalendarWorld&) {
-             return Own(std::make_unique<CTodoItemDlg>(TodoItem{"Book the room"}, nullptr));
+             return Own(std::make_unique<TodoItemDlg>(TodoItem{"Book the room"}, nullptr));
          },
          {},
          true},
         {"minute item",
          [](CalendarWorld&) {
-             return Own(std::make_unique<CMinuteItemDlg>(Minute("Agreed"), nullptr));
+             return Own(std::make_unique<MinuteItemDlg>(Minute("Agreed"), nullptr));
          },
          {},
          true},
         {"document item",
          [](CalendarWorld&) {
-             return Own(std::make_unique<CDocumentItemDlg>(MeetingDocument{"Plan", "/srv/plan.txt"},
-                                                           nullptr));
+             return Own(std::make_unique<DocumentItemDlg>(MeetingDocument{"Plan", "/srv/plan.txt"},
+                                                          nullptr));
          },
          {},
          true},
         // The icons' tooltips are items' own, which the walk does not reach.
         {"select icon",
-         [](CalendarWorld&) { return Own(std::make_unique<CSelectIconDlg>(nullptr)); },
+         [](CalendarWorld&) { return Own(std::make_unique<SelectIconDlg>(nullptr)); },
          [](QWidget* w, const QString&) {
              const auto* icons = w->findChild<QListWidget*>(QStringLiteral("iconList"));
              QVERIFY(icons->count() > 0);
@@ -278,7 +277,7 @@ std::vector<WindowCase> MakeWindowCases()
          },
          true},
         {"quick add",
-         [](CalendarWorld& w) { return Own(std::make_unique<CQuickSheet>(w.store, nullptr)); },
+         [](CalendarWorld& w) { return Own(std::make_unique<QuickSheet>(w.store, nullptr)); },
          {},
          true},
     };
@@ -294,12 +293,12 @@ std::vector<WindowCase> MakeWindowCases()
     for (int page = 0; page < 6; ++page) {
         cases.push_back(
             {std::string("add wizard, ") + kPageNames[page] + " page",
-             [page](CalendarWorld& w) { return SheetOn(w, CMeetingSheet::AddMode, page); },
+             [page](CalendarWorld& w) { return SheetOn(w, MeetingSheet::AddMode, page); },
              {},
              true});
         cases.push_back(
             {std::string("modify sheet, ") + kPageNames[page] + " tab",
-             [page](CalendarWorld& w) { return SheetOn(w, CMeetingSheet::ModifyMode, page); },
+             [page](CalendarWorld& w) { return SheetOn(w, MeetingSheet::ModifyMode, page); },
              {},
              true});
     }
@@ -319,11 +318,11 @@ struct PopUpCase {
 };
 
 // The modify sheet on a page with its one row marked; Del asks.
-void AskToDeleteOn(CalendarWorld& world, CMeetingSheet::PageIndex index)
+void AskToDeleteOn(CalendarWorld& world, MeetingSheet::PageIndex index)
 {
-    std::shared_ptr<CMeetingSheet> sheet = OpenSheet(world, CMeetingSheet::ModifyMode);
+    std::shared_ptr<MeetingSheet> sheet = OpenSheet(world, MeetingSheet::ModifyMode);
     sheet->Tabs()->setCurrentIndex(index);
-    auto* page = static_cast<CItemPage*>(sheet->Page(index));
+    auto* page = static_cast<ItemPage*>(sheet->Page(index));
     page->View()->setCurrentIndex(page->View()->model()->index(0, 0));
     page->Button(QStringLiteral("delButton"))->click();
 }
@@ -354,37 +353,37 @@ const std::vector<PopUpCase>& PopUpCases()
         {"exit from the quick view pane",
          [](CalendarWorld&) {
              WithMainWindow([](StartedApp& s, const std::string&) {
-                 s.Frame().QuickView()->ClickRow(CRightListView::RowExit);
+                 s.Frame().QuickView()->ClickRow(QuickViewPane::RowExit);
              });
          }},
         {"pop-up of a shortcut",
          [](CalendarWorld&) {
              WithMainWindow([](StartedApp& s, const std::string&) {
-                 CRightListView* pane = s.Frame().QuickView();
+                 QuickViewPane* pane = s.Frame().QuickView();
                  pane->RightClickRow(pane->FixedRowCount(), pane->mapToGlobal(QPoint(20, 20)));
              });
          }},
         {"remove a shortcut",
          [](CalendarWorld&) {
              WithMainWindow([](StartedApp& s, const std::string&) {
-                 CRightListView* pane = s.Frame().QuickView();
+                 QuickViewPane* pane = s.Frame().QuickView();
                  pane->setCurrentIndex(pane->model()->index(pane->FixedRowCount(), 0));
                  QTest::keyClick(pane, Qt::Key_Delete);
              });
          }},
         {"delete an agenda point",
-         [](CalendarWorld& w) { AskToDeleteOn(w, CMeetingSheet::AgendaPage); }},
-        {"delete a to-do", [](CalendarWorld& w) { AskToDeleteOn(w, CMeetingSheet::TodoPage); }},
+         [](CalendarWorld& w) { AskToDeleteOn(w, MeetingSheet::AgendaTab); }},
+        {"delete a to-do", [](CalendarWorld& w) { AskToDeleteOn(w, MeetingSheet::TodoTab); }},
         {"delete an attendee",
-         [](CalendarWorld& w) { AskToDeleteOn(w, CMeetingSheet::AttendeesPage); }},
-        {"delete a minute", [](CalendarWorld& w) { AskToDeleteOn(w, CMeetingSheet::MinutesPage); }},
+         [](CalendarWorld& w) { AskToDeleteOn(w, MeetingSheet::AttendeesTab); }},
+        {"delete a minute", [](CalendarWorld& w) { AskToDeleteOn(w, MeetingSheet::MinutesTab); }},
         {"delete a document",
-         [](CalendarWorld& w) { AskToDeleteOn(w, CMeetingSheet::DocumentPage); }},
+         [](CalendarWorld& w) { AskToDeleteOn(w, MeetingSheet::DocumentsTab); }},
         {"Escape after typing",
          [](CalendarWorld& w) {
-             CQuickSheet sheet(w.store, nullptr);
+             QuickSheet sheet(w.store, nullptr);
              sheet.show();
-             QLineEdit* title = sheet.findChild<CQuickAddPage*>()->TitleBox();
+             QLineEdit* title = sheet.findChild<QuickAddPage*>()->TitleBox();
              title->setText(QStringLiteral("Budget"));
              QTest::keyClick(title, Qt::Key_Escape);
          }},
@@ -488,12 +487,12 @@ private slots:
     void exportFileDialogIsTranslated_data()
     {
         QTest::addColumn<int>("code");
-        QTest::newRow("Word") << int(CExportMeetingDlg::Word);
-        QTest::newRow("Excel") << int(CExportMeetingDlg::Excel);
-        QTest::newRow("meeting request") << int(CExportMeetingDlg::Outlook);
-        QTest::newRow("PDF") << int(CExportMeetingDlg::Pdf);
-        QTest::newRow("plain HTML") << int(CExportMeetingDlg::PlainHtml);
-        QTest::newRow("rich HTML") << int(CExportMeetingDlg::RichHtml);
+        QTest::newRow("Word") << int(ExportMeetingDlg::Word);
+        QTest::newRow("Excel") << int(ExportMeetingDlg::Excel);
+        QTest::newRow("meeting request") << int(ExportMeetingDlg::Outlook);
+        QTest::newRow("PDF") << int(ExportMeetingDlg::Pdf);
+        QTest::newRow("plain HTML") << int(ExportMeetingDlg::PlainHtml);
+        QTest::newRow("rich HTML") << int(ExportMeetingDlg::RichHtml);
     }
 
     // The save dialog's title and file type come from a table of the export.
@@ -573,7 +572,7 @@ private slots:
                 delete t;
             }
         });
-        CPreferenceDlg dlg(CPreferenceDlg::FirstStart, std::string());
+        PreferenceDlg dlg(PreferenceDlg::FirstStart, std::string());
         QCOMPARE(dlg.windowTitle(), title);
         QCOMPARE(installed.isEmpty(), title.startsWith(QChar(0x27E6)));
     }

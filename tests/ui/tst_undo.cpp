@@ -95,9 +95,9 @@ QStringList UndoMenu(StartedApp& s)
     return items;
 }
 
-CCalendarDayList& DayList(StartedApp& s)
+CalendarDayList& DayList(StartedApp& s)
 {
-    return *static_cast<CCalendarDayList*>(s.Page().List(ViewMode::Day)->Widget());
+    return *static_cast<CalendarDayList*>(s.Page().List(ViewMode::Day)->Widget());
 }
 
 // A change made through the program's own paths; returns the key of the meeting it changed.
@@ -109,7 +109,7 @@ struct Change {
 const Change kChanges[] = {
     {"drag in the day list", "&Undo Move 'Budget'",
      [](StartedApp& s, const std::string& key) {
-         CCalendarDayList& list = DayList(s);
+         CalendarDayList& list = DayList(s);
          const QModelIndex ten = list.model()->index(10, 0);
          list.scrollTo(ten, QAbstractItemView::PositionAtCenter);
          const QPoint from = list.visualRect(ten).topLeft() + QPoint(45, 5);

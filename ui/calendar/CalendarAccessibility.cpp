@@ -47,8 +47,8 @@ QString MeetingName(const QString& title, const qul::DateTime& when)
         .arg(title, QLocale().dayName(qtDay), Q(qul::TimeText(when)));
 }
 
-void Expose(CCalendarDayList* day, CCalendarWeekList* week, CCalendarMonthList* month,
-            CCalendarAgendaList* agenda, const qul::MeetingStore& store)
+void Expose(CalendarDayList* day, CalendarWeekList* week, CalendarMonthList* month,
+            CalendarAgendaList* agenda, const qul::MeetingStore& store)
 {
     day->setAccessibleName(QCoreApplication::translate("CalendarAccessibility", "Day"));
     week->setAccessibleName(QCoreApplication::translate("CalendarAccessibility", "Week"));

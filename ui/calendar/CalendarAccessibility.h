@@ -3,10 +3,10 @@
 
 #include <QString>
 
-class CCalendarAgendaList;
-class CCalendarDayList;
-class CCalendarMonthList;
-class CCalendarWeekList;
+class CalendarAgendaList;
+class CalendarDayList;
+class CalendarMonthList;
+class CalendarWeekList;
 namespace qul {
 class DateTime;
 class MeetingStore;
@@ -19,7 +19,7 @@ namespace calaccess {
 // "Budget review, Tuesday 10:00": the title, the day of the week and the time.
 QString MeetingName(const QString& title, const qul::DateTime& when);
 
-void Expose(CCalendarDayList* day, CCalendarWeekList* week, CCalendarMonthList* month,
-            CCalendarAgendaList* agenda, const qul::MeetingStore& store);
+void Expose(CalendarDayList* day, CalendarWeekList* week, CalendarMonthList* month,
+            CalendarAgendaList* agenda, const qul::MeetingStore& store);
 
 } // namespace calaccess

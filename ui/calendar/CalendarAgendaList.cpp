@@ -125,7 +125,7 @@ QVariant AgendaModel::data(const QModelIndex& index, int role) const
     }
 }
 
-CCalendarAgendaList::CCalendarAgendaList(CalendarContext context, QWidget* parent)
+CalendarAgendaList::CalendarAgendaList(CalendarContext context, QWidget* parent)
     : QListView(parent), m_context(context), m_model(this)
 {
     setModel(&m_model);
@@ -142,10 +142,10 @@ CCalendarAgendaList::CCalendarAgendaList(CalendarContext context, QWidget* paren
                 if (current.isValid())
                     m_model.SetMark(current.row());
             });
-    connect(&m_model, &AgendaModel::markChanged, this, &CCalendarAgendaList::selectionChanged);
+    connect(&m_model, &AgendaModel::markChanged, this, &CalendarAgendaList::selectionChanged);
 }
 
-void CCalendarAgendaList::Refill(const qul::DateTime& date)
+void CalendarAgendaList::Refill(const qul::DateTime& date)
 {
     m_date = date;
     std::vector<qul::MonthListRow> rows = qul::FillMonthList(m_context.store.ByDate(), date);
@@ -157,7 +157,7 @@ void CCalendarAgendaList::Refill(const qul::DateTime& date)
     m_model.Reset(std::move(rows));
 }
 
-void CCalendarAgendaList::Reload(const qul::DateTime& date)
+void CalendarAgendaList::Reload(const qul::DateTime& date)
 {
     const std::string marked = SelectionKey();
     const std::string current = KeyOf(currentIndex().row());
@@ -172,19 +172,19 @@ void CCalendarAgendaList::Reload(const qul::DateTime& date)
     m_model.SetMark(rowOf(marked));
 }
 
-std::string CCalendarAgendaList::KeyOf(int row) const
+std::string CalendarAgendaList::KeyOf(int row) const
 {
     const auto& rows = m_model.Rows();
     return row >= 0 && row < static_cast<int>(rows.size()) ? rows[static_cast<size_t>(row)].key
                                                            : std::string();
 }
 
-std::string CCalendarAgendaList::SelectionKey() const
+std::string CalendarAgendaList::SelectionKey() const
 {
     return KeyOf(m_model.Mark());
 }
 
-void CCalendarAgendaList::mousePressEvent(QMouseEvent* event)
+void CalendarAgendaList::mousePressEvent(QMouseEvent* event)
 {
     const int row = indexAt(event->position().toPoint()).row();
     if (event->button() == Qt::RightButton) {
@@ -201,7 +201,7 @@ void CCalendarAgendaList::mousePressEvent(QMouseEvent* event)
     viewport()->update();
 }
 
-void CCalendarAgendaList::mouseDoubleClickEvent(QMouseEvent* event)
+void CalendarAgendaList::mouseDoubleClickEvent(QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton)
         return;
@@ -209,13 +209,13 @@ void CCalendarAgendaList::mouseDoubleClickEvent(QMouseEvent* event)
     Open(KeyOf(m_currentRow));
 }
 
-void CCalendarAgendaList::Open(const std::string& key)
+void CalendarAgendaList::Open(const std::string& key)
 {
     if (!key.empty())
         m_context.operations.ShowMeetingDetail(key);
 }
 
-void CCalendarAgendaList::keyPressEvent(QKeyEvent* event)
+void CalendarAgendaList::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
         Open(SelectionKey());
@@ -225,7 +225,7 @@ void CCalendarAgendaList::keyPressEvent(QKeyEvent* event)
         QListView::keyPressEvent(event);
 }
 
-void CCalendarAgendaList::contextMenuEvent(QContextMenuEvent* event)
+void CalendarAgendaList::contextMenuEvent(QContextMenuEvent* event)
 {
     // The mouse opens the menu on the press; the keyboard (Menu key, Shift+F10) comes here.
     if (event->reason() != QContextMenuEvent::Keyboard || m_model.Mark() < 0)
@@ -234,13 +234,13 @@ void CCalendarAgendaList::contextMenuEvent(QContextMenuEvent* event)
     ShowMenu(viewport()->mapToGlobal(visualRect(m_model.index(m_currentRow)).center()));
 }
 
-void CCalendarAgendaList::ShowMenu(const QPoint& globalPos)
+void CalendarAgendaList::ShowMenu(const QPoint& globalPos)
 {
     // Add takes the selected date-time, as the toolbar's Add does.
     calcmd::RunMeetingMenu(m_context.commands, this, globalPos, {KeyOf(m_currentRow), m_date});
 }
 
-void CCalendarAgendaList::paintEvent(QPaintEvent* event)
+void CalendarAgendaList::paintEvent(QPaintEvent* event)
 {
     if (m_model.rowCount() > 0) {
         QListView::paintEvent(event);

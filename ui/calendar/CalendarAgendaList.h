@@ -33,10 +33,10 @@ private:
 };
 
 // Every meeting of the selected month as a three-line row: title, date and time, venue.
-class CCalendarAgendaList : public QListView, public CalendarView {
+class CalendarAgendaList : public QListView, public CalendarView {
     Q_OBJECT
 public:
-    CCalendarAgendaList(CalendarContext context, QWidget* parent = nullptr);
+    CalendarAgendaList(CalendarContext context, QWidget* parent = nullptr);
 
     QWidget* Widget() override { return this; }
     void Refill(const qul::DateTime& date) override;

@@ -84,7 +84,7 @@ public:
 };
 } // namespace
 
-CCalendarDayList::CCalendarDayList(CalendarContext context, QWidget* parent)
+CalendarDayList::CalendarDayList(CalendarContext context, QWidget* parent)
     : CalendarGridList(context, kHoursPerDay, 1, parent)
 {
     horizontalHeader()->hide();
@@ -101,18 +101,18 @@ CCalendarDayList::CCalendarDayList(CalendarContext context, QWidget* parent)
     }
 }
 
-void CCalendarDayList::Refill(const qul::DateTime& date)
+void CalendarDayList::Refill(const qul::DateTime& date)
 {
     Fill(date);
     OpenAtHour(OpeningHour(qul::EntriesOfDays(m_context.store.ByDate(), date, 1)));
 }
 
-void CCalendarDayList::Reload(const qul::DateTime& date)
+void CalendarDayList::Reload(const qul::DateTime& date)
 {
     Fill(date);
 }
 
-void CCalendarDayList::Fill(const qul::DateTime& date)
+void CalendarDayList::Fill(const qul::DateTime& date)
 {
     m_date = date;
     m_grid = qul::FillDayGrid(m_context.store.ByDate(), date);
@@ -128,7 +128,7 @@ void CCalendarDayList::Fill(const qul::DateTime& date)
     }
 }
 
-CCalendarDayList::Hit CCalendarDayList::HitTest(const QPoint& viewportPos) const
+CalendarDayList::Hit CalendarDayList::HitTest(const QPoint& viewportPos) const
 {
     Hit hit;
     hit.row = rowAt(viewportPos.y());
@@ -143,7 +143,7 @@ CCalendarDayList::Hit CCalendarDayList::HitTest(const QPoint& viewportPos) const
     return hit;
 }
 
-CommandTarget CCalendarDayList::TargetAt(int hour) const
+CommandTarget CalendarDayList::TargetAt(int hour) const
 {
     CommandTarget target{{}, m_date.WithTime(hour, 0, m_date.Second())};
     for (int slot = 0; slot < kDaySlots; ++slot) {
@@ -154,7 +154,7 @@ CommandTarget CCalendarDayList::TargetAt(int hour) const
     return target;
 }
 
-void CCalendarDayList::Open(const std::string& key, int hour, int minute)
+void CalendarDayList::Open(const std::string& key, int hour, int minute)
 {
     if (!key.empty())
         m_context.operations.ShowMeetingDetail(key);
@@ -162,7 +162,7 @@ void CCalendarDayList::Open(const std::string& key, int hour, int minute)
         m_context.operations.AddMeetingAt(m_date.WithTime(hour, minute, m_date.Second()));
 }
 
-void CCalendarDayList::mousePressEvent(QMouseEvent* event)
+void CalendarDayList::mousePressEvent(QMouseEvent* event)
 {
     m_selectedKey.clear();
     const QPoint pos = event->position().toPoint();
@@ -187,14 +187,14 @@ void CCalendarDayList::mousePressEvent(QMouseEvent* event)
     }
 }
 
-std::optional<qul::DateTime> CCalendarDayList::DropTime(const qul::DateTime& meeting, int row, int,
-                                                        const QPoint& viewportPos) const
+std::optional<qul::DateTime> CalendarDayList::DropTime(const qul::DateTime& meeting, int row, int,
+                                                       const QPoint& viewportPos) const
 {
     const QRect cell = visualRect(model()->index(row, 0));
     return DayDropTime(meeting, row, DayDropMinute(cell, viewportPos.y()));
 }
 
-void CCalendarDayList::mouseDoubleClickEvent(QMouseEvent* event)
+void CalendarDayList::mouseDoubleClickEvent(QMouseEvent* event)
 {
     m_selectedKey.clear();
     if (event->button() != Qt::LeftButton)
@@ -207,7 +207,7 @@ void CCalendarDayList::mouseDoubleClickEvent(QMouseEvent* event)
     Open(hit.key, hit.row, DayAddMinute(visualRect(model()->index(hit.row, 0)), pos.y()));
 }
 
-void CCalendarDayList::keyPressEvent(QKeyEvent* event)
+void CalendarDayList::keyPressEvent(QKeyEvent* event)
 {
     const int hour = SelectionMark();
     if (Dragging() || hour < 0) {

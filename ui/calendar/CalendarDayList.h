@@ -8,10 +8,10 @@
 
 // The selected day as 24 hour rows of two half hours; meetings stand in the halves as
 // labelled boxes and can be dragged by their marker to another half hour.
-class CCalendarDayList : public CalendarGridList {
+class CalendarDayList : public CalendarGridList {
     Q_OBJECT
 public:
-    CCalendarDayList(CalendarContext context, QWidget* parent = nullptr);
+    CalendarDayList(CalendarContext context, QWidget* parent = nullptr);
 
     // Fills the day and scrolls to its first meeting's hour, or 8:00.
     void Refill(const qul::DateTime& date) override;

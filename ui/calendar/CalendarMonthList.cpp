@@ -2,7 +2,7 @@
 #include "ui/calendar/CalendarMonthList.h"
 
 #include "core/store/MeetingStore.h"
-#include "ui/calendar/CalendarHeaderCtrl.h"
+#include "ui/calendar/CalendarHeader.h"
 #include "ui/calendar/CalendarLayout.h"
 #include "ui/calendar/CalendarPainting.h"
 #include "ui/common/MeetingOperations.h"
@@ -88,9 +88,9 @@ private:
 };
 } // namespace
 
-CCalendarMonthList::CCalendarMonthList(CalendarContext context, QWidget* parent)
+CalendarMonthList::CalendarMonthList(CalendarContext context, QWidget* parent)
     : CalendarGridList(context, kMonthRows, kDaysPerWeek, parent),
-      m_header(new CCalendarHeaderCtrl(this))
+      m_header(new CalendarHeader(this))
 {
     setHorizontalHeader(m_header);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -105,7 +105,7 @@ CCalendarMonthList::CCalendarMonthList(CalendarContext context, QWidget* parent)
     FitCells();
 }
 
-void CCalendarMonthList::FitCells()
+void CalendarMonthList::FitCells()
 {
     const int width = MonthColumnWidth(viewport()->width());
     for (int column = 0; column < kDaysPerWeek; ++column)
@@ -113,13 +113,13 @@ void CCalendarMonthList::FitCells()
     verticalHeader()->setDefaultSectionSize(MonthRowHeight(viewport()->height()));
 }
 
-void CCalendarMonthList::resizeEvent(QResizeEvent* event)
+void CalendarMonthList::resizeEvent(QResizeEvent* event)
 {
     CalendarGridList::resizeEvent(event);
     FitCells();
 }
 
-void CCalendarMonthList::Refill(const qul::DateTime& date)
+void CalendarMonthList::Refill(const qul::DateTime& date)
 {
     m_date = date;
     m_grid = qul::FillMonthGrid(m_context.store.ByDate(), date, m_context.store.GetClock());
@@ -142,14 +142,14 @@ void CCalendarMonthList::Refill(const qul::DateTime& date)
     m_toolTipCell = -1;
 }
 
-int CCalendarMonthList::CellAt(const QPoint& viewportPos) const
+int CalendarMonthList::CellAt(const QPoint& viewportPos) const
 {
     const int row = rowAt(viewportPos.y());
     const int column = columnAt(viewportPos.x());
     return row < 0 || column < 0 ? -1 : row * kDaysPerWeek + column;
 }
 
-void CCalendarMonthList::mouseReleaseEvent(QMouseEvent* event)
+void CalendarMonthList::mouseReleaseEvent(QMouseEvent* event)
 {
     CalendarGridList::mouseReleaseEvent(event);
     if (event->button() != Qt::LeftButton)
@@ -159,7 +159,7 @@ void CCalendarMonthList::mouseReleaseEvent(QMouseEvent* event)
         m_context.operations.OpenDayView(MonthCellDate(m_grid, cell));
 }
 
-void CCalendarMonthList::keyPressEvent(QKeyEvent* event)
+void CalendarMonthList::keyPressEvent(QKeyEvent* event)
 {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (enter && currentRow() >= 0 && currentColumn() >= 0) {
@@ -170,7 +170,7 @@ void CCalendarMonthList::keyPressEvent(QKeyEvent* event)
     CalendarGridList::keyPressEvent(event);
 }
 
-void CCalendarMonthList::UpdateToolTip(const QPoint& viewportPos)
+void CalendarMonthList::UpdateToolTip(const QPoint& viewportPos)
 {
     const int cell = CellAt(viewportPos);
     if (cell < 0 || cell == m_toolTipCell)

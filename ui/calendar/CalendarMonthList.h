@@ -4,21 +4,21 @@
 #include "core/store/CalendarQueries.h"
 #include "ui/calendar/CalendarGridList.h"
 
-class CCalendarHeaderCtrl;
+class CalendarHeader;
 
 // The month of the selected date as six weeks of day cells with their meeting counts; a
 // click on a day opens it in the day list.
-class CCalendarMonthList : public CalendarGridList {
+class CalendarMonthList : public CalendarGridList {
     Q_OBJECT
 public:
-    CCalendarMonthList(CalendarContext context, QWidget* parent = nullptr);
+    CalendarMonthList(CalendarContext context, QWidget* parent = nullptr);
 
     void Refill(const qul::DateTime& date) override;
 
     // The cell (row * 7 + column) under a point of the viewport; -1 for none.
     int CellAt(const QPoint& viewportPos) const;
     const qul::MonthGrid& Grid() const { return m_grid; }
-    CCalendarHeaderCtrl* Header() const { return m_header; }
+    CalendarHeader* Header() const { return m_header; }
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -32,6 +32,6 @@ private:
     void FitCells();
 
     qul::MonthGrid m_grid;
-    CCalendarHeaderCtrl* m_header;
+    CalendarHeader* m_header;
     int m_toolTipCell = -1;
 };

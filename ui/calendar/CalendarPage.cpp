@@ -11,16 +11,16 @@
 #include <QDate>
 #include <QLocale>
 
-CCalendarPage::CCalendarPage(CalendarContext context, const qul::DateTime& now, QWidget* parent)
+CalendarPage::CalendarPage(CalendarContext context, const qul::DateTime& now, QWidget* parent)
     : QWidget(parent), m_date(now)
 {
     setObjectName(QStringLiteral("calendarPage"));
     setWindowTitle(tr("Calendar"));
     // The order the lists are set up in: day, week, month, agenda.
-    auto* day = new CCalendarDayList(context, this);
-    auto* week = new CCalendarWeekList(context, this);
-    auto* month = new CCalendarMonthList(context, this);
-    auto* agenda = new CCalendarAgendaList(context, this);
+    auto* day = new CalendarDayList(context, this);
+    auto* week = new CalendarWeekList(context, this);
+    auto* month = new CalendarMonthList(context, this);
+    auto* agenda = new CalendarAgendaList(context, this);
     m_lists = {agenda, day, week, month};
     calaccess::Expose(day, week, month, agenda, context.store);
     const int controls[] = {AgendaControl, DayControl, WeekControl, MonthControl};
@@ -30,20 +30,20 @@ CCalendarPage::CCalendarPage(CalendarContext context, const qul::DateTime& now, 
         w->setToolTip(QString());
         w->hide();
     }
-    m_todos = new CTodoListView(context, this);
+    m_todos = new TodoListView(context, this);
     m_todos->hide();
-    connect(agenda, &CCalendarAgendaList::selectionChanged, this, &CCalendarPage::selectionChanged);
+    connect(agenda, &CalendarAgendaList::selectionChanged, this, &CalendarPage::selectionChanged);
     SwitchView(ViewMode::Day);
 }
 
-CalendarView* CCalendarPage::List(ViewMode mode) const
+CalendarView* CalendarPage::List(ViewMode mode) const
 {
     // The lists stand in the order of the modes; one meeting's mode comes after them.
     const auto i = static_cast<size_t>(mode);
     return i < m_lists.size() ? m_lists[i] : nullptr;
 }
 
-void CCalendarPage::SwitchView(ViewMode mode)
+void CalendarPage::SwitchView(ViewMode mode)
 {
     for (CalendarView* list : m_lists)
         list->Widget()->hide();
@@ -58,7 +58,7 @@ void CCalendarPage::SwitchView(ViewMode mode)
     Refill();
 }
 
-void CCalendarPage::Refill()
+void CalendarPage::Refill()
 {
     if (CalendarView* list = List(m_mode))
         list->Refill(m_date);
@@ -70,12 +70,12 @@ void CCalendarPage::Refill()
     emit periodChanged(PeriodText());
 }
 
-QString CCalendarPage::PeriodText() const
+QString CalendarPage::PeriodText() const
 {
     return PeriodText(m_date, m_mode, locale());
 }
 
-QString CCalendarPage::PeriodText(const qul::DateTime& date, ViewMode mode, const QLocale& locale)
+QString CalendarPage::PeriodText(const qul::DateTime& date, ViewMode mode, const QLocale& locale)
 {
     const QDate day(date.Year(), date.Month(), date.Day());
     switch (mode) {
@@ -105,7 +105,7 @@ QString CCalendarPage::PeriodText(const qul::DateTime& date, ViewMode mode, cons
     }
 }
 
-void CCalendarPage::Reload()
+void CalendarPage::Reload()
 {
     if (CalendarView* list = List(m_mode))
         list->Reload(m_date);
@@ -113,26 +113,26 @@ void CCalendarPage::Reload()
         m_todos->Refill();
 }
 
-void CCalendarPage::SetDate(const qul::DateTime& date, bool refill)
+void CalendarPage::SetDate(const qul::DateTime& date, bool refill)
 {
     m_date = date;
     if (refill)
         Refill();
 }
 
-std::string CCalendarPage::AgendaSelectionKey() const
+std::string CalendarPage::AgendaSelectionKey() const
 {
     return m_mode == ViewMode::Agenda ? List(ViewMode::Agenda)->SelectionKey() : std::string();
 }
 
-void CCalendarPage::SetToolText(int control, const QString& text)
+void CalendarPage::SetToolText(int control, const QString& text)
 {
     for (CalendarView* list : m_lists)
         if (list->Widget()->property("controlId").toInt() == control)
             list->Widget()->setToolTip(text);
 }
 
-void CCalendarPage::resizeEvent(QResizeEvent* event)
+void CalendarPage::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     for (CalendarView* list : m_lists)

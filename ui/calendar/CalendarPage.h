@@ -10,9 +10,9 @@
 
 // The one page of the calendar sheet: the four calendar lists, exactly one shown, the selected
 // date and the view mode (a list's, or one meeting's with no list shown).
-class CTodoListView;
+class TodoListView;
 
-class CCalendarPage : public QWidget {
+class CalendarPage : public QWidget {
     Q_OBJECT
 public:
     // Control ids of the lists, which also name the tooltip tools of the week and month views.
@@ -23,7 +23,7 @@ public:
         MonthControl = 1003
     };
 
-    CCalendarPage(CalendarContext context, const qul::DateTime& now, QWidget* parent = nullptr);
+    CalendarPage(CalendarContext context, const qul::DateTime& now, QWidget* parent = nullptr);
 
     // Hides every list, drops the quick view pane's "Export Meeting" row, shows the mode's
     // list and refills it.
@@ -46,7 +46,7 @@ public:
     // The key of the agenda list's selection mark while the agenda list is shown.
     std::string AgendaSelectionKey() const;
     // The To-Dos view, shown in its own mode.
-    CTodoListView* Todos() const { return m_todos; }
+    TodoListView* Todos() const { return m_todos; }
     // The period the shown list covers, as the caption names it: the day, the week's range,
     // the month; empty for one meeting's page.
     QString PeriodText() const;
@@ -70,7 +70,7 @@ protected:
 
 private:
     std::array<CalendarView*, 4> m_lists{};
-    CTodoListView* m_todos;
+    TodoListView* m_todos;
     qul::DateTime m_date;
     ViewMode m_mode = ViewMode::Day;
     ViewMode m_lastFilled = ViewMode::Day;

@@ -3,14 +3,14 @@
 
 #include "ui/calendar/CalendarPage.h"
 
-CCalendarSheet::CCalendarSheet(CalendarContext context, const qul::DateTime& now, QWidget* parent)
+CalendarSheet::CalendarSheet(CalendarContext context, const qul::DateTime& now, QWidget* parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("calendarSheet"));
-    m_page = new CCalendarPage(context, now, this);
+    m_page = new CalendarPage(context, now, this);
 }
 
-void CCalendarSheet::resizeEvent(QResizeEvent* event)
+void CalendarSheet::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     m_page->setGeometry(rect());

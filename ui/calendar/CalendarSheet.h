@@ -5,20 +5,20 @@
 
 #include <QWidget>
 
-class CCalendarPage;
+class CalendarPage;
 
 // The calendar pane: a child of the detail view holding the one calendar page, which always
 // covers it (no tab shows).
-class CCalendarSheet : public QWidget {
+class CalendarSheet : public QWidget {
     Q_OBJECT
 public:
-    CCalendarSheet(CalendarContext context, const qul::DateTime& now, QWidget* parent = nullptr);
+    CalendarSheet(CalendarContext context, const qul::DateTime& now, QWidget* parent = nullptr);
 
-    CCalendarPage* Page() const { return m_page; }
+    CalendarPage* Page() const { return m_page; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    CCalendarPage* m_page;
+    CalendarPage* m_page;
 };

@@ -4,7 +4,7 @@
 #include "core/store/MeetingStore.h"
 #include "core/store/TextForms.h"
 #include "ui/calendar/CalendarCommands.h"
-#include "ui/calendar/CalendarHeaderCtrl.h"
+#include "ui/calendar/CalendarHeader.h"
 #include "ui/calendar/CalendarLayout.h"
 #include "ui/calendar/CalendarPainting.h"
 #include "ui/common/CommandTable.h"
@@ -100,9 +100,9 @@ public:
 };
 } // namespace
 
-CCalendarWeekList::CCalendarWeekList(CalendarContext context, QWidget* parent)
+CalendarWeekList::CalendarWeekList(CalendarContext context, QWidget* parent)
     : CalendarGridList(context, kHoursPerDay, kDaysPerWeek + 1, parent),
-      m_header(new CCalendarHeaderCtrl(this))
+      m_header(new CalendarHeader(this))
 {
     setHorizontalHeader(m_header);
     verticalHeader()->setDefaultSectionSize(kWeekRowHeight);
@@ -120,7 +120,7 @@ CCalendarWeekList::CCalendarWeekList(CalendarContext context, QWidget* parent)
     FitColumns();
 }
 
-void CCalendarWeekList::FitColumns()
+void CalendarWeekList::FitColumns()
 {
     setColumnWidth(0, kWeekLabelWidth);
     const int width = WeekDayColumnWidth(viewport()->width());
@@ -128,25 +128,25 @@ void CCalendarWeekList::FitColumns()
         setColumnWidth(column, width);
 }
 
-void CCalendarWeekList::resizeEvent(QResizeEvent* event)
+void CalendarWeekList::resizeEvent(QResizeEvent* event)
 {
     CalendarGridList::resizeEvent(event);
     FitColumns();
 }
 
-void CCalendarWeekList::Refill(const qul::DateTime& date)
+void CalendarWeekList::Refill(const qul::DateTime& date)
 {
     Fill(date);
     // The earliest hour of the week with a meeting, else the start of the working day.
     OpenAtHour(OpeningHour(m_entries));
 }
 
-void CCalendarWeekList::Reload(const qul::DateTime& date)
+void CalendarWeekList::Reload(const qul::DateTime& date)
 {
     Fill(date);
 }
 
-void CCalendarWeekList::Fill(const qul::DateTime& date)
+void CalendarWeekList::Fill(const qul::DateTime& date)
 {
     m_date = date;
     QStringList captions{QStringLiteral(" ")};
@@ -172,7 +172,7 @@ void CCalendarWeekList::Fill(const qul::DateTime& date)
     }
 }
 
-QString CCalendarWeekList::DayCaption(const qul::DateTime& day) const
+QString CalendarWeekList::DayCaption(const qul::DateTime& day) const
 {
     // Qt counts the weekdays from Monday 1 to Sunday 7.
     const int weekday = day.DayOfWeek() == 1 ? 7 : day.DayOfWeek() - 1;
@@ -181,12 +181,12 @@ QString CCalendarWeekList::DayCaption(const qul::DateTime& day) const
         .arg(day.Day());
 }
 
-size_t CCalendarWeekList::CellIndex(int hour, int column)
+size_t CalendarWeekList::CellIndex(int hour, int column)
 {
     return static_cast<size_t>(hour * kDaysPerWeek + column - 1);
 }
 
-CCalendarWeekList::Hit CCalendarWeekList::HitTest(const QPoint& viewportPos) const
+CalendarWeekList::Hit CalendarWeekList::HitTest(const QPoint& viewportPos) const
 {
     Hit hit;
     hit.row = rowAt(viewportPos.y());
@@ -202,7 +202,7 @@ CCalendarWeekList::Hit CCalendarWeekList::HitTest(const QPoint& viewportPos) con
     return hit;
 }
 
-void CCalendarWeekList::mousePressEvent(QMouseEvent* event)
+void CalendarWeekList::mousePressEvent(QMouseEvent* event)
 {
     const QPoint pos = event->position().toPoint();
     const Hit hit = HitTest(pos);
@@ -233,7 +233,7 @@ void CCalendarWeekList::mousePressEvent(QMouseEvent* event)
                            {m_selectedKey, WeekCellTime(m_date, hit.row, hit.column)});
 }
 
-void CCalendarWeekList::UpdateToolTip(const QPoint& viewportPos)
+void CalendarWeekList::UpdateToolTip(const QPoint& viewportPos)
 {
     const Hit hit = HitTest(viewportPos);
     if (hit.row < 0 || hit.column < 1)
@@ -250,15 +250,15 @@ void CCalendarWeekList::UpdateToolTip(const QPoint& viewportPos)
     SetToolTipText(text, viewportPos);
 }
 
-std::optional<qul::DateTime> CCalendarWeekList::DropTime(const qul::DateTime& meeting, int row,
-                                                         int column, const QPoint&) const
+std::optional<qul::DateTime> CalendarWeekList::DropTime(const qul::DateTime& meeting, int row,
+                                                        int column, const QPoint&) const
 {
     if (column < 1)
         return std::nullopt; // the hour labels are no day
     return WeekDropTime(meeting, row, column);
 }
 
-void CCalendarWeekList::mouseDoubleClickEvent(QMouseEvent* event)
+void CalendarWeekList::mouseDoubleClickEvent(QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton)
         return;
@@ -271,7 +271,7 @@ void CCalendarWeekList::mouseDoubleClickEvent(QMouseEvent* event)
         OpenCell(hit.row, hit.column, hit.key);
 }
 
-void CCalendarWeekList::OpenCell(int row, int column, const std::string& key)
+void CalendarWeekList::OpenCell(int row, int column, const std::string& key)
 {
     if (!key.empty())
         m_context.operations.ShowMeetingDetail(key);
@@ -279,13 +279,13 @@ void CCalendarWeekList::OpenCell(int row, int column, const std::string& key)
         m_context.operations.AddMeetingAt(WeekCellTime(m_date, row, column));
 }
 
-std::string CCalendarWeekList::FirstKey(int row, int column) const
+std::string CalendarWeekList::FirstKey(int row, int column) const
 {
     const auto first = m_grid.find(WeekSlotCode(row, column, 0));
     return first == m_grid.end() ? std::string() : first->second;
 }
 
-void CCalendarWeekList::keyPressEvent(QKeyEvent* event)
+void CalendarWeekList::keyPressEvent(QKeyEvent* event)
 {
     const int row = currentRow();
     const int column = currentColumn();

@@ -9,15 +9,15 @@
 #include <array>
 #include <vector>
 
-class CCalendarHeaderCtrl;
+class CalendarHeader;
 
 // The week (Sunday to Saturday) of the selected date as 24 hour rows by 7 day columns; each
 // cell lists its meetings, a marker with time and title per line, as far as it has room, and
 // a marker can be dragged to another day or hour.
-class CCalendarWeekList : public CalendarGridList {
+class CalendarWeekList : public CalendarGridList {
     Q_OBJECT
 public:
-    CCalendarWeekList(CalendarContext context, QWidget* parent = nullptr);
+    CalendarWeekList(CalendarContext context, QWidget* parent = nullptr);
 
     // Fills the week and scrolls to its first meeting's hour, or 8:00.
     void Refill(const qul::DateTime& date) override;
@@ -33,7 +33,7 @@ public:
     Hit HitTest(const QPoint& viewportPos) const;
     const qul::WeekGrid& Grid() const { return m_grid; }
     const std::string& SelectedKey() const { return m_selectedKey; }
-    CCalendarHeaderCtrl* Header() const { return m_header; }
+    CalendarHeader* Header() const { return m_header; }
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -64,6 +64,6 @@ private:
     std::array<std::vector<const qul::CalendarEntry*>,
                callayout::kHoursPerDay * callayout::kDaysPerWeek>
         m_cells;
-    CCalendarHeaderCtrl* m_header;
+    CalendarHeader* m_header;
     std::string m_selectedKey;
 };

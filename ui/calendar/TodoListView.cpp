@@ -56,7 +56,7 @@ public:
 
 } // namespace
 
-CTodoListView::CTodoListView(CalendarContext context, QWidget* parent)
+TodoListView::TodoListView(CalendarContext context, QWidget* parent)
     : QWidget(parent), m_context(context), m_model(new TodoListModel(this)),
       m_filter(new TodoFilterModel(this))
 {
@@ -107,7 +107,7 @@ CTodoListView::CTodoListView(CalendarContext context, QWidget* parent)
     connect(m_openOnly, &QCheckBox::toggled, m_filter, &TodoFilterModel::SetOpenOnly);
     connect(m_highOnly, &QCheckBox::toggled, m_filter, &TodoFilterModel::SetHighOnly);
     connect(m_text, &QLineEdit::textChanged, m_filter, &TodoFilterModel::SetText);
-    connect(m_model, &TodoListModel::changeWanted, this, &CTodoListView::Change);
+    connect(m_model, &TodoListModel::changeWanted, this, &TodoListView::Change);
     connect(m_table, &QTableView::clicked, this, [this](const QModelIndex& index) {
         if (index.column() == TodoListModel::PriorityColumn)
             m_table->edit(index);
@@ -122,7 +122,7 @@ CTodoListView::CTodoListView(CalendarContext context, QWidget* parent)
     });
 }
 
-void CTodoListView::Refill()
+void TodoListView::Refill()
 {
     std::string key;
     int item = -1;
@@ -145,7 +145,7 @@ void CTodoListView::Refill()
     }
 }
 
-void CTodoListView::Change(const qul::MeetingTodo& row, const qul::TodoItem& now)
+void TodoListView::Change(const qul::MeetingTodo& row, const qul::TodoItem& now)
 {
     const qul::MeetingFileSet before = m_context.store.ReadFiles(row.key);
     bool replaced = false;
@@ -159,5 +159,5 @@ void CTodoListView::Change(const qul::MeetingTodo& row, const qul::TodoItem& now
         msg::Information(this, tr("Another program has changed the to-dos of this meeting. The "
                                   "list now shows them as they are."));
     // After the view has finished with the row it asked about.
-    QTimer::singleShot(0, this, &CTodoListView::Refill);
+    QTimer::singleShot(0, this, &TodoListView::Refill);
 }

@@ -18,10 +18,10 @@ struct TodoItem;
 // The To-Dos view of the calendar page: every to-do of every meeting in a table, with the
 // filters above it. A tick or a priority chosen here is written to the meeting's to-do file
 // and offered to undo; a double-click or Enter opens the meeting's editor on its to-dos.
-class CTodoListView : public QWidget {
+class TodoListView : public QWidget {
     Q_OBJECT
 public:
-    explicit CTodoListView(CalendarContext context, QWidget* parent = nullptr);
+    explicit TodoListView(CalendarContext context, QWidget* parent = nullptr);
 
     // Reads every to-do again, keeping the row the user was on.
     void Refill();

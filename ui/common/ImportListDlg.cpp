@@ -22,7 +22,7 @@ constexpr int kStateWidth = 170;
 constexpr int kDataRole = Qt::UserRole + 1;
 } // namespace
 
-CImportListDlg::CImportListDlg(Kind kind, QWidget* parent) : QDialog(parent)
+ImportListDlg::ImportListDlg(Kind kind, QWidget* parent) : QDialog(parent)
 {
     static const char* const kTitles[] = {QT_TR_NOOP("Import Notes from Calendar"),
                                           QT_TR_NOOP("Import Contacts from Calendar"),
@@ -64,7 +64,7 @@ CImportListDlg::CImportListDlg(Kind kind, QWidget* parent) : QDialog(parent)
     layout->addWidget(editor::MakeOkCancelBox(this, tr("&Import"), tr("&Cancel")));
 }
 
-void CImportListDlg::AddRow(const QString& text, const std::string& data)
+void ImportListDlg::AddRow(const QString& text, const std::string& data)
 {
     auto* item = new QTreeWidgetItem(m_list);
     // A tab would open a gap in the one-line row as wide as a column.
@@ -76,7 +76,7 @@ void CImportListDlg::AddRow(const QString& text, const std::string& data)
     m_data.push_back(data);
 }
 
-void CImportListDlg::AddRow(const QString& text, const QString& date, bool repeats, bool imported)
+void ImportListDlg::AddRow(const QString& text, const QString& date, bool repeats, bool imported)
 {
     AddRow(text, std::string());
     QTreeWidgetItem* item = m_list->topLevelItem(m_list->topLevelItemCount() - 1);
@@ -92,14 +92,14 @@ void CImportListDlg::AddRow(const QString& text, const QString& date, bool repea
             item->setForeground(c, palette().brush(QPalette::Disabled, QPalette::Text));
 }
 
-void CImportListDlg::SetLeftOut(int withoutStart)
+void ImportListDlg::SetLeftOut(int withoutStart)
 {
     m_leftOut->setText(
         tr("%n event(s) without a start could not be listed.", nullptr, withoutStart));
     m_leftOut->setVisible(withoutStart > 0);
 }
 
-void CImportListDlg::accept()
+void ImportListDlg::accept()
 {
     m_chosen.clear();
     m_chosenRows.clear();

@@ -10,11 +10,11 @@ class QTreeWidget;
 
 // The tick list of notes or contacts offered by the calendar store. Import returns the data
 // of the ticked rows in row order; an unavailable store gives an empty list.
-class CImportListDlg : public QDialog {
+class ImportListDlg : public QDialog {
     Q_OBJECT
 public:
     enum Kind { Notes, Contacts, Meetings };
-    CImportListDlg(Kind kind, QWidget* parent);
+    ImportListDlg(Kind kind, QWidget* parent);
     // A row showing the text on one line and carrying the data Import returns.
     void AddRow(const QString& text, const std::string& data);
     // A meeting row: its text and date column, and whether it is one occurrence of a series

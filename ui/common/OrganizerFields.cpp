@@ -4,7 +4,7 @@
 #include <QFormLayout>
 #include <QLineEdit>
 
-COrganizerFields::COrganizerFields(QWidget* parent) : QWidget(parent)
+OrganizerFields::OrganizerFields(QWidget* parent) : QWidget(parent)
 {
     m_name = new QLineEdit(this);
     m_name->setObjectName(QStringLiteral("organizerName"));
@@ -15,22 +15,22 @@ COrganizerFields::COrganizerFields(QWidget* parent) : QWidget(parent)
     form->setContentsMargins(0, 0, 0, 0);
     form->addRow(tr("Your &name:"), m_name);
     form->addRow(tr("Your mail &address:"), m_address);
-    connect(m_name, &QLineEdit::textChanged, this, &COrganizerFields::changed);
-    connect(m_address, &QLineEdit::textChanged, this, &COrganizerFields::changed);
+    connect(m_name, &QLineEdit::textChanged, this, &OrganizerFields::changed);
+    connect(m_address, &QLineEdit::textChanged, this, &OrganizerFields::changed);
 }
 
-qul::CalendarPerson COrganizerFields::Person() const
+qul::CalendarPerson OrganizerFields::Person() const
 {
     return {m_name->text().trimmed().toStdString(), m_address->text().trimmed().toStdString()};
 }
 
-void COrganizerFields::SetPerson(const qul::CalendarPerson& person)
+void OrganizerFields::SetPerson(const qul::CalendarPerson& person)
 {
     m_name->setText(QString::fromStdString(person.name));
     m_address->setText(QString::fromStdString(person.address));
 }
 
-bool COrganizerFields::HasValidAddress(bool allowEmpty) const
+bool OrganizerFields::HasValidAddress(bool allowEmpty) const
 {
     const std::string address = Person().address;
     return address.empty() ? allowEmpty : qul::IsMailAddress(address);

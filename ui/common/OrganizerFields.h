@@ -8,10 +8,10 @@
 class QLineEdit;
 
 // The user's own name and mail address, which meeting requests carry as their organizer.
-class COrganizerFields : public QWidget {
+class OrganizerFields : public QWidget {
     Q_OBJECT
 public:
-    explicit COrganizerFields(QWidget* parent = nullptr);
+    explicit OrganizerFields(QWidget* parent = nullptr);
 
     qul::CalendarPerson Person() const;
     void SetPerson(const qul::CalendarPerson& person);

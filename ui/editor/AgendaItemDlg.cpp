@@ -9,9 +9,9 @@
 #include <QTimeEdit>
 #include <QVBoxLayout>
 
-CAgendaItemDlg::CAgendaItemDlg(const qul::AgendaItem& item, QWidget* parent)
-    : CTextItemDlg(tr("Agenda"), tr("&Agenda"), item.text,
-                   tr("Discard the changes to this agenda point?"), parent),
+AgendaItemDlg::AgendaItemDlg(const qul::AgendaItem& item, QWidget* parent)
+    : TextItemDlg(tr("Agenda"), tr("&Agenda"), item.text,
+                  tr("Discard the changes to this agenda point?"), parent),
       m_value(item.time)
 {
     auto* row = new QHBoxLayout;
@@ -29,7 +29,7 @@ CAgendaItemDlg::CAgendaItemDlg(const qul::AgendaItem& item, QWidget* parent)
     m_time->setFocus();
 }
 
-qul::DateTime CAgendaItemDlg::Time() const
+qul::DateTime AgendaItemDlg::Time() const
 {
     const QTime t = m_time->time();
     return m_value.WithTime(t.hour(), t.minute(), m_value.Second());

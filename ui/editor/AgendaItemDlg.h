@@ -6,10 +6,10 @@
 class QTimeEdit;
 
 // An agenda point: its time of day and its text.
-class CAgendaItemDlg : public CTextItemDlg {
+class AgendaItemDlg : public TextItemDlg {
     Q_OBJECT
 public:
-    CAgendaItemDlg(const qul::AgendaItem& item, QWidget* parent);
+    AgendaItemDlg(const qul::AgendaItem& item, QWidget* parent);
     // The given date-time with the hours and minutes chosen.
     qul::DateTime Time() const;
     qul::AgendaItem Value() const { return {Time(), Text()}; }

@@ -29,8 +29,8 @@ editor::RowLook AgendaLook()
 }
 } // namespace
 
-CAgendaPage::CAgendaPage(const EditorContext& context, QWidget* parent)
-    : CFileItemPage(context, AgendaLook(), parent),
+AgendaPage::AgendaPage(const EditorContext& context, QWidget* parent)
+    : FileItemPage(context, AgendaLook(), parent),
       m_picture(RowPicture(kAgendaBitmap, kPictureWidth))
 {
     m_textBox = AddTextBox(QStringLiteral("agendaText"));
@@ -38,30 +38,30 @@ CAgendaPage::CAgendaPage(const EditorContext& context, QWidget* parent)
         {.deleteQuestion = tr("Delete the selected Meeting agenda?"), .plainInXp = true});
 }
 
-editor::ListRow CAgendaPage::Row(int i) const
+editor::ListRow AgendaPage::Row(int i) const
 {
     const qul::AgendaItem& item = m_items[size_t(i)];
     return {QString::fromStdString(qul::TimeText(item.time)), editor::OneLine(item.text),
             m_picture};
 }
 
-void CAgendaPage::MarkChanged()
+void AgendaPage::MarkChanged()
 {
     m_textBox->setPlainText(MarkedText());
 }
 
-void CAgendaPage::Arrange()
+void AgendaPage::Arrange()
 {
     SortRows([](const auto& x, const auto& y) { return MinuteOfDay(x) < MinuteOfDay(y); });
 }
 
-void CAgendaPage::OnAdd()
+void AgendaPage::OnAdd()
 {
     // To the minute, as the item's time is shown and edited.
-    AddInDialog<CAgendaItemDlg>({Store().GetClock().Now().WithoutSeconds(), std::string()});
+    AddInDialog<AgendaItemDlg>({Store().GetClock().Now().WithoutSeconds(), std::string()});
 }
 
-void CAgendaPage::OnMod()
+void AgendaPage::OnMod()
 {
-    EditMarkedInDialog<CAgendaItemDlg>();
+    EditMarkedInDialog<AgendaItemDlg>();
 }

@@ -7,10 +7,10 @@
 class QPlainTextEdit;
 
 // The agenda: timed points always in time-of-day order, the marked point's full text below.
-class CAgendaPage : public CFileItemPage<qul::AgendaFormat> {
+class AgendaPage : public FileItemPage<qul::AgendaFormat> {
     Q_OBJECT
 public:
-    CAgendaPage(const EditorContext& context, QWidget* parent);
+    AgendaPage(const EditorContext& context, QWidget* parent);
     QString TabCaption() const override { return tr("Agenda"); }
     QString HeaderTitle() const override { return tr("Meeting Agenda"); }
     QString HeaderSubtitle() const override { return tr("Add Agendas for the current meeting"); }

@@ -26,8 +26,8 @@ editor::RowLook AttendeesLook()
 }
 } // namespace
 
-CAttendeesPage::CAttendeesPage(const EditorContext& context, QWidget* parent)
-    : CFileItemPage(context, AttendeesLook(), parent),
+AttendeesPage::AttendeesPage(const EditorContext& context, QWidget* parent)
+    : FileItemPage(context, AttendeesLook(), parent),
       m_picture(RowPicture(kAttendeeBitmap, kPictureWidth))
 {
     m_name = new QLineEdit(this);
@@ -40,12 +40,12 @@ CAttendeesPage::CAttendeesPage(const EditorContext& context, QWidget* parent)
     m_name->installEventFilter(this);
     AddListButtons({.deleteQuestion = tr("Delete the selected Meeting Attendee?"), .moves = true});
     connect(AddButton(tr("&Import"), QStringLiteral("importButton")), &QPushButton::clicked, this,
-            &CAttendeesPage::OnImport);
+            &AttendeesPage::OnImport);
     Delegate()->SetEditHandler([this](int row, const QString& text) { OnEdited(row, text); });
     List()->setEditTriggers(QAbstractItemView::EditKeyPressed);
 }
 
-bool CAttendeesPage::eventFilter(QObject* watched, QEvent* event)
+bool AttendeesPage::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_name && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
@@ -54,15 +54,15 @@ bool CAttendeesPage::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
     }
-    return CFileItemPage::eventFilter(watched, event);
+    return FileItemPage::eventFilter(watched, event);
 }
 
-editor::ListRow CAttendeesPage::Row(int i) const
+editor::ListRow AttendeesPage::Row(int i) const
 {
     return {QString(), editor::ToQString(m_items[size_t(i)]), m_picture};
 }
 
-void CAttendeesPage::OnAdd()
+void AttendeesPage::OnAdd()
 {
     const QString name = m_name->text();
     if (name.isEmpty())
@@ -72,7 +72,7 @@ void CAttendeesPage::OnAdd()
     m_name->setFocus();
 }
 
-void CAttendeesPage::OnMod()
+void AttendeesPage::OnMod()
 {
     const int mark = Mark();
     if (mark < 0)
@@ -81,7 +81,7 @@ void CAttendeesPage::OnMod()
     List()->edit(List()->model()->index(mark, 0));
 }
 
-void CAttendeesPage::OnEdited(int row, const QString& text)
+void AttendeesPage::OnEdited(int row, const QString& text)
 {
     if (row < 0 || row >= RowCount() || text.trimmed().isEmpty())
         return;
@@ -89,9 +89,9 @@ void CAttendeesPage::OnEdited(int row, const QString& text)
     RefreshRows();
 }
 
-void CAttendeesPage::OnImport()
+void AttendeesPage::OnImport()
 {
-    CImportListDlg dlg(CImportListDlg::Contacts, this);
+    ImportListDlg dlg(ImportListDlg::Contacts, this);
     if (Context().contacts && Context().contacts->Available())
         for (const std::string& name : Context().contacts->ListContactNames())
             dlg.AddRow(editor::ToQString(name), name);

@@ -7,10 +7,10 @@
 class QLineEdit;
 
 // The attendees: names typed in the entry box, edited in place, kept in the order entered.
-class CAttendeesPage : public CFileItemPage<qul::AttendeesFormat> {
+class AttendeesPage : public FileItemPage<qul::AttendeesFormat> {
     Q_OBJECT
 public:
-    CAttendeesPage(const EditorContext& context, QWidget* parent);
+    AttendeesPage(const EditorContext& context, QWidget* parent);
     QString TabCaption() const override { return tr("Attendees"); }
     QString HeaderTitle() const override { return tr("Meeting Attendees"); }
     QString HeaderSubtitle() const override { return tr("Add attendees for the current meeting."); }

@@ -21,7 +21,7 @@ constexpr int kDialogWidth = 460;
 constexpr int kBrowseWidth = 32;
 } // namespace
 
-CDocumentItemDlg::CDocumentItemDlg(const qul::MeetingDocument& document, QWidget* parent)
+DocumentItemDlg::DocumentItemDlg(const qul::MeetingDocument& document, QWidget* parent)
     : QDialog(parent)
 {
     setWindowTitle(tr("Document "));
@@ -47,7 +47,7 @@ CDocumentItemDlg::CDocumentItemDlg(const qul::MeetingDocument& document, QWidget
     layout->addLayout(form);
     layout->addStretch(1);
     layout->addWidget(editor::MakeOkCancelBox(this, tr("OK"), tr("Cancel")));
-    connect(m_browse, &QPushButton::clicked, this, &CDocumentItemDlg::OnBrowse);
+    connect(m_browse, &QPushButton::clicked, this, &DocumentItemDlg::OnBrowse);
     setTabOrder(m_name, m_path);
     setTabOrder(m_path, m_browse);
     resize(kDialogWidth, sizeHint().height());
@@ -57,12 +57,12 @@ CDocumentItemDlg::CDocumentItemDlg(const qul::MeetingDocument& document, QWidget
         tr("Discard the changes to this document?"));
 }
 
-qul::MeetingDocument CDocumentItemDlg::Value() const
+qul::MeetingDocument DocumentItemDlg::Value() const
 {
     return {editor::ToStd(m_name->text()), editor::ToStd(m_path->text())};
 }
 
-void CDocumentItemDlg::accept()
+void DocumentItemDlg::accept()
 {
     const QString path = m_path->text().trimmed();
     if (path.isEmpty()) {
@@ -80,7 +80,7 @@ void CDocumentItemDlg::accept()
     QDialog::accept();
 }
 
-void CDocumentItemDlg::OnBrowse()
+void DocumentItemDlg::OnBrowse()
 {
     const QString chosen =
         QFileDialog::getOpenFileName(this, QString(), m_path->text(), tr("All Files (*)"));

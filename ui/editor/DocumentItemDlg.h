@@ -11,10 +11,10 @@ class QPushButton;
 // A meeting document: a free name and a path typed or chosen with the file dialog. OK refuses
 // an empty path and asks before it keeps a path to a missing file; leaving asks before it drops
 // an edit.
-class CDocumentItemDlg : public QDialog {
+class DocumentItemDlg : public QDialog {
     Q_OBJECT
 public:
-    CDocumentItemDlg(const qul::MeetingDocument& document, QWidget* parent);
+    DocumentItemDlg(const qul::MeetingDocument& document, QWidget* parent);
     qul::MeetingDocument Value() const;
     QLineEdit* NameBox() const { return m_name; }
     QLineEdit* PathBox() const { return m_path; }

@@ -42,26 +42,26 @@ QPixmap FileTypePicture(const QString& path, int size)
     return picture.isNull() ? RowPicture(kDocumentBitmap, size) : picture;
 }
 
-CDocumentPage::CDocumentPage(const EditorContext& context, QWidget* parent)
-    : CFileItemPage(context, DocumentsLook(), parent)
+DocumentPage::DocumentPage(const EditorContext& context, QWidget* parent)
+    : FileItemPage(context, DocumentsLook(), parent)
 {
     AddListButtons({.deleteQuestion = tr("Delete the selected Meeting Document?"),
                     .moves = true,
                     .plainInXp = true});
     connect(AddButton(tr("&Open"), QStringLiteral("openButton")), &QPushButton::clicked, this,
-            &CDocumentPage::OnOpen);
+            &DocumentPage::OnOpen);
     // A double-click anywhere in the list opens the marked document.
     List()->viewport()->installEventFilter(this);
 }
 
-bool CDocumentPage::eventFilter(QObject* watched, QEvent* event)
+bool DocumentPage::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == List()->viewport() && event->type() == QEvent::MouseButtonDblClick)
         OnOpen();
-    return CFileItemPage::eventFilter(watched, event);
+    return FileItemPage::eventFilter(watched, event);
 }
 
-editor::ListRow CDocumentPage::Row(int i) const
+editor::ListRow DocumentPage::Row(int i) const
 {
     const qul::MeetingDocument& d = m_items[size_t(i)];
     const QString path = editor::ToQString(d.path);
@@ -69,17 +69,17 @@ editor::ListRow CDocumentPage::Row(int i) const
             path.isEmpty() ? QPixmap() : FileTypePicture(path, kPictureSize)};
 }
 
-void CDocumentPage::OnAdd()
+void DocumentPage::OnAdd()
 {
-    AddInDialog<CDocumentItemDlg>(qul::MeetingDocument());
+    AddInDialog<DocumentItemDlg>(qul::MeetingDocument());
 }
 
-void CDocumentPage::OnMod()
+void DocumentPage::OnMod()
 {
-    EditMarkedInDialog<CDocumentItemDlg>();
+    EditMarkedInDialog<DocumentItemDlg>();
 }
 
-void CDocumentPage::OnOpen()
+void DocumentPage::OnOpen()
 {
     const int mark = Mark();
     if (mark < 0)

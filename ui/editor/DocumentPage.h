@@ -5,10 +5,10 @@
 #include "ui/editor/ItemPage.h"
 
 // The meeting's documents: a name and a path each, opened with the user's default program.
-class CDocumentPage : public CFileItemPage<qul::DocumentsFormat> {
+class DocumentPage : public FileItemPage<qul::DocumentsFormat> {
     Q_OBJECT
 public:
-    CDocumentPage(const EditorContext& context, QWidget* parent);
+    DocumentPage(const EditorContext& context, QWidget* parent);
     QString TabCaption() const override { return tr("Document"); }
     QString HeaderTitle() const override { return tr("Meeting Documents"); }
     QString HeaderSubtitle() const override { return tr("Add Documents for the Current Meeting"); }

@@ -21,7 +21,7 @@ QListView* MakeRowList(const editor::RowLook& look)
     auto* list = new QListView;
     list->setObjectName(QStringLiteral("itemList"));
     list->setModel(new QStandardItemModel(list));
-    list->setItemDelegate(new editor::CItemRowDelegate(look, list));
+    list->setItemDelegate(new editor::ItemRowDelegate(look, list));
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list->setUniformItemSizes(true);
@@ -36,8 +36,8 @@ QPixmap RowPicture(int bitmapId, int width)
     return images.isEmpty() ? QPixmap() : images.first();
 }
 
-CItemPage::CItemPage(const EditorContext& context, QAbstractItemView* view, QWidget* parent)
-    : CSheetPage(context, parent), m_view(view)
+ItemPage::ItemPage(const EditorContext& context, QAbstractItemView* view, QWidget* parent)
+    : SheetPage(context, parent), m_view(view)
 {
     m_view->setParent(this);
     m_view->setMinimumSize(kListMinWidth, kListMinHeight);
@@ -53,24 +53,24 @@ CItemPage::CItemPage(const EditorContext& context, QAbstractItemView* view, QWid
     layout->addLayout(m_buttons);
 }
 
-int CItemPage::Mark() const
+int ItemPage::Mark() const
 {
     return editor::SelectionMark(m_view);
 }
 
-void CItemPage::showEvent(QShowEvent* event)
+void ItemPage::showEvent(QShowEvent* event)
 {
     if (m_view->accessibleName().isEmpty())
         m_view->setAccessibleName(QString(TabCaption()).remove(QLatin1Char('&')));
-    CSheetPage::showEvent(event);
+    SheetPage::showEvent(event);
 }
 
-QPushButton* CItemPage::Button(const QString& objectName) const
+QPushButton* ItemPage::Button(const QString& objectName) const
 {
     return findChild<QPushButton*>(objectName);
 }
 
-void CItemPage::AddListButtons(const ListButtons& buttons)
+void ItemPage::AddListButtons(const ListButtons& buttons)
 {
     const auto caption = [&buttons](const QString& text) {
         return buttons.plainInXp
@@ -92,7 +92,7 @@ void CItemPage::AddListButtons(const ListButtons& buttons)
             this, [this] { MoveMarked(+1); });
 }
 
-QPushButton* CItemPage::AddButton(const QString& caption, const QString& objectName)
+QPushButton* ItemPage::AddButton(const QString& caption, const QString& objectName)
 {
     QPushButton* button = editor::MakeButton(caption, this);
     button->setObjectName(objectName);
@@ -100,12 +100,12 @@ QPushButton* CItemPage::AddButton(const QString& caption, const QString& objectN
     return button;
 }
 
-void CItemPage::SetBelowList(QWidget* widget, int stretch)
+void ItemPage::SetBelowList(QWidget* widget, int stretch)
 {
     m_left->addWidget(widget, stretch);
 }
 
-QPlainTextEdit* CItemPage::AddTextBox(const QString& objectName)
+QPlainTextEdit* ItemPage::AddTextBox(const QString& objectName)
 {
     auto* box = new QPlainTextEdit(this);
     box->setObjectName(objectName);
@@ -117,13 +117,13 @@ QPlainTextEdit* CItemPage::AddTextBox(const QString& objectName)
     return box;
 }
 
-void CItemPage::SetMark(int row)
+void ItemPage::SetMark(int row)
 {
     editor::SetSelectionMark(m_view, row);
     MarkChanged();
 }
 
-void CItemPage::MoveMarked(int delta)
+void ItemPage::MoveMarked(int delta)
 {
     const int mark = Mark();
     const int target = editor::MoveTarget(mark, delta, RowCount());
@@ -134,7 +134,7 @@ void CItemPage::MoveMarked(int delta)
     SetMark(target);
 }
 
-void CItemPage::DeleteMarked(const QString& question)
+void ItemPage::DeleteMarked(const QString& question)
 {
     const int mark = Mark();
     if (mark < 0 || !editor::AskYesNo(this, question))
@@ -144,15 +144,14 @@ void CItemPage::DeleteMarked(const QString& question)
     Arrange();
 }
 
-CRowListPage::CRowListPage(const EditorContext& context, const editor::RowLook& look,
-                           QWidget* parent)
-    : CItemPage(context, MakeRowList(look), parent), m_list(static_cast<QListView*>(View())),
+RowListPage::RowListPage(const EditorContext& context, const editor::RowLook& look, QWidget* parent)
+    : ItemPage(context, MakeRowList(look), parent), m_list(static_cast<QListView*>(View())),
       m_model(static_cast<QStandardItemModel*>(m_list->model())),
-      m_delegate(static_cast<editor::CItemRowDelegate*>(m_list->itemDelegate()))
+      m_delegate(static_cast<editor::ItemRowDelegate*>(m_list->itemDelegate()))
 {
 }
 
-void CRowListPage::RefreshRows()
+void RowListPage::RefreshRows()
 {
     QList<editor::ListRow> rows;
     for (int i = 0; i < RowCount(); ++i)

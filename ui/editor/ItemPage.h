@@ -19,7 +19,7 @@ class QVBoxLayout;
 
 // The pattern of the item pages: a list with a selection mark, a column of buttons beside it
 // and an optional control under it. The rows live in the page; the list only shows them.
-class CItemPage : public CSheetPage {
+class ItemPage : public SheetPage {
     Q_OBJECT
 public:
     QAbstractItemView* View() const { return m_view; }
@@ -28,7 +28,7 @@ public:
 
 protected:
     // The view comes with its model; the page lays it out.
-    CItemPage(const EditorContext& context, QAbstractItemView* view, QWidget* parent);
+    ItemPage(const EditorContext& context, QAbstractItemView* view, QWidget* parent);
 
     struct ListButtons {
         QString deleteQuestion;
@@ -71,21 +71,21 @@ private:
 };
 
 // An item page whose list is one owner-drawn column.
-class CRowListPage : public CItemPage {
+class RowListPage : public ItemPage {
     Q_OBJECT
 public:
     QListView* List() const { return m_list; }
 
 protected:
-    CRowListPage(const EditorContext& context, const editor::RowLook& look, QWidget* parent);
-    editor::CItemRowDelegate* Delegate() const { return m_delegate; }
+    RowListPage(const EditorContext& context, const editor::RowLook& look, QWidget* parent);
+    editor::ItemRowDelegate* Delegate() const { return m_delegate; }
     virtual editor::ListRow Row(int i) const = 0;
     void RefreshRows() override;
 
 private:
     QListView* m_list;
     QStandardItemModel* m_model;
-    editor::CItemRowDelegate* m_delegate;
+    editor::ItemRowDelegate* m_delegate;
 };
 
 // Stable-sorts the items and gives the row where the marked item ended up (-1 for none).
@@ -110,7 +110,7 @@ template <class T, class Less> int SortKeepingMark(std::vector<T>& items, int ma
 
 // An item page whose rows are the entries of one item file, in file order until changed.
 // An item dialog for it is built from (const Item&, QWidget* parent) and gives Value().
-template <class Format, class Base = CRowListPage> class CFileItemPage : public Base {
+template <class Format, class Base = RowListPage> class FileItemPage : public Base {
 public:
     using Item = typename Format::Item;
     using Items_t = std::vector<Item>;

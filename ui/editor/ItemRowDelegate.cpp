@@ -22,13 +22,13 @@ QFont ListFont(const QFont& base, bool bold)
     return font;
 }
 
-CItemRowDelegate::CItemRowDelegate(const RowLook& look, QObject* parent)
+ItemRowDelegate::ItemRowDelegate(const RowLook& look, QObject* parent)
     : QStyledItemDelegate(parent), m_look(look)
 {
 }
 
-void CItemRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
-                             const QModelIndex& index) const
+void ItemRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                            const QModelIndex& index) const
 {
     const auto* view = qobject_cast<const QAbstractItemView*>(option.widget);
     const QString text = index.data(Qt::DisplayRole).toString();
@@ -84,20 +84,20 @@ void CItemRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     painter->restore();
 }
 
-QSize CItemRowDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
+QSize ItemRowDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
     QSize size = QStyledItemDelegate::sizeHint(option, index);
     size.setHeight(m_look.rowHeight);
     return size;
 }
 
-void CItemRowDelegate::SetEditHandler(std::function<void(int, const QString&)> handler)
+void ItemRowDelegate::SetEditHandler(std::function<void(int, const QString&)> handler)
 {
     m_editHandler = std::move(handler);
 }
 
-void CItemRowDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
-                                    const QModelIndex& index) const
+void ItemRowDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
+                                   const QModelIndex& index) const
 {
     if (!m_editHandler) {
         QStyledItemDelegate::setModelData(editor, model, index);

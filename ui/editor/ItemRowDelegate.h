@@ -38,9 +38,9 @@ struct ListRow {
 // Paints each row as the list's look says. The marked row is the view's current row (the
 // row last clicked or moved to by keys), not Qt's selected state. A row without text is never
 // marked; without fullRow neither is a cell without text.
-class CItemRowDelegate : public QStyledItemDelegate {
+class ItemRowDelegate : public QStyledItemDelegate {
 public:
-    CItemRowDelegate(const RowLook& look, QObject* parent);
+    ItemRowDelegate(const RowLook& look, QObject* parent);
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;

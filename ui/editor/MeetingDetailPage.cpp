@@ -25,8 +25,8 @@ constexpr int kNotesMinHeight = 90;
 constexpr int kFieldMinWidth = 300;
 } // namespace
 
-CMeetingDetailPage::CMeetingDetailPage(const EditorContext& context, QWidget* parent)
-    : CSheetPage(context, parent)
+MeetingDetailPage::MeetingDetailPage(const EditorContext& context, QWidget* parent)
+    : SheetPage(context, parent)
 {
     const auto lineEdit = [this](const char* name) {
         auto* edit = new QLineEdit(this);
@@ -49,7 +49,7 @@ CMeetingDetailPage::CMeetingDetailPage(const EditorContext& context, QWidget* pa
     m_icon->setFixedSize(kMeetingIconWidth + kIconButtonMargin,
                          kMeetingIconHeight + kIconButtonMargin);
     m_icon->setToolTip(tr("Choose the meeting icon"));
-    connect(m_icon, &QToolButton::clicked, this, &CMeetingDetailPage::OnIcon);
+    connect(m_icon, &QToolButton::clicked, this, &MeetingDetailPage::OnIcon);
 
     auto* notesGroup = new QGroupBox(tr("Calendar Notes"), this);
     auto* groupLayout = new QHBoxLayout(notesGroup);
@@ -59,8 +59,8 @@ CMeetingDetailPage::CMeetingDetailPage(const EditorContext& context, QWidget* pa
     m_export->setObjectName(QStringLiteral("exportButton"));
     groupLayout->addWidget(m_import);
     groupLayout->addWidget(m_export);
-    connect(m_import, &QPushButton::clicked, this, &CMeetingDetailPage::OnImport);
-    connect(m_export, &QPushButton::clicked, this, &CMeetingDetailPage::OnExport);
+    connect(m_import, &QPushButton::clicked, this, &MeetingDetailPage::OnImport);
+    connect(m_export, &QPushButton::clicked, this, &MeetingDetailPage::OnExport);
 
     m_notes = new QPlainTextEdit(this);
     m_notes->setObjectName(QStringLiteral("notesBox"));
@@ -88,7 +88,7 @@ CMeetingDetailPage::CMeetingDetailPage(const EditorContext& context, QWidget* pa
     form->addRow(tr("N&otes"), m_notes);
 }
 
-void CMeetingDetailPage::Load()
+void MeetingDetailPage::Load()
 {
     m_record = Store().GetMeeting(Context().key);
     m_record.key = Context().key;
@@ -105,7 +105,7 @@ void CMeetingDetailPage::Load()
     m_loaded = Record();
 }
 
-qul::Meeting CMeetingDetailPage::Record() const
+qul::Meeting MeetingDetailPage::Record() const
 {
     qul::Meeting m = m_record;
     m.title = editor::ToStd(m_title->text());
@@ -117,7 +117,7 @@ qul::Meeting CMeetingDetailPage::Record() const
     return m;
 }
 
-void CMeetingDetailPage::Save()
+void MeetingDetailPage::Save()
 {
     qul::Meeting m = Record();
     // Only a new meeting gets a trimmed title, and "No Subject" for none.
@@ -127,16 +127,16 @@ void CMeetingDetailPage::Save()
     m_record = m;
 }
 
-void CMeetingDetailPage::ShowIcon()
+void MeetingDetailPage::ShowIcon()
 {
     const QList<QPixmap>& icons = MeetingIcons();
     m_icon->setIcon(m_record.icon >= 0 && m_record.icon < icons.size() ? QIcon(icons[m_record.icon])
                                                                        : QIcon());
 }
 
-void CMeetingDetailPage::OnIcon()
+void MeetingDetailPage::OnIcon()
 {
-    CSelectIconDlg dlg(this);
+    SelectIconDlg dlg(this);
     dlg.SetSelectedIndex(m_record.icon);
     if (dlg.exec() != QDialog::Accepted)
         return;
@@ -144,9 +144,9 @@ void CMeetingDetailPage::OnIcon()
     ShowIcon();
 }
 
-void CMeetingDetailPage::OnImport()
+void MeetingDetailPage::OnImport()
 {
-    CImportListDlg dlg(CImportListDlg::Notes, this);
+    ImportListDlg dlg(ImportListDlg::Notes, this);
     qul::NotesStore* notes = Context().notes;
     if (notes && notes->Available())
         for (const qul::Note& note : notes->ListNotes())
@@ -163,7 +163,7 @@ void CMeetingDetailPage::OnImport()
     m_notes->setPlainText(editor::StoredToEdit(text));
 }
 
-void CMeetingDetailPage::OnExport()
+void MeetingDetailPage::OnExport()
 {
     qul::NotesStore* notes = Context().notes;
     if (!notes || !notes->Available()) {

@@ -12,10 +12,10 @@ class QToolButton;
 
 // The fields of the meeting record, its icon, and the exchange of the notes with the
 // calendar store.
-class CMeetingDetailPage : public CSheetPage {
+class MeetingDetailPage : public SheetPage {
     Q_OBJECT
 public:
-    CMeetingDetailPage(const EditorContext& context, QWidget* parent);
+    MeetingDetailPage(const EditorContext& context, QWidget* parent);
     QString TabCaption() const override { return tr("Meeting Detail"); }
 
     QLineEdit* TitleBox() const { return m_title; }

@@ -15,20 +15,20 @@ MeetingEditor::MeetingEditor(qul::NotesStore* notes, qul::ContactsStore* contact
 
 bool MeetingEditor::RunAddEditor(QWidget* parent, qul::MeetingStore& store, const std::string& key)
 {
-    CMeetingSheet sheet(CMeetingSheet::AddMode, {&store, key, true, m_notes, m_contacts}, parent);
+    MeetingSheet sheet(MeetingSheet::AddMode, {&store, key, true, m_notes, m_contacts}, parent);
     return sheet.Run();
 }
 
 bool MeetingEditor::RunModifyEditor(QWidget* parent, qul::MeetingStore& store,
                                     const std::string& key)
 {
-    return RunModify(parent, store, key, CMeetingSheet::DetailPage);
+    return RunModify(parent, store, key, MeetingSheet::DetailTab);
 }
 
 bool MeetingEditor::RunModifyTodos(QWidget* parent, qul::MeetingStore& store,
                                    const std::string& key)
 {
-    return RunModify(parent, store, key, CMeetingSheet::TodoPage);
+    return RunModify(parent, store, key, MeetingSheet::TodoTab);
 }
 
 bool MeetingEditor::RunModify(QWidget* parent, qul::MeetingStore& store, const std::string& key,
@@ -40,9 +40,9 @@ bool MeetingEditor::RunModify(QWidget* parent, qul::MeetingStore& store, const s
             msg::MeetingGone(parent);
             return false;
         }
-        CMeetingSheet sheet(CMeetingSheet::ModifyMode, {&store, key, false, m_notes, m_contacts},
-                            parent);
-        sheet.Tabs()->setCurrentWidget(sheet.Page(CMeetingSheet::PageIndex(page)));
+        MeetingSheet sheet(MeetingSheet::ModifyMode, {&store, key, false, m_notes, m_contacts},
+                           parent);
+        sheet.Tabs()->setCurrentWidget(sheet.Page(MeetingSheet::PageIndex(page)));
         if (sheet.Run())
             return true;
         if (!sheet.ReloadWanted())
@@ -53,7 +53,7 @@ bool MeetingEditor::RunModify(QWidget* parent, qul::MeetingStore& store, const s
 
 std::optional<std::string> MeetingEditor::RunQuickAdd(QWidget* parent, qul::MeetingStore& store)
 {
-    CQuickSheet sheet(store, parent);
+    QuickSheet sheet(store, parent);
     if (sheet.exec() != QDialog::Accepted)
         return std::nullopt;
     return sheet.NewKey();

@@ -9,7 +9,7 @@
 #include "ui/editor/AttendeesPage.h"
 #include "ui/editor/DocumentPage.h"
 #include "ui/editor/MeetingDetailPage.h"
-#include "ui/editor/QulPage.h"
+#include "ui/editor/MinutesPage.h"
 #include "ui/editor/TodoPage.h"
 
 #include <QDialogButtonBox>
@@ -74,7 +74,7 @@ private:
 // A wizard page around one sheet page: Next and Finish confirm it, Back leaves it alone.
 class SheetWizardPage : public QWizardPage {
 public:
-    SheetWizardPage(CSheetPage* page, QWidget* parent) : QWizardPage(parent), m_page(page)
+    SheetWizardPage(SheetPage* page, QWidget* parent) : QWizardPage(parent), m_page(page)
     {
         setTitle(page->HeaderTitle());
         setSubTitle(page->HeaderSubtitle());
@@ -87,7 +87,7 @@ public:
     void cleanupPage() override {}
 
 private:
-    CSheetPage* m_page;
+    SheetPage* m_page;
 };
 
 // The tabbed editor: OK closes only when every opened page was written.
@@ -108,7 +108,7 @@ private:
 };
 } // namespace
 
-CMeetingSheet::CMeetingSheet(Mode mode, const EditorContext& context, QWidget* parent)
+MeetingSheet::MeetingSheet(Mode mode, const EditorContext& context, QWidget* parent)
     : m_context(context)
 {
     m_context.addMode = mode == AddMode;
@@ -126,17 +126,17 @@ CMeetingSheet::CMeetingSheet(Mode mode, const EditorContext& context, QWidget* p
         m_window,
         [this] {
             return std::ranges::any_of(m_pages,
-                                       [](const CSheetPage* page) { return page->Edited(); });
+                                       [](const SheetPage* page) { return page->Edited(); });
         },
         question);
 }
 
-CMeetingSheet::~CMeetingSheet()
+MeetingSheet::~MeetingSheet()
 {
     delete m_window.data();
 }
 
-void CMeetingSheet::BuildWizard(QWidget* parent)
+void MeetingSheet::BuildWizard(QWidget* parent)
 {
     auto* wizard = new QWizard(parent);
     m_window = wizard;
@@ -145,10 +145,10 @@ void CMeetingSheet::BuildWizard(QWidget* parent)
     new BannerSpanner(wizard, LoadBitmap(kBannerBitmap));
     wizard->setOption(QWizard::NoBackButtonOnStartPage, false);
     wizard->setMinimumSize(kSheetMinWidth + kWatermarkBandWidth, kSheetMinHeight);
-    m_pages = {new CMeetingDetailPage(m_context, nullptr), new CAgendaPage(m_context, nullptr),
-               new CTodoPage(m_context, nullptr),          new CAttendeesPage(m_context, nullptr),
-               new CQulPage(m_context, nullptr),           new CDocumentPage(m_context, nullptr)};
-    for (CSheetPage* page : m_pages) {
+    m_pages = {new MeetingDetailPage(m_context, nullptr), new AgendaPage(m_context, nullptr),
+               new TodoPage(m_context, nullptr),          new AttendeesPage(m_context, nullptr),
+               new MinutesPage(m_context, nullptr),       new DocumentPage(m_context, nullptr)};
+    for (SheetPage* page : m_pages) {
         auto* host = new SheetWizardPage(page, wizard);
         if (page == m_pages.front()) {
             // The band is cut in the picture's own pixels, which a scaling screen doubles.
@@ -165,7 +165,7 @@ void CMeetingSheet::BuildWizard(QWidget* parent)
         editor::StyleButton(wizard->button(which));
 }
 
-void CMeetingSheet::BuildTabs(QWidget* parent)
+void MeetingSheet::BuildTabs(QWidget* parent)
 {
     auto* dialog = new SheetTabDialog([this] { return ConfirmOpenedPages(); }, parent);
     m_window = dialog;
@@ -175,16 +175,16 @@ void CMeetingSheet::BuildTabs(QWidget* parent)
     m_tabs = new QTabWidget(dialog);
     m_tabs->setAccessibleName(tr("Meeting Pages"));
     editor::StyleTabs(m_tabs);
-    m_pages = {new CMeetingDetailPage(m_context, m_tabs), new CAgendaPage(m_context, m_tabs),
-               new CTodoPage(m_context, m_tabs),          new CAttendeesPage(m_context, m_tabs),
-               new CQulPage(m_context, m_tabs),           new CDocumentPage(m_context, m_tabs)};
-    for (CSheetPage* page : m_pages)
+    m_pages = {new MeetingDetailPage(m_context, m_tabs), new AgendaPage(m_context, m_tabs),
+               new TodoPage(m_context, m_tabs),          new AttendeesPage(m_context, m_tabs),
+               new MinutesPage(m_context, m_tabs),       new DocumentPage(m_context, m_tabs)};
+    for (SheetPage* page : m_pages)
         m_tabs->addTab(page, page->TabCaption());
     layout->addWidget(m_tabs, 1);
     layout->addWidget(editor::MakeOkCancelBox(dialog, tr("OK"), tr("Cancel")));
 }
 
-bool CMeetingSheet::MayOverwrite()
+bool MeetingSheet::MayOverwrite()
 {
     if (!m_context.store || m_context.store->FilesState(m_context.key) == m_opened)
         return true;
@@ -210,7 +210,7 @@ bool CMeetingSheet::MayOverwrite()
     return false;
 }
 
-bool CMeetingSheet::ConfirmOpenedPages()
+bool MeetingSheet::ConfirmOpenedPages()
 {
     if (!MayOverwrite())
         return false;
@@ -219,7 +219,7 @@ bool CMeetingSheet::ConfirmOpenedPages()
         if (m_context.store)
             m_opened = m_context.store->FilesState(m_context.key);
     });
-    for (CSheetPage* page : m_pages) {
+    for (SheetPage* page : m_pages) {
         if (!page->Confirm()) {
             m_tabs->setCurrentWidget(page);
             return false;
@@ -228,37 +228,37 @@ bool CMeetingSheet::ConfirmOpenedPages()
     return true;
 }
 
-bool CMeetingSheet::Run()
+bool MeetingSheet::Run()
 {
     return m_window->exec() == QDialog::Accepted;
 }
 
-QWizard* CMeetingSheet::Wizard() const
+QWizard* MeetingSheet::Wizard() const
 {
     return qobject_cast<QWizard*>(m_window.data());
 }
 
-CMeetingDetailPage* CMeetingSheet::Details() const
+MeetingDetailPage* MeetingSheet::Details() const
 {
-    return static_cast<CMeetingDetailPage*>(Page(DetailPage));
+    return static_cast<MeetingDetailPage*>(Page(DetailTab));
 }
-CAgendaPage* CMeetingSheet::Agenda() const
+AgendaPage* MeetingSheet::Agenda() const
 {
-    return static_cast<CAgendaPage*>(Page(AgendaPage));
+    return static_cast<AgendaPage*>(Page(AgendaTab));
 }
-CTodoPage* CMeetingSheet::Todo() const
+TodoPage* MeetingSheet::Todo() const
 {
-    return static_cast<CTodoPage*>(Page(TodoPage));
+    return static_cast<TodoPage*>(Page(TodoTab));
 }
-CAttendeesPage* CMeetingSheet::Attendees() const
+AttendeesPage* MeetingSheet::Attendees() const
 {
-    return static_cast<CAttendeesPage*>(Page(AttendeesPage));
+    return static_cast<AttendeesPage*>(Page(AttendeesTab));
 }
-CQulPage* CMeetingSheet::Minutes() const
+MinutesPage* MeetingSheet::Minutes() const
 {
-    return static_cast<CQulPage*>(Page(MinutesPage));
+    return static_cast<MinutesPage*>(Page(MinutesTab));
 }
-CDocumentPage* CMeetingSheet::Documents() const
+DocumentPage* MeetingSheet::Documents() const
 {
-    return static_cast<CDocumentPage*>(Page(DocumentPage));
+    return static_cast<DocumentPage*>(Page(DocumentsTab));
 }

@@ -8,12 +8,12 @@
 #include <QPointer>
 #include <vector>
 
-class CAgendaPage;
-class CAttendeesPage;
-class CDocumentPage;
-class CMeetingDetailPage;
-class CQulPage;
-class CTodoPage;
+class AgendaPage;
+class AttendeesPage;
+class DocumentPage;
+class MeetingDetailPage;
+class MinutesPage;
+class TodoPage;
 class QDialog;
 class QTabWidget;
 class QWizard;
@@ -22,14 +22,14 @@ class QWizard;
 // Finish), in modify mode "Modify Meeting" with a tab per page and OK and Cancel. The sheet
 // itself reads and writes nothing; each page writes when it is confirmed. Escape asks before
 // it drops what the user changed.
-class CMeetingSheet : public QObject {
+class MeetingSheet : public QObject {
     Q_OBJECT
 public:
     enum Mode { AddMode, ModifyMode };
-    enum PageIndex { DetailPage, AgendaPage, TodoPage, AttendeesPage, MinutesPage, DocumentPage };
+    enum PageIndex { DetailTab, AgendaTab, TodoTab, AttendeesTab, MinutesTab, DocumentsTab };
 
-    CMeetingSheet(Mode mode, const EditorContext& context, QWidget* parent);
-    ~CMeetingSheet() override;
+    MeetingSheet(Mode mode, const EditorContext& context, QWidget* parent);
+    ~MeetingSheet() override;
 
     // Shows the sheet modally: true on Finish (add mode) or OK (modify mode).
     bool Run();
@@ -40,13 +40,13 @@ public:
     QDialog* Window() const { return m_window; }
     QWizard* Wizard() const; // add mode only
     QTabWidget* Tabs() const { return m_tabs; }
-    CSheetPage* Page(PageIndex index) const { return m_pages[size_t(index)]; }
-    CMeetingDetailPage* Details() const;
-    CAgendaPage* Agenda() const;
-    CTodoPage* Todo() const;
-    CAttendeesPage* Attendees() const;
-    CQulPage* Minutes() const;
-    CDocumentPage* Documents() const;
+    SheetPage* Page(PageIndex index) const { return m_pages[size_t(index)]; }
+    MeetingDetailPage* Details() const;
+    AgendaPage* Agenda() const;
+    TodoPage* Todo() const;
+    AttendeesPage* Attendees() const;
+    MinutesPage* Minutes() const;
+    DocumentPage* Documents() const;
 
 private:
     void BuildWizard(QWidget* parent);
@@ -60,7 +60,7 @@ private:
     EditorContext m_context;
     QPointer<QDialog> m_window;
     QTabWidget* m_tabs = nullptr;
-    std::vector<CSheetPage*> m_pages;
+    std::vector<SheetPage*> m_pages;
     std::vector<qul::FileStamp> m_opened;
     bool m_reloadWanted = false;
 };

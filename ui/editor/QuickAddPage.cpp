@@ -11,7 +11,7 @@ namespace {
 constexpr int kFieldMinWidth = 280;
 } // namespace
 
-CQuickAddPage::CQuickAddPage(QWidget* parent) : QWidget(parent)
+QuickAddPage::QuickAddPage(QWidget* parent) : QWidget(parent)
 {
     m_title = new QLineEdit(this);
     m_title->setObjectName(QStringLiteral("titleBox"));
@@ -29,25 +29,25 @@ CQuickAddPage::CQuickAddPage(QWidget* parent) : QWidget(parent)
     form->addRow(tr("&Venue"), m_venue);
 }
 
-void CQuickAddPage::SetValues(const std::string& title, const qul::DateTime& when,
-                              const std::string& venue)
+void QuickAddPage::SetValues(const std::string& title, const qul::DateTime& when,
+                             const std::string& venue)
 {
     m_title->setText(editor::ToQString(title));
     editor::SetPickerValue(m_date, when);
     m_venue->setText(editor::ToQString(venue));
 }
 
-std::string CQuickAddPage::Title() const
+std::string QuickAddPage::Title() const
 {
     return editor::ToStd(m_title->text());
 }
 
-qul::DateTime CQuickAddPage::When() const
+qul::DateTime QuickAddPage::When() const
 {
     return editor::FromQDateTime(m_date->dateTime());
 }
 
-std::string CQuickAddPage::Venue() const
+std::string QuickAddPage::Venue() const
 {
     return editor::ToStd(m_venue->text());
 }

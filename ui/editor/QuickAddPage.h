@@ -10,10 +10,10 @@ class QDateTimeEdit;
 class QLineEdit;
 
 // "Add Meeting": title, date and time, venue.
-class CQuickAddPage : public QWidget {
+class QuickAddPage : public QWidget {
     Q_OBJECT
 public:
-    explicit CQuickAddPage(QWidget* parent);
+    explicit QuickAddPage(QWidget* parent);
     void SetValues(const std::string& title, const qul::DateTime& when, const std::string& venue);
     std::string Title() const;
     qul::DateTime When() const;

@@ -12,8 +12,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-CQuickSheet::CQuickSheet(qul::MeetingStore& store, QWidget* parent)
-    : QDialog(parent), m_store(store)
+QuickSheet::QuickSheet(qul::MeetingStore& store, QWidget* parent) : QDialog(parent), m_store(store)
 {
     setWindowTitle(tr("Quickly Add a Meeting"));
     // Seconds cannot be seen or set in the form, so they are not kept either.
@@ -21,7 +20,7 @@ CQuickSheet::CQuickSheet(qul::MeetingStore& store, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     m_tabs = new QTabWidget(this);
     editor::StyleTabs(m_tabs);
-    m_page = new CQuickAddPage(m_tabs);
+    m_page = new QuickAddPage(m_tabs);
     m_page->SetValues(m_record.title, m_record.dateTime, m_record.venue);
     m_tabs->addTab(m_page, tr("Add Meeting"));
     layout->addWidget(m_tabs, 1);
@@ -35,7 +34,7 @@ CQuickSheet::CQuickSheet(qul::MeetingStore& store, QWidget* parent)
         tr("Discard the new meeting?"));
 }
 
-void CQuickSheet::accept()
+void QuickSheet::accept()
 {
     qul::Meeting m = m_record;
     m.title = qul::TitleOrNoSubject(m_page->Title());

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-class CQuickAddPage;
+class QuickAddPage;
 class QTabWidget;
 namespace qul {
 class MeetingStore;
@@ -16,11 +16,11 @@ class MeetingStore;
 // "Quickly Add a Meeting": one tab with title, date and venue. OK creates the meeting; a
 // meeting file that cannot be written is reported and the form stays open. Escape asks
 // before it drops what was typed.
-class CQuickSheet : public QDialog {
+class QuickSheet : public QDialog {
     Q_OBJECT
 public:
-    CQuickSheet(qul::MeetingStore& store, QWidget* parent);
-    CQuickAddPage* Page() const { return m_page; }
+    QuickSheet(qul::MeetingStore& store, QWidget* parent);
+    QuickAddPage* Page() const { return m_page; }
     // The key of the meeting OK created.
     const std::optional<std::string>& NewKey() const { return m_key; }
     void accept() override;
@@ -28,7 +28,7 @@ public:
 private:
     qul::MeetingStore& m_store;
     qul::Meeting m_record;
-    CQuickAddPage* m_page = nullptr;
+    QuickAddPage* m_page = nullptr;
     QTabWidget* m_tabs = nullptr;
     std::optional<std::string> m_key;
 };

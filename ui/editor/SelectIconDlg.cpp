@@ -23,7 +23,7 @@ const QList<QPixmap>& MeetingIcons()
     return icons;
 }
 
-CSelectIconDlg::CSelectIconDlg(QWidget* parent) : QDialog(parent)
+SelectIconDlg::SelectIconDlg(QWidget* parent) : QDialog(parent)
 {
     setWindowTitle(tr("Select Meeting Icon"));
     auto* layout = new QVBoxLayout(this);
@@ -49,12 +49,12 @@ CSelectIconDlg::CSelectIconDlg(QWidget* parent) : QDialog(parent)
         item->setToolTip(tr("Icon %1").arg(i));
         item->setData(Qt::AccessibleTextRole, item->toolTip()); // a picture has no caption
     }
-    connect(m_list, &QListWidget::itemDoubleClicked, this, &CSelectIconDlg::accept);
+    connect(m_list, &QListWidget::itemDoubleClicked, this, &SelectIconDlg::accept);
     layout->addWidget(m_list, 1);
     layout->addWidget(editor::MakeOkCancelBox(this));
 }
 
-void CSelectIconDlg::SetSelectedIndex(int index)
+void SelectIconDlg::SetSelectedIndex(int index)
 {
     m_selected = index;
     if (index >= 0 && index < m_list->count()) {
@@ -63,7 +63,7 @@ void CSelectIconDlg::SetSelectedIndex(int index)
     }
 }
 
-void CSelectIconDlg::accept()
+void SelectIconDlg::accept()
 {
     if (m_list->currentRow() >= 0)
         m_selected = m_list->currentRow();

@@ -7,10 +7,10 @@ class QListWidget;
 
 // "Select Meeting Icon": the 72 meeting icons; OK returns the row last clicked, or the given
 // index when none was.
-class CSelectIconDlg : public QDialog {
+class SelectIconDlg : public QDialog {
     Q_OBJECT
 public:
-    explicit CSelectIconDlg(QWidget* parent);
+    explicit SelectIconDlg(QWidget* parent);
     void SetSelectedIndex(int index);
     int SelectedIndex() const { return m_selected; }
     QListWidget* List() const { return m_list; }

@@ -3,12 +3,12 @@
 
 #include "ui/common/CommandGuard.h"
 
-CSheetPage::CSheetPage(const EditorContext& context, QWidget* parent)
+SheetPage::SheetPage(const EditorContext& context, QWidget* parent)
     : QWidget(parent), m_context(context)
 {
 }
 
-void CSheetPage::EnsureLoaded()
+void SheetPage::EnsureLoaded()
 {
     if (m_loaded)
         return;
@@ -16,14 +16,14 @@ void CSheetPage::EnsureLoaded()
     Load();
 }
 
-bool CSheetPage::Confirm()
+bool SheetPage::Confirm()
 {
     if (!m_loaded)
         return true;
     return guard::Run(this, tr("The meeting could not be saved."), [this] { Save(); });
 }
 
-void CSheetPage::showEvent(QShowEvent* event)
+void SheetPage::showEvent(QShowEvent* event)
 {
     EnsureLoaded();
     QWidget::showEvent(event);

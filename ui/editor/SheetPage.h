@@ -24,10 +24,10 @@ struct EditorContext {
 
 // One page of the meeting editor. A page loads its data by key the first time it is shown and
 // writes them only when the user confirms; a page never shown reads and writes nothing.
-class CSheetPage : public QWidget {
+class SheetPage : public QWidget {
     Q_OBJECT
 public:
-    CSheetPage(const EditorContext& context, QWidget* parent);
+    SheetPage(const EditorContext& context, QWidget* parent);
 
     virtual QString TabCaption() const = 0;
     // The wizard header; a page without a subtitle shows the watermark instead.

@@ -15,8 +15,8 @@ constexpr int kDialogWidth = 380;
 constexpr int kDialogHeight = 260;
 } // namespace
 
-CTextItemDlg::CTextItemDlg(const QString& title, const QString& label, const std::string& text,
-                           const QString& discard, QWidget* parent)
+TextItemDlg::TextItemDlg(const QString& title, const QString& label, const std::string& text,
+                         const QString& discard, QWidget* parent)
     : QDialog(parent)
 {
     setWindowTitle(title);
@@ -38,12 +38,12 @@ CTextItemDlg::CTextItemDlg(const QString& title, const QString& label, const std
         this, [this, opened = Text()] { return Text() != opened || FieldsEdited(); }, discard);
 }
 
-std::string CTextItemDlg::Text() const
+std::string TextItemDlg::Text() const
 {
     return editor::EditToStored(m_text->toPlainText());
 }
 
-void CTextItemDlg::accept()
+void TextItemDlg::accept()
 {
     if (m_text->toPlainText().isEmpty()) {
         m_text->setFocus();
@@ -52,8 +52,8 @@ void CTextItemDlg::accept()
     QDialog::accept();
 }
 
-CMinuteItemDlg::CMinuteItemDlg(const qul::Minute& minute, QWidget* parent)
-    : CTextItemDlg(msg::Title(), tr("&Minute"), minute, tr("Discard the changes to this minute?"),
-                   parent)
+MinuteItemDlg::MinuteItemDlg(const qul::Minute& minute, QWidget* parent)
+    : TextItemDlg(msg::Title(), tr("&Minute"), minute, tr("Discard the changes to this minute?"),
+                  parent)
 {
 }

@@ -11,12 +11,12 @@ class QVBoxLayout;
 
 // An item dialog around one multi-line text that must not be empty: OK with an empty text
 // keeps the dialog open with the focus in the text box. Escape asks before it drops an edit.
-class CTextItemDlg : public QDialog {
+class TextItemDlg : public QDialog {
     Q_OBJECT
 public:
     // discard: the question asked before typed text is thrown away.
-    CTextItemDlg(const QString& title, const QString& label, const std::string& text,
-                 const QString& discard, QWidget* parent);
+    TextItemDlg(const QString& title, const QString& label, const std::string& text,
+                const QString& discard, QWidget* parent);
     std::string Text() const; // lines broken by CR LF
     QPlainTextEdit* TextBox() const { return m_text; }
     void accept() override;
@@ -33,9 +33,9 @@ private:
 };
 
 // The minute dialog.
-class CMinuteItemDlg : public CTextItemDlg {
+class MinuteItemDlg : public TextItemDlg {
     Q_OBJECT
 public:
-    CMinuteItemDlg(const qul::Minute& minute, QWidget* parent);
+    MinuteItemDlg(const qul::Minute& minute, QWidget* parent);
     qul::Minute Value() const { return Text(); }
 };

@@ -17,7 +17,7 @@ constexpr int kDialogWidth = 380;
 constexpr int kDialogHeight = 250;
 } // namespace
 
-CTodoItemDlg::CTodoItemDlg(const qul::TodoItem& item, QWidget* parent) : QDialog(parent)
+TodoItemDlg::TodoItemDlg(const qul::TodoItem& item, QWidget* parent) : QDialog(parent)
 {
     setWindowTitle(tr("Todo"));
     auto* layout = new QVBoxLayout(this);
@@ -55,7 +55,7 @@ CTodoItemDlg::CTodoItemDlg(const qul::TodoItem& item, QWidget* parent) : QDialog
         tr("Discard the changes to this to-do?"));
 }
 
-qul::TodoItem CTodoItemDlg::Value() const
+qul::TodoItem TodoItemDlg::Value() const
 {
     qul::TodoItem item;
     item.text = editor::EditToStored(m_text->toPlainText());
@@ -64,7 +64,7 @@ qul::TodoItem CTodoItemDlg::Value() const
     return item;
 }
 
-void CTodoItemDlg::accept()
+void TodoItemDlg::accept()
 {
     if (m_priority->currentIndex() < 0) {
         m_priority->setFocus();

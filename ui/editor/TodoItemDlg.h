@@ -11,10 +11,10 @@ class QPlainTextEdit;
 
 // A to-do item. A priority outside Low, Medium and High shows no choice, and OK waits
 // until one is chosen; the text is not checked. Escape asks before it drops an edit.
-class CTodoItemDlg : public QDialog {
+class TodoItemDlg : public QDialog {
     Q_OBJECT
 public:
-    CTodoItemDlg(const qul::TodoItem& item, QWidget* parent);
+    TodoItemDlg(const qul::TodoItem& item, QWidget* parent);
     qul::TodoItem Value() const;
     QPlainTextEdit* TextBox() const { return m_text; }
     QComboBox* PriorityBox() const { return m_priority; }

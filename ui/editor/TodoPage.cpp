@@ -5,60 +5,60 @@
 
 #include <QPlainTextEdit>
 
-CTodoPage::CTodoPage(const EditorContext& context, QWidget* parent)
-    : CFileItemPage(context, new CTodoListCtrl(nullptr), parent),
-      m_list(static_cast<CTodoListCtrl*>(View()))
+TodoPage::TodoPage(const EditorContext& context, QWidget* parent)
+    : FileItemPage(context, new TodoItemList(nullptr), parent),
+      m_list(static_cast<TodoItemList*>(View()))
 {
     m_textBox = AddTextBox(QStringLiteral("todoText"));
     AddListButtons({.deleteQuestion = tr("Delete the selected Meeting Todo?"), .moves = true});
-    connect(m_list, &CTodoListCtrl::HeaderClicked, this,
+    connect(m_list, &TodoItemList::HeaderClicked, this,
             [this](int column) { SortBy(NextTodoSort(m_sort, column)); });
-    connect(m_list, &CTodoListCtrl::CellClicked, this, &CTodoPage::OnCellClicked);
+    connect(m_list, &TodoItemList::CellClicked, this, &TodoPage::OnCellClicked);
 }
 
-void CTodoPage::SortBy(TodoSort sort)
+void TodoPage::SortBy(TodoSort sort)
 {
     m_sort = sort;
     Arrange();
 }
 
-void CTodoPage::RefreshRows()
+void TodoPage::RefreshRows()
 {
     m_list->ShowItems(m_items);
 }
 
-void CTodoPage::Arrange()
+void TodoPage::Arrange()
 {
     SortRows([this](const auto& a, const auto& b) { return TodoBefore(a, b, m_sort); });
     m_list->ShowSort(m_sort);
 }
 
-void CTodoPage::MarkChanged()
+void TodoPage::MarkChanged()
 {
     m_textBox->setPlainText(MarkedText());
 }
 
-void CTodoPage::OnAdd()
+void TodoPage::OnAdd()
 {
     qul::TodoItem item;
-    if (!RunItemDialog<CTodoItemDlg>(item))
+    if (!RunItemDialog<TodoItemDlg>(item))
         return;
     if (item.text.empty())
         item.text = "No Subject";
     AppendItem(std::move(item));
 }
 
-void CTodoPage::OnMod()
+void TodoPage::OnMod()
 {
-    EditMarkedInDialog<CTodoItemDlg>();
+    EditMarkedInDialog<TodoItemDlg>();
 }
 
-void CTodoPage::OnCellClicked(int row, int column)
+void TodoPage::OnCellClicked(int row, int column)
 {
     qul::TodoItem& item = m_items[size_t(row)];
-    if (column == CTodoListCtrl::PriorityColumn)
+    if (column == TodoItemList::PriorityColumn)
         item.priority = (item.priority + 1) % 3;
-    else if (column == CTodoListCtrl::DoneColumn)
+    else if (column == TodoItemList::DoneColumn)
         item.done = item.done == 0 ? 1 : 0;
     else
         return;

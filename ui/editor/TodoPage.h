@@ -3,20 +3,20 @@
 
 #include "core/store/MeetingFiles.h"
 #include "ui/editor/ItemPage.h"
-#include "ui/editor/TodoListCtrl.h"
+#include "ui/editor/TodoItemList.h"
 
 class QPlainTextEdit;
 
 // The to-do items: a list sorted by a column the user picks, whose pictures change by a
 // click, the marked item's full text below it.
-class CTodoPage : public CFileItemPage<qul::TodoFormat, CItemPage> {
+class TodoPage : public FileItemPage<qul::TodoFormat, ItemPage> {
     Q_OBJECT
 public:
-    CTodoPage(const EditorContext& context, QWidget* parent);
+    TodoPage(const EditorContext& context, QWidget* parent);
     QString TabCaption() const override { return tr("Todo"); }
     QString HeaderTitle() const override { return tr("Meeting Todos"); }
     QString HeaderSubtitle() const override { return tr("Add Todos for the current meeting"); }
-    CTodoListCtrl* List() const { return m_list; }
+    TodoItemList* List() const { return m_list; }
     QPlainTextEdit* TextBox() const { return m_textBox; }
     // The marked item stays marked.
     void SortBy(TodoSort sort);
@@ -33,7 +33,7 @@ private:
     // A click on a picture cycles the priority or toggles done; the rows keep their places.
     void OnCellClicked(int row, int column);
 
-    CTodoListCtrl* m_list;
+    TodoItemList* m_list;
     QPlainTextEdit* m_textBox = nullptr;
     TodoSort m_sort = kInitialTodoSort;
 };

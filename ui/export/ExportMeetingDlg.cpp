@@ -14,7 +14,7 @@ namespace {
 constexpr int kButtonMinWidth = 110;
 }
 
-CExportMeetingDlg::CExportMeetingDlg(QWidget* parent) : QDialog(parent)
+ExportMeetingDlg::ExportMeetingDlg(QWidget* parent) : QDialog(parent)
 {
     setWindowTitle(tr("Export Meeting"));
     auto* layout = new QVBoxLayout(this);
@@ -48,7 +48,7 @@ CExportMeetingDlg::CExportMeetingDlg(QWidget* parent) : QDialog(parent)
     m_buttons[IdWord]->setFocus();
 }
 
-QPushButton* CExportMeetingDlg::AddButton(int controlId, const QString& caption, int code)
+QPushButton* ExportMeetingDlg::AddButton(int controlId, const QString& caption, int code)
 {
     QPushButton* button = editor::MakeButton(caption, this);
     button->setMinimumWidth(kButtonMinWidth);
@@ -65,7 +65,7 @@ QPushButton* CExportMeetingDlg::AddButton(int controlId, const QString& caption,
     return button;
 }
 
-QPushButton* CExportMeetingDlg::Button(int controlId) const
+QPushButton* ExportMeetingDlg::Button(int controlId) const
 {
     const auto it = m_buttons.find(controlId);
     return it == m_buttons.end() ? nullptr : it->second;

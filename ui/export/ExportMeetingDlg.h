@@ -8,7 +8,7 @@ class QPushButton;
 
 // "Export Meeting": one button per way of exporting the current meeting; pressing one keeps
 // its export code and closes the dialog with OK.
-class CExportMeetingDlg : public QDialog {
+class ExportMeetingDlg : public QDialog {
     Q_OBJECT
 public:
     enum ExportCode {
@@ -30,7 +30,7 @@ public:
         IdCancel = 2,
     };
 
-    explicit CExportMeetingDlg(QWidget* parent = nullptr);
+    explicit ExportMeetingDlg(QWidget* parent = nullptr);
     int ExportCodeChosen() const { return m_code; }
     QPushButton* Button(int controlId) const;
 

@@ -38,39 +38,39 @@ const Format* FormatOf(int code)
 {
     using qul::PageStyle;
     static const std::map<int, Format> formats = {
-        {CExportMeetingDlg::Word,
+        {ExportMeetingDlg::Word,
          {QT_TRANSLATE_NOOP("exporting", "Export to Word Document"),
           QT_TRANSLATE_NOOP("exporting", "Word Documents (*.docx)"), "docx", true,
           [](auto& s, auto& k, auto& p, auto&) {
               qul::ExportMeetingDocx(s, k, p);
               return 0;
           }}},
-        {CExportMeetingDlg::Excel,
+        {ExportMeetingDlg::Excel,
          {QT_TRANSLATE_NOOP("exporting", "Export to Spreadsheet"),
           QT_TRANSLATE_NOOP("exporting", "Spreadsheets (*.xlsx)"), "xlsx", true,
           [](auto& s, auto& k, auto& p, auto&) {
               qul::ExportMeetingXlsx(s, k, p);
               return 0;
           }}},
-        {CExportMeetingDlg::Outlook,
+        {ExportMeetingDlg::Outlook,
          {QT_TRANSLATE_NOOP("exporting", "Meeting Request"),
           QT_TRANSLATE_NOOP("exporting", "iCalendar Files (*.ics)"), "ics", false,
           [](auto& s, auto& k, auto& p, auto& o) {
               qul::ExportMeetingRequest(s, k, o, p);
               return 0;
           }}},
-        {CExportMeetingDlg::Pdf,
+        {ExportMeetingDlg::Pdf,
          {QT_TRANSLATE_NOOP("exporting", "Generate PDF"),
           QT_TRANSLATE_NOOP("exporting", "PDF Files (*.pdf)"), "pdf", false,
           [](auto& s, auto& k, auto& p, auto&) { return qul::ExportMeetingPdf(s, k, p); }}},
-        {CExportMeetingDlg::PlainHtml,
+        {ExportMeetingDlg::PlainHtml,
          {QT_TRANSLATE_NOOP("exporting", "Export to HTML"),
           QT_TRANSLATE_NOOP("exporting", "HTML Files (*.html)"), "html", false,
           [](auto& s, auto& k, auto& p, auto&) {
               qul::ExportMeetingHtml(s, k, p, PageStyle::Plain, qul::ProgramFolder());
               return 0;
           }}},
-        {CExportMeetingDlg::RichHtml,
+        {ExportMeetingDlg::RichHtml,
          {QT_TRANSLATE_NOOP("exporting", "Export to HTML"),
           QT_TRANSLATE_NOOP("exporting", "HTML Files (*.html)"), "html", false,
           [](auto& s, auto& k, auto& p, auto&) {
@@ -103,7 +103,7 @@ std::optional<qul::CalendarPerson> AskOrganizer(QWidget* parent, const Organizer
     qul::CalendarPerson kept = setting.read ? setting.read() : qul::CalendarPerson{};
     if (qul::IsMailAddress(kept.address))
         return kept;
-    COrganizerDlg dialog(parent);
+    OrganizerDlg dialog(parent);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     if (setting.write)
@@ -117,10 +117,10 @@ QString ExportMeetingAs(QWidget* parent, const qul::MeetingStore& store, const s
     const Format* f = FormatOf(code);
     if (!f || key.empty())
         return {};
-    if (code == CExportMeetingDlg::Outlook && !calendarAvailable)
+    if (code == ExportMeetingDlg::Outlook && !calendarAvailable)
         return {};
     qul::CalendarPerson organizer;
-    if (code == CExportMeetingDlg::Outlook) {
+    if (code == ExportMeetingDlg::Outlook) {
         const auto asked = AskOrganizer(parent, organizerSetting);
         if (!asked)
             return {};
@@ -165,7 +165,7 @@ QString ExportMeetingAs(QWidget* parent, const qul::MeetingStore& store, const s
 void RunExportMeeting(QWidget* parent, const qul::MeetingStore& store, const std::string& key,
                       bool calendarAvailable, const OrganizerSetting& organizer)
 {
-    CExportMeetingDlg dialog(parent);
+    ExportMeetingDlg dialog(parent);
     if (dialog.exec() != QDialog::Accepted)
         return;
     // Each export determines for itself whether there is a meeting to export.

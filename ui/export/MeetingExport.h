@@ -32,7 +32,7 @@ std::optional<qul::CalendarPerson> AskOrganizer(QWidget* parent, const Organizer
 void RunExportMeeting(QWidget* parent, const qul::MeetingStore& store, const std::string& key,
                       bool calendarAvailable = true, const OrganizerSetting& organizer = {});
 
-// One export by its code (CExportMeetingDlg::ExportCode): asks for the file name, writes the
+// One export by its code (ExportMeetingDlg::ExportCode): asks for the file name, writes the
 // file and opens it. A failure is shown in the failure form and nothing is opened. Returns the
 // path written, or an empty string when nothing was written (the organizer not given either).
 QString ExportMeetingAs(QWidget* parent, const qul::MeetingStore& store, const std::string& key,

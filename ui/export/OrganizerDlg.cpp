@@ -12,7 +12,7 @@ namespace {
 constexpr int kMinWidth = 420; // room for an address without scrolling it
 }
 
-COrganizerDlg::COrganizerDlg(QWidget* parent) : QDialog(parent)
+OrganizerDlg::OrganizerDlg(QWidget* parent) : QDialog(parent)
 {
     setWindowTitle(tr("Meeting Request"));
     setMinimumWidth(kMinWidth);
@@ -23,19 +23,19 @@ COrganizerDlg::COrganizerDlg(QWidget* parent) : QDialog(parent)
                              this);
     intro->setWordWrap(true);
     layout->addWidget(intro);
-    m_fields = new COrganizerFields(this);
+    m_fields = new OrganizerFields(this);
     layout->addWidget(m_fields);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     m_ok = buttons->button(QDialogButtonBox::Ok);
     m_ok->setEnabled(false);
-    connect(m_fields, &COrganizerFields::changed, this,
+    connect(m_fields, &OrganizerFields::changed, this,
             [this] { m_ok->setEnabled(m_fields->HasValidAddress(false)); });
-    connect(buttons, &QDialogButtonBox::accepted, this, &COrganizerDlg::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &COrganizerDlg::reject);
+    connect(buttons, &QDialogButtonBox::accepted, this, &OrganizerDlg::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &OrganizerDlg::reject);
     layout->addWidget(buttons);
 }
 
-qul::CalendarPerson COrganizerDlg::Person() const
+qul::CalendarPerson OrganizerDlg::Person() const
 {
     return m_fields->Person();
 }

@@ -5,18 +5,18 @@
 
 #include <QDialog>
 
-class COrganizerFields;
+class OrganizerFields;
 class QPushButton;
 
 // Asks for the user's name and mail address before the first meeting request; OK stays
 // disabled until the address is a mail address.
-class COrganizerDlg : public QDialog {
+class OrganizerDlg : public QDialog {
     Q_OBJECT
 public:
-    explicit COrganizerDlg(QWidget* parent = nullptr);
+    explicit OrganizerDlg(QWidget* parent = nullptr);
     qul::CalendarPerson Person() const;
 
 private:
-    COrganizerFields* m_fields;
+    OrganizerFields* m_fields;
     QPushButton* m_ok;
 };

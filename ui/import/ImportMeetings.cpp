@@ -16,7 +16,7 @@ namespace importing {
 
 void RunImportMeetings(QWidget* parent, qul::CalendarStore& calendar, qul::MeetingStore& store)
 {
-    CImportListDlg dlg(CImportListDlg::Meetings, parent);
+    ImportListDlg dlg(ImportListDlg::Meetings, parent);
     qul::ImportedEvents known(store);
     std::vector<qul::ImportedAppointment> events;
     if (calendar.Available()) {

@@ -54,8 +54,8 @@ QCheckBox* MakeCheck(const QString& caption, int32_t value, const char* name, QW
 
 } // namespace
 
-CAdvanceSearchDlg::CAdvanceSearchDlg(const qul::SearchOptions& options, const QString& text,
-                                     QWidget* parent)
+AdvanceSearchDlg::AdvanceSearchDlg(const qul::SearchOptions& options, const QString& text,
+                                   QWidget* parent)
     : QDialog(parent), m_options(options)
 {
     setWindowTitle(tr("Advanced Search"));
@@ -114,13 +114,13 @@ CAdvanceSearchDlg::CAdvanceSearchDlg(const qul::SearchOptions& options, const QS
     setLayout(column);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
-    connect(m_dateRange, &QCheckBox::clicked, this, &CAdvanceSearchDlg::ApplyDateRule);
+    connect(m_dateRange, &QCheckBox::clicked, this, &AdvanceSearchDlg::ApplyDateRule);
     ApplyDateRule();
     m_text->setFocus();
     m_text->selectAll();
 }
 
-void CAdvanceSearchDlg::ApplyDateRule()
+void AdvanceSearchDlg::ApplyDateRule()
 {
     const bool shown = m_dateRange->isChecked();
     for (QWidget* w : {static_cast<QWidget*>(m_fromLabel), static_cast<QWidget*>(m_from),
@@ -128,7 +128,7 @@ void CAdvanceSearchDlg::ApplyDateRule()
         w->setVisible(shown);
 }
 
-qul::SearchOptions CAdvanceSearchDlg::Options() const
+qul::SearchOptions AdvanceSearchDlg::Options() const
 {
     qul::SearchOptions o = m_options;
     o.from = WithDate(m_options.from, m_from->date());
@@ -144,7 +144,7 @@ qul::SearchOptions CAdvanceSearchDlg::Options() const
     return o;
 }
 
-QString CAdvanceSearchDlg::Text() const
+QString AdvanceSearchDlg::Text() const
 {
     return m_text->text();
 }

@@ -12,11 +12,11 @@ class QLineEdit;
 
 // "Advanced Search": the text, an optional date range and the sections to search in. Search
 // takes every value into the options; Cancel leaves them as they were.
-class CAdvanceSearchDlg : public QDialog {
+class AdvanceSearchDlg : public QDialog {
     Q_OBJECT
 public:
-    CAdvanceSearchDlg(const qul::SearchOptions& options, const QString& text,
-                      QWidget* parent = nullptr);
+    AdvanceSearchDlg(const qul::SearchOptions& options, const QString& text,
+                     QWidget* parent = nullptr);
 
     qul::SearchOptions Options() const;
     QString Text() const;

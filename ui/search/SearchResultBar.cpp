@@ -3,8 +3,8 @@
 
 #include "ui/search/SearchResultList.h"
 
-CSearchResultBar::CSearchResultBar(QWidget* parent)
-    : QDockWidget(tr("Search Results"), parent), m_list(new CSearchResultList(this))
+SearchResultBar::SearchResultBar(QWidget* parent)
+    : QDockWidget(tr("Search Results"), parent), m_list(new SearchResultList(this))
 {
     setObjectName(QStringLiteral("searchResultsBar"));
     m_list->setObjectName(QStringLiteral("searchResults"));

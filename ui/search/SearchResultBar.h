@@ -3,15 +3,15 @@
 
 #include <QDockWidget>
 
-class CSearchResultList;
+class SearchResultList;
 
 // The "Search Results" docking bar holding the results list.
-class CSearchResultBar : public QDockWidget {
+class SearchResultBar : public QDockWidget {
     Q_OBJECT
 public:
-    explicit CSearchResultBar(QWidget* parent = nullptr);
-    CSearchResultList* List() const { return m_list; }
+    explicit SearchResultBar(QWidget* parent = nullptr);
+    SearchResultList* List() const { return m_list; }
 
 private:
-    CSearchResultList* m_list;
+    SearchResultList* m_list;
 };

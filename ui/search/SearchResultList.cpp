@@ -40,9 +40,9 @@ constexpr int kSnippetGap = 10;
 // Paints a row as the results list shows it: the header centred in the highlight colour with
 // the advanced-search icon at its right end, a meeting's row bold and underlined, and the
 // section rows below it in plain text.
-class CSearchResultDelegate : public QStyledItemDelegate {
+class SearchResultDelegate : public QStyledItemDelegate {
 public:
-    explicit CSearchResultDelegate(CSearchResultList* list)
+    explicit SearchResultDelegate(SearchResultList* list)
         : QStyledItemDelegate(list), m_list(list), m_icons(LoadImageStrip(kSearchBitmap, kIconSize))
     {
     }
@@ -60,9 +60,9 @@ public:
                         option.rect.height());
         const bool selected = option.state & QStyle::State_Selected;
         const auto kind =
-            static_cast<qul::SearchRowKind>(index.data(CSearchResultList::KindRole).toInt());
+            static_cast<qul::SearchRowKind>(index.data(SearchResultList::KindRole).toInt());
         QString text = index.data(Qt::DisplayRole).toString();
-        if (const QString scope = index.data(CSearchResultList::ScopeRole).toString();
+        if (const QString scope = index.data(SearchResultList::ScopeRole).toString();
             !scope.isEmpty())
             text += u' ' + scope;
 
@@ -96,7 +96,7 @@ public:
         }
         // The date and the match are not part of the mark: they keep the list's text colour.
         if (kind == qul::SearchRowKind::Meeting)
-            DrawWhen(*painter, textRect, index.data(CSearchResultList::WhenRole).toString(), font);
+            DrawWhen(*painter, textRect, index.data(SearchResultList::WhenRole).toString(), font);
         if (selected && kind != qul::SearchRowKind::Info) {
             // Only the text is marked, so the row's icon and indent stay readable.
             const QFontMetrics fm(font);
@@ -119,7 +119,7 @@ public:
         if (kind == qul::SearchRowKind::Section) {
             QRect rest = textRect;
             rest.setLeft(textRect.left() + fm.horizontalAdvance(shown) + kSnippetGap);
-            DrawSnippet(*painter, rest, index.data(CSearchResultList::SnippetRole).toStringList(),
+            DrawSnippet(*painter, rest, index.data(SearchResultList::SnippetRole).toStringList(),
                         font);
         }
         if (index.row() == 0 && kind == qul::SearchRowKind::Info && !m_icons.isEmpty())
@@ -175,15 +175,15 @@ private:
         painter.restore();
     }
 
-    CSearchResultList* m_list;
+    SearchResultList* m_list;
     QList<QPixmap> m_icons;
 };
 
 } // namespace
 
-CSearchResultList::CSearchResultList(QWidget* parent) : QListWidget(parent)
+SearchResultList::SearchResultList(QWidget* parent) : QListWidget(parent)
 {
-    setItemDelegate(new CSearchResultDelegate(this));
+    setItemDelegate(new SearchResultDelegate(this));
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -192,12 +192,12 @@ CSearchResultList::CSearchResultList(QWidget* parent) : QListWidget(parent)
     setUniformItemSizes(true);
 }
 
-void CSearchResultList::ClearResults()
+void SearchResultList::ClearResults()
 {
     clear();
 }
 
-void CSearchResultList::SetResults(const qul::SearchResults& rows, const QString& scope)
+void SearchResultList::SetResults(const qul::SearchResults& rows, const QString& scope)
 {
     clear();
     for (const qul::SearchRow& r : rows) {
@@ -227,20 +227,20 @@ void CSearchResultList::SetResults(const qul::SearchResults& rows, const QString
     }
 }
 
-qul::SearchRowKind CSearchResultList::RowKind(int row) const
+qul::SearchRowKind SearchResultList::RowKind(int row) const
 {
     const QListWidgetItem* it = item(row);
     return it ? static_cast<qul::SearchRowKind>(it->data(KindRole).toInt())
               : qul::SearchRowKind::Info;
 }
 
-std::string CSearchResultList::RowKey(int row) const
+std::string SearchResultList::RowKey(int row) const
 {
     const QListWidgetItem* it = item(row);
     return it ? it->data(KeyRole).toString().toStdString() : std::string();
 }
 
-void CSearchResultList::OpenRow(int row)
+void SearchResultList::OpenRow(int row)
 {
     if (row < 0 || RowKind(row) == qul::SearchRowKind::Info)
         return;
@@ -250,12 +250,12 @@ void CSearchResultList::OpenRow(int row)
         emit openMeeting(key);
 }
 
-int CSearchResultList::ColumnWidth() const
+int SearchResultList::ColumnWidth() const
 {
     return search_layout::ColumnWidth(width(), viewport()->width());
 }
 
-bool CSearchResultList::viewportEvent(QEvent* event)
+bool SearchResultList::viewportEvent(QEvent* event)
 {
     // A vertical scroll bar coming or going narrows the viewport without resizing the list:
     // the rows follow the column then too.
@@ -264,7 +264,7 @@ bool CSearchResultList::viewportEvent(QEvent* event)
     return QListWidget::viewportEvent(event);
 }
 
-void CSearchResultList::mousePressEvent(QMouseEvent* event)
+void SearchResultList::mousePressEvent(QMouseEvent* event)
 {
     QListWidget::mousePressEvent(event);
     if (event->button() != Qt::LeftButton)
@@ -275,18 +275,18 @@ void CSearchResultList::mousePressEvent(QMouseEvent* event)
     const int x = event->position().toPoint().x() - visualRect(index).left();
     if (search_layout::OnAdvancedIcon(x, ColumnWidth()))
         // Queued: the dialog opens after the click is over, not inside it.
-        QMetaObject::invokeMethod(this, &CSearchResultList::advancedSearchRequested,
+        QMetaObject::invokeMethod(this, &SearchResultList::advancedSearchRequested,
                                   Qt::QueuedConnection);
 }
 
-void CSearchResultList::mouseDoubleClickEvent(QMouseEvent* event)
+void SearchResultList::mouseDoubleClickEvent(QMouseEvent* event)
 {
     QListWidget::mouseDoubleClickEvent(event);
     if (event->button() == Qt::LeftButton)
         OpenRow(indexAt(event->position().toPoint()).row());
 }
 
-void CSearchResultList::keyPressEvent(QKeyEvent* event)
+void SearchResultList::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         OpenRow(currentRow());

@@ -24,7 +24,7 @@ bool OnAdvancedIcon(int x, int columnWidth);
 
 // The "Search Results" list: one row per engine row, the header carrying the advanced-search
 // icon at its right end; a double-click on a meeting's row opens the meeting.
-class CSearchResultList : public QListWidget {
+class SearchResultList : public QListWidget {
     Q_OBJECT
 public:
     enum Role {
@@ -35,7 +35,7 @@ public:
         ScopeRole,   // the header: what was searched, shown after its text
     };
 
-    explicit CSearchResultList(QWidget* parent = nullptr);
+    explicit SearchResultList(QWidget* parent = nullptr);
 
     void ClearResults();
     // `scope` says what was searched; the header row carries it after the engine's text.

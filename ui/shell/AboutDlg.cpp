@@ -12,7 +12,7 @@ namespace {
 constexpr int kAboutBitmap = 172;
 }
 
-CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent)
+AboutDlg::AboutDlg(QWidget* parent) : QDialog(parent)
 {
     setWindowTitle(tr("About Quillory"));
     auto* picture = new QLabel(this);

@@ -4,8 +4,8 @@
 #include <QDialog>
 
 // The About box: the program's picture (bitmap 172), its name and version.
-class CAboutDlg : public QDialog {
+class AboutDlg : public QDialog {
     Q_OBJECT
 public:
-    explicit CAboutDlg(QWidget* parent = nullptr);
+    explicit AboutDlg(QWidget* parent = nullptr);
 };

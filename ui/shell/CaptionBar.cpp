@@ -45,7 +45,7 @@ QToolButton* MakeButton(QWidget* parent, const QString& text, const QString& tip
 }
 } // namespace
 
-CCaptionBar::CCaptionBar(QWidget* parent) : QWidget(parent)
+CaptionBar::CaptionBar(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("captionBar"));
     // The trailing spaces are layout, not words: translators get the words alone.
@@ -73,9 +73,9 @@ CCaptionBar::CCaptionBar(QWidget* parent) : QWidget(parent)
     m_go = MakeButton(this, tr("Go") + pad, tr("Click to begin Search") + pad, kGoIcon, "go");
     m_advanced = MakeButton(this, tr("Adv Search"), tr("Advanced Search") + pad,
                             kAdvancedSearchIcon, "advancedSearch");
-    connect(m_find, &QLineEdit::returnPressed, this, &CCaptionBar::goClicked);
-    connect(m_go, &QToolButton::clicked, this, &CCaptionBar::goClicked);
-    connect(m_advanced, &QToolButton::clicked, this, &CCaptionBar::advancedSearchClicked);
+    connect(m_find, &QLineEdit::returnPressed, this, &CaptionBar::goClicked);
+    connect(m_go, &QToolButton::clicked, this, &CaptionBar::goClicked);
+    connect(m_advanced, &QToolButton::clicked, this, &CaptionBar::advancedSearchClicked);
 
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
@@ -88,7 +88,7 @@ CCaptionBar::CCaptionBar(QWidget* parent) : QWidget(parent)
     ApplyTheme();
 }
 
-void CCaptionBar::ApplyTheme()
+void CaptionBar::ApplyTheme()
 {
     QPalette pal = palette();
     pal.setColor(QPalette::WindowText, CurrentTheme().captionText);
@@ -102,35 +102,35 @@ void CCaptionBar::ApplyTheme()
     update();
 }
 
-void CCaptionBar::SetView(const QString& name, int icon)
+void CaptionBar::SetView(const QString& name, int icon)
 {
     m_view->setText(name);
     m_view->setToolTip(name);
     m_view->setIcon(CaptionIcon(icon));
 }
 
-QString CCaptionBar::ViewName() const
+QString CaptionBar::ViewName() const
 {
     return m_view->text();
 }
 
-void CCaptionBar::SetPeriod(const QString& text)
+void CaptionBar::SetPeriod(const QString& text)
 {
     m_period->setText(text);
     m_period->setToolTip(text);
 }
 
-QString CCaptionBar::Period() const
+QString CaptionBar::Period() const
 {
     return m_period->text();
 }
 
-QString CCaptionBar::FindText() const
+QString CaptionBar::FindText() const
 {
     return m_find->text();
 }
 
-void CCaptionBar::paintEvent(QPaintEvent*)
+void CaptionBar::paintEvent(QPaintEvent*)
 {
     const Theme& theme = CurrentTheme();
     QPainter p(this);

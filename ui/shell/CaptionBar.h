@@ -8,10 +8,10 @@ class QLineEdit;
 class QToolButton;
 
 // The bar above the panes: the current view's name on the left, the search box on the right.
-class CCaptionBar : public QWidget {
+class CaptionBar : public QWidget {
     Q_OBJECT
 public:
-    explicit CCaptionBar(QWidget* parent = nullptr);
+    explicit CaptionBar(QWidget* parent = nullptr);
 
     // Name, tooltip and icon (an image of bitmap 184) of the view button.
     void SetView(const QString& name, int icon);

@@ -25,7 +25,7 @@
 #include <QTextList>
 #include <QUrl>
 
-CDetailView::CDetailView(CalendarContext context, const qul::DateTime& now, QWidget* parent)
+DetailView::DetailView(CalendarContext context, const qul::DateTime& now, QWidget* parent)
     : QTextBrowser(parent), m_context(context)
 {
     setObjectName(QStringLiteral("detailView"));
@@ -37,13 +37,13 @@ CDetailView::CDetailView(CalendarContext context, const qul::DateTime& now, QWid
         QStringLiteral("body { color: %1; background-color: %2; }")
             .arg(paper.color(QPalette::Text).name(), paper.color(QPalette::Base).name()));
     setOpenLinks(false);
-    connect(this, &QTextBrowser::anchorClicked, this, &CDetailView::OpenLink);
+    connect(this, &QTextBrowser::anchorClicked, this, &DetailView::OpenLink);
     m_pageFocus = focusPolicy();
-    m_sheet = new CCalendarSheet(context, now, this);
+    m_sheet = new CalendarSheet(context, now, this);
     ShowCalendar();
 }
 
-void CDetailView::ShowCalendar()
+void DetailView::ShowCalendar()
 {
     // The page under the calendar keeps its length: its scroll bars would stand beside the
     // calendar and scroll nothing there.
@@ -55,7 +55,7 @@ void CDetailView::ShowCalendar()
     setFocusPolicy(Qt::NoFocus);
 }
 
-void CDetailView::HideCalendar()
+void DetailView::HideCalendar()
 {
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -63,7 +63,7 @@ void CDetailView::HideCalendar()
     setFocusPolicy(m_pageFocus);
 }
 
-bool CDetailView::CalendarShown() const
+bool DetailView::CalendarShown() const
 {
     return !m_sheet->isHidden();
 }
@@ -76,9 +76,9 @@ QString MeetingSummaryHtml(const QString& title, const QString& when, const QStr
                           "<p><b>%3</b> %4</p>"
                           "<p><b>%5</b> %6</p>%7</body></html>")
         .arg(heading.name(), title.toHtmlEscaped(),
-             QCoreApplication::translate("CDetailView", "Date and time:").toHtmlEscaped(),
+             QCoreApplication::translate("DetailView", "Date and time:").toHtmlEscaped(),
              when.toHtmlEscaped(),
-             QCoreApplication::translate("CDetailView", "Venue:").toHtmlEscaped(),
+             QCoreApplication::translate("DetailView", "Venue:").toHtmlEscaped(),
              venue.toHtmlEscaped(),
              why.isEmpty() ? QString()
                            : QStringLiteral("<p>%1</p>")
@@ -140,13 +140,13 @@ void SetListNumbersInTextFont(QTextDocument& doc)
     }
 }
 
-void CDetailView::SetPageFolders(const std::string& programFolder, const std::string& cacheFolder)
+void DetailView::SetPageFolders(const std::string& programFolder, const std::string& cacheFolder)
 {
     m_programFolder = programFolder;
     m_cacheFolder = cacheFolder;
 }
 
-void CDetailView::ShowMeeting(const std::string& key)
+void DetailView::ShowMeeting(const std::string& key)
 {
     m_key = key;
     m_file.clear();
@@ -171,12 +171,12 @@ void CDetailView::ShowMeeting(const std::string& key)
 namespace {
 QString PageFailure(const QString& path, const QString& reason)
 {
-    return QCoreApplication::translate("CDetailView", "The meeting's page could not be shown.") +
+    return QCoreApplication::translate("DetailView", "The meeting's page could not be shown.") +
            QLatin1Char('\n') + QDir::toNativeSeparators(path) + QLatin1Char('\n') + reason;
 }
 } // namespace
 
-QString CDetailView::PageHtml(const std::string& key, QString& folder, QString& file, QString& why)
+QString DetailView::PageHtml(const std::string& key, QString& folder, QString& file, QString& why)
 {
     std::string path;
     try {
@@ -201,7 +201,7 @@ QString CDetailView::PageHtml(const std::string& key, QString& folder, QString& 
     return DisplayableMeetingPage(html);
 }
 
-std::unique_ptr<QTextDocument> CDetailView::PageDocument(const std::string& key)
+std::unique_ptr<QTextDocument> DetailView::PageDocument(const std::string& key)
 {
     auto doc = std::make_unique<QTextDocument>();
     QString folder, file, why;
@@ -235,7 +235,7 @@ QString MeetingLink(const qul::Meeting& m)
 }
 } // namespace
 
-void CDetailView::AppendFollowLinks(QTextDocument& doc, const std::string& key) const
+void DetailView::AppendFollowLinks(QTextDocument& doc, const std::string& key) const
 {
     const qul::MeetingStore& store = m_context.store;
     QStringList lines;
@@ -258,13 +258,13 @@ void CDetailView::AppendFollowLinks(QTextDocument& doc, const std::string& key) 
                        .arg(lines.join(QStringLiteral("<br>"))));
 }
 
-void CDetailView::OpenLink(const QUrl& url)
+void DetailView::OpenLink(const QUrl& url)
 {
     if (url.scheme() == QLatin1String(kMeetingScheme))
         m_context.operations.ShowMeetingDetail(url.path().toStdString());
 }
 
-void CDetailView::ShowSummary(const std::string& key, const QString& why)
+void DetailView::ShowSummary(const std::string& key, const QString& why)
 {
     const qul::Meeting m = m_context.store.GetMeeting(key);
     setHtml(MeetingSummaryHtml(QString::fromStdString(m.title),
@@ -272,13 +272,13 @@ void CDetailView::ShowSummary(const std::string& key, const QString& why)
                                QString::fromStdString(m.venue), CurrentTheme().caption, why));
 }
 
-void CDetailView::resizeEvent(QResizeEvent* event)
+void DetailView::resizeEvent(QResizeEvent* event)
 {
     QTextBrowser::resizeEvent(event);
     m_sheet->setGeometry(contentsRect());
 }
 
-void CDetailView::keyPressEvent(QKeyEvent* event)
+void DetailView::keyPressEvent(QKeyEvent* event)
 {
     // A key the calendar lists leave reaches here too; only the page's own is taken.
     if (!CalendarShown() && event->matches(QKeySequence::Delete))

@@ -7,17 +7,17 @@
 #include <memory>
 #include <string>
 
-class CCalendarSheet;
+class CalendarSheet;
 class QTextDocument;
 
 // The main pane: a browser showing a meeting's page, with the calendar sheet as a child that
 // covers it while a calendar view is shown.
-class CDetailView : public QTextBrowser {
+class DetailView : public QTextBrowser {
     Q_OBJECT
 public:
-    CDetailView(CalendarContext context, const qul::DateTime& now, QWidget* parent = nullptr);
+    DetailView(CalendarContext context, const qul::DateTime& now, QWidget* parent = nullptr);
 
-    CCalendarSheet* Sheet() const { return m_sheet; }
+    CalendarSheet* Sheet() const { return m_sheet; }
     void ShowCalendar();
     void HideCalendar();
     bool CalendarShown() const;
@@ -51,7 +51,7 @@ private:
     void OpenLink(const QUrl& url);
 
     CalendarContext m_context;
-    CCalendarSheet* m_sheet;
+    CalendarSheet* m_sheet;
     std::string m_key;
     std::string m_programFolder;
     std::string m_cacheFolder;

@@ -18,8 +18,8 @@
 #include <QScopeGuard>
 
 FrameSearch::FrameSearch(FrameHost& app, qul::MeetingStore& store, StoreFollower& follower,
-                         CCaptionBar& caption, CSearchResultList& results,
-                         const CDetailView& detail, FrameViews& views)
+                         CaptionBar& caption, SearchResultList& results, const DetailView& detail,
+                         FrameViews& views)
     : m_app(app), m_store(store), m_follower(follower), m_caption(caption), m_results(results),
       m_detail(detail), m_views(views)
 {
@@ -37,7 +37,7 @@ void FrameSearch::Advanced()
 {
     if (m_caption.FindText().isEmpty())
         return;
-    CAdvanceSearchDlg dlg(m_app.SearchOptions(), m_caption.FindText(), m_views.Window());
+    AdvanceSearchDlg dlg(m_app.SearchOptions(), m_caption.FindText(), m_views.Window());
     if (dlg.exec() != QDialog::Accepted)
         return;
     m_app.SetSearchOptions(dlg.Options());
@@ -50,7 +50,7 @@ void FrameSearch::Advanced()
 
 void FrameSearch::Run(bool advanced)
 {
-    const ViewMode mode = m_views.CalendarPage().Mode();
+    const ViewMode mode = m_views.CalendarPane().Mode();
     qul::SearchRequest request;
     request.pattern = m_caption.FindText().toStdString();
     // The To-Dos view covers every date: its searches run over the agenda month.

@@ -3,9 +3,9 @@
 
 #include <QObject>
 
-class CCaptionBar;
-class CDetailView;
-class CSearchResultList;
+class CaptionBar;
+class DetailView;
+class SearchResultList;
 class FrameHost;
 class FrameViews;
 class StoreFollower;
@@ -19,7 +19,7 @@ class FrameSearch : public QObject {
     Q_OBJECT
 public:
     FrameSearch(FrameHost& app, qul::MeetingStore& store, StoreFollower& follower,
-                CCaptionBar& caption, CSearchResultList& results, const CDetailView& detail,
+                CaptionBar& caption, SearchResultList& results, const DetailView& detail,
                 FrameViews& views);
 
     // The Go button: a plain search, or an empty list for an empty find box.
@@ -37,8 +37,8 @@ private:
     FrameHost& m_app;
     qul::MeetingStore& m_store;
     StoreFollower& m_follower;
-    CCaptionBar& m_caption;
-    CSearchResultList& m_results;
-    const CDetailView& m_detail;
+    CaptionBar& m_caption;
+    SearchResultList& m_results;
+    const DetailView& m_detail;
     FrameViews& m_views;
 };

@@ -6,7 +6,7 @@
 
 #include <string>
 
-class CCalendarPage;
+class CalendarPage;
 class QWidget;
 
 // The panes of the main window as the parts of the frame that change meetings see them.
@@ -15,7 +15,7 @@ public:
     virtual ~FrameViews() = default;
     // The parent of the dialogs and messages.
     virtual QWidget* Window() = 0;
-    virtual CCalendarPage& CalendarPage() const = 0;
+    virtual CalendarPage& CalendarPane() const = 0;
     virtual qul::DateTime PickerValue() const = 0;
     virtual void SetViewMode(ViewMode mode) = 0;
     virtual void ShowMeetingDetail(const std::string& key) = 0;

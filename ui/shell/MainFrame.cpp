@@ -26,10 +26,10 @@
 #include "ui/shell/Help.h"
 #include "ui/shell/MeetingHistory.h"
 #include "ui/shell/MeetingLifeCycle.h"
-#include "ui/shell/OutlookView.h"
+#include "ui/shell/NavigationBar.h"
 #include "ui/shell/PaneLayout.h"
 #include "ui/shell/QuickViewModel.h"
-#include "ui/shell/RightListView.h"
+#include "ui/shell/QuickViewPane.h"
 #include "ui/shell/Settings.h"
 #include "ui/shell/Synchronizer.h"
 
@@ -59,20 +59,20 @@ struct ViewName {
     const char* name;
     int icon;
 };
-const ViewName kViewNames[] = {{QT_TRANSLATE_NOOP("CMainFrame", "Agenda"), 0},
-                               {QT_TRANSLATE_NOOP("CMainFrame", "Day View"), 1},
-                               {QT_TRANSLATE_NOOP("CMainFrame", "Week View"), 2},
-                               {QT_TRANSLATE_NOOP("CMainFrame", "Month View"), 3},
-                               {QT_TRANSLATE_NOOP("CMainFrame", "Detail View"), 4},
-                               {QT_TRANSLATE_NOOP("CMainFrame", "To-Dos"), 0}};
+const ViewName kViewNames[] = {{QT_TRANSLATE_NOOP("MainFrame", "Agenda"), 0},
+                               {QT_TRANSLATE_NOOP("MainFrame", "Day View"), 1},
+                               {QT_TRANSLATE_NOOP("MainFrame", "Week View"), 2},
+                               {QT_TRANSLATE_NOOP("MainFrame", "Month View"), 3},
+                               {QT_TRANSLATE_NOOP("MainFrame", "Detail View"), 4},
+                               {QT_TRANSLATE_NOOP("MainFrame", "To-Dos"), 0}};
 
 const int kViewCommands[] = {cmd::Agenda, cmd::DayList, cmd::Week, cmd::Month};
 // The view setting's number for the To-Dos view: one meeting's page, 4, is never kept.
 constexpr int kTodosView = static_cast<int>(ViewMode::Todos);
 } // namespace
 
-CMainFrame::CMainFrame(FrameHost& app, qul::MeetingStore& store, MeetingEditorService* editor,
-                       QWidget* parent)
+MainFrame::MainFrame(FrameHost& app, qul::MeetingStore& store, MeetingEditorService* editor,
+                     QWidget* parent)
     : QMainWindow(parent), m_app(app), m_store(store), m_commands(new CommandTable),
       m_quickView(new QuickViewModel(store)), m_first(pane::kDefaultFirst),
       m_second(pane::kDefaultSecond),
@@ -82,7 +82,7 @@ CMainFrame::CMainFrame(FrameHost& app, qul::MeetingStore& store, MeetingEditorSe
     setObjectName(QStringLiteral("mainFrame"));
     setWindowTitle(msg::Title());
     setWindowIcon(QIcon(QStringLiteral(":/res/quillory.png")));
-    connect(m_commands, &CommandTable::triggered, this, &CMainFrame::OnCommand);
+    connect(m_commands, &CommandTable::triggered, this, &MainFrame::OnCommand);
     const FrameBars bars(*this, *m_commands);
     m_toolBar = bars.ToolBar();
     m_picker = bars.Picker();
@@ -99,7 +99,7 @@ CMainFrame::CMainFrame(FrameHost& app, qul::MeetingStore& store, MeetingEditorSe
     m_quickView->setParent(this);
 }
 
-CMainFrame::~CMainFrame()
+MainFrame::~MainFrame()
 {
     // A load still running is given up at its next record: nothing of it reaches the store or
     // the panes any more.
@@ -115,16 +115,16 @@ CMainFrame::~CMainFrame()
         child->disconnect(this);
 }
 
-QAction* CMainFrame::Action(int id) const
+QAction* MainFrame::Action(int id) const
 {
     return m_commands->Action(id);
 }
 
-void CMainFrame::CreatePanes()
+void MainFrame::CreatePanes()
 {
-    m_searchBar = new CSearchResultBar(this);
+    m_searchBar = new SearchResultBar(this);
     m_searchResults = m_searchBar->List();
-    connect(m_searchResults, &CSearchResultList::openMeeting, this, &CMainFrame::ShowMeetingDetail);
+    connect(m_searchResults, &SearchResultList::openMeeting, this, &MainFrame::ShowMeetingDetail);
     addDockWidget(Qt::BottomDockWidgetArea, m_searchBar);
     resizeDocks({m_searchBar}, {kSearchBarHeight}, Qt::Vertical);
     Action(cmd::SearchResultBar)->setChecked(true);
@@ -135,7 +135,7 @@ void CMainFrame::CreatePanes()
     auto* column = new QVBoxLayout(central);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    m_caption = new CCaptionBar(central);
+    m_caption = new CaptionBar(central);
     connect(new QShortcut(QKeySequence::Find, this), &QShortcut::activated, this, [this] {
         m_caption->FindEdit()->setFocus(Qt::ShortcutFocusReason);
         m_caption->FindEdit()->selectAll();
@@ -150,37 +150,37 @@ void CMainFrame::CreatePanes()
     m_splitter->setObjectName(QStringLiteral("panes"));
     m_splitter->setChildrenCollapsible(false);
     m_splitter->setHandleWidth(kSplitterHandle);
-    m_navigation = new COutlookView(*m_commands, m_splitter);
-    m_detail = new CDetailView(CalendarContext{m_store, *this, *m_commands}, m_app.GetClock().Now(),
-                               m_splitter);
+    m_navigation = new NavigationBar(*m_commands, m_splitter);
+    m_detail = new DetailView(CalendarContext{m_store, *this, *m_commands}, m_app.GetClock().Now(),
+                              m_splitter);
     m_quickView->Load();
     const settings::PaneSizes sizes = settings::ReadPaneSizes();
     m_first = sizes.first;
     m_second = sizes.second;
-    m_quick = new CRightListView(*m_commands, *m_quickView, m_splitter);
-    connect(m_quick, &CRightListView::meetingChosen, this, &CMainFrame::ShowMeetingDetail);
+    m_quick = new QuickViewPane(*m_commands, *m_quickView, m_splitter);
+    connect(m_quick, &QuickViewPane::meetingChosen, this, &MainFrame::ShowMeetingDetail);
     for (QWidget* w : {static_cast<QWidget*>(m_navigation), static_cast<QWidget*>(m_quick)})
         w->setMinimumWidth(pane::kMinimumWidth);
     m_detail->setMinimumWidth(pane::kMinimumWidth);
     m_search = std::make_unique<FrameSearch>(m_app, m_store, *m_follower, *m_caption,
                                              *m_searchResults, *m_detail, Views());
-    connect(m_caption, &CCaptionBar::goClicked, m_search.get(), &FrameSearch::Go);
-    connect(m_caption, &CCaptionBar::advancedSearchClicked, m_search.get(), &FrameSearch::Advanced);
-    connect(m_searchResults, &CSearchResultList::advancedSearchRequested, m_search.get(),
+    connect(m_caption, &CaptionBar::goClicked, m_search.get(), &FrameSearch::Go);
+    connect(m_caption, &CaptionBar::advancedSearchClicked, m_search.get(), &FrameSearch::Advanced);
+    connect(m_searchResults, &SearchResultList::advancedSearchRequested, m_search.get(),
             &FrameSearch::Advanced);
     connect(m_search.get(), &FrameSearch::searched, m_follower.get(),
             &StoreFollower::TellSkippedFiles);
     m_splitter->setSizes({160, pane::kRecordedWidth * 5 / 7, 160});
-    connect(m_splitter, &QSplitter::splitterMoved, this, &CMainFrame::OnSplitterMoved);
+    connect(m_splitter, &QSplitter::splitterMoved, this, &MainFrame::OnSplitterMoved);
     column->addWidget(m_splitter, 1);
     setCentralWidget(central);
 
-    CCalendarPage* page = Page();
-    connect(page, &CCalendarPage::viewSwitched, this, &CMainFrame::OnViewSwitched);
-    connect(page, &CCalendarPage::selectionChanged, this, &CMainFrame::UpdateCommandUi);
-    connect(page, &CCalendarPage::periodChanged, m_caption, &CCaptionBar::SetPeriod);
+    CalendarPage* page = Page();
+    connect(page, &CalendarPage::viewSwitched, this, &MainFrame::OnViewSwitched);
+    connect(page, &CalendarPage::selectionChanged, this, &MainFrame::UpdateCommandUi);
+    connect(page, &CalendarPage::periodChanged, m_caption, &CaptionBar::SetPeriod);
     m_caption->SetPeriod(page->PeriodText());
-    connect(page, &CCalendarPage::exportRowWanted, this, [this](bool shown) {
+    connect(page, &CalendarPage::exportRowWanted, this, [this](bool shown) {
         if (shown)
             m_quick->ShowExportRow();
         else
@@ -192,24 +192,24 @@ void CMainFrame::CreatePanes()
     m_layoutReady = true;
 }
 
-bool CMainFrame::WaitForStore(StoreNeed need)
+bool MainFrame::WaitForStore(StoreNeed need)
 {
     return m_follower->Wait(need);
 }
 
-CCalendarPage* CMainFrame::Page() const
+CalendarPage* MainFrame::Page() const
 {
     return m_detail->Sheet()->Page();
 }
 
-QUndoStack& CMainFrame::UndoStack() const
+QUndoStack& MainFrame::UndoStack() const
 {
     return m_history->Stack();
 }
 
 // Commands
 
-void CMainFrame::RegisterCommands()
+void MainFrame::RegisterCommands()
 {
     const auto on = [this](int id, CommandHandler handler) {
         m_handlers.emplace(id, std::move(handler));
@@ -283,13 +283,13 @@ void CMainFrame::RegisterCommands()
         QDesktopServices::openUrl(QUrl(QString::fromLatin1(kWebsite)));
     });
     on(cmd::About, [this](const CommandTarget&) {
-        CAboutDlg about(this);
+        AboutDlg about(this);
         about.exec();
     });
     on(cmd::Exit, [this](const CommandTarget&) { RequestClose(); });
 }
 
-void CMainFrame::OnCommand(int id)
+void MainFrame::OnCommand(int id)
 {
     // What triggers a command while another waits for the store (a timer, a queued signal) is
     // not the user, who waits too: it would run on a store half read, under the other.
@@ -302,7 +302,7 @@ void CMainFrame::OnCommand(int id)
                [this, id] { RunCommand(id); });
 }
 
-void CMainFrame::RunCommand(int id)
+void MainFrame::RunCommand(int id)
 {
     const std::optional<CommandTarget>& given = m_commands->Target();
     const CommandTarget target = given ? *given : CurrentTarget(id);
@@ -315,7 +315,7 @@ void CMainFrame::RunCommand(int id)
         handler->second(target);
 }
 
-CommandState CMainFrame::State() const
+CommandState MainFrame::State() const
 {
     CommandState s;
     s.viewMode = Page()->Mode();
@@ -327,7 +327,7 @@ CommandState CMainFrame::State() const
     return s;
 }
 
-bool CMainFrame::RefusedAsGone(int id, const std::string& key)
+bool MainFrame::RefusedAsGone(int id, const std::string& key)
 {
     if (!IsMeetingCommand(id) || key.empty() || m_store.Exists(key))
         return false;
@@ -337,20 +337,20 @@ bool CMainFrame::RefusedAsGone(int id, const std::string& key)
     return true;
 }
 
-void CMainFrame::UpdateCommandUi()
+void MainFrame::UpdateCommandUi()
 {
     m_commands->Update(State());
 }
 
-CommandTarget CMainFrame::CurrentTarget(int id) const
+CommandTarget MainFrame::CurrentTarget(int id) const
 {
     const bool agendaOnly = CommandTable::Rule(id).need == CommandNeed::MarkedMeeting;
     return {agendaOnly ? Page()->AgendaSelectionKey() : CurrentMeetingKey(), PickerValue()};
 }
 
-std::string CMainFrame::CurrentMeetingKey() const
+std::string MainFrame::CurrentMeetingKey() const
 {
-    const CCalendarPage* page = Page();
+    const CalendarPage* page = Page();
     if (page->Mode() == ViewMode::Agenda)
         return page->AgendaSelectionKey();
     if (page->Mode() == ViewMode::Detail)
@@ -358,7 +358,7 @@ std::string CMainFrame::CurrentMeetingKey() const
     return {};
 }
 
-void CMainFrame::SetViewMode(ViewMode mode)
+void MainFrame::SetViewMode(ViewMode mode)
 {
     const bool keepFocus = MiddlePaneHasFocus();
     m_detail->ShowCalendar();
@@ -368,7 +368,7 @@ void CMainFrame::SetViewMode(ViewMode mode)
         list->Widget()->setFocus(Qt::OtherFocusReason);
 }
 
-void CMainFrame::ShowChangedMeetings(bool keepSelection)
+void MainFrame::ShowChangedMeetings(bool keepSelection)
 {
     if (Page()->Mode() != ViewMode::Detail)
         keepSelection ? Page()->Reload() : Page()->Refill();
@@ -380,14 +380,14 @@ void CMainFrame::ShowChangedMeetings(bool keepSelection)
 
 // The list or page that goes out of sight took the keyboard with it: the one shown next keeps
 // it, so that Enter on a row is followed by keys on the meeting it opened.
-bool CMainFrame::MiddlePaneHasFocus() const
+bool MainFrame::MiddlePaneHasFocus() const
 {
     // The window's own focus child: the window need not be the active one.
     const QWidget* focus = focusWidget();
     return focus && (focus == m_detail || m_detail->isAncestorOf(focus));
 }
 
-void CMainFrame::SetCaption(ViewMode mode)
+void MainFrame::SetCaption(ViewMode mode)
 {
     const ViewName& v = kViewNames[static_cast<int>(mode)];
     m_caption->SetView(tr(v.name), v.icon);
@@ -397,45 +397,45 @@ void CMainFrame::SetCaption(ViewMode mode)
         Action(kViewCommands[static_cast<int>(mode)])->setChecked(true);
 }
 
-void CMainFrame::OnViewSwitched(ViewMode mode)
+void MainFrame::OnViewSwitched(ViewMode mode)
 {
     m_picker->ShowFormFor(mode);
     UpdateCommandUi();
 }
 
-QString CMainFrame::PickerFormat() const
+QString MainFrame::PickerFormat() const
 {
     return m_picker->displayFormat();
 }
 
-qul::DateTime CMainFrame::PickerValue() const
+qul::DateTime MainFrame::PickerValue() const
 {
     return m_picker->Value();
 }
 
-void CMainFrame::SetPickerValue(const qul::DateTime& value)
+void MainFrame::SetPickerValue(const qul::DateTime& value)
 {
     m_picker->SetValue(value);
 }
 
 // Meeting operations
 
-void CMainFrame::AddMeetingAt(const qul::DateTime& when)
+void MainFrame::AddMeetingAt(const qul::DateTime& when)
 {
     m_cycle->Add(when);
 }
 
-void CMainFrame::EditMeeting(const std::string& key)
+void MainFrame::EditMeeting(const std::string& key)
 {
     m_cycle->Edit(key);
 }
 
-void CMainFrame::RemoveMeeting(const std::string& key)
+void MainFrame::RemoveMeeting(const std::string& key)
 {
     m_cycle->Remove(key);
 }
 
-void CMainFrame::ShowMeetingDetail(const std::string& key)
+void MainFrame::ShowMeetingDetail(const std::string& key)
 {
     if (key.empty() || RefusedAsGone(cmd::View, key))
         return;
@@ -449,18 +449,18 @@ void CMainFrame::ShowMeetingDetail(const std::string& key)
         m_detail->setFocus(Qt::OtherFocusReason);
 }
 
-void CMainFrame::AddToQuickView(const std::string& key)
+void MainFrame::AddToQuickView(const std::string& key)
 {
     m_quickView->Add(key);
 }
 
-void CMainFrame::RefreshCalendar()
+void MainFrame::RefreshCalendar()
 {
     Page()->SetDate(PickerValue(), false);
     Page()->SwitchView(Page()->Mode());
 }
 
-void CMainFrame::OpenDayView(const qul::DateTime& day)
+void MainFrame::OpenDayView(const qul::DateTime& day)
 {
     Page()->SetDate(day, false);
     {
@@ -470,27 +470,27 @@ void CMainFrame::OpenDayView(const qul::DateTime& day)
     SetViewMode(ViewMode::Day);
 }
 
-void CMainFrame::MeetingMoved(const qul::MeetingFileSet& before)
+void MainFrame::MeetingMoved(const qul::MeetingFileSet& before)
 {
     m_cycle->Moved(before);
 }
 
-void CMainFrame::RequestClose()
+void MainFrame::RequestClose()
 {
     close();
 }
 
-void CMainFrame::EditMeetingTodos(const std::string& key)
+void MainFrame::EditMeetingTodos(const std::string& key)
 {
     m_cycle->EditTodos(key);
 }
 
-void CMainFrame::MeetingChanged(const qul::MeetingFileSet& before)
+void MainFrame::MeetingChanged(const qul::MeetingFileSet& before)
 {
     m_cycle->TodosChanged(before);
 }
 
-void CMainFrame::PrintMeeting(const std::string& key, bool preview)
+void MainFrame::PrintMeeting(const std::string& key, bool preview)
 {
     const std::unique_ptr<QTextDocument> page = m_detail->PageDocument(key);
     const QString title = QString::fromStdString(m_store.GetMeeting(key).title);
@@ -502,7 +502,7 @@ void CMainFrame::PrintMeeting(const std::string& key, bool preview)
 
 // Settings
 
-void CMainFrame::SaveSettings()
+void MainFrame::SaveSettings()
 {
     if (m_saved)
         return;
@@ -513,7 +513,7 @@ void CMainFrame::SaveSettings()
     settings::WriteWindowSettings(WindowNow());
 }
 
-settings::WindowSettings CMainFrame::WindowNow() const
+settings::WindowSettings MainFrame::WindowNow() const
 {
     settings::WindowSettings w;
     w.geometry = saveGeometry();
@@ -531,7 +531,7 @@ settings::WindowSettings CMainFrame::WindowNow() const
     return w;
 }
 
-bool CMainFrame::RestoreWindow()
+bool MainFrame::RestoreWindow()
 {
     const settings::WindowSettings w = settings::ReadWindowSettings();
     restoreState(w.state);
@@ -551,7 +551,7 @@ bool CMainFrame::RestoreWindow()
 
 // Layout
 
-void CMainFrame::resizeEvent(QResizeEvent* event)
+void MainFrame::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
     if (!m_layoutReady)
@@ -560,7 +560,7 @@ void CMainFrame::resizeEvent(QResizeEvent* event)
     m_recorded = size();
 }
 
-void CMainFrame::showEvent(QShowEvent* event)
+void MainFrame::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
     // A size given before the first show reached the splitter before it was laid out.
@@ -568,7 +568,7 @@ void CMainFrame::showEvent(QShowEvent* event)
         LayOutColumns();
 }
 
-void CMainFrame::LayOutColumns()
+void MainFrame::LayOutColumns()
 {
     const std::array<int, 3> widths = PaneColumnWidths(m_first, m_second, width());
     const int handles = 2 * m_splitter->handleWidth();
@@ -577,7 +577,7 @@ void CMainFrame::LayOutColumns()
     m_splitter->setSizes({widths[0], widths[1], last});
 }
 
-void CMainFrame::OnSplitterMoved(int pos, int index)
+void MainFrame::OnSplitterMoved(int pos, int index)
 {
     const int percent = PercentOfWidth(pos, m_splitter->width());
     if (index == 1)
@@ -588,7 +588,7 @@ void CMainFrame::OnSplitterMoved(int pos, int index)
 
 // Look and outside programs
 
-void CMainFrame::ApplyStyle(Look look)
+void MainFrame::ApplyStyle(Look look)
 {
     m_app.SetStyle(look);
     SetCurrentStyle(m_app.Style());
@@ -604,7 +604,7 @@ void CMainFrame::ApplyStyle(Look look)
     update();
 }
 
-void CMainFrame::RunPreference()
+void MainFrame::RunPreference()
 {
     if (!m_app.RunPreference(this))
         return;
@@ -615,7 +615,7 @@ void CMainFrame::RunPreference()
     m_quickView->Clear();
 }
 
-void CMainFrame::closeEvent(QCloseEvent* event)
+void MainFrame::closeEvent(QCloseEvent* event)
 {
     m_searchResults->ClearResults();
     m_follower->Closing();

@@ -15,13 +15,13 @@
 #include <string>
 #include <unordered_map>
 
-class CCalendarPage;
-class CCaptionBar;
-class CDetailView;
-class COutlookView;
-class CRightListView;
-class CSearchResultBar;
-class CSearchResultList;
+class CalendarPage;
+class CaptionBar;
+class DetailView;
+class NavigationBar;
+class QuickViewPane;
+class SearchResultBar;
+class SearchResultList;
 class CommandTable;
 class FrameSearch;
 class FrameHost;
@@ -43,12 +43,12 @@ struct MeetingFileSet;
 // The one top-level window: toolbar with the date picker, caption bar, the three panes, the
 // "Search Results" bar and the status bar. It puts its parts together and runs every command
 // of the command table through the handler registered for it.
-class CMainFrame : public QMainWindow, public MeetingOperations, private FrameViews {
+class MainFrame : public QMainWindow, public MeetingOperations, private FrameViews {
     Q_OBJECT
 public:
-    CMainFrame(FrameHost& app, qul::MeetingStore& store, MeetingEditorService* editor,
-               QWidget* parent = nullptr);
-    ~CMainFrame() override;
+    MainFrame(FrameHost& app, qul::MeetingStore& store, MeetingEditorService* editor,
+              QWidget* parent = nullptr);
+    ~MainFrame() override;
 
     // MeetingOperations
     void AddMeetingAt(const qul::DateTime& when) override;
@@ -96,15 +96,15 @@ public:
     int SecondSize() const { return m_second; }
     QSize RecordedClientSize() const { return m_recorded; }
 
-    CCaptionBar* Caption() const { return m_caption; }
-    COutlookView* Navigation() const { return m_navigation; }
-    CDetailView* Detail() const { return m_detail; }
-    CRightListView* QuickView() const { return m_quick; }
-    CCalendarPage* Page() const;
+    CaptionBar* Caption() const { return m_caption; }
+    NavigationBar* Navigation() const { return m_navigation; }
+    DetailView* Detail() const { return m_detail; }
+    QuickViewPane* QuickView() const { return m_quick; }
+    CalendarPage* Page() const;
     QDateEdit* Picker() const { return m_picker; }
     QSplitter* Splitter() const { return m_splitter; }
-    CSearchResultBar* SearchBar() const { return m_searchBar; }
-    CSearchResultList* SearchResults() const { return m_searchResults; }
+    SearchResultBar* SearchBar() const { return m_searchBar; }
+    SearchResultList* SearchResults() const { return m_searchResults; }
     QToolBar* ToolBar() const { return m_toolBar; }
 
 protected:
@@ -122,7 +122,7 @@ private:
     // FrameViews, as the parts see the frame.
     FrameViews& Views() { return *this; }
     QWidget* Window() override { return this; }
-    CCalendarPage& CalendarPage() const override { return *Page(); }
+    CalendarPage& CalendarPane() const override { return *Page(); }
     void SetViewMode(ViewMode mode) override;
     void ShowChangedMeetings(bool keepSelection) override;
     // A meeting command on a meeting whose files are gone: says so, unpins it, and is refused.
@@ -160,13 +160,13 @@ private:
 
     QToolBar* m_toolBar = nullptr;
     DatePicker* m_picker = nullptr;
-    CCaptionBar* m_caption = nullptr;
+    CaptionBar* m_caption = nullptr;
     QSplitter* m_splitter = nullptr;
-    COutlookView* m_navigation = nullptr;
-    CDetailView* m_detail = nullptr;
-    CRightListView* m_quick = nullptr;
-    CSearchResultBar* m_searchBar = nullptr;
-    CSearchResultList* m_searchResults = nullptr;
+    NavigationBar* m_navigation = nullptr;
+    DetailView* m_detail = nullptr;
+    QuickViewPane* m_quick = nullptr;
+    SearchResultBar* m_searchBar = nullptr;
+    SearchResultList* m_searchResults = nullptr;
 
     // The parts that act for the frame; they go first when it goes, in the destructor.
     std::unique_ptr<StoreFollower> m_follower;

@@ -58,7 +58,7 @@ void MeetingLifeCycle::Add(const qul::DateTime& when)
     });
     if (!key)
         return;
-    CCalendarPage& page = m_views.CalendarPage();
+    CalendarPage& page = m_views.CalendarPane();
     const bool wasDetail = page.Mode() == ViewMode::Detail;
     page.SetDate(when, !wasDetail);
     // Back from the meeting page the agenda list shows the month of the new meeting; the
@@ -75,7 +75,7 @@ void MeetingLifeCycle::QuickAdd()
     if (!key)
         return;
     m_history.RecordAdded(tr("Quick Add '%1'"), *key);
-    CCalendarPage& page = m_views.CalendarPage();
+    CalendarPage& page = m_views.CalendarPane();
     const bool wasDetail = page.Mode() == ViewMode::Detail;
     page.SetDate(m_store.GetMeeting(*key).dateTime, !wasDetail);
     if (wasDetail)
@@ -94,7 +94,7 @@ void MeetingLifeCycle::FollowUp(const std::string& key)
                        [&] { return qul::CreateFollowUp(m_store, key, std::nullopt, words); });
     if (!created)
         return;
-    m_views.CalendarPage().SetDate(m_store.GetMeeting(*created).dateTime, false);
+    m_views.CalendarPane().SetDate(m_store.GetMeeting(*created).dateTime, false);
     m_views.ShowMeetingDetail(*created);
 }
 
@@ -106,7 +106,7 @@ void MeetingLifeCycle::Edit(const std::string& key)
     if (!m_editor->RunModifyEditor(m_views.Window(), m_store, key))
         return;
     m_history.Record(tr("Modify '%1'"), before);
-    CCalendarPage& page = m_views.CalendarPage();
+    CalendarPage& page = m_views.CalendarPane();
     page.SetDate(m_views.PickerValue());
     m_pins.Reread();
     if (page.Mode() == ViewMode::Detail)
@@ -122,7 +122,7 @@ void MeetingLifeCycle::EditTodos(const std::string& key)
         return;
     m_history.Record(tr("Modify '%1'"), before);
     m_pins.Reread();
-    m_views.CalendarPage().Refill();
+    m_views.CalendarPane().Refill();
 }
 
 void MeetingLifeCycle::Remove(const std::string& key)
@@ -138,7 +138,7 @@ void MeetingLifeCycle::Remove(const std::string& key)
     if (m_pins.Contains(key))
         m_history.UnpinnedByDelete(key);
     m_pins.Remove(key);
-    CCalendarPage& page = m_views.CalendarPage();
+    CalendarPage& page = m_views.CalendarPane();
     if (page.Mode() == ViewMode::Detail && !m_store.Contains(key))
         m_views.SetViewMode(ViewMode::Agenda);
     else

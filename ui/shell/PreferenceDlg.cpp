@@ -25,7 +25,7 @@ std::string MeetingFilesFolder(const std::string& picked)
     return qul::JoinPath(picked, "Meeting Files");
 }
 
-CPreferenceDlg::CPreferenceDlg(Mode mode, const std::string& currentDirectory, QWidget* parent)
+PreferenceDlg::PreferenceDlg(Mode mode, const std::string& currentDirectory, QWidget* parent)
     : QDialog(parent)
 {
     setWindowTitle(tr("Preference"));
@@ -43,20 +43,20 @@ CPreferenceDlg::CPreferenceDlg(Mode mode, const std::string& currentDirectory, Q
     m_browse = new QPushButton(tr("&Browse..."), this);
     m_browse->setObjectName(QStringLiteral("browse"));
     m_browse->setAutoDefault(false);
-    connect(m_browse, &QPushButton::clicked, this, &CPreferenceDlg::Browse);
+    connect(m_browse, &QPushButton::clicked, this, &PreferenceDlg::Browse);
 
     auto* buttons = new QDialogButtonBox(
         QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help, this);
-    connect(buttons, &QDialogButtonBox::accepted, this, &CPreferenceDlg::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &CPreferenceDlg::reject);
+    connect(buttons, &QDialogButtonBox::accepted, this, &PreferenceDlg::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &PreferenceDlg::reject);
     connect(buttons, &QDialogButtonBox::helpRequested, this, [this] { OpenHelp(this); });
 
     auto* requests = new QGroupBox(tr("Meeting Requests"), this);
-    m_organizer = new COrganizerFields(requests);
+    m_organizer = new OrganizerFields(requests);
     (new QVBoxLayout(requests))->addWidget(m_organizer);
     // An address that is none would be kept and refused by every request.
     QPushButton* ok = buttons->button(QDialogButtonBox::Ok);
-    connect(m_organizer, &COrganizerFields::changed, this,
+    connect(m_organizer, &OrganizerFields::changed, this,
             [this, ok] { ok->setEnabled(m_organizer->HasValidAddress(true)); });
 
     auto* grid = new QGridLayout(this);
@@ -71,27 +71,27 @@ CPreferenceDlg::CPreferenceDlg(Mode mode, const std::string& currentDirectory, Q
     m_browse->setFocus();
 }
 
-QString CPreferenceDlg::LabelText() const
+QString PreferenceDlg::LabelText() const
 {
     return m_label->text();
 }
 
-QString CPreferenceDlg::PathText() const
+QString PreferenceDlg::PathText() const
 {
     return m_path->text();
 }
 
-qul::CalendarPerson CPreferenceDlg::Organizer() const
+qul::CalendarPerson PreferenceDlg::Organizer() const
 {
     return m_organizer->Person();
 }
 
-void CPreferenceDlg::SetOrganizer(const qul::CalendarPerson& person)
+void PreferenceDlg::SetOrganizer(const qul::CalendarPerson& person)
 {
     m_organizer->SetPerson(person);
 }
 
-void CPreferenceDlg::Browse()
+void PreferenceDlg::Browse()
 {
     QFileDialog picker(this, tr("Pick a Directory"));
     picker.setFileMode(QFileDialog::Directory);
@@ -111,7 +111,7 @@ void CPreferenceDlg::Browse()
     }
 }
 
-void CPreferenceDlg::accept()
+void PreferenceDlg::accept()
 {
     if (m_path->text().isEmpty())
         reject();

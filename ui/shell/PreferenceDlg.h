@@ -6,7 +6,7 @@
 #include <QDialog>
 #include <string>
 
-class COrganizerFields;
+class OrganizerFields;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -14,12 +14,12 @@ class QPushButton;
 // The working-directory dialog: at first start (mode 0) and from the Preference command
 // (mode 1). Browse picks a folder; the candidate working directory is its "Meeting Files".
 // Below it, the user's name and mail address for meeting requests.
-class CPreferenceDlg : public QDialog {
+class PreferenceDlg : public QDialog {
     Q_OBJECT
 public:
     enum Mode { FirstStart = 0, Change = 1 };
 
-    CPreferenceDlg(Mode mode, const std::string& currentDirectory, QWidget* parent = nullptr);
+    PreferenceDlg(Mode mode, const std::string& currentDirectory, QWidget* parent = nullptr);
 
     // The picked folder + "/Meeting Files"; empty until a pick passed the existence test.
     const std::string& CandidateDirectory() const { return m_candidate; }
@@ -36,7 +36,7 @@ private:
     QLabel* m_label;
     QLineEdit* m_path;
     QPushButton* m_browse;
-    COrganizerFields* m_organizer;
+    OrganizerFields* m_organizer;
     std::string m_candidate;
 };
 

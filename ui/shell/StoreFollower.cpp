@@ -64,8 +64,8 @@ void StoreFollower::OnRecordsShown(bool all)
 {
     m_status.showMessage(all ? tr("Bringing the search index up to date...")
                              : tr("Reading the other meetings..."));
-    if (m_views.CalendarPage().Mode() != ViewMode::Detail)
-        m_views.CalendarPage().Reload();
+    if (m_views.CalendarPane().Mode() != ViewMode::Detail)
+        m_views.CalendarPane().Reload();
 }
 
 void StoreFollower::OnLoadFinished()
@@ -96,8 +96,8 @@ void StoreFollower::OnFolderChanged()
     TellSkippedFiles();
     // Only meeting files tell the store of a change; the To-Dos view reads the to-do files.
     if (!changed) {
-        if (m_views.CalendarPage().Mode() == ViewMode::Todos)
-            m_views.CalendarPage().Reload();
+        if (m_views.CalendarPane().Mode() == ViewMode::Todos)
+            m_views.CalendarPane().Reload();
         return;
     }
     m_pins.Reread();

@@ -6,10 +6,10 @@
 
 // The column header of the week and month views: gradient face, bold captions, a hot item
 // under the pointer; columns cannot be resized and clicks do nothing.
-class CCalendarHeaderCtrl : public QHeaderView {
+class CalendarHeader : public QHeaderView {
     Q_OBJECT
 public:
-    explicit CCalendarHeaderCtrl(QWidget* parent = nullptr);
+    explicit CalendarHeader(QWidget* parent = nullptr);
 
     int HotItem() const { return m_hot; }
     // Top and bottom colours of the header face: from RGB(250, 250, 249) to the Style XP face

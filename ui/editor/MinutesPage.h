@@ -5,10 +5,10 @@
 #include "ui/editor/ItemPage.h"
 
 // The minutes, in the order entered.
-class CQulPage : public CFileItemPage<qul::MinutesFormat> {
+class MinutesPage : public FileItemPage<qul::MinutesFormat> {
     Q_OBJECT
 public:
-    CQulPage(const EditorContext& context, QWidget* parent);
+    MinutesPage(const EditorContext& context, QWidget* parent);
     QString TabCaption() const override { return tr("Minutes"); }
     QString HeaderTitle() const override { return tr("Meeting Minutes"); }
     QString HeaderSubtitle() const override { return tr("Add Minutes for the current meeting."); }

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/shell/RightListView.h"
+#include "ui/shell/QuickViewPane.h"
 
 #include "ui/common/AccessibleItems.h"
 #include "ui/common/CommandTable.h"
@@ -94,11 +94,11 @@ int QuickViewPicture(const QModelIndex& row)
 {
     if (row.data(QuickViewModel::KeyRole).isValid())
         return kFirstMeetingPicture + row.data(QuickViewModel::IconRole).toInt();
-    return row.data(CRightListView::PictureRole).toInt();
+    return row.data(QuickViewPane::PictureRole).toInt();
 }
 
-CRightListView::CRightListView(const CommandTable& commands, QuickViewModel& quickView,
-                               QWidget* parent)
+QuickViewPane::QuickViewPane(const CommandTable& commands, QuickViewModel& quickView,
+                             QWidget* parent)
     : QListView(parent), m_commands(commands), m_quickView(quickView),
       m_remove(new QAction(tr("Remove"), this))
 {
@@ -146,10 +146,10 @@ CRightListView::CRightListView(const CommandTable& commands, QuickViewModel& qui
     });
 
     m_remove->setData(int(cmd::RemoveShortcut));
-    connect(m_remove, &QAction::triggered, this, &CRightListView::RemoveShortcut);
+    connect(m_remove, &QAction::triggered, this, &QuickViewPane::RemoveShortcut);
 }
 
-void CRightListView::ShowExportRow()
+void QuickViewPane::ShowExportRow()
 {
     if (m_exportShown)
         return;
@@ -159,7 +159,7 @@ void CRightListView::ShowExportRow()
     m_exportShown = true;
 }
 
-void CRightListView::HideExportRow()
+void QuickViewPane::HideExportRow()
 {
     if (!m_exportShown)
         return;
@@ -167,17 +167,17 @@ void CRightListView::HideExportRow()
     m_exportShown = false;
 }
 
-std::string CRightListView::KeyOfRow(int row) const
+std::string QuickViewPane::KeyOfRow(int row) const
 {
     return m_rows.index(row, 0).data(QuickViewModel::KeyRole).toString().toStdString();
 }
 
-void CRightListView::Trigger(int command) const
+void QuickViewPane::Trigger(int command) const
 {
     m_commands.Action(command)->trigger();
 }
 
-void CRightListView::ClickRow(int row)
+void QuickViewPane::ClickRow(int row)
 {
     if (row < 0 || row >= m_rows.rowCount())
         return;
@@ -195,7 +195,7 @@ void CRightListView::ClickRow(int row)
     }
 }
 
-void CRightListView::RightClickRow(int row, const QPoint& globalPos)
+void QuickViewPane::RightClickRow(int row, const QPoint& globalPos)
 {
     if (row < FixedRowCount() || row >= m_rows.rowCount())
         return;
@@ -205,7 +205,7 @@ void CRightListView::RightClickRow(int row, const QPoint& globalPos)
     menu.exec(globalPos);
 }
 
-void CRightListView::RemoveShortcut()
+void QuickViewPane::RemoveShortcut()
 {
     const std::string key = KeyOfRow(m_rightClickRow);
     if (m_rightClickRow < FixedRowCount() || key.empty())
@@ -215,13 +215,13 @@ void CRightListView::RemoveShortcut()
     m_quickView.Remove(key);
 }
 
-int CRightListView::RowAt(const QPoint& pos) const
+int QuickViewPane::RowAt(const QPoint& pos) const
 {
     const QModelIndex top = indexAt(QPoint(1, 1));
     return QuickViewRowAt(pos.y(), top.isValid() ? top.row() : 0, m_rows.rowCount());
 }
 
-void CRightListView::mousePressEvent(QMouseEvent* event)
+void QuickViewPane::mousePressEvent(QMouseEvent* event)
 {
     // A right-click on a fixed row or below the rows is not passed on.
     if (event->button() == Qt::RightButton && RowAt(event->position().toPoint()) < FixedRowCount())
@@ -229,7 +229,7 @@ void CRightListView::mousePressEvent(QMouseEvent* event)
     QListView::mousePressEvent(event);
 }
 
-void CRightListView::mouseReleaseEvent(QMouseEvent* event)
+void QuickViewPane::mouseReleaseEvent(QMouseEvent* event)
 {
     const int row = RowAt(event->position().toPoint());
     QListView::mouseReleaseEvent(event);
@@ -239,7 +239,7 @@ void CRightListView::mouseReleaseEvent(QMouseEvent* event)
         RightClickRow(row, event->globalPosition().toPoint());
 }
 
-void CRightListView::keyPressEvent(QKeyEvent* event)
+void QuickViewPane::keyPressEvent(QKeyEvent* event)
 {
     const int row = currentIndex().row();
     switch (event->key()) {

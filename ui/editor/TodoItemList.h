@@ -30,12 +30,12 @@ bool TodoBefore(const qul::TodoItem& a, const qul::TodoItem& b, TodoSort sort);
 
 // The to-do list: priority and done pictures, and the text. It shows the page's items; what a
 // click on a cell or on the header changes is the page's to decide.
-class CTodoListCtrl : public QTreeView {
+class TodoItemList : public QTreeView {
     Q_OBJECT
 public:
     enum Column { PriorityColumn = 0, DoneColumn = 1, TextColumn = 2 };
 
-    explicit CTodoListCtrl(QWidget* parent);
+    explicit TodoItemList(QWidget* parent);
 
     // The selection mark stays on its row.
     void ShowItems(const qul::TodoList& items);

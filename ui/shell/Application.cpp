@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/shell/QulApp.h"
+#include "ui/shell/Application.h"
 
 #include "core/store/FileIo.h"
 #include "core/store/MeetingStore.h"
@@ -19,7 +19,7 @@ namespace {
 constexpr int kMessageDirectoryGone = 61460;
 }
 
-CQulApp::CQulApp(const qul::Clock& clock)
+Application::Application(const qul::Clock& clock)
     : m_clock(clock), m_searchOptions(qul::SearchOptions::Initial(clock.Now())),
       m_calendar(clock, [](const std::string& path) {
           feedback::OpenFile(nullptr, QString::fromStdString(path));
@@ -27,13 +27,13 @@ CQulApp::CQulApp(const qul::Clock& clock)
 {
 }
 
-CQulApp::~CQulApp()
+Application::~Application()
 {
     // The frame writes its settings while it goes and uses the store until then.
     m_frame.reset();
 }
 
-bool CQulApp::InitInstance()
+bool Application::InitInstance()
 {
     m_style = settings::ReadStyle();
     m_searchOptions = settings::ReadSearchOptions(m_clock.Now());
@@ -55,7 +55,7 @@ bool CQulApp::InitInstance()
 
     m_store = std::make_unique<qul::MeetingStore>(m_workingDirectory, m_clock);
     m_store->UseIndex(qul::IndexPathFor(m_workingDirectory), true);
-    m_frame = std::make_unique<CMainFrame>(*this, *m_store, m_editor);
+    m_frame = std::make_unique<MainFrame>(*this, *m_store, m_editor);
     if (m_frame->RestoreWindow()) {
         m_frame->show();
         return true;
@@ -67,23 +67,23 @@ bool CQulApp::InitInstance()
     return true;
 }
 
-void CQulApp::ExitInstance()
+void Application::ExitInstance()
 {
     settings::WriteStyle(m_style);
 }
 
-bool CQulApp::FirstStartSelection()
+bool Application::FirstStartSelection()
 {
-    CPreferenceDlg dlg(CPreferenceDlg::FirstStart, {});
+    PreferenceDlg dlg(PreferenceDlg::FirstStart, {});
     dlg.SetOrganizer(settings::ReadOrganizer());
     if (dlg.exec() != QDialog::Accepted || dlg.CandidateDirectory().empty()) {
         m_workingDirectory.clear();
         // Ending without a word looks like a crash.
-        msg::Information(nullptr,
-                         QCoreApplication::translate(
-                             "CQulApp", "Quillory keeps the meetings in a working directory and "
-                                        "cannot start without one. Start it again and select a "
-                                        "directory."));
+        msg::Information(nullptr, QCoreApplication::translate(
+                                      "Application",
+                                      "Quillory keeps the meetings in a working directory and "
+                                      "cannot start without one. Start it again and select a "
+                                      "directory."));
         return false;
     }
     settings::WriteOrganizer(dlg.Organizer());
@@ -93,16 +93,16 @@ bool CQulApp::FirstStartSelection()
     return true;
 }
 
-void CQulApp::SetSearchOptions(const qul::SearchOptions& options)
+void Application::SetSearchOptions(const qul::SearchOptions& options)
 {
     m_searchOptions = options;
     settings::WriteSearchOptions(options);
 }
 
-bool CQulApp::RunPreference(QWidget* parent)
+bool Application::RunPreference(QWidget* parent)
 {
     const std::string previous = m_workingDirectory;
-    CPreferenceDlg dlg(CPreferenceDlg::Change, previous, parent);
+    PreferenceDlg dlg(PreferenceDlg::Change, previous, parent);
     dlg.SetOrganizer(settings::ReadOrganizer());
     if (dlg.exec() != QDialog::Accepted)
         return false;

@@ -10,7 +10,7 @@
 #include <memory>
 #include <string>
 
-class CMainFrame;
+class MainFrame;
 class MeetingEditorService;
 class QWidget;
 namespace qul {
@@ -19,10 +19,10 @@ class MeetingStore;
 
 // What lives for the whole run and is not a window: the working directory, the look, the
 // advanced-search options, the meeting store and the main frame; start-up and shut-down.
-class CQulApp : public FrameHost {
+class Application : public FrameHost {
 public:
-    explicit CQulApp(const qul::Clock& clock);
-    ~CQulApp() override;
+    explicit Application(const qul::Clock& clock);
+    ~Application() override;
 
     // Set before InitInstance; null while the editor is not part of the build.
     void SetEditorService(MeetingEditorService* editor) { m_editor = editor; }
@@ -45,7 +45,7 @@ public:
     qul::CalendarStore& Calendar() override { return m_calendar; }
     bool LoadsInBackground() const override { return true; }
 
-    CMainFrame* MainFrame() const { return m_frame.get(); }
+    MainFrame* Frame() const { return m_frame.get(); }
     qul::MeetingStore& Store() { return *m_store; }
 
 private:
@@ -58,5 +58,5 @@ private:
     qul::SearchOptions m_searchOptions;
     qul::CalendarStore m_calendar;
     std::unique_ptr<qul::MeetingStore> m_store;
-    std::unique_ptr<CMainFrame> m_frame;
+    std::unique_ptr<MainFrame> m_frame;
 };

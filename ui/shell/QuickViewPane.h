@@ -12,15 +12,15 @@ class QuickViewModel;
 // The quick view pane: the fixed rows "QuickAdd", "Help", "Exit" (and "Export Meeting" while a
 // meeting is shown), then one shortcut per meeting of the quick view list. The fixed rows
 // trigger the shared commands; a shortcut asks for its meeting.
-class CRightListView : public QListView {
+class QuickViewPane : public QListView {
     Q_OBJECT
 public:
     // The picture of a fixed row in the pane's strip.
     enum Role { PictureRole = Qt::UserRole + 100 };
     enum FixedRow { RowQuickAdd = 0, RowHelp = 1, RowExit = 2, RowExport = 3 };
 
-    CRightListView(const CommandTable& commands, QuickViewModel& quickView,
-                   QWidget* parent = nullptr);
+    QuickViewPane(const CommandTable& commands, QuickViewModel& quickView,
+                  QWidget* parent = nullptr);
 
     void ShowExportRow();
     void HideExportRow();

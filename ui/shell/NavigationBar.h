@@ -10,10 +10,10 @@ class QToolButton;
 
 // The navigation bar: four folders of picture buttons, each triggering a shared command and
 // enabled with it.
-class COutlookView : public QToolBox {
+class NavigationBar : public QToolBox {
     Q_OBJECT
 public:
-    explicit COutlookView(const CommandTable& commands, QWidget* parent = nullptr);
+    explicit NavigationBar(const CommandTable& commands, QWidget* parent = nullptr);
 
     // Gives the folders and buttons the colours of the look.
     void SetStyle(Look look);

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/editor/QulPage.h"
+#include "ui/editor/MinutesPage.h"
 
 #include "ui/common/EditorText.h"
 #include "ui/editor/TextItemDlg.h"
@@ -20,24 +20,24 @@ editor::RowLook MinutesLook()
 }
 } // namespace
 
-CQulPage::CQulPage(const EditorContext& context, QWidget* parent)
-    : CFileItemPage(context, MinutesLook(), parent),
+MinutesPage::MinutesPage(const EditorContext& context, QWidget* parent)
+    : FileItemPage(context, MinutesLook(), parent),
       m_picture(RowPicture(kMinuteBitmap, kPictureWidth))
 {
     AddListButtons({.deleteQuestion = tr("Delete the selected Meeting Minute?"), .moves = true});
 }
 
-editor::ListRow CQulPage::Row(int i) const
+editor::ListRow MinutesPage::Row(int i) const
 {
     return {QString(), editor::OneLine(m_items[size_t(i)]), m_picture};
 }
 
-void CQulPage::OnAdd()
+void MinutesPage::OnAdd()
 {
-    AddInDialog<CMinuteItemDlg>(qul::Minute());
+    AddInDialog<MinuteItemDlg>(qul::Minute());
 }
 
-void CQulPage::OnMod()
+void MinutesPage::OnMod()
 {
-    EditMarkedInDialog<CMinuteItemDlg>();
+    EditMarkedInDialog<MinuteItemDlg>();
 }

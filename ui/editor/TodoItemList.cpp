@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/editor/TodoListCtrl.h"
+#include "ui/editor/TodoItemList.h"
 
 #include "ui/common/EditorText.h"
 #include "ui/common/ImageStrip.h"
@@ -77,7 +77,7 @@ bool TodoBefore(const qul::TodoItem& a, const qul::TodoItem& b, TodoSort sort)
     return false;
 }
 
-CTodoListCtrl::CTodoListCtrl(QWidget* parent)
+TodoItemList::TodoItemList(QWidget* parent)
     : QTreeView(parent), m_rowPictures(LoadImageStrip(kRowBitmap, kPictureWidth)),
       m_headerPictures(LoadImageStrip(kHeaderBitmap, kPictureWidth))
 {
@@ -85,7 +85,7 @@ CTodoListCtrl::CTodoListCtrl(QWidget* parent)
     m_model = new QStandardItemModel(0, kColumns, this);
     m_model->setHorizontalHeaderLabels({QStringLiteral(" "), QStringLiteral(" "), tr("Todo")});
     setModel(m_model);
-    setItemDelegate(new editor::CItemRowDelegate(TodoLook(), this));
+    setItemDelegate(new editor::ItemRowDelegate(TodoLook(), this));
     setRootIsDecorated(false);
     setUniformRowHeights(true);
     setAllColumnsShowFocus(true);
@@ -117,7 +117,7 @@ CTodoListCtrl::CTodoListCtrl(QWidget* parent)
     ShowSort(kInitialTodoSort);
 }
 
-void CTodoListCtrl::ShowItems(const qul::TodoList& items)
+void TodoItemList::ShowItems(const qul::TodoList& items)
 {
     const int mark = editor::SelectionMark(this);
     m_model->setRowCount(int(items.size()));
@@ -138,7 +138,7 @@ void CTodoListCtrl::ShowItems(const qul::TodoList& items)
     viewport()->update();
 }
 
-void CTodoListCtrl::ShowSort(TodoSort sort)
+void TodoItemList::ShowSort(TodoSort sort)
 {
     for (int c = 0; c < kColumns; ++c)
         m_model->setHeaderData(c, Qt::Horizontal,

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/shell/OutlookView.h"
+#include "ui/shell/NavigationBar.h"
 
 #include "ui/common/CommandTable.h"
 #include "ui/common/ImageStrip.h"
@@ -29,27 +29,27 @@ struct Folder {
 
 // The English names double as object names, which stay the same in every language.
 const Folder kFolders[] = {
-    {QT_TRANSLATE_NOOP("COutlookView", "Views"),
-     {{QT_TRANSLATE_NOOP("COutlookView", "Agenda"), cmd::Agenda, 0},
-      {QT_TRANSLATE_NOOP("COutlookView", "Day"), cmd::DayList, 1},
-      {QT_TRANSLATE_NOOP("COutlookView", "Week"), cmd::Week, 2},
-      {QT_TRANSLATE_NOOP("COutlookView", "Month"), cmd::Month, 3},
-      {QT_TRANSLATE_NOOP("COutlookView", "To-Dos"), cmd::TodoList, 0}}},
-    {QT_TRANSLATE_NOOP("COutlookView", "Meetings"),
-     {{QT_TRANSLATE_NOOP("COutlookView", "Add"), cmd::Add, 24},
-      {QT_TRANSLATE_NOOP("COutlookView", "Modify"), cmd::Modify, 18},
-      {QT_TRANSLATE_NOOP("COutlookView", "Delete"), cmd::Delete, 19},
-      {QT_TRANSLATE_NOOP("COutlookView", "Import From Calendar"), cmd::ImportFromOutlook, 21}}},
-    {QT_TRANSLATE_NOOP("COutlookView", "Options"),
-     {{QT_TRANSLATE_NOOP("COutlookView", "Style 2003"), cmd::Style2003, 16},
-      {QT_TRANSLATE_NOOP("COutlookView", "Style XP"), cmd::StyleXP, 17}}},
-    {QT_TRANSLATE_NOOP("COutlookView", "Tools"),
-     {{QT_TRANSLATE_NOOP("COutlookView", "Synchronize"), cmd::Synchronize, 11},
-      {QT_TRANSLATE_NOOP("COutlookView", "Preference"), cmd::Preference, 12}}},
+    {QT_TRANSLATE_NOOP("NavigationBar", "Views"),
+     {{QT_TRANSLATE_NOOP("NavigationBar", "Agenda"), cmd::Agenda, 0},
+      {QT_TRANSLATE_NOOP("NavigationBar", "Day"), cmd::DayList, 1},
+      {QT_TRANSLATE_NOOP("NavigationBar", "Week"), cmd::Week, 2},
+      {QT_TRANSLATE_NOOP("NavigationBar", "Month"), cmd::Month, 3},
+      {QT_TRANSLATE_NOOP("NavigationBar", "To-Dos"), cmd::TodoList, 0}}},
+    {QT_TRANSLATE_NOOP("NavigationBar", "Meetings"),
+     {{QT_TRANSLATE_NOOP("NavigationBar", "Add"), cmd::Add, 24},
+      {QT_TRANSLATE_NOOP("NavigationBar", "Modify"), cmd::Modify, 18},
+      {QT_TRANSLATE_NOOP("NavigationBar", "Delete"), cmd::Delete, 19},
+      {QT_TRANSLATE_NOOP("NavigationBar", "Import From Calendar"), cmd::ImportFromOutlook, 21}}},
+    {QT_TRANSLATE_NOOP("NavigationBar", "Options"),
+     {{QT_TRANSLATE_NOOP("NavigationBar", "Style 2003"), cmd::Style2003, 16},
+      {QT_TRANSLATE_NOOP("NavigationBar", "Style XP"), cmd::StyleXP, 17}}},
+    {QT_TRANSLATE_NOOP("NavigationBar", "Tools"),
+     {{QT_TRANSLATE_NOOP("NavigationBar", "Synchronize"), cmd::Synchronize, 11},
+      {QT_TRANSLATE_NOOP("NavigationBar", "Preference"), cmd::Preference, 12}}},
 };
 } // namespace
 
-COutlookView::COutlookView(const CommandTable& commands, QWidget* parent) : QToolBox(parent)
+NavigationBar::NavigationBar(const CommandTable& commands, QWidget* parent) : QToolBox(parent)
 {
     setObjectName(QStringLiteral("navigationBar"));
     setAccessibleName(tr("Navigation"));
@@ -90,21 +90,21 @@ COutlookView::COutlookView(const CommandTable& commands, QWidget* parent) : QToo
     SetStyle(Look::Style2003);
 }
 
-void COutlookView::SetStyle(Look look)
+void NavigationBar::SetStyle(Look look)
 {
     const Theme& theme = Theme::ForStyle(look);
     setStyleSheet(
-        QStringLiteral("COutlookView { background: %1; }"
-                       "COutlookView > QWidget > QWidget { background: %1; }"
-                       "COutlookView::tab { background: qlineargradient(x1:0, y1:0, x2:0, "
+        QStringLiteral("NavigationBar { background: %1; }"
+                       "NavigationBar > QWidget > QWidget { background: %1; }"
+                       "NavigationBar::tab { background: qlineargradient(x1:0, y1:0, x2:0, "
                        "y2:1, stop:0 %2, stop:1 %3); color: %4; border: 1px solid %5; "
                        "padding: 4px; font-weight: bold; }"
-                       "COutlookView::tab:selected { color: %4; }")
+                       "NavigationBar::tab:selected { color: %4; }")
             .arg(theme.face.name(), theme.caption.lighter(125).name(), theme.caption.name(),
                  theme.captionText.name(), theme.border.name()));
 }
 
-void COutlookView::resizeEvent(QResizeEvent* event)
+void NavigationBar::resizeEvent(QResizeEvent* event)
 {
     QToolBox::resizeEvent(event);
     // What the folder captions leave for the open folder.
@@ -115,7 +115,7 @@ void COutlookView::resizeEvent(QResizeEvent* event)
     SetCompact(height() - captions < FullFolderHeight());
 }
 
-int COutlookView::FullFolderHeight() const
+int NavigationBar::FullFolderHeight() const
 {
     // Measured while the pictures stand above the captions; kept while they do not.
     if (m_compact)
@@ -136,7 +136,7 @@ int COutlookView::FullFolderHeight() const
     return most;
 }
 
-void COutlookView::SetCompact(bool compact)
+void NavigationBar::SetCompact(bool compact)
 {
     if (compact == m_compact)
         return;
@@ -150,7 +150,7 @@ void COutlookView::SetCompact(bool compact)
         }
 }
 
-QToolButton* COutlookView::Button(const QString& caption) const
+QToolButton* NavigationBar::Button(const QString& caption) const
 {
     return findChild<QToolButton*>(caption);
 }

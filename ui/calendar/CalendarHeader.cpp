@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/calendar/CalendarHeaderCtrl.h"
+#include "ui/calendar/CalendarHeader.h"
 
 #include "ui/calendar/CalendarPainting.h"
 #include "ui/common/Theme.h"
@@ -12,7 +12,7 @@ namespace {
 constexpr int kCaptionPixels = 13;
 } // namespace
 
-CCalendarHeaderCtrl::CCalendarHeaderCtrl(QWidget* parent) : QHeaderView(Qt::Horizontal, parent)
+CalendarHeader::CalendarHeader(QWidget* parent) : QHeaderView(Qt::Horizontal, parent)
 {
     setSectionResizeMode(QHeaderView::Fixed);
     setMinimumSectionSize(1);
@@ -27,13 +27,13 @@ CCalendarHeaderCtrl::CCalendarHeaderCtrl(QWidget* parent) : QHeaderView(Qt::Hori
     setFont(captionFont);
 }
 
-std::pair<QColor, QColor> CCalendarHeaderCtrl::Gradient()
+std::pair<QColor, QColor> CalendarHeader::Gradient()
 {
     const Theme& theme = CurrentTheme();
     return {theme.headerTop, theme.headerBottom};
 }
 
-void CCalendarHeaderCtrl::paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const
+void CalendarHeader::paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const
 {
     painter->save();
     const Theme& theme = CurrentTheme();
@@ -65,14 +65,14 @@ void CCalendarHeaderCtrl::paintSection(QPainter* painter, const QRect& rect, int
     painter->restore();
 }
 
-QSize CCalendarHeaderCtrl::sectionSizeFromContents(int logicalIndex) const
+QSize CalendarHeader::sectionSizeFromContents(int logicalIndex) const
 {
     QSize size = QHeaderView::sectionSizeFromContents(logicalIndex);
     size.setHeight(kHeight);
     return size;
 }
 
-void CCalendarHeaderCtrl::mouseMoveEvent(QMouseEvent* event)
+void CalendarHeader::mouseMoveEvent(QMouseEvent* event)
 {
     const int hot = logicalIndexAt(event->position().toPoint());
     if (hot != m_hot) {
@@ -81,22 +81,22 @@ void CCalendarHeaderCtrl::mouseMoveEvent(QMouseEvent* event)
     }
 }
 
-void CCalendarHeaderCtrl::mousePressEvent(QMouseEvent* event)
+void CalendarHeader::mousePressEvent(QMouseEvent* event)
 {
     event->accept();
 }
 
-void CCalendarHeaderCtrl::mouseReleaseEvent(QMouseEvent* event)
+void CalendarHeader::mouseReleaseEvent(QMouseEvent* event)
 {
     event->accept();
 }
 
-void CCalendarHeaderCtrl::mouseDoubleClickEvent(QMouseEvent* event)
+void CalendarHeader::mouseDoubleClickEvent(QMouseEvent* event)
 {
     event->accept();
 }
 
-void CCalendarHeaderCtrl::leaveEvent(QEvent* event)
+void CalendarHeader::leaveEvent(QEvent* event)
 {
     m_hot = -1;
     viewport()->update();
