@@ -6,10 +6,16 @@
 #include "core/store/MeetingStore.h"
 #include "tests/ui/UiTestSupport.h"
 #include "ui/calendar/CalendarPage.h"
+#include "ui/search/SearchResultBar.h"
+#include "ui/search/SearchResultList.h"
 #include "ui/shell/Application.h"
+#include "ui/shell/CaptionBar.h"
+#include "ui/shell/DetailView.h"
 #include "ui/shell/MainFrame.h"
+#include "ui/shell/NavigationBar.h"
 #include "ui/shell/PreferenceDlg.h"
 #include "ui/shell/QuickViewModel.h"
+#include "ui/shell/QuickViewPane.h"
 #include "ui/shell/Settings.h"
 
 #include <QApplication>
@@ -19,11 +25,53 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
+#include <QSplitter>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 
 namespace qul::uitest {
+
+// The frame's parts, found by their object names as the user's tools would find them.
+template <class T> T* FramePart(const MainFrame& frame, const char* name)
+{
+    T* part = frame.findChild<T*>(QString::fromLatin1(name));
+    if (!part)
+        qFatal("The main frame has no %s", name);
+    return part;
+}
+inline CaptionBar* Caption(const MainFrame& f)
+{
+    return FramePart<CaptionBar>(f, "captionBar");
+}
+inline NavigationBar* Navigation(const MainFrame& f)
+{
+    return FramePart<NavigationBar>(f, "navigationBar");
+}
+inline DetailView* Detail(const MainFrame& f)
+{
+    return FramePart<DetailView>(f, "detailView");
+}
+inline QuickViewPane* QuickView(const MainFrame& f)
+{
+    return FramePart<QuickViewPane>(f, "quickView");
+}
+inline QSplitter* Splitter(const MainFrame& f)
+{
+    return FramePart<QSplitter>(f, "panes");
+}
+inline SearchResultBar* SearchBar(const MainFrame& f)
+{
+    return FramePart<SearchResultBar>(f, "searchResultsBar");
+}
+inline SearchResultList* ResultList(const MainFrame& f)
+{
+    return FramePart<SearchResultList>(f, "searchResults");
+}
+inline QuickViewModel& QuickViewList(const MainFrame& f)
+{
+    return *FramePart<QuickViewModel>(f, "quickViewList");
+}
 
 inline const DateTime kStartTime = DateTime::FromParts(2024, 3, 5, 9, 30);
 

@@ -114,7 +114,7 @@ private slots:
         QVERIFY(menu);
         QVERIFY(s.Frame().ToolBar()->actions().contains(modify));
         QWidget* toolButton = s.Frame().ToolBar()->widgetForAction(modify);
-        QToolButton* navigationButton = s.Frame().Navigation()->Button(QStringLiteral("Modify"));
+        QToolButton* navigationButton = Navigation(s.Frame())->Button(QStringLiteral("Modify"));
         auto enabledEverywhere = [&](bool enabled) {
             return modify->isEnabled() == enabled && toolButton->isEnabled() == enabled &&
                    navigationButton->isEnabled() == enabled;
@@ -126,7 +126,7 @@ private slots:
 
         // The navigation bar's button triggers the table's action.
         QSignalSpy agenda(s.Frame().Action(cmd::Agenda), &QAction::triggered);
-        QTest::mouseClick(s.Frame().Navigation()->Button(QStringLiteral("Agenda")), Qt::LeftButton);
+        QTest::mouseClick(Navigation(s.Frame())->Button(QStringLiteral("Agenda")), Qt::LeftButton);
         QCOMPARE(agenda.count(), 1);
         QCOMPARE(s.Page().Mode(), ViewMode::Agenda);
         QVERIFY(enabledEverywhere(false));
@@ -146,7 +146,7 @@ private slots:
         QTRY_VERIFY(*seen);
 
         // In the day list the menus and the toolbar have no meeting to act on.
-        QTest::mouseClick(s.Frame().Navigation()->Button(QStringLiteral("Day")), Qt::LeftButton);
+        QTest::mouseClick(Navigation(s.Frame())->Button(QStringLiteral("Day")), Qt::LeftButton);
         QCOMPARE(s.Page().Mode(), ViewMode::Day);
         QVERIFY(enabledEverywhere(false));
 
@@ -217,9 +217,9 @@ private slots:
         QCOMPARE(s.Frame().PickerValue().IsoDate(), to.toStdString());
         // The shown list and the caption follow.
         QCOMPARE(s.Page().SelectedDate().IsoDate(), to.toStdString());
-        QCOMPARE(s.Frame().Caption()->Period(),
+        QCOMPARE(Caption(s.Frame())->Period(),
                  CalendarPage::PeriodText(s.Page().SelectedDate(), s.Page().Mode(), QLocale()));
-        QVERIFY(!s.Frame().Caption()->Period().isEmpty());
+        QVERIFY(!Caption(s.Frame())->Period().isEmpty());
     }
 
     void stepsWaitOnOneMeetingsPageAndThePickerStartsOnSunday()
@@ -277,7 +277,7 @@ private slots:
         QWidget* target = nullptr;
         if (view == ViewMode::Detail) {
             s.Frame().ShowMeetingDetail(meeting);
-            target = s.Frame().Detail();
+            target = Detail(s.Frame());
         } else {
             s.Page().SwitchView(view);
             target = s.Page().List(view)->Widget();
@@ -314,9 +314,9 @@ private slots:
         }
         if (effect == "shown") {
             QCOMPARE(s.Page().Mode(), ViewMode::Detail);
-            QCOMPARE(s.Frame().Detail()->ShownKey(), meeting);
+            QCOMPARE(Detail(s.Frame())->ShownKey(), meeting);
             // The keyboard goes with the meeting it opened, so that Delete reaches it next.
-            QCOMPARE(s.Frame().focusWidget(), static_cast<QWidget*>(s.Frame().Detail()));
+            QCOMPARE(s.Frame().focusWidget(), static_cast<QWidget*>(Detail(s.Frame())));
         } else if (effect == "day") {
             QCOMPARE(s.Page().Mode(), ViewMode::Day);
             QCOMPARE(s.Page().SelectedDate(), qul::DateTime::FromParts(2024, 3, 5));
@@ -349,8 +349,8 @@ private slots:
         QTest::mouseClick(agenda->viewport(), Qt::LeftButton, {}, AgendaRow(s.Page(), 0));
         QVERIFY(s.Frame().Action(cmd::Delete)->isEnabled());
 
-        QLineEdit* find = s.Frame().Caption()->FindEdit();
-        QuickViewPane* pane = s.Frame().QuickView();
+        QLineEdit* find = Caption(s.Frame())->FindEdit();
+        QuickViewPane* pane = QuickView(s.Frame());
         QWidget* target = find;
         if (where == "find box") {
             QTest::keyClicks(find, QStringLiteral("budget"));

@@ -307,14 +307,14 @@ private slots:
         const std::string key = s.AddMeeting("Board");
         QVERIFY(s.Start());
         QTemporaryDir program;
-        s.Frame().Detail()->SetPageFolders(program.path().toStdString() + "/",
-                                           program.path().toStdString() + "/cache/");
+        Detail(s.Frame())->SetPageFolders(program.path().toStdString() + "/",
+                                          program.path().toStdString() + "/cache/");
         s.Frame().ShowMeetingDetail(key);
         const QString page = program.filePath(QStringLiteral("Output.html"));
         QVERIFY(QFile::remove(page));
         s.Frame().OnCommand(cmd::StyleXP);
         QVERIFY(QFileInfo(page).isFile());
-        QVERIFY(s.Frame().Detail()->toPlainText().contains(QStringLiteral("Board")));
+        QVERIFY(Detail(s.Frame())->toPlainText().contains(QStringLiteral("Board")));
     }
 
     // Each page links to the other: the follow-up names the meeting it follows, and that one

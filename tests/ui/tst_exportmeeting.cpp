@@ -284,7 +284,7 @@ private slots:
             SaveAsInNextDialog(path);
         });
         if (fromPane)
-            s.Frame().QuickView()->ClickRow(QuickViewPane::RowExport);
+            QuickView(s.Frame())->ClickRow(QuickViewPane::RowExport);
         else
             s.Frame().OnCommand(cmd::ExportMeeting);
         QFile file(path);

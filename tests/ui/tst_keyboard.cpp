@@ -145,13 +145,13 @@ struct KeyboardApp {
             s.Frame().OnCommand(cmd::TodoList);
         else
             s.Frame().OnCommand(views[mode]);
-        s.Frame().Caption()->FindEdit()->setText(QStringLiteral("e"));
-        s.Frame().Caption()->GoButton()->click();
+        Caption(s.Frame())->FindEdit()->setText(QStringLiteral("e"));
+        Caption(s.Frame())->GoButton()->click();
         return true;
     }
     QWidget* Pane()
     {
-        return s.Page().Mode() == ViewMode::Detail ? static_cast<QWidget*>(s.Frame().Detail())
+        return s.Page().Mode() == ViewMode::Detail ? static_cast<QWidget*>(Detail(s.Frame()))
                                                    : s.Page().List(s.Page().Mode())->Widget();
     }
 };
@@ -219,9 +219,9 @@ private slots:
         const LanguageScope shown(language);
         KeyboardApp k;
         QVERIFY(k.Start(style, mode, meetings));
-        QVERIFY(k.s.Frame().SearchResults()->isVisible());
-        for (int folder = 0; folder < k.s.Frame().Navigation()->count(); ++folder) {
-            k.s.Frame().Navigation()->setCurrentIndex(folder);
+        QVERIFY(ResultList(k.s.Frame())->isVisible());
+        for (int folder = 0; folder < Navigation(k.s.Frame())->count(); ++folder) {
+            Navigation(k.s.Frame())->setCurrentIndex(folder);
             QCOMPARE(MnemonicClashes(&k.s.Frame()), QStringList());
         }
     }

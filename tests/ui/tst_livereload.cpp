@@ -111,12 +111,12 @@ private slots:
         QVERIFY(s.Store().HasIndex());
         s.Frame().OnCommand(cmd::Month);
         const auto found = [&](const QString& text) {
-            QLineEdit* find = s.Frame().Caption()->FindEdit();
+            QLineEdit* find = Caption(s.Frame())->FindEdit();
             find->setText(text);
             QTest::keyClick(find, Qt::Key_Return);
             QStringList rows;
-            for (int i = 0; i < s.Frame().SearchResults()->count(); ++i)
-                rows << s.Frame().SearchResults()->item(i)->text();
+            for (int i = 0; i < ResultList(s.Frame())->count(); ++i)
+                rows << ResultList(s.Frame())->item(i)->text();
             return rows.contains(QStringLiteral("1 Occurrence(s) Found in Agenda"));
         };
         QVERIFY(found(QStringLiteral("first point")));

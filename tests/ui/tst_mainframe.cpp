@@ -110,13 +110,12 @@ private slots:
         StartedApp s;
         QVERIFY(s.Start());
         s.Frame().resize(1000, 700);
-        QTRY_COMPARE(s.Frame().Splitter()->width(), 1000);
-        const QList<int> sizes = s.Frame().Splitter()->sizes();
+        QTRY_COMPARE(Splitter(s.Frame())->width(), 1000);
+        const QList<int> sizes = Splitter(s.Frame())->sizes();
         QCOMPARE(sizes[0], 150);
         QCOMPARE(sizes[1], 700);
         // The quick view pane takes the rest, as the last column of the splitter.
-        QCOMPARE(sizes[2], 1000 - 850 - 2 * s.Frame().Splitter()->handleWidth());
-        QCOMPARE(s.Frame().RecordedClientSize().width(), 1000);
+        QCOMPARE(sizes[2], 1000 - 850 - 2 * Splitter(s.Frame())->handleWidth());
     }
 
     // From the largest size down to the smallest, no view stands beside a scroll bar that
@@ -144,12 +143,12 @@ private slots:
             auto* list =
                 static_cast<QAbstractScrollArea*>(s.Page().List(s.Page().Mode())->Widget());
             const QString name = QString::number(view);
-            QVERIFY2(!s.Frame().Detail()->verticalScrollBar()->isVisible(), qPrintable(name));
+            QVERIFY2(!Detail(s.Frame())->verticalScrollBar()->isVisible(), qPrintable(name));
             QVERIFY2(!list->horizontalScrollBar()->isVisible(), qPrintable(name));
             if (list->verticalScrollBar()->isVisible())
                 QVERIFY2(list->verticalScrollBar()->maximum() > 0, qPrintable(name));
         }
-        NavigationBar* navigation = s.Frame().Navigation();
+        NavigationBar* navigation = Navigation(s.Frame());
         for (int folder = 0; folder < navigation->count(); ++folder) {
             navigation->setCurrentIndex(folder);
             QCoreApplication::processEvents();
@@ -173,13 +172,13 @@ private slots:
     {
         StartedApp s;
         QVERIFY(s.Start());
-        QSplitter* splitter = s.Frame().Splitter();
+        QSplitter* splitter = Splitter(s.Frame());
         QTRY_COMPARE(splitter->width(), 1000);
         QSplitterHandle* handle = splitter->handle(1);
         QTest::mousePress(handle, Qt::LeftButton, {}, QPoint(2, 10));
         QTest::mouseMove(handle, QPoint(52, 10));
         QTest::mouseRelease(handle, Qt::LeftButton, {}, QPoint(52, 10));
-        QTRY_COMPARE(s.Frame().FirstSize(), 20);
+        QTRY_COMPARE(splitter->sizes()[0], 200);
         s.Frame().resize(800, 700);
         QTRY_COMPARE(splitter->sizes()[0], 160);
     }
@@ -216,7 +215,7 @@ private slots:
         const std::string key = s.AddMeeting("Board");
         QVERIFY(s.Start());
         QCOMPARE(s.Frame().PickerFormat(), QStringLiteral("MMMM dd, yyyy"));
-        QCOMPARE(s.Frame().Caption()->ViewName(), QStringLiteral("Day View "));
+        QCOMPARE(Caption(s.Frame())->ViewName(), QStringLiteral("Day View "));
         // Month first, so that every row changes the format or keeps it on purpose.
         s.Frame().OnCommand(cmd::Month);
         if (command)
@@ -225,7 +224,7 @@ private slots:
             s.Frame().ShowMeetingDetail(key);
         QCOMPARE(s.Frame().PickerFormat(), format);
         QCOMPARE(s.Frame().Picker()->text(), text);
-        QCOMPARE(s.Frame().Caption()->ViewName(), caption);
+        QCOMPARE(Caption(s.Frame())->ViewName(), caption);
     }
 
     void pickerKeepsItsTimeOfDay()
@@ -352,9 +351,9 @@ private slots:
         QCOMPARE(*question,
                  QStringLiteral("Are you sure you want to delete the selected Meeting?"));
         QCOMPARE(!QFileInfo::exists(s.MeetingFile(key)), deleted);
-        QCOMPARE(s.Frame().QuickViewList().Contains(key), !deleted);
+        QCOMPARE(QuickViewList(s.Frame()).Contains(key), !deleted);
         QCOMPARE(s.Page().Mode(), deleted ? ViewMode::Agenda : ViewMode::Detail);
-        QCOMPARE(s.Frame().Detail()->CalendarShown(), deleted);
+        QCOMPARE(Detail(s.Frame())->CalendarShown(), deleted);
     }
 
     void deleteThatCannotRemoveReportsAndKeeps()
@@ -421,7 +420,7 @@ private slots:
             // Back from the meeting page to the agenda of the new meeting's month.
             QCOMPARE(s.Page().Mode(), ViewMode::Agenda);
             QCOMPARE(s.Page().SelectedDate(), qul::DateTime::FromParts(2024, 6, 2, 9, 30));
-            QCOMPARE(s.Frame().Caption()->ViewName(), QStringLiteral("Agenda"));
+            QCOMPARE(Caption(s.Frame())->ViewName(), QStringLiteral("Agenda"));
         } else {
             QCOMPARE(s.Page().Mode(), ViewMode::Detail);
         }
@@ -438,8 +437,8 @@ private slots:
         s.Frame().ShowMeetingDetail(key);
         s.Frame().OnCommand(cmd::Modify);
         QCOMPARE(editor.lastKey, key);
-        QCOMPARE(s.Frame().QuickViewList().Record(key).title, std::string("Renamed"));
-        QVERIFY(s.Frame().Detail()->toPlainText().contains(QStringLiteral("Renamed")));
+        QCOMPARE(QuickViewList(s.Frame()).Record(key).title, std::string("Renamed"));
+        QVERIFY(Detail(s.Frame())->toPlainText().contains(QStringLiteral("Renamed")));
     }
 
     void quickAddTakesTheNewMeetingsDate()
@@ -459,8 +458,8 @@ private slots:
         const std::string key = s.AddMeeting("<b>Plan</b> & budget");
         QVERIFY(s.Start());
         s.Frame().ShowMeetingDetail(key);
-        QVERIFY(!s.Frame().Detail()->CalendarShown());
-        QVERIFY(s.Frame().Detail()->toPlainText().contains(QStringLiteral("<b>Plan</b> & budget")));
+        QVERIFY(!Detail(s.Frame())->CalendarShown());
+        QVERIFY(Detail(s.Frame())->toPlainText().contains(QStringLiteral("<b>Plan</b> & budget")));
         QVERIFY(MeetingSummaryHtml(QStringLiteral("<i>"), {}, {}, Qt::blue)
                     .contains(QStringLiteral("&lt;i&gt;")));
     }
@@ -471,11 +470,11 @@ private slots:
         const std::string key = s.AddMeeting("Board");
         QVERIFY(s.Start());
         s.Frame().ShowMeetingDetail(key);
-        QAbstractItemModel* rows = s.Frame().QuickView()->model();
-        QVERIFY(s.Frame().QuickView()->ExportRowShown());
+        QAbstractItemModel* rows = QuickView(s.Frame())->model();
+        QVERIFY(QuickView(s.Frame())->ExportRowShown());
         QCOMPARE(rows->index(3, 0).data().toString(), QStringLiteral("Export Meeting"));
         s.Frame().OnCommand(cmd::Week);
-        QVERIFY(!s.Frame().QuickView()->ExportRowShown());
+        QVERIFY(!QuickView(s.Frame())->ExportRowShown());
         QCOMPARE(rows->rowCount(), 3);
         QCOMPARE(s.Page().Mode(), ViewMode::Week);
         QVERIFY(s.Page().List(ViewMode::Week)->Widget()->isVisible());
@@ -509,7 +508,7 @@ private slots:
         QFETCH(ViewMode, mode);
         StartedApp s;
         QVERIFY(s.Start());
-        QToolButton* b = s.Frame().Navigation()->Button(button);
+        QToolButton* b = Navigation(s.Frame())->Button(button);
         QVERIFY(b);
         b->click();
         QCOMPARE(s.Page().Mode(), mode);
@@ -519,13 +518,13 @@ private slots:
     {
         StartedApp s;
         QVERIFY(s.Start());
-        QVERIFY(s.Frame().SearchBar()->isVisible());
-        QCOMPARE(s.Frame().SearchBar()->windowTitle(), QStringLiteral("Search Results"));
+        QVERIFY(SearchBar(s.Frame())->isVisible());
+        QCOMPARE(SearchBar(s.Frame())->windowTitle(), QStringLiteral("Search Results"));
         s.Frame().OnCommand(cmd::SearchResultBar);
-        QVERIFY(!s.Frame().SearchBar()->isVisible());
+        QVERIFY(!SearchBar(s.Frame())->isVisible());
         QVERIFY(!s.Frame().Action(cmd::SearchResultBar)->isChecked());
         s.Frame().OnCommand(cmd::SearchResultBar);
-        QVERIFY(s.Frame().SearchBar()->isVisible());
+        QVERIFY(SearchBar(s.Frame())->isVisible());
         s.Frame().OnCommand(cmd::Toolbar);
         QVERIFY(!s.Frame().ToolBar()->isVisible());
         QVERIFY(!s.Frame().Action(cmd::Toolbar)->isChecked());
@@ -538,9 +537,9 @@ private slots:
     {
         StartedApp s;
         QVERIFY(s.Start());
-        s.Frame().SearchResults()->addItem(QStringLiteral("old"));
-        s.Frame().Caption()->GoButton()->click();
-        QCOMPARE(s.Frame().SearchResults()->count(), 0);
+        ResultList(s.Frame())->addItem(QStringLiteral("old"));
+        Caption(s.Frame())->GoButton()->click();
+        QCOMPARE(ResultList(s.Frame())->count(), 0);
         QVERIFY(!QApplication::activeModalWidget());
     }
 
@@ -709,7 +708,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&s.Frame()));
         // Alt+F opens the File menu wherever the focus is, the caption bar included.
         for (QWidget* from : {s.Page().List(ViewMode::Day)->Widget(),
-                              static_cast<QWidget*>(s.Frame().Caption()->GoButton())}) {
+                              static_cast<QWidget*>(Caption(s.Frame())->GoButton())}) {
             from->setFocus();
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_F, Qt::AltModifier);
             QTRY_VERIFY(QApplication::activePopupWidget());
@@ -724,15 +723,15 @@ private slots:
              {std::pair{Qt::Key_F, Qt::ControlModifier}, std::pair{Qt::Key_I, Qt::AltModifier}}) {
             s.Page().List(ViewMode::Day)->Widget()->setFocus();
             QTest::keyClick(QApplication::focusWidget(), key, modifier);
-            QTRY_COMPARE(QApplication::focusWidget(), s.Frame().Caption()->FindEdit());
+            QTRY_COMPARE(QApplication::focusWidget(), Caption(s.Frame())->FindEdit());
             QVERIFY(!QApplication::activePopupWidget());
         }
         for (QWidget* from :
-             {s.Page().List(ViewMode::Day)->Widget(), static_cast<QWidget*>(s.Frame().QuickView()),
-              static_cast<QWidget*>(s.Frame().SearchResults())}) {
+             {s.Page().List(ViewMode::Day)->Widget(), static_cast<QWidget*>(QuickView(s.Frame())),
+              static_cast<QWidget*>(ResultList(s.Frame()))}) {
             from->setFocus();
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_F, Qt::ControlModifier);
-            QTRY_COMPARE(QApplication::focusWidget(), s.Frame().Caption()->FindEdit());
+            QTRY_COMPARE(QApplication::focusWidget(), Caption(s.Frame())->FindEdit());
         }
         QVERIFY(!QApplication::activePopupWidget());
     }

@@ -88,7 +88,7 @@ struct Cycle {
     }
     void ShowTodos()
     {
-        s.Frame().Navigation()->Button(QStringLiteral("To-Dos"))->click();
+        Navigation(s.Frame())->Button(QStringLiteral("To-Dos"))->click();
         QCOMPARE(s.Page().Mode(), ViewMode::Todos);
         QVERIFY(Todos()->isVisible());
     }
@@ -196,7 +196,7 @@ private slots:
         QCOMPARE(c.s.Store().GetMeeting(next).dateTime, kStartTime.AddDays(7));
         QCOMPARE(ReadAttendees(c.Dir(), next), (AttendeeList{"Ann Lee", "Bo <bo@example.org>"}));
         QCOMPARE(c.s.Page().MeetingKey(), next);
-        QVERIFY(c.s.Frame().Detail()->toPlainText().contains(QStringLiteral("Follows: Budget")));
+        QVERIFY(Detail(c.s.Frame())->toPlainText().contains(QStringLiteral("Follows: Budget")));
         // Undo takes the follow-up away.
         c.s.Frame().Action(cmd::Undo)->trigger();
         QVERIFY(!c.s.Store().Contains(next));

@@ -170,7 +170,7 @@ private slots:
         const std::string a = s.AddMeeting("Alpha", kStartTime, 5);
         settings::Open()->setValue("Value/Item", QString::fromStdString(a));
         QVERIFY(s.Start());
-        QuickViewPane& pane = *s.Frame().QuickView();
+        QuickViewPane& pane = *QuickView(s.Frame());
         QCOMPARE(RowTexts(pane), (QStringList{"QuickAdd", "Help", "Exit", "Alpha"}));
         QCOMPARE(QuickViewPicture(pane.model()->index(3, 0)), 4 + 5);
         QCOMPARE(pane.visualRect(pane.model()->index(1, 0)).height(), 90);
@@ -183,8 +183,8 @@ private slots:
         QVERIFY(s.Start());
         s.Frame().AddToQuickView(a);
         s.Frame().AddToQuickView(a);
-        QCOMPARE(s.Frame().QuickView()->model()->rowCount(), 4);
-        QCOMPARE(s.Frame().QuickViewList().rowCount(), 1);
+        QCOMPARE(QuickView(s.Frame())->model()->rowCount(), 4);
+        QCOMPARE(QuickViewList(s.Frame()).rowCount(), 1);
     }
 
     void removeAsksThenRelists_data()
@@ -209,8 +209,8 @@ private slots:
         s.Frame().AddToQuickView(c);
         s.Frame().AddToQuickView(a);
         s.Frame().AddToQuickView(b);
-        QuickViewPane& pane = *s.Frame().QuickView();
-        s.Frame().QuickViewList().Reread();
+        QuickViewPane& pane = *QuickView(s.Frame());
+        QuickViewList(s.Frame()).Reread();
         const int rowB = 4;
         QCOMPARE(RowTexts(pane)[rowB], QStringLiteral("B"));
 
@@ -221,7 +221,7 @@ private slots:
         QVERIFY(*menuShown);
         QCOMPARE(*question, QStringLiteral("Remove the shortcut from Quick View Pane?"));
         QCOMPARE(RowTexts(pane), rows);
-        QCOMPARE(s.Frame().QuickViewList().Contains(b), answer != QMessageBox::Yes);
+        QCOMPARE(QuickViewList(s.Frame()).Contains(b), answer != QMessageBox::Yes);
     }
 
     void rightClickOnFixedRowsShowsNoMenu()
@@ -231,7 +231,7 @@ private slots:
         QVERIFY(s.Start());
         s.Frame().AddToQuickView(a);
         s.Frame().ShowMeetingDetail(a);
-        QuickViewPane& pane = *s.Frame().QuickView();
+        QuickViewPane& pane = *QuickView(s.Frame());
         QCOMPARE(RowTexts(pane)[3], QStringLiteral("Export Meeting"));
         QCOMPARE(pane.KeyOfRow(4), a);
         auto menuShown = std::make_shared<bool>(false);
@@ -248,10 +248,10 @@ private slots:
         const std::string a = s.AddMeeting("Alpha");
         QVERIFY(s.Start());
         s.Frame().AddToQuickView(a);
-        QuickViewPane& pane = *s.Frame().QuickView();
+        QuickViewPane& pane = *QuickView(s.Frame());
         QTest::mouseClick(pane.viewport(), Qt::LeftButton, {}, RowCentre(pane, 3));
         QCOMPARE(s.Page().Mode(), ViewMode::Detail);
-        QCOMPARE(s.Frame().Detail()->ShownKey(), a);
+        QCOMPARE(Detail(s.Frame())->ShownKey(), a);
         // The export row now stands before the shortcut.
         QCOMPARE(pane.KeyOfRow(4), a);
     }
@@ -267,8 +267,8 @@ private slots:
         settings::WriteQuickViewKeys({gone, kept});
         RemoveMeetingFiles(s.work.path(), gone);
         QVERIFY(s.Start());
-        QCOMPARE(s.Frame().QuickViewList().Keys(), std::vector<std::string>{kept});
-        QCOMPARE(RowTexts(*s.Frame().QuickView()),
+        QCOMPARE(QuickViewList(s.Frame()).Keys(), std::vector<std::string>{kept});
+        QCOMPARE(RowTexts(*QuickView(s.Frame())),
                  (QStringList{"QuickAdd", "Help", "Exit", "Kept"}));
 
         s.Frame().ShowMeetingDetail(kept);
@@ -278,7 +278,7 @@ private slots:
         s.Frame().OnCommand(cmd::Modify);
         QVERIFY2(told->contains("no longer exists"), qPrintable(*told));
         QVERIFY(!QFileInfo::exists(s.MeetingFile(kept)));
-        QVERIFY(!s.Frame().QuickViewList().Contains(kept));
+        QVERIFY(!QuickViewList(s.Frame()).Contains(kept));
         for (int id : {cmd::Modify, cmd::Delete, cmd::ExportMeeting})
             QVERIFY(!s.Frame().Action(id)->isEnabled());
     }
@@ -296,7 +296,7 @@ private slots:
         QFETCH(bool, closed);
         StartedApp s;
         QVERIFY(s.Start());
-        QuickViewPane& pane = *s.Frame().QuickView();
+        QuickViewPane& pane = *QuickView(s.Frame());
         auto question = AnswerNextMessageBox(answer);
         QTest::mouseClick(pane.viewport(), Qt::LeftButton, {}, RowCentre(pane, 2));
         QCOMPARE(*question, QStringLiteral("Are you sure you want to close Quillory?"));

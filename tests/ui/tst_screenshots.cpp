@@ -98,12 +98,12 @@ private slots:
         QTest::qWait(100);
         save(&s.Frame(), QStringLiteral("main-detail-2003.png"));
         // The whole page, scrolled to its end: the lower sections.
-        s.Frame().Detail()->verticalScrollBar()->setValue(
-            s.Frame().Detail()->verticalScrollBar()->maximum());
+        Detail(s.Frame())->verticalScrollBar()->setValue(
+            Detail(s.Frame())->verticalScrollBar()->maximum());
         QTest::qWait(100);
-        save(s.Frame().Detail(), QStringLiteral("detail-end-2003.png"));
+        save(Detail(s.Frame()), QStringLiteral("detail-end-2003.png"));
         s.Frame().OnCommand(cmd::Month);
-        s.Frame().Navigation()->setCurrentIndex(1);
+        Navigation(s.Frame())->setCurrentIndex(1);
         QTest::qWait(100);
         save(&s.Frame(), QStringLiteral("main-month-2003.png"));
 
@@ -154,8 +154,8 @@ private slots:
                     s.Frame().OnCommand(view);
                     save(name);
                 }
-                s.Frame().Caption()->FindEdit()->setText(QStringLiteral("budget"));
-                s.Frame().Caption()->GoButton()->click();
+                Caption(s.Frame())->FindEdit()->setText(QStringLiteral("budget"));
+                Caption(s.Frame())->GoButton()->click();
                 save("search");
                 s.Frame().ShowMeetingDetail(s.Store().Meetings().begin()->first);
                 save("detail");
@@ -192,12 +192,12 @@ private slots:
             s.AddMeeting(title);
         QVERIFY(s.Start());
         s.Frame().OnCommand(cmd::Month);
-        s.Frame().Caption()->FindEdit()->setText(QStringLiteral("budget"));
+        Caption(s.Frame())->FindEdit()->setText(QStringLiteral("budget"));
         for (Look look : {Look::Style2003, Look::StyleXP}) {
             const int n = static_cast<int>(look);
             s.Frame().OnCommand(look == Look::Style2003 ? cmd::Style2003 : cmd::StyleXP);
-            s.Frame().Caption()->GoButton()->click();
-            QVERIFY(s.Frame().SearchBar()->grab().save(
+            Caption(s.Frame())->GoButton()->click();
+            QVERIFY(SearchBar(s.Frame())->grab().save(
                 folder + QStringLiteral("/search-results-%1.png").arg(n)));
             QVERIFY(s.Frame().grab().save(folder + QStringLiteral("/search-frame-%1.png").arg(n)));
             auto came = std::make_shared<bool>(false);
@@ -214,7 +214,7 @@ private slots:
                                          QStringLiteral("/advance-search-range-%1.png").arg(n)));
                 dlg->findChild<QPushButton*>(QStringLiteral("cancelButton"))->click();
             });
-            s.Frame().Caption()->AdvancedSearchButton()->click();
+            Caption(s.Frame())->AdvancedSearchButton()->click();
             QVERIFY(*came);
         }
     }
@@ -233,8 +233,8 @@ private slots:
         settings::Open()->setValue("Value/Item", QString::fromStdString(key));
         QVERIFY(s.Start());
         s.Frame().resize(1280, 860);
-        s.Frame().Caption()->FindEdit()->setText(QStringLiteral("meeting"));
-        s.Frame().Caption()->GoButton()->click();
+        Caption(s.Frame())->FindEdit()->setText(QStringLiteral("meeting"));
+        Caption(s.Frame())->GoButton()->click();
         s.Frame().activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&s.Frame()));
 
@@ -274,7 +274,7 @@ private slots:
                     s.Frame().ShowMeetingDetail(key);
                 else
                     s.Frame().OnCommand(command);
-                s.Frame().Navigation()->Button(QStringLiteral("Month"))->setFocus();
+                Navigation(s.Frame())->Button(QStringLiteral("Month"))->setFocus();
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
                 save(QApplication::focusWidget());
             }

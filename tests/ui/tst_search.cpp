@@ -58,7 +58,7 @@ QStringList Rows(SearchResultList* list)
 
 void Find(StartedApp& s, const QString& text)
 {
-    s.Frame().Caption()->FindEdit()->setText(text);
+    Caption(s.Frame())->FindEdit()->setText(text);
 }
 
 // Answers the next Advance Search dialog: the handler sets its controls, then Search or
@@ -169,13 +169,13 @@ private slots:
         Corpus c(s);
         s.Frame().OnCommand(view);
         Find(s, text);
-        s.Frame().Caption()->GoButton()->click();
-        QCOMPARE(Rows(s.Frame().SearchResults()), rows);
+        Caption(s.Frame())->GoButton()->click();
+        QCOMPARE(Rows(ResultList(s.Frame())), rows);
         QVERIFY(!QApplication::overrideCursor());
         // Enter in the find box runs the same search.
-        s.Frame().SearchResults()->ClearResults();
-        QTest::keyClick(s.Frame().Caption()->FindEdit(), Qt::Key_Return);
-        QCOMPARE(Rows(s.Frame().SearchResults()), rows);
+        ResultList(s.Frame())->ClearResults();
+        QTest::keyClick(Caption(s.Frame())->FindEdit(), Qt::Key_Return);
+        QCOMPARE(Rows(ResultList(s.Frame())), rows);
     }
 
     void scopeIsNamedInTheLocalesWords_data()
@@ -227,8 +227,8 @@ private slots:
         Corpus c(s);
         s.Frame().OnCommand(cmd::DayList);
         Find(s, "lines");
-        s.Frame().Caption()->GoButton()->click();
-        SearchResultList* list = s.Frame().SearchResults();
+        Caption(s.Frame())->GoButton()->click();
+        SearchResultList* list = ResultList(s.Frame());
         QCOMPARE(Rows(list), (QStringList{"Searching For the Text lines",
                                           "Budget review budget (1 Occurrences)",
                                           "1 Occurrence(s) Found in Agenda"}));
@@ -251,8 +251,8 @@ private slots:
         Corpus c(s);
         s.Frame().ShowMeetingDetail(c.sync);
         Find(s, "budget");
-        s.Frame().Caption()->GoButton()->click();
-        QCOMPARE(Rows(s.Frame().SearchResults()),
+        Caption(s.Frame())->GoButton()->click();
+        QCOMPARE(Rows(ResultList(s.Frame())),
                  (QStringList{"Searching For the Text budget", "Team sync (1 Occurrences)",
                               "1 Occurrence(s) found in the Venue"}));
     }
@@ -263,13 +263,13 @@ private slots:
         QVERIFY(s.Start());
         Corpus c(s);
         Find(s, "budget");
-        s.Frame().Caption()->GoButton()->click();
-        QVERIFY(s.Frame().SearchResults()->count() > 0);
+        Caption(s.Frame())->GoButton()->click();
+        QVERIFY(ResultList(s.Frame())->count() > 0);
         Find(s, "");
-        QVERIFY(!OpensModal([&] { s.Frame().Caption()->AdvancedSearchButton()->click(); }));
-        QVERIFY(s.Frame().SearchResults()->count() > 0); // Adv Search left the list alone
-        s.Frame().Caption()->GoButton()->click();
-        QCOMPARE(s.Frame().SearchResults()->count(), 0);
+        QVERIFY(!OpensModal([&] { Caption(s.Frame())->AdvancedSearchButton()->click(); }));
+        QVERIFY(ResultList(s.Frame())->count() > 0); // Adv Search left the list alone
+        Caption(s.Frame())->GoButton()->click();
+        QCOMPARE(ResultList(s.Frame())->count(), 0);
     }
 
     void advancedSearchWithRangeAndSomeSections()
@@ -295,13 +295,13 @@ private slots:
                     ->setText(QStringLiteral("Budget"));
             },
             true);
-        s.Frame().Caption()->AdvancedSearchButton()->click();
+        Caption(s.Frame())->AdvancedSearchButton()->click();
         QVERIFY(*came);
         // 6 March to 30 April: the venue match of the 6th is not searched, the April agenda is.
-        QCOMPARE(Rows(s.Frame().SearchResults()),
+        QCOMPARE(Rows(ResultList(s.Frame())),
                  (QStringList{"Searching For the Text Budget", "Budget planning (1 Occurrences)",
                               "1 Occurrence(s) Found in Agenda"}));
-        QCOMPARE(s.Frame().Caption()->FindText(), QStringLiteral("Budget"));
+        QCOMPARE(Caption(s.Frame())->FindText(), QStringLiteral("Budget"));
 
         const SearchOptions stored = SearchOptions::FromProfileString(
             StoredValue("Structure/Adv.Search").toString().toStdString(), kStartTime);
@@ -324,7 +324,7 @@ private slots:
                 QVERIFY(!dlg->findChild<QDateEdit*>(QStringLiteral("toDate"))->isHidden());
             },
             false);
-        s.Frame().Caption()->AdvancedSearchButton()->click();
+        Caption(s.Frame())->AdvancedSearchButton()->click();
         QVERIFY(*again);
     }
 
@@ -337,19 +337,19 @@ private slots:
         Find(s, "budget");
         auto came =
             AnswerNextSearchDlg([](AdvanceSearchDlg* dlg) { TickOnly(dlg, {"details"}); }, true);
-        s.Frame().Caption()->AdvancedSearchButton()->click();
+        Caption(s.Frame())->AdvancedSearchButton()->click();
         QVERIFY(*came);
         QCOMPARE(
-            Rows(s.Frame().SearchResults()),
+            Rows(ResultList(s.Frame())),
             (QStringList{"Searching For the Text budget", "Budget review budget (2 Occurrences)",
                          "2 Occurrence(s) found in the Title", "Team sync (1 Occurrences)",
                          "1 Occurrence(s) found in the Venue"}));
 
         // No section ticked: nothing can be found.
         auto none = AnswerNextSearchDlg([](AdvanceSearchDlg* dlg) { TickOnly(dlg, {}); }, true);
-        s.Frame().Caption()->AdvancedSearchButton()->click();
+        Caption(s.Frame())->AdvancedSearchButton()->click();
         QVERIFY(*none);
-        QCOMPARE(Rows(s.Frame().SearchResults()),
+        QCOMPARE(Rows(ResultList(s.Frame())),
                  (QStringList{"Searching For the Text budget", "No Result Found"}));
     }
 
@@ -359,8 +359,8 @@ private slots:
         QVERIFY(s.Start());
         Corpus c(s);
         Find(s, "budget");
-        s.Frame().Caption()->GoButton()->click();
-        const QStringList before = Rows(s.Frame().SearchResults());
+        Caption(s.Frame())->GoButton()->click();
+        const QStringList before = Rows(ResultList(s.Frame()));
         const SearchOptions options = s.app->SearchOptions();
         auto came = AnswerNextSearchDlg(
             [](AdvanceSearchDlg* dlg) {
@@ -370,10 +370,10 @@ private slots:
                     ->setText(QStringLiteral("other"));
             },
             false);
-        s.Frame().Caption()->AdvancedSearchButton()->click();
+        Caption(s.Frame())->AdvancedSearchButton()->click();
         QVERIFY(*came);
-        QCOMPARE(Rows(s.Frame().SearchResults()), before);
-        QCOMPARE(s.Frame().Caption()->FindText(), QStringLiteral("budget"));
+        QCOMPARE(Rows(ResultList(s.Frame())), before);
+        QCOMPARE(Caption(s.Frame())->FindText(), QStringLiteral("budget"));
         QVERIFY(s.app->SearchOptions() == options);
         QVERIFY(!StoredValue("Structure/Adv.Search").isValid());
     }
@@ -384,8 +384,8 @@ private slots:
         QVERIFY(s.Start());
         Corpus c(s);
         Find(s, "budget");
-        s.Frame().Caption()->GoButton()->click();
-        SearchResultList* list = s.Frame().SearchResults();
+        Caption(s.Frame())->GoButton()->click();
+        SearchResultList* list = ResultList(s.Frame());
         const QRect header = list->visualItemRect(list->item(0));
         QVERIFY(!OpensModal(
             [&] { QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, header.center()); }));
@@ -416,11 +416,11 @@ private slots:
         Corpus c(s);
         s.Frame().OnCommand(cmd::Week);
         Find(s, text);
-        s.Frame().Caption()->GoButton()->click();
-        DoubleClickRow(s.Frame().SearchResults(), row);
+        Caption(s.Frame())->GoButton()->click();
+        DoubleClickRow(ResultList(s.Frame()), row);
         if (opens) {
             QCOMPARE(s.Page().Mode(), ViewMode::Detail);
-            QCOMPARE(s.Frame().Detail()->ShownKey(), c.sync);
+            QCOMPARE(Detail(s.Frame())->ShownKey(), c.sync);
         } else {
             QCOMPARE(s.Page().Mode(), ViewMode::Week);
         }

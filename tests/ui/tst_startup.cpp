@@ -160,7 +160,7 @@ private slots:
         QCOMPARE(StoredValue("Directory/Path").toString(), s.work.path());
         QCOMPARE(StoredValue("Size/First").toInt(), 20);
         QVERIFY(s.Store().Contains(key));
-        QCOMPARE(s.Frame().QuickViewList().rowCount(), 1);
+        QCOMPARE(QuickViewList(s.Frame()).rowCount(), 1);
         QVERIFY(!QFileInfo::exists(other.path() + QStringLiteral("/Meeting Files")));
     }
 
@@ -182,7 +182,7 @@ private slots:
         QCOMPARE(StoredValue("Size/Second").toInt(), 85);
         QCOMPARE(StoredValue("Value/Item").toString(), QString());
         QVERIFY(!s.Store().Contains(key));
-        QCOMPARE(s.Frame().QuickViewList().rowCount(), 0);
+        QCOMPARE(QuickViewList(s.Frame()).rowCount(), 0);
     }
 
     void preferenceSameParentChangesNothing()
@@ -272,8 +272,8 @@ private slots:
         Application next(s.clock);
         QVERIFY(next.InitInstance());
         next.Frame()->WaitForStore();
-        QCOMPARE(next.Frame()->QuickViewList().rowCount(), 2);
-        QCOMPARE(next.Frame()->QuickViewList().Record(a).title, std::string("A"));
+        QCOMPARE(QuickViewList(*next.Frame()).rowCount(), 2);
+        QCOMPARE(QuickViewList(*next.Frame()).Record(a).title, std::string("A"));
     }
 
     void everySettingsWriteIsChecked_data()
@@ -356,8 +356,8 @@ private slots:
         s.Frame().setGeometry(place);
         s.Frame().OnCommand(cmd::Month);
         s.Frame().Picker()->setDate(QDate(2023, 11, 20));
-        s.Frame().resizeDocks({s.Frame().SearchBar()}, {180}, Qt::Vertical);
-        QTRY_COMPARE(s.Frame().SearchBar()->height(), 180);
+        s.Frame().resizeDocks({SearchBar(s.Frame())}, {180}, Qt::Vertical);
+        QTRY_COMPARE(SearchBar(s.Frame())->height(), 180);
         const QRect left = s.Frame().normalGeometry();
         s.Frame().close();
         s.app.reset();
@@ -367,7 +367,7 @@ private slots:
         MainFrame& frame = *next.Frame();
         QCOMPARE(frame.Page()->Mode(), ViewMode::Month);
         QCOMPARE(frame.Picker()->date(), QDate(2023, 11, 20));
-        QTRY_COMPARE(frame.SearchBar()->height(), 180);
+        QTRY_COMPARE(SearchBar(frame)->height(), 180);
         if (kept)
             QCOMPARE(frame.normalGeometry(), left);
         else // the place of a first start: the whole screen

@@ -119,12 +119,12 @@ private slots:
             frame->OnCommand(cmd::Month);
             app.Open();
         });
-        s.Frame().Caption()->FindEdit()->setText(QStringLiteral("Budget"));
-        s.Frame().Caption()->GoButton()->click();
+        Caption(s.Frame())->FindEdit()->setText(QStringLiteral("Budget"));
+        Caption(s.Frame())->GoButton()->click();
         QVERIFY(*waited);
         QCOMPARE(s.Page().Mode(), ViewMode::Day);
         QVERIFY(!s.Frame().Loading());
-        QVERIFY(s.Frame().SearchResults()->count() > 0);
+        QVERIFY(ResultList(s.Frame())->count() > 0);
         // Once nothing waits, the command runs.
         s.Frame().OnCommand(cmd::Month);
         QCOMPARE(s.Page().Mode(), ViewMode::Month);
@@ -177,8 +177,8 @@ private slots:
                 frame->close();
                 app.Open();
             });
-            s.Frame().Caption()->FindEdit()->setText(QStringLiteral("Budget"));
-            s.Frame().Caption()->GoButton()->click();
+            Caption(s.Frame())->FindEdit()->setText(QStringLiteral("Budget"));
+            Caption(s.Frame())->GoButton()->click();
             QVERIFY(!s.Frame().isVisible());
         } else {
             s.Frame().close();

@@ -233,8 +233,8 @@ std::vector<WindowCase> MakeWindowCases()
          }),
          QuickViewRowsAreTranslated},
         {"main window with search results", MainWindow([](StartedApp& s, const std::string&) {
-             s.Frame().Caption()->FindEdit()->setText(QStringLiteral("Board"));
-             QTest::keyClick(s.Frame().Caption()->FindEdit(), Qt::Key_Return);
+             Caption(s.Frame())->FindEdit()->setText(QStringLiteral("Board"));
+             QTest::keyClick(Caption(s.Frame())->FindEdit(), Qt::Key_Return);
          }),
          QuickViewRowsAreTranslated},
 
@@ -287,7 +287,7 @@ std::vector<WindowCase> MakeWindowCases()
     for (int folder = 1; folder < 4; ++folder)
         cases.push_back({std::string("main window, navigation folder ") + folders[folder],
                          MainWindow([folder](StartedApp& s, const std::string&) {
-                             s.Frame().Navigation()->setCurrentIndex(folder);
+                             Navigation(s.Frame())->setCurrentIndex(folder);
                          }),
                          {}});
     for (int page = 0; page < 6; ++page) {
@@ -353,20 +353,20 @@ const std::vector<PopUpCase>& PopUpCases()
         {"exit from the quick view pane",
          [](CalendarWorld&) {
              WithMainWindow([](StartedApp& s, const std::string&) {
-                 s.Frame().QuickView()->ClickRow(QuickViewPane::RowExit);
+                 QuickView(s.Frame())->ClickRow(QuickViewPane::RowExit);
              });
          }},
         {"pop-up of a shortcut",
          [](CalendarWorld&) {
              WithMainWindow([](StartedApp& s, const std::string&) {
-                 QuickViewPane* pane = s.Frame().QuickView();
+                 QuickViewPane* pane = QuickView(s.Frame());
                  pane->RightClickRow(pane->FixedRowCount(), pane->mapToGlobal(QPoint(20, 20)));
              });
          }},
         {"remove a shortcut",
          [](CalendarWorld&) {
              WithMainWindow([](StartedApp& s, const std::string&) {
-                 QuickViewPane* pane = s.Frame().QuickView();
+                 QuickViewPane* pane = QuickView(s.Frame());
                  pane->setCurrentIndex(pane->model()->index(pane->FixedRowCount(), 0));
                  QTest::keyClick(pane, Qt::Key_Delete);
              });

@@ -179,7 +179,7 @@ private slots:
             Trigger(s, cmd::Undo);
             QVERIFY(FolderContents(s.work.path()) == original);
             QVERIFY(s.Store().Contains(key));
-            QVERIFY(s.Frame().QuickViewList().Contains(key)); // pinned again
+            QVERIFY(QuickViewList(s.Frame()).Contains(key)); // pinned again
             QCOMPARE(UndoMenu(s), QStringList({"&Undo (off)", "&Redo Delete 'R&&D budget'"}));
             // The day list of the picker's date shows it again.
             s.Frame().OnCommand(cmd::DayList);
@@ -188,7 +188,7 @@ private slots:
             Trigger(s, cmd::Redo);
             QVERIFY(FolderContents(s.work.path()).empty());
             QVERIFY(!s.Store().Contains(key));
-            QVERIFY(!s.Frame().QuickViewList().Contains(key));
+            QVERIFY(!QuickViewList(s.Frame()).Contains(key));
             QVERIFY(!DayList(s).Grid().count(qul::HalfHourSlotCode(10, 0)));
             QCOMPARE(UndoMenu(s), QStringList({"&Undo Delete 'R&&D budget'", "&Redo (off)"}));
         }

@@ -145,7 +145,6 @@ void MainFrame::CreatePanes()
     m_follower =
         std::make_unique<StoreFollower>(m_app, m_store, *m_quickView, Views(), *statusBar());
     m_follower->Start();
-    m_recorded = QSize(pane::kRecordedWidth, pane::kRecordedHeight);
     m_splitter = new QSplitter(Qt::Horizontal, central);
     m_splitter->setObjectName(QStringLiteral("panes"));
     m_splitter->setChildrenCollapsible(false);
@@ -557,7 +556,6 @@ void MainFrame::resizeEvent(QResizeEvent* event)
     if (!m_layoutReady)
         return;
     LayOutColumns();
-    m_recorded = size();
 }
 
 void MainFrame::showEvent(QShowEvent* event)

@@ -85,26 +85,15 @@ public:
     // choose one.
     bool RestoreWindow();
 
-    QuickViewModel& QuickViewList() const { return *m_quickView; }
     QUndoStack& UndoStack() const;
 
     // The date picker's full value: the date shown and the time of day it holds.
     qul::DateTime PickerValue() const override;
     void SetPickerValue(const qul::DateTime& value);
     QString PickerFormat() const;
-    int FirstSize() const { return m_first; }
-    int SecondSize() const { return m_second; }
-    QSize RecordedClientSize() const { return m_recorded; }
 
-    CaptionBar* Caption() const { return m_caption; }
-    NavigationBar* Navigation() const { return m_navigation; }
-    DetailView* Detail() const { return m_detail; }
-    QuickViewPane* QuickView() const { return m_quick; }
     CalendarPage* Page() const;
     QDateEdit* Picker() const { return m_picker; }
-    QSplitter* Splitter() const { return m_splitter; }
-    SearchResultBar* SearchBar() const { return m_searchBar; }
-    SearchResultList* SearchResults() const { return m_searchResults; }
     QToolBar* ToolBar() const { return m_toolBar; }
 
 protected:
@@ -154,7 +143,6 @@ private:
 
     int m_first;
     int m_second;
-    QSize m_recorded;
     bool m_layoutReady = false;
     bool m_saved = false;
 

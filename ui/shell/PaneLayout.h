@@ -10,7 +10,6 @@ constexpr int kDefaultSecond = 85; // right edge of the main pane, percent
 constexpr int kQuickViewWidth = 150;
 constexpr int kMinimumWidth = 50;
 constexpr int kRecordedWidth = 995; // client size recorded before the first resize
-constexpr int kRecordedHeight = 650;
 } // namespace pane
 
 // Column widths for a client width: first % and (second - first) % of it, then the fixed

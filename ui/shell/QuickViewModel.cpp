@@ -7,6 +7,7 @@
 QuickViewModel::QuickViewModel(const qul::MeetingStore& store, QObject* parent)
     : QAbstractListModel(parent), m_store(store)
 {
+    setObjectName(QStringLiteral("quickViewList"));
 }
 
 void QuickViewModel::Load()
