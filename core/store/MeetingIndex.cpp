@@ -2,6 +2,7 @@
 #include "core/store/MeetingIndex.h"
 
 #include "core/store/FileIo.h"
+#include "core/store/FileStamp.h"
 #include "core/store/FolderWatch.h"
 #include "core/store/IndexRowWriter.h"
 #include "core/store/MeetingFiles.h"
@@ -45,7 +46,13 @@ int64_t NowNs()
 {
     timespec ts{};
     ::clock_gettime(CLOCK_REALTIME, &ts);
-    return int64_t(ts.tv_sec) * 1'000'000'000 + ts.tv_nsec;
+    return TimeNs(ts);
+}
+
+IndexStamp StampOfStat(const struct stat& st)
+{
+    return IndexStamp{int64_t(st.st_size), int64_t(st.st_ino), TimeNs(st.st_mtim),
+                      TimeNs(st.st_ctim)};
 }
 
 std::optional<IndexStamp> StatAt(int dirFd, const char* name)
@@ -53,8 +60,7 @@ std::optional<IndexStamp> StatAt(int dirFd, const char* name)
     struct stat st {};
     if (::fstatat(dirFd, name, &st, 0) != 0 || !S_ISREG(st.st_mode))
         return std::nullopt;
-    return IndexStamp{int64_t(st.st_size), int64_t(st.st_ino),
-                      int64_t(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec};
+    return StampOfStat(st);
 }
 
 // Every change of a meeting file is counted, whoever made it: a store tells by the count
@@ -151,14 +157,16 @@ void MeetingIndex::CreateSchema()
     SqliteTransaction t(*m_db);
     // The bytes apart from the stamps, so that a check and a range read few pages.
     m_db->Exec("CREATE TABLE meetings(name TEXT PRIMARY KEY, size INTEGER NOT NULL, "
-               "inode INTEGER NOT NULL, mtime INTEGER NOT NULL, racy INTEGER NOT NULL, "
+               "inode INTEGER NOT NULL, mtime INTEGER NOT NULL, ctime INTEGER NOT NULL, "
+               "racy INTEGER NOT NULL, "
                "large INTEGER NOT NULL, record INTEGER, start INTEGER, named INTEGER NOT NULL) "
                "WITHOUT ROWID;"
                "CREATE TABLE records(id INTEGER PRIMARY KEY, bytes BLOB);"
                "CREATE INDEX meetings_misnamed ON meetings(named) WHERE named = 0 AND large = 0;"
                "CREATE TABLE items(id INTEGER PRIMARY KEY AUTOINCREMENT, "
                "name TEXT NOT NULL, size INTEGER NOT NULL, inode INTEGER NOT NULL, "
-               "mtime INTEGER NOT NULL, racy INTEGER NOT NULL, large INTEGER NOT NULL, "
+               "mtime INTEGER NOT NULL, ctime INTEGER NOT NULL, racy INTEGER NOT NULL, "
+               "large INTEGER NOT NULL, "
                "hash INTEGER NOT NULL, namehash INTEGER NOT NULL);"
                "CREATE INDEX items_by_name ON items(namehash);"
                "CREATE INDEX items_too_large ON items(large) WHERE large = 1;"
@@ -167,7 +175,8 @@ void MeetingIndex::CreateSchema()
                "CREATE TABLE counts(orphans INTEGER NOT NULL, changes INTEGER NOT NULL);"
                "INSERT INTO counts(orphans, changes) VALUES(0, 0);"
                "CREATE TABLE folder(which INTEGER PRIMARY KEY, size INTEGER NOT NULL, "
-               "inode INTEGER NOT NULL, mtime INTEGER NOT NULL, racy INTEGER NOT NULL);");
+               "inode INTEGER NOT NULL, mtime INTEGER NOT NULL, ctime INTEGER NOT NULL, "
+               "racy INTEGER NOT NULL);");
     m_db->Exec("PRAGMA user_version = " + std::to_string(kVersion));
     t.Commit();
 }
@@ -252,11 +261,15 @@ bool MeetingIndex::UpdateAll(IndexedFiles which, const std::atomic<bool>* stop)
                                               : "SELECT count(*) FROM items");
         if (count.Step())
             rows.reserve(size_t(count.Int(0)));
-        SqliteStatement s(*m_db, meetings ? "SELECT name, size, inode, mtime, racy FROM meetings"
-                                          : "SELECT name, size, inode, mtime, racy FROM items");
+        SqliteStatement s(*m_db, meetings
+                                     ? "SELECT name, size, inode, mtime, ctime, racy FROM meetings"
+                                     : "SELECT name, size, inode, mtime, ctime, racy FROM items");
         while (s.Step())
-            rows.push_back(
-                {std::string(s.Text(0)), {s.Int(1), s.Int(2), s.Int(3)}, s.Int(4) != 0, false, {}});
+            rows.push_back({std::string(s.Text(0)),
+                            {s.Int(1), s.Int(2), s.Int(3), s.Int(4)},
+                            s.Int(5) != 0,
+                            false,
+                            {}});
     }
     if (!meetings && !rows.empty()) {
         // Entries left behind make every query read more; once they are many, the text
@@ -283,16 +296,16 @@ bool MeetingIndex::UpdateAll(IndexedFiles which, const std::atomic<bool>* stop)
         struct stat st {};
         if (::stat(m_folder.c_str(), &st) != 0)
             return std::nullopt;
-        return IndexStamp{int64_t(st.st_size), int64_t(st.st_ino),
-                          int64_t(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec};
+        return StampOfStat(st);
     }();
     bool namesKnown = false;
     bool folderSame = false;
     if (folderNow) {
-        SqliteStatement s(*m_db, "SELECT size, inode, mtime, racy FROM folder WHERE which = ?1");
+        SqliteStatement s(*m_db,
+                          "SELECT size, inode, mtime, ctime, racy FROM folder WHERE which = ?1");
         s.Bind(1, meetings ? 0 : 1);
-        folderSame = s.Step() && IndexStamp{s.Int(0), s.Int(1), s.Int(2)} == *folderNow;
-        namesKnown = folderSame && s.Int(3) == 0;
+        folderSame = s.Step() && IndexStamp{s.Int(0), s.Int(1), s.Int(2), s.Int(3)} == *folderNow;
+        namesKnown = folderSame && s.Int(4) == 0;
     }
 
     // What differs is gathered first, so that a check that finds nothing writes nothing.
@@ -375,10 +388,11 @@ bool MeetingIndex::UpdateAll(IndexedFiles which, const std::atomic<bool>* stop)
         note(name, writer.Remove(name));
     CountChange(*m_db, which, changed);
     if (folderNow) {
-        SqliteStatement s(*m_db, "INSERT OR REPLACE INTO folder(which, size, inode, mtime, racy) "
-                                 "VALUES(?1, ?2, ?3, ?4, ?5)");
+        SqliteStatement s(*m_db, "INSERT OR REPLACE INTO folder(which, size, inode, mtime, "
+                                 "ctime, racy) VALUES(?1, ?2, ?3, ?4, ?5, ?6)");
         s.Bind(1, meetings ? 0 : 1).Bind(2, folderNow->size).Bind(3, folderNow->inode);
-        s.Bind(4, folderNow->mtime).Bind(5, folderNow->mtime + kRacyNs >= now ? 1 : 0).Run();
+        s.Bind(4, folderNow->mtime).Bind(5, folderNow->ctime);
+        s.Bind(6, folderNow->RacyAt(now) ? 1 : 0).Run();
     }
     t->Commit();
     return changed;

@@ -30,13 +30,13 @@ using IndexError = DatabaseError;
 enum class IndexedFiles { Meetings, Items };
 
 // A cache of a working folder beside it, never instead of it: the bytes of every meeting file
-// and the folded text of every item file, each with the name, size, inode and modification
-// time it had when read. The files stay the truth: Update() compares the folder with the
+// and the folded text of every item file, each with the name, size, inode, modification time
+// and change time it had when read. The files stay the truth: Update() compares the folder with the
 // stamps and reads again what differs. Used by one thread at a time.
 class MeetingIndex {
 public:
     // Bumped whenever what is stored changes; a database of another version is started over.
-    static constexpr int kVersion = 4;
+    static constexpr int kVersion = 5;
 
     // Opens the database, starting it over when it is unreadable or of another version.
     // Throws IndexError when it cannot be opened or created.

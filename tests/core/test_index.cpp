@@ -9,6 +9,7 @@
 #include <atomic>
 #include <fcntl.h>
 #include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
 #include <random>
 #include <sqlite3.h>
@@ -120,6 +121,24 @@ private:
     std::mt19937 m_rng;
 };
 
+// Other letters in place of the letters of the file, its size and modification time kept, as
+// a restore or `cp` over it followed by `touch -r` leaves it.
+void RewriteKeepingSizeAndTime(const std::string& path, World& world)
+{
+    const auto bytes = ReadFileBytes(path, kRecordFileLimit);
+    if (!bytes)
+        return;
+    Bytes changed = *bytes;
+    for (std::byte& b : changed) {
+        const char c = char(b);
+        if (c >= 'a' && c <= 'z')
+            b = std::byte('a' + world.Pick(0, 25));
+        else if (c >= 'A' && c <= 'Z')
+            b = std::byte('A' + world.Pick(0, 25));
+    }
+    test::WriteInPlaceKeepingTimes(path, changed);
+}
+
 class IndexTest : public ::testing::Test {
 protected:
     test::TempDir dir;
@@ -149,6 +168,12 @@ protected:
         }
         sqlite3_close(db);
         return n;
+    }
+    // No row is read again for being read close to its file's last change.
+    void AgeIndex() const
+    {
+        SqliteDatabase db(indexPath);
+        db.Exec("UPDATE meetings SET racy = 0; UPDATE items SET racy = 0");
     }
     // Records whose meeting row is gone, or rows whose record is: none, however files changed.
     int64_t RecordsOutOfStep() const
@@ -242,10 +267,16 @@ TEST_F(IndexTest, AnswersAsTheScanAfterChangesByTheProgramAndBehindItsBack)
                     live->DeleteMeeting(key);
                 }
             }
-            // Behind its back: added, rewritten in place, truncated, deleted.
+            // Behind its back: added, rewritten in place (keeping the size and modification
+            // time now and then), truncated, deleted.
             std::vector<std::string> files = FilesOfFolder();
             for (int i = world.Pick(0, 6); i > 0; --i) {
-                const int what = world.Pick(0, 4);
+                const int what = world.Pick(0, 5);
+                if (what == 5 && !files.empty()) {
+                    RewriteKeepingSizeAndTime(files[size_t(world.Pick(0, int(files.size()) - 1))],
+                                              world);
+                    continue;
+                }
                 if (what == 4 && !files.empty()) {
                     // Another file holding a meeting's key: the later name wins.
                     const std::string path = files[size_t(world.Pick(0, int(files.size()) - 1))];
@@ -261,7 +292,7 @@ TEST_F(IndexTest, AnswersAsTheScanAfterChangesByTheProgramAndBehindItsBack)
                     test::WriteBytes(FilePath(dir.Path(), kMeetingFile, name), EncodeMeeting(m));
                     continue;
                 }
-                if (what == 0 || what == 4 || files.empty()) {
+                if (what == 0 || what >= 4 || files.empty()) {
                     Meeting m = world.RandomMeeting();
                     m.key = "9" + std::to_string(seed) + std::to_string(round) + std::to_string(i);
                     test::WriteBytes(FilePath(dir.Path(), kMeetingFile, m.key), EncodeMeeting(m));
@@ -287,11 +318,13 @@ TEST_F(IndexTest, AnswersAsTheScanAfterChangesByTheProgramAndBehindItsBack)
                             if (path.ends_with(kAllFileKinds[k].extension))
                                 bytes = world.RandomItemFile(k);
                     }
-                    test::WriteInPlace(path, bytes);
+                    test::ChangeAfterATick(path, [&] { test::WriteInPlace(path, bytes); });
                 } else if (what == 2) {
                     struct stat st {};
                     if (::stat(path.c_str(), &st) == 0) {
-                        ASSERT_EQ(::truncate(path.c_str(), world.Pick(0, int(st.st_size))), 0);
+                        test::ChangeAfterATick(path, [&] {
+                            ASSERT_EQ(::truncate(path.c_str(), world.Pick(0, int(st.st_size))), 0);
+                        });
                     }
                 } else {
                     ::unlink(path.c_str());
@@ -350,6 +383,10 @@ TEST_F(IndexTest, AnswersAsTheScanAfterChangesByTheProgramAndBehindItsBack)
                 ranged.LoadRange(from, until);
                 EXPECT_EQ(ranged.Meetings(), expected) << (indexed ? "indexed" : "scanned");
             }
+            // Now and then the index looks as if it read every file long after its last change,
+            // so that the stamps alone tell the changes of the next round.
+            if (world.Pick(0, 1))
+                AgeIndex();
         }
         for (const auto& entry : std::filesystem::directory_iterator(dir.Path()))
             std::filesystem::remove_all(entry.path());
