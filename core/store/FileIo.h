@@ -16,6 +16,7 @@ class Fd {
 public:
     explicit Fd(int fd) : m_fd(fd) {}
     ~Fd();
+    Fd(Fd&& other) noexcept : m_fd(other.Release()) {}
     Fd(const Fd&) = delete;
     Fd& operator=(const Fd&) = delete;
     int Get() const { return m_fd; }

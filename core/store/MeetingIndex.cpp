@@ -63,6 +63,60 @@ std::optional<IndexStamp> StatAt(int dirFd, const char* name)
     return StampOfStat(st);
 }
 
+// The folder that holds the index, made 0700 where missing (its parents too, as a cache home
+// is made) and opened without following a link. It holds the text of every meeting: it must
+// belong to this user and be writable by nobody else, or another user could read the index or
+// put a link where it goes.
+Fd OpenPrivateFolder(const std::string& path)
+{
+    for (size_t slash = path.find('/', 1);; slash = path.find('/', slash + 1)) {
+        const std::string part = path.substr(0, slash);
+        if (::mkdir(part.c_str(), 0700) != 0 && errno != EEXIST)
+            throw IndexError("cannot create the folder " + part + " (" + std::strerror(errno) +
+                             ")");
+        if (slash == std::string::npos)
+            break;
+    }
+    Fd fd(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (fd.Get() < 0) {
+        const int err = errno;
+        struct stat st {};
+        if (::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode))
+            throw IndexError("the folder " + path + " is a link");
+        throw IndexError("cannot open the folder " + path + " (" + std::strerror(err) + ")");
+    }
+    struct stat st {};
+    if (::fstat(fd.Get(), &st) != 0)
+        throw IndexError("cannot look at the folder " + path + " (" + std::strerror(errno) + ")");
+    if (st.st_uid != ::geteuid())
+        throw IndexError("the folder " + path + " belongs to another user");
+    if ((st.st_mode & (S_IWGRP | S_IWOTH)) != 0)
+        throw IndexError("the folder " + path + " can be written by other users");
+    return fd;
+}
+
+// The database and the files SQLite keeps beside it readable by this user alone: SQLite gives
+// the files it makes the mode of the database. A link in their place is refused.
+void MakePrivate(int folderFd, const std::string& name, bool create)
+{
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
+        const std::string file = name + suffix;
+        const int flags =
+            O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | (create && !*suffix ? O_CREAT : 0);
+        Fd fd(::openat(folderFd, file.c_str(), flags, 0600));
+        if (fd.Get() < 0) {
+            if (errno == ENOENT)
+                continue;
+            throw IndexError("cannot open " + file + " (" + std::strerror(errno) + ")");
+        }
+        struct stat st {};
+        if (::fstat(fd.Get(), &st) != 0 || !S_ISREG(st.st_mode))
+            throw IndexError(file + " is not a file");
+        if ((st.st_mode & 077) != 0 && ::fchmod(fd.Get(), st.st_mode & 0700) != 0)
+            throw IndexError("cannot make " + file + " private (" + std::strerror(errno) + ")");
+    }
+}
+
 // Every change of a meeting file is counted, whoever made it: a store tells by the count
 // whether the index moved on since it read the records, even when another program brought
 // the index up to date.
@@ -121,10 +175,12 @@ void MeetingIndex::Close()
 void MeetingIndex::OpenOrStartOver()
 {
     const size_t slash = m_path.rfind('/');
-    if (slash != std::string::npos && slash > 0 && !MakeDirectories(m_path.substr(0, slash)))
-        throw IndexError("cannot create the folder of " + m_path);
+    const std::string folder = slash == std::string::npos ? "." : m_path.substr(0, slash);
+    const std::string name = m_path.substr(slash == std::string::npos ? 0 : slash + 1);
+    const Fd folderFd = OpenPrivateFolder(folder.empty() ? "/" : folder);
     for (int attempt = 0; attempt < 2; ++attempt) {
         try {
+            MakePrivate(folderFd.Get(), name, true);
             m_db.emplace(m_path);
             m_db->SetBusyTimeout(5000);
             m_db->Exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; "
@@ -147,7 +203,7 @@ void MeetingIndex::OpenOrStartOver()
                 throw;
             // A damaged or foreign index holds nothing the folder does not: start it over.
             for (const char* suffix : {"", "-wal", "-shm", "-journal"})
-                ::unlink((m_path + suffix).c_str());
+                ::unlinkat(folderFd.Get(), (name + suffix).c_str(), 0);
         }
     }
 }
@@ -455,10 +511,10 @@ std::string IndexPathFor(const std::string& folder)
     std::string base;
     if (const char* xdg = std::getenv("XDG_CACHE_HOME"); xdg && *xdg == '/')
         base = xdg;
-    else if (const char* home = std::getenv("HOME"); home && *home)
+    else if (const char* home = std::getenv("HOME"); home && *home == '/')
         base = std::string(home) + "/.cache";
     else
-        base = "/tmp";
+        return {}; // never a folder other users share
     std::string canonical = folder;
     if (char* real = ::realpath(folder.c_str(), nullptr)) {
         canonical = real;

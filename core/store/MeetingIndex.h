@@ -39,7 +39,8 @@ public:
     static constexpr int kVersion = 5;
 
     // Opens the database, starting it over when it is unreadable or of another version.
-    // Throws IndexError when it cannot be opened or created.
+    // Throws IndexError when it cannot be opened or created, or when its folder is a link,
+    // belongs to another user or can be written by others. Its files are made 0600.
     MeetingIndex(std::string databasePath, std::string folder);
     ~MeetingIndex();
     MeetingIndex(const MeetingIndex&) = delete;
@@ -98,7 +99,8 @@ private:
 };
 
 // The index file of a working folder: $XDG_CACHE_HOME/quillory (default ~/.cache/quillory),
-// named after a hash of the folder's canonical path.
+// named after a hash of the folder's canonical path. Empty, for no index, when neither
+// variable names a folder.
 std::string IndexPathFor(const std::string& folder);
 
 // Whether a pattern is long enough for the index to narrow a search (three code points).

@@ -7,10 +7,14 @@
 #include "tests/support/TestSupport.h"
 
 #include <atomic>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
+#include <optional>
 #include <random>
 #include <sqlite3.h>
 #include <sys/stat.h>
@@ -554,6 +558,136 @@ TEST_F(IndexTest, DamagedOrUnwritableIndexNeverStopsTheStore)
         store.LoadAll();
         EXPECT_TRUE(store.Notices().TakeIndexNotice().empty()) << "told once";
     }
+}
+
+mode_t ModeOf(const std::string& path)
+{
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) == 0 ? st.st_mode & 07777 : 0;
+}
+
+// The index holds the text of every meeting: it is kept only in a folder of this user's that
+// nobody else can write, never through a link, and readable by this user alone. Otherwise the
+// folder is read, said once.
+TEST_F(IndexTest, KeptOnlyInAPrivateFolderOfTheUsersOwn)
+{
+    struct Case {
+        const char* name;
+        // Prepares the folder the index goes in; false when this user cannot.
+        std::function<bool(const std::string& folder)> prepare;
+        bool indexKept;
+    };
+    const Case cases[] = {
+        {"made by the index", [](const std::string&) { return true; }, true},
+        {"ours, others may read it",
+         [](const std::string& f) { return ::mkdir(f.c_str(), 0755) == 0; }, true},
+        {"ours, holding an index all may read",
+         [](const std::string& f) {
+             MakeDirectories(f);
+             test::WriteBytes(f + "/index.sqlite", test::ToBytes(std::string(5000, 'x')));
+             test::WriteBytes(f + "/index.sqlite-wal", test::ToBytes(""));
+             return ::chmod((f + "/index.sqlite").c_str(), 0644) == 0 &&
+                    ::chmod((f + "/index.sqlite-wal").c_str(), 0644) == 0;
+         },
+         true},
+        {"a link to a folder of ours",
+         [](const std::string& f) {
+             return ::mkdir((f + ".real").c_str(), 0700) == 0 &&
+                    ::symlink((f + ".real").c_str(), f.c_str()) == 0;
+         },
+         false},
+        {"group-writable",
+         [](const std::string& f) {
+             return ::mkdir(f.c_str(), 0700) == 0 && ::chmod(f.c_str(), 0770) == 0;
+         },
+         false},
+        {"world-writable like a shared temporary folder",
+         [](const std::string& f) {
+             return ::mkdir(f.c_str(), 0700) == 0 && ::chmod(f.c_str(), 01777) == 0;
+         },
+         false},
+        {"another user's",
+         [](const std::string& f) {
+             return ::mkdir(f.c_str(), 0700) == 0 && ::chown(f.c_str(), 4242, 4242) == 0;
+         },
+         false},
+    };
+    MeetingStore writer(dir.Path(), clock);
+    const std::string key = writer.CreateMeeting(Titled("Plan"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::TempDir base;
+        const std::string folder = base.File("cache/quillory");
+        ASSERT_TRUE(MakeDirectories(base.File("cache")));
+        if (!c.prepare(folder)) {
+            ADD_FAILURE() << "cannot prepare the folder: " << std::strerror(errno);
+            continue;
+        }
+        const std::string index = folder + "/index.sqlite";
+        MeetingStore store(dir.Path(), clock);
+        store.UseIndex(index);
+        store.LoadAll();
+        EXPECT_TRUE(store.Contains(key));
+        EXPECT_EQ(store.HasIndex(), c.indexKept);
+        EXPECT_EQ(store.Notices().TakeIndexNotice().empty(), c.indexKept);
+        if (c.indexKept) {
+            if (std::string(c.name) == "made by the index") {
+                EXPECT_EQ(ModeOf(folder), mode_t{0700});
+            }
+            for (const char* suffix : {"", "-wal", "-shm"}) {
+                if (PathExists(index + suffix)) {
+                    EXPECT_EQ(ModeOf(index + suffix), mode_t{0600}) << suffix;
+                }
+            }
+        } else {
+            EXPECT_FALSE(PathExists(index));
+            EXPECT_FALSE(PathExists(folder + ".real/index.sqlite"));
+            store.LoadAll();
+            EXPECT_TRUE(store.Notices().TakeIndexNotice().empty()) << "told once";
+        }
+    }
+}
+
+// Without a cache folder of the user's there is no index: never one in a folder others share.
+TEST(IndexPath, OnlyUnderTheUsersCacheFolder)
+{
+    struct Case {
+        const char* xdgCacheHome; // nullptr: unset
+        const char* home;
+        std::string expectedFolder; // empty: no index
+    };
+    const Case cases[] = {
+        {"/c", "/h", "/c/quillory/"},
+        {nullptr, "/h", "/h/.cache/quillory/"},
+        {"relative", "/h", "/h/.cache/quillory/"},
+        {"relative", nullptr, ""},
+        {nullptr, nullptr, ""},
+        {"", "", ""},
+    };
+    const auto saved = [](const char* name) -> std::optional<std::string> {
+        const char* value = std::getenv(name);
+        return value ? std::optional<std::string>(value) : std::nullopt;
+    };
+    const auto put = [](const char* name, const char* value) {
+        if (value)
+            ::setenv(name, value, 1);
+        else
+            ::unsetenv(name);
+    };
+    const std::optional<std::string> xdg = saved("XDG_CACHE_HOME"), home = saved("HOME");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.xdgCacheHome ? c.xdgCacheHome : "unset") + ", " +
+                     (c.home ? c.home : "unset"));
+        put("XDG_CACHE_HOME", c.xdgCacheHome);
+        put("HOME", c.home);
+        const std::string path = IndexPathFor("/work/meetings");
+        if (c.expectedFolder.empty())
+            EXPECT_EQ(path, "");
+        else
+            EXPECT_TRUE(path.starts_with(c.expectedFolder) && path.ends_with(".sqlite")) << path;
+    }
+    put("XDG_CACHE_HOME", xdg ? xdg->c_str() : nullptr);
+    put("HOME", home ? home->c_str() : nullptr);
 }
 
 // The watch names what changed, in place or by rename, once each; a folder taken away loses
