@@ -745,7 +745,7 @@ std::optional<std::pair<DateTime, DateTime>> GridRange(const Invocation& inv)
     return std::nullopt;
 }
 
-// One line per file passed over; the command goes on with the others.
+// One line per file passed over or left behind; the command goes on with the others.
 void PrintNotices(MeetingStore& store, std::ostream& err)
 {
     if (const std::string why = store.Notices().TakeIndexNotice(); !why.empty())
@@ -754,6 +754,8 @@ void PrintNotices(MeetingStore& store, std::ostream& err)
     for (const std::string& path : store.Notices().TakeTooLarge())
         err << "quillory-cli: warning: skipped " << path << ": larger than "
             << (kRecordFileLimit >> 20) << " MB\n";
+    for (const std::string& path : store.Notices().TakeLeftBehind())
+        err << "quillory-cli: warning: cannot remove " << path << ", a copy a delete moved aside\n";
 }
 
 } // namespace

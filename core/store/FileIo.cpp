@@ -82,18 +82,26 @@ void RemoveScratch(const std::string& path)
     ::unlink(path.c_str());
 }
 
-// The rename is only durable once the folder's entry is on disk.
-void SyncFolderOf(const std::string& path)
+std::string FolderOf(const std::string& path)
 {
     const size_t slash = path.rfind('/');
-    const std::string dir =
-        slash == std::string::npos ? std::string(".") : path.substr(0, std::max<size_t>(slash, 1));
-    Fd fd(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (fd.Get() < 0)
-        return; // a folder that cannot be opened for reading cannot be flushed either
+    return slash == std::string::npos ? std::string(".")
+                                      : path.substr(0, std::max<size_t>(slash, 1));
+}
+
+// A rename is only durable once the folder's entry is on disk. The folder is opened before
+// anything is renamed: a folder that cannot be flushed stops the write while nothing changed,
+// rather than leaving a name that a crash may take back. -1, with errno set, when it cannot.
+int OpenFolderToFlush(const std::string& path)
+{
+    return ::open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+}
+
+// False, with errno set, when the folder's entries may not be on disk.
+bool FlushFolder(const Fd& folder)
+{
     // Some file systems cannot flush a folder (EINVAL); their renames are not held back.
-    if (::fsync(fd.Get()) != 0 && errno != EINVAL)
-        throw FileError(path, "Cannot flush the folder (" + ErrnoText(errno) + ")");
+    return ::fsync(folder.Get()) == 0 || errno == EINVAL;
 }
 } // namespace
 
@@ -101,6 +109,9 @@ void AtomicFileSink::WriteFile(const std::string& path, std::span<const std::byt
 {
     struct stat old;
     const bool replacing = ::stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode);
+    const Fd folder(OpenFolderToFlush(path));
+    if (folder.Get() < 0)
+        throw FileError(path, "Cannot create the file (" + ErrnoText(errno) + ")");
     std::string tmp;
     // A replacement starts private and gets the old mode once written.
     Fd fd(CreateTemporary(path, replacing ? 0600 : 0666, tmp));
@@ -130,7 +141,10 @@ void AtomicFileSink::WriteFile(const std::string& path, std::span<const std::byt
         fail(errno);
     if (::rename(tmp.c_str(), path.c_str()) != 0)
         fail(errno);
-    SyncFolderOf(path);
+    // The old file is gone already: the write is reported as failed all the same, since the
+    // new one may not survive a crash.
+    if (!FlushFolder(folder))
+        throw FileError(path, "Cannot flush the folder (" + ErrnoText(errno) + ")");
 }
 
 void AtomicFileSink::RemoveFile(const std::string& path)
@@ -140,27 +154,43 @@ void AtomicFileSink::RemoveFile(const std::string& path)
 }
 
 // Linking cannot replace the target; rename with RENAME_NOREPLACE does the same in one step
-// but is missing on some file systems, which then say EINVAL.
+// but is missing on some file systems, which then say EINVAL. A move that cannot be made
+// durable is taken back, so that a failure always means nothing moved.
 bool FileSink::MoveToNewName(const std::string& from, const std::string& to)
 {
+    const auto failure = [&](int err) {
+        return FileError(from, "Cannot rename the file to " + to + " (" + ErrnoText(err) + ")");
+    };
+    const Fd folder(OpenFolderToFlush(to));
+    if (folder.Get() < 0)
+        throw failure(errno);
+    const auto flushed = [&] {
+        if (FlushFolder(folder))
+            return true;
+        const int err = errno;
+        if (::renameat2(AT_FDCWD, to.c_str(), AT_FDCWD, from.c_str(), RENAME_NOREPLACE) != 0 &&
+            ::link(to.c_str(), from.c_str()) == 0)
+            ::unlink(to.c_str());
+        throw FileError(to, "Cannot flush the folder (" + ErrnoText(err) + ")");
+    };
     if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
-        return true;
+        return flushed();
     int err = errno;
     if (err == EINVAL || err == ENOSYS) {
         if (::link(from.c_str(), to.c_str()) == 0) {
             if (::unlink(from.c_str()) == 0)
-                return true;
+                return flushed();
             // Both names lead to the file now: the new one goes again (it did not exist before
             // the link), so that nothing moved; the failure told is the one that matters.
             err = errno;
             ::unlink(to.c_str());
-            throw FileError(from, "Cannot rename the file to " + to + " (" + ErrnoText(err) + ")");
+            throw failure(err);
         }
         err = errno;
     }
     if (err == EEXIST)
         return false;
-    throw FileError(from, "Cannot rename the file to " + to + " (" + ErrnoText(err) + ")");
+    throw failure(err);
 }
 
 bool FileSink::CreateFile(const std::string& path, std::span<const std::byte> data)

@@ -16,6 +16,7 @@ class Fd {
 public:
     explicit Fd(int fd) : m_fd(fd) {}
     ~Fd();
+    Fd(Fd&& other) noexcept : m_fd(other.Release()) {}
     Fd(const Fd&) = delete;
     Fd& operator=(const Fd&) = delete;
     int Get() const { return m_fd; }
@@ -35,7 +36,8 @@ public:
     // Throws FileError when the file cannot be removed (a missing file included).
     virtual void RemoveFile(const std::string& path) = 0;
     // Gives a file a name nobody holds yet, even when another program takes names in the same
-    // folder at the same time: false when `to` exists. Throws FileError for anything else.
+    // folder at the same time: false when `to` exists. Throws FileError for anything else,
+    // with nothing moved; the folder is flushed, so that the new name survives a crash.
     virtual bool MoveToNewName(const std::string& from, const std::string& to);
     // Writes a file that must not replace one: false when `path` exists (then nothing is
     // left behind). Written beside the target first, so readers never see a part of it.

@@ -20,7 +20,8 @@ FileStamp StampOf(const std::string& path, std::string name)
     stamp.exists = true;
     stamp.size = st.st_size;
     stamp.inode = st.st_ino;
-    stamp.modifiedNs = int64_t(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec;
+    stamp.modifiedNs = TimeNs(st.st_mtim);
+    stamp.changedNs = TimeNs(st.st_ctim);
     return stamp;
 }
 

@@ -59,6 +59,13 @@ int64_t NameHash(std::string_view name)
 {
     return int32_t(uint32_t(Fnv1a(name)));
 }
+
+// The name and stamp as the first five parameters of a row.
+void BindStamp(SqliteStatement& s, const std::string& name, const IndexStamp& stamp)
+{
+    s.Bind(1, name).Bind(2, stamp.size).Bind(3, stamp.inode).Bind(4, stamp.mtime);
+    s.Bind(5, stamp.ctime);
+}
 } // namespace
 
 uint64_t Fnv1a(std::string_view s)
@@ -74,11 +81,11 @@ uint64_t Fnv1a(std::string_view s)
 IndexRowWriter::IndexRowWriter(SqliteDatabase& db, IndexedFiles which)
     : m_meetings(which == IndexedFiles::Meetings),
       m_upsert(db, m_meetings ? "INSERT OR REPLACE INTO meetings(name, size, inode, mtime, "
-                                "racy, large, record, start, named) "
-                                "VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)"
-                              : "INSERT INTO items(name, size, inode, mtime, racy, large, "
-                                "hash, namehash) VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8) "
-                                "RETURNING id"),
+                                "ctime, racy, large, record, start, named) "
+                                "VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10)"
+                              : "INSERT INTO items(name, size, inode, mtime, ctime, racy, "
+                                "large, hash, namehash) "
+                                "VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9) RETURNING id"),
       m_removeRow(db, m_meetings ? "DELETE FROM meetings WHERE name = ?1 RETURNING large, record"
                                  : "DELETE FROM items WHERE namehash = ?2 AND name = ?1 "
                                    "RETURNING large"),
@@ -88,7 +95,7 @@ IndexRowWriter::IndexRowWriter(SqliteDatabase& db, IndexedFiles which)
                              "WHERE namehash = ?2 AND name = ?1"),
       m_restamp(db, m_meetings ? "SELECT 0"
                                : "UPDATE items SET size = ?2, inode = ?3, mtime = ?4, "
-                                 "racy = ?5 WHERE id = ?1"),
+                                 "ctime = ?5, racy = ?6 WHERE id = ?1"),
       m_addText(db, "INSERT INTO item_text(rowid, body) VALUES(?1, ?2)"),
       m_addRecord(db,
                   m_meetings ? "INSERT INTO records(bytes) VALUES(?1) RETURNING id" : "SELECT 0"),
@@ -104,7 +111,7 @@ bool IndexRowWriter::Take(const std::string& folder, const std::string& name,
     if (read == ReadResult::Missing)
         return Remove(name);
     const bool large = read == ReadResult::TooLarge;
-    const int racy = stamp.mtime + kRacyNs >= now ? 1 : 0;
+    const int racy = stamp.RacyAt(now) ? 1 : 0;
     if (m_meetings) {
         bool changed = true;
         std::optional<int64_t> record;
@@ -128,16 +135,16 @@ bool IndexRowWriter::Take(const std::string& folder, const std::string& name,
             record = m_addRecord.Int(0);
             m_addRecord.Reset();
         }
-        m_upsert.Bind(1, name).Bind(2, stamp.size).Bind(3, stamp.inode).Bind(4, stamp.mtime);
-        m_upsert.Bind(5, racy).Bind(6, large ? 1 : 0);
+        BindStamp(m_upsert, name, stamp);
+        m_upsert.Bind(6, racy).Bind(7, large ? 1 : 0);
         if (record) // else left unbound: NULL
-            m_upsert.Bind(7, *record);
+            m_upsert.Bind(8, *record);
         // The date picks the records of a range without reading the others; whether the
         // file holds the key of its name tells whether that is enough.
         const std::optional<Meeting> head = large ? std::nullopt : DecodeMeetingHead(m_buffer);
         if (head) // else left unbound: NULL
-            m_upsert.Bind(8, head->dateTime.SerialSeconds());
-        m_upsert.Bind(9, head && MeetingKeyOfName(name) == head->key ? 1 : 0);
+            m_upsert.Bind(9, head->dateTime.SerialSeconds());
+        m_upsert.Bind(10, head && MeetingKeyOfName(name) == head->key ? 1 : 0);
         m_upsert.Run();
         return changed;
     }
@@ -153,15 +160,15 @@ bool IndexRowWriter::Take(const std::string& folder, const std::string& name,
         m_old.Reset();
         if (same) {
             m_restamp.Bind(1, id).Bind(2, stamp.size).Bind(3, stamp.inode);
-            m_restamp.Bind(4, stamp.mtime).Bind(5, racy).Run();
+            m_restamp.Bind(4, stamp.mtime).Bind(5, stamp.ctime).Bind(6, racy).Run();
             return false;
         }
         Remove(name);
     } else {
         m_old.Reset();
     }
-    m_upsert.Bind(1, name).Bind(2, stamp.size).Bind(3, stamp.inode).Bind(4, stamp.mtime);
-    m_upsert.Bind(5, racy).Bind(6, large ? 1 : 0).Bind(7, hash).Bind(8, NameHash(name));
+    BindStamp(m_upsert, name, stamp);
+    m_upsert.Bind(6, racy).Bind(7, large ? 1 : 0).Bind(8, hash).Bind(9, NameHash(name));
     if (!m_upsert.Step())
         throw IndexError("no row written");
     const int64_t id = m_upsert.Int(0);

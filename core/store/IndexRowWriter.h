@@ -5,6 +5,7 @@
 #include "core/store/MeetingIndex.h"
 #include "core/store/SqliteDatabase.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -15,12 +16,17 @@ namespace qul {
 // long of being read may keep its stamp, so it is read again at the next check.
 inline constexpr int64_t kRacyNs = int64_t{2} * 1'000'000'000;
 
-// What tells the index that a file changed since it was read.
+// What tells the index that a file changed since it was read. The change time (ctime) moves on
+// every write and no user can set it back, so a rewrite in place that keeps the size and puts
+// the modification time back still shows.
 struct IndexStamp {
     int64_t size = 0;
     int64_t inode = 0;
     int64_t mtime = 0;
+    int64_t ctime = 0;
     bool operator==(const IndexStamp&) const = default;
+    // Read so soon after its last change that a change in the same tick keeps the stamp.
+    bool RacyAt(int64_t now) const { return std::max(mtime, ctime) + kRacyNs >= now; }
 };
 
 // The 64-bit FNV-1a hash: names and texts in the index, and the index file after its folder.

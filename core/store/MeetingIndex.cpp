@@ -2,6 +2,7 @@
 #include "core/store/MeetingIndex.h"
 
 #include "core/store/FileIo.h"
+#include "core/store/FileStamp.h"
 #include "core/store/FolderWatch.h"
 #include "core/store/IndexRowWriter.h"
 #include "core/store/MeetingFiles.h"
@@ -45,7 +46,13 @@ int64_t NowNs()
 {
     timespec ts{};
     ::clock_gettime(CLOCK_REALTIME, &ts);
-    return int64_t(ts.tv_sec) * 1'000'000'000 + ts.tv_nsec;
+    return TimeNs(ts);
+}
+
+IndexStamp StampOfStat(const struct stat& st)
+{
+    return IndexStamp{int64_t(st.st_size), int64_t(st.st_ino), TimeNs(st.st_mtim),
+                      TimeNs(st.st_ctim)};
 }
 
 std::optional<IndexStamp> StatAt(int dirFd, const char* name)
@@ -53,8 +60,61 @@ std::optional<IndexStamp> StatAt(int dirFd, const char* name)
     struct stat st {};
     if (::fstatat(dirFd, name, &st, 0) != 0 || !S_ISREG(st.st_mode))
         return std::nullopt;
-    return IndexStamp{int64_t(st.st_size), int64_t(st.st_ino),
-                      int64_t(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec};
+    return StampOfStat(st);
+}
+
+// The folder that holds the index, made 0700 where missing (its parents too, as a cache home
+// is made) and opened without following a link. It holds the text of every meeting: it must
+// belong to this user and be writable by nobody else, or another user could read the index or
+// put a link where it goes.
+Fd OpenPrivateFolder(const std::string& path)
+{
+    for (size_t slash = path.find('/', 1);; slash = path.find('/', slash + 1)) {
+        const std::string part = path.substr(0, slash);
+        if (::mkdir(part.c_str(), 0700) != 0 && errno != EEXIST)
+            throw IndexError("cannot create the folder " + part + " (" + std::strerror(errno) +
+                             ")");
+        if (slash == std::string::npos)
+            break;
+    }
+    Fd fd(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (fd.Get() < 0) {
+        const int err = errno;
+        struct stat st {};
+        if (::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode))
+            throw IndexError("the folder " + path + " is a link");
+        throw IndexError("cannot open the folder " + path + " (" + std::strerror(err) + ")");
+    }
+    struct stat st {};
+    if (::fstat(fd.Get(), &st) != 0)
+        throw IndexError("cannot look at the folder " + path + " (" + std::strerror(errno) + ")");
+    if (st.st_uid != ::geteuid())
+        throw IndexError("the folder " + path + " belongs to another user");
+    if ((st.st_mode & (S_IWGRP | S_IWOTH)) != 0)
+        throw IndexError("the folder " + path + " can be written by other users");
+    return fd;
+}
+
+// The database and the files SQLite keeps beside it readable by this user alone: SQLite gives
+// the files it makes the mode of the database. A link in their place is refused.
+void MakePrivate(int folderFd, const std::string& name, bool create)
+{
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
+        const std::string file = name + suffix;
+        const int flags =
+            O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | (create && !*suffix ? O_CREAT : 0);
+        Fd fd(::openat(folderFd, file.c_str(), flags, 0600));
+        if (fd.Get() < 0) {
+            if (errno == ENOENT)
+                continue;
+            throw IndexError("cannot open " + file + " (" + std::strerror(errno) + ")");
+        }
+        struct stat st {};
+        if (::fstat(fd.Get(), &st) != 0 || !S_ISREG(st.st_mode))
+            throw IndexError(file + " is not a file");
+        if ((st.st_mode & 077) != 0 && ::fchmod(fd.Get(), st.st_mode & 0700) != 0)
+            throw IndexError("cannot make " + file + " private (" + std::strerror(errno) + ")");
+    }
 }
 
 // Every change of a meeting file is counted, whoever made it: a store tells by the count
@@ -115,10 +175,12 @@ void MeetingIndex::Close()
 void MeetingIndex::OpenOrStartOver()
 {
     const size_t slash = m_path.rfind('/');
-    if (slash != std::string::npos && slash > 0 && !MakeDirectories(m_path.substr(0, slash)))
-        throw IndexError("cannot create the folder of " + m_path);
+    const std::string folder = slash == std::string::npos ? "." : m_path.substr(0, slash);
+    const std::string name = m_path.substr(slash == std::string::npos ? 0 : slash + 1);
+    const Fd folderFd = OpenPrivateFolder(folder.empty() ? "/" : folder);
     for (int attempt = 0; attempt < 2; ++attempt) {
         try {
+            MakePrivate(folderFd.Get(), name, true);
             m_db.emplace(m_path);
             m_db->SetBusyTimeout(5000);
             m_db->Exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; "
@@ -141,7 +203,7 @@ void MeetingIndex::OpenOrStartOver()
                 throw;
             // A damaged or foreign index holds nothing the folder does not: start it over.
             for (const char* suffix : {"", "-wal", "-shm", "-journal"})
-                ::unlink((m_path + suffix).c_str());
+                ::unlinkat(folderFd.Get(), (name + suffix).c_str(), 0);
         }
     }
 }
@@ -151,14 +213,16 @@ void MeetingIndex::CreateSchema()
     SqliteTransaction t(*m_db);
     // The bytes apart from the stamps, so that a check and a range read few pages.
     m_db->Exec("CREATE TABLE meetings(name TEXT PRIMARY KEY, size INTEGER NOT NULL, "
-               "inode INTEGER NOT NULL, mtime INTEGER NOT NULL, racy INTEGER NOT NULL, "
+               "inode INTEGER NOT NULL, mtime INTEGER NOT NULL, ctime INTEGER NOT NULL, "
+               "racy INTEGER NOT NULL, "
                "large INTEGER NOT NULL, record INTEGER, start INTEGER, named INTEGER NOT NULL) "
                "WITHOUT ROWID;"
                "CREATE TABLE records(id INTEGER PRIMARY KEY, bytes BLOB);"
                "CREATE INDEX meetings_misnamed ON meetings(named) WHERE named = 0 AND large = 0;"
                "CREATE TABLE items(id INTEGER PRIMARY KEY AUTOINCREMENT, "
                "name TEXT NOT NULL, size INTEGER NOT NULL, inode INTEGER NOT NULL, "
-               "mtime INTEGER NOT NULL, racy INTEGER NOT NULL, large INTEGER NOT NULL, "
+               "mtime INTEGER NOT NULL, ctime INTEGER NOT NULL, racy INTEGER NOT NULL, "
+               "large INTEGER NOT NULL, "
                "hash INTEGER NOT NULL, namehash INTEGER NOT NULL);"
                "CREATE INDEX items_by_name ON items(namehash);"
                "CREATE INDEX items_too_large ON items(large) WHERE large = 1;"
@@ -167,7 +231,8 @@ void MeetingIndex::CreateSchema()
                "CREATE TABLE counts(orphans INTEGER NOT NULL, changes INTEGER NOT NULL);"
                "INSERT INTO counts(orphans, changes) VALUES(0, 0);"
                "CREATE TABLE folder(which INTEGER PRIMARY KEY, size INTEGER NOT NULL, "
-               "inode INTEGER NOT NULL, mtime INTEGER NOT NULL, racy INTEGER NOT NULL);");
+               "inode INTEGER NOT NULL, mtime INTEGER NOT NULL, ctime INTEGER NOT NULL, "
+               "racy INTEGER NOT NULL);");
     m_db->Exec("PRAGMA user_version = " + std::to_string(kVersion));
     t.Commit();
 }
@@ -252,11 +317,15 @@ bool MeetingIndex::UpdateAll(IndexedFiles which, const std::atomic<bool>* stop)
                                               : "SELECT count(*) FROM items");
         if (count.Step())
             rows.reserve(size_t(count.Int(0)));
-        SqliteStatement s(*m_db, meetings ? "SELECT name, size, inode, mtime, racy FROM meetings"
-                                          : "SELECT name, size, inode, mtime, racy FROM items");
+        SqliteStatement s(*m_db, meetings
+                                     ? "SELECT name, size, inode, mtime, ctime, racy FROM meetings"
+                                     : "SELECT name, size, inode, mtime, ctime, racy FROM items");
         while (s.Step())
-            rows.push_back(
-                {std::string(s.Text(0)), {s.Int(1), s.Int(2), s.Int(3)}, s.Int(4) != 0, false, {}});
+            rows.push_back({std::string(s.Text(0)),
+                            {s.Int(1), s.Int(2), s.Int(3), s.Int(4)},
+                            s.Int(5) != 0,
+                            false,
+                            {}});
     }
     if (!meetings && !rows.empty()) {
         // Entries left behind make every query read more; once they are many, the text
@@ -283,16 +352,16 @@ bool MeetingIndex::UpdateAll(IndexedFiles which, const std::atomic<bool>* stop)
         struct stat st {};
         if (::stat(m_folder.c_str(), &st) != 0)
             return std::nullopt;
-        return IndexStamp{int64_t(st.st_size), int64_t(st.st_ino),
-                          int64_t(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec};
+        return StampOfStat(st);
     }();
     bool namesKnown = false;
     bool folderSame = false;
     if (folderNow) {
-        SqliteStatement s(*m_db, "SELECT size, inode, mtime, racy FROM folder WHERE which = ?1");
+        SqliteStatement s(*m_db,
+                          "SELECT size, inode, mtime, ctime, racy FROM folder WHERE which = ?1");
         s.Bind(1, meetings ? 0 : 1);
-        folderSame = s.Step() && IndexStamp{s.Int(0), s.Int(1), s.Int(2)} == *folderNow;
-        namesKnown = folderSame && s.Int(3) == 0;
+        folderSame = s.Step() && IndexStamp{s.Int(0), s.Int(1), s.Int(2), s.Int(3)} == *folderNow;
+        namesKnown = folderSame && s.Int(4) == 0;
     }
 
     // What differs is gathered first, so that a check that finds nothing writes nothing.
@@ -375,10 +444,11 @@ bool MeetingIndex::UpdateAll(IndexedFiles which, const std::atomic<bool>* stop)
         note(name, writer.Remove(name));
     CountChange(*m_db, which, changed);
     if (folderNow) {
-        SqliteStatement s(*m_db, "INSERT OR REPLACE INTO folder(which, size, inode, mtime, racy) "
-                                 "VALUES(?1, ?2, ?3, ?4, ?5)");
+        SqliteStatement s(*m_db, "INSERT OR REPLACE INTO folder(which, size, inode, mtime, "
+                                 "ctime, racy) VALUES(?1, ?2, ?3, ?4, ?5, ?6)");
         s.Bind(1, meetings ? 0 : 1).Bind(2, folderNow->size).Bind(3, folderNow->inode);
-        s.Bind(4, folderNow->mtime).Bind(5, folderNow->mtime + kRacyNs >= now ? 1 : 0).Run();
+        s.Bind(4, folderNow->mtime).Bind(5, folderNow->ctime);
+        s.Bind(6, folderNow->RacyAt(now) ? 1 : 0).Run();
     }
     t->Commit();
     return changed;
@@ -441,10 +511,10 @@ std::string IndexPathFor(const std::string& folder)
     std::string base;
     if (const char* xdg = std::getenv("XDG_CACHE_HOME"); xdg && *xdg == '/')
         base = xdg;
-    else if (const char* home = std::getenv("HOME"); home && *home)
+    else if (const char* home = std::getenv("HOME"); home && *home == '/')
         base = std::string(home) + "/.cache";
     else
-        base = "/tmp";
+        return {}; // never a folder other users share
     std::string canonical = folder;
     if (char* real = ::realpath(folder.c_str(), nullptr)) {
         canonical = real;

@@ -30,16 +30,17 @@ using IndexError = DatabaseError;
 enum class IndexedFiles { Meetings, Items };
 
 // A cache of a working folder beside it, never instead of it: the bytes of every meeting file
-// and the folded text of every item file, each with the name, size, inode and modification
-// time it had when read. The files stay the truth: Update() compares the folder with the
+// and the folded text of every item file, each with the name, size, inode, modification time
+// and change time it had when read. The files stay the truth: Update() compares the folder with the
 // stamps and reads again what differs. Used by one thread at a time.
 class MeetingIndex {
 public:
     // Bumped whenever what is stored changes; a database of another version is started over.
-    static constexpr int kVersion = 4;
+    static constexpr int kVersion = 5;
 
     // Opens the database, starting it over when it is unreadable or of another version.
-    // Throws IndexError when it cannot be opened or created.
+    // Throws IndexError when it cannot be opened or created, or when its folder is a link,
+    // belongs to another user or can be written by others. Its files are made 0600.
     MeetingIndex(std::string databasePath, std::string folder);
     ~MeetingIndex();
     MeetingIndex(const MeetingIndex&) = delete;
@@ -98,7 +99,8 @@ private:
 };
 
 // The index file of a working folder: $XDG_CACHE_HOME/quillory (default ~/.cache/quillory),
-// named after a hash of the folder's canonical path.
+// named after a hash of the folder's canonical path. Empty, for no index, when neither
+// variable names a folder.
 std::string IndexPathFor(const std::string& folder);
 
 // Whether a pattern is long enough for the index to narrow a search (three code points).

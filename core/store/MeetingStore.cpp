@@ -480,14 +480,16 @@ void MeetingStore::DeleteMeeting(std::string_view given)
             try {
                 m_sink.MoveToNewName(it->aside, it->path);
             } catch (const FileError&) {
-                // the hidden copy is all that is left; the error that led here is reported
+                // the error that led here is the one reported; the hidden copy is told
+                m_notices.LeftBehind(it->aside);
             }
         }
     };
     const auto cannotRemove = [](const std::string& path, int err) {
         return FileError(path, "Cannot remove the file (" + std::string(std::strerror(err)) + ")");
     };
-    // The meeting file goes aside first: when it cannot, nothing has been touched.
+    // Every file goes aside before any is removed: when one cannot, all come back and
+    // nothing has changed.
     for (const auto& kind : kAllFileKinds) {
         const std::string path = FilePath(m_dir, kind, key);
         struct stat st;
@@ -505,29 +507,18 @@ void MeetingStore::DeleteMeeting(std::string_view given)
             throw;
         }
     }
-    // The meeting file is removed first: the meeting is gone once it is, and when it cannot
-    // be, everything goes back.
-    const std::string meetingPath = FilePath(m_dir, kMeetingFile, key);
-    std::vector<Moved> kept;
-    std::optional<FileError> firstFailure;
+    // No name of the meeting is left: it is deleted, whatever becomes of the copies aside. One
+    // that cannot be removed stays under its hidden name, which no reader takes for a record,
+    // and is told; putting it back would bring back an item file without its meeting.
+    EraseRecord(key);
+    m_written.insert(key);
     for (const Moved& m : moved) {
         try {
             m_sink.RemoveFile(m.aside);
-        } catch (const FileError& e) {
-            if (m.path == meetingPath) {
-                putBack(moved);
-                throw FileError(m.path, e.Reason());
-            }
-            kept.push_back(m);
-            if (!firstFailure)
-                firstFailure.emplace(m.path, e.Reason());
+        } catch (const FileError&) {
+            m_notices.LeftBehind(m.aside);
         }
     }
-    putBack(kept);
-    EraseRecord(key);
-    m_written.insert(key);
-    if (firstFailure)
-        throw *firstFailure;
 }
 
 MeetingFileSet MeetingStore::ReadFiles(std::string_view given) const

@@ -128,8 +128,8 @@ public:
     void UpdateMeeting(const Meeting& m);
     // Removes the six files of the meeting, missing ones passed over, all or none: the files
     // are moved aside first, and put back when one cannot be moved or is not a file (FileError
-    // naming it, the record kept). A file that still cannot be removed after that is put back
-    // and reported with FileError once the others are gone.
+    // naming it, the record kept). Once all are aside the meeting is gone; a copy aside that
+    // cannot be removed is left under its hidden name and told in Notices().
     void DeleteMeeting(std::string_view key);
     // The meeting's six files as they are on disk now.
     MeetingFileSet ReadFiles(std::string_view key) const;

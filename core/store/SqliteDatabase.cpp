@@ -7,10 +7,12 @@ namespace qul {
 
 SqliteDatabase::SqliteDatabase(const std::string& path)
 {
-    // NOMUTEX: one thread at a time, so no lock around every call.
-    const int rc =
-        sqlite3_open_v2(path.c_str(), &m_db,
-                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+    // NOMUTEX: one thread at a time, so no lock around every call. NOFOLLOW: a link in the
+    // database's place could have it written wherever the link leads.
+    const int rc = sqlite3_open_v2(path.c_str(), &m_db,
+                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE |
+                                       SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_NOFOLLOW,
+                                   nullptr);
     if (rc != SQLITE_OK) {
         // A handle comes back even from a failed open, to tell why; it must still be closed.
         DatabaseError error(m_db ? sqlite3_errmsg(m_db) : sqlite3_errstr(rc));

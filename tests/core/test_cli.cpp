@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/Cli.h"
 #include "core/store/MeetingFiles.h"
+#include "core/store/MeetingIndex.h"
+#include "core/store/SqliteDatabase.h"
 #include "tests/core/SmallMeeting.h"
 #include "tests/support/TestSupport.h"
 
@@ -66,6 +68,60 @@ TEST_F(CliTest, AnswersAlikeWithTheIndexWithoutItAndWhenItCannotBeKept)
     ASSERT_EQ(Run({"search", "budget"}), 0);
     EXPECT_NE(out.find("Board budget (2 Occurrences)"), std::string::npos) << out;
     EXPECT_NE(err.find("reading the folder instead"), std::string::npos);
+}
+
+// A file written over in place with its size and modification time put back (a restore, or
+// `cp` and `touch -r`) is read again, however long after the index last read it.
+TEST_F(CliTest, ARewriteThatKeepsSizeAndModificationTimeIsSeen)
+{
+    ASSERT_EQ(Run({"add", "--title", "Board budget", "--date", "2006-04-03T09:45:00"}), 0);
+    const std::string key = out.substr(0, out.find('\n'));
+    WriteItemFile<MinutesFormat>(dir.Path(), key, {"the budget was agreed"});
+    ASSERT_EQ(Run({"search", "budget"}), 0);
+    {
+        // As if every file had been read long after its last change.
+        SqliteDatabase index(IndexPathFor(dir.Path()));
+        index.Exec("UPDATE meetings SET racy = 0; UPDATE items SET racy = 0");
+    }
+    const std::string meetingPath = FilePath(dir.Path(), kMeetingFile, key);
+    Meeting m = *ReadMeetingFile(meetingPath);
+    m.title = "Final review";
+    m.dateTime = DateTime::FromParts(2006, 4, 5, 9, 45);
+    const Bytes rewritten = EncodeMeeting(m);
+    ASSERT_EQ(rewritten.size(), std::filesystem::file_size(meetingPath));
+    test::WriteInPlaceKeepingTimes(meetingPath, rewritten);
+    const std::string minutesPath = FilePath(dir.Path(), kMinutesFile, key);
+    const Bytes minutes = EncodeItems<MinutesFormat>({"the salary was agreed"});
+    ASSERT_EQ(minutes.size(), std::filesystem::file_size(minutesPath));
+    test::WriteInPlaceKeepingTimes(minutesPath, minutes);
+
+    struct Case {
+        std::vector<std::string> command;
+        std::string holds; // empty: nothing at all
+    };
+    const Case cases[] = {
+        {{"list"}, "\t2006-04-05T09:45:00\tFinal review\n"},
+        {{"show", key}, "Final review"},
+        {{"day", "2006-04-03"}, ""},
+        {{"day", "2006-04-05"}, "\tFinal review\n"},
+        {{"search", "review"}, "Final review"},
+        {{"search", "salary"}, "Final review (1 Occurrences)\n1 Occurrence(s) Found in Minutes"},
+        {{"search", "budget"}, "No Result Found"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command[0] + " " + c.command.back());
+        ASSERT_EQ(Run(c.command), 0) << err;
+        const std::string indexed = out;
+        EXPECT_EQ(err, "");
+        auto scan = c.command;
+        scan.push_back("--no-index");
+        ASSERT_EQ(Run(scan), 0) << err;
+        EXPECT_EQ(indexed, out);
+        if (c.holds.empty())
+            EXPECT_EQ(indexed, "");
+        else
+            EXPECT_NE(indexed.find(c.holds), std::string::npos) << indexed;
+    }
 }
 
 TEST_F(CliTest, AddListShowDelete)

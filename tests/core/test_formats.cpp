@@ -4,9 +4,14 @@
 
 #include "core/store/FileError.h"
 
+#include <fcntl.h>
 #include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
+#include <map>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace qul;
 using qul::test::Fixture;
@@ -260,6 +265,71 @@ TEST(AtomicWrite, RewriteKeepsTheModeAndNewFilesFollowTheUmask)
         ::umask(saved);
         EXPECT_EQ(ModeOf(path), c.after);
         EXPECT_EQ(*ReadFileBytes(path, kRecordFileLimit), ToBytes("new"));
+    }
+}
+
+// No descriptor can be opened while it lives: the process is at its limit of open files.
+class ScopedNoMoreFiles {
+public:
+    ScopedNoMoreFiles()
+    {
+        ::getrlimit(RLIMIT_NOFILE, &m_saved);
+        const int lowestFree = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+        ::close(lowestFree);
+        rlimit tight = m_saved;
+        tight.rlim_cur = rlim_t(lowestFree);
+        ::setrlimit(RLIMIT_NOFILE, &tight);
+    }
+    ~ScopedNoMoreFiles() { ::setrlimit(RLIMIT_NOFILE, &m_saved); }
+    ScopedNoMoreFiles(const ScopedNoMoreFiles&) = delete;
+    ScopedNoMoreFiles& operator=(const ScopedNoMoreFiles&) = delete;
+
+private:
+    rlimit m_saved{};
+};
+
+std::map<std::string, Bytes> FilesIn(const std::string& dir)
+{
+    std::map<std::string, Bytes> files;
+    for (const auto& e : std::filesystem::directory_iterator(dir))
+        files[e.path().filename().string()] = *ReadFileBytes(e.path().string(), kRecordFileLimit);
+    return files;
+}
+
+// A name is given only where the folder can be flushed after: a folder that cannot even be
+// opened for that stops the write with nothing changed, instead of a name a crash may take back.
+TEST(AtomicWrite, AFolderThatCannotBeFlushedStopsEveryRenameBeforeItHappens)
+{
+    struct Case {
+        const char* name;
+        std::function<void(FileSink&, const test::TempDir&)> write;
+    };
+    const Case cases[] = {
+        {"replace", [](FileSink& s,
+                       const test::TempDir& d) { s.WriteFile(d.File("old.mtg"), ToBytes("new")); }},
+        {"create",
+         [](FileSink& s, const test::TempDir& d) {
+             s.CreateFile(d.File("fresh.mtg"), ToBytes("new"));
+         }},
+        {"move to a new name",
+         [](FileSink& s, const test::TempDir& d) {
+             s.MoveToNewName(d.File("old.mtg"), d.File("moved.mtg"));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::TempDir dir;
+        test::WriteBytes(dir.File("old.mtg"), ToBytes("old"));
+        const auto before = FilesIn(dir.Path());
+        AtomicFileSink sink;
+        {
+            ScopedNoMoreFiles limit;
+            EXPECT_THROW(c.write(sink, dir), FileError);
+        }
+        EXPECT_EQ(FilesIn(dir.Path()), before);
+        // With the folder at hand the same write goes through.
+        EXPECT_NO_THROW(c.write(sink, dir));
+        EXPECT_NE(FilesIn(dir.Path()), before);
     }
 }
 

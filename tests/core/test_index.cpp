@@ -7,9 +7,14 @@
 #include "tests/support/TestSupport.h"
 
 #include <atomic>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
+#include <optional>
 #include <random>
 #include <sqlite3.h>
 #include <sys/stat.h>
@@ -120,6 +125,24 @@ private:
     std::mt19937 m_rng;
 };
 
+// Other letters in place of the letters of the file, its size and modification time kept, as
+// a restore or `cp` over it followed by `touch -r` leaves it.
+void RewriteKeepingSizeAndTime(const std::string& path, World& world)
+{
+    const auto bytes = ReadFileBytes(path, kRecordFileLimit);
+    if (!bytes)
+        return;
+    Bytes changed = *bytes;
+    for (std::byte& b : changed) {
+        const char c = char(b);
+        if (c >= 'a' && c <= 'z')
+            b = std::byte('a' + world.Pick(0, 25));
+        else if (c >= 'A' && c <= 'Z')
+            b = std::byte('A' + world.Pick(0, 25));
+    }
+    test::WriteInPlaceKeepingTimes(path, changed);
+}
+
 class IndexTest : public ::testing::Test {
 protected:
     test::TempDir dir;
@@ -149,6 +172,12 @@ protected:
         }
         sqlite3_close(db);
         return n;
+    }
+    // No row is read again for being read close to its file's last change.
+    void AgeIndex() const
+    {
+        SqliteDatabase db(indexPath);
+        db.Exec("UPDATE meetings SET racy = 0; UPDATE items SET racy = 0");
     }
     // Records whose meeting row is gone, or rows whose record is: none, however files changed.
     int64_t RecordsOutOfStep() const
@@ -242,10 +271,16 @@ TEST_F(IndexTest, AnswersAsTheScanAfterChangesByTheProgramAndBehindItsBack)
                     live->DeleteMeeting(key);
                 }
             }
-            // Behind its back: added, rewritten in place, truncated, deleted.
+            // Behind its back: added, rewritten in place (keeping the size and modification
+            // time now and then), truncated, deleted.
             std::vector<std::string> files = FilesOfFolder();
             for (int i = world.Pick(0, 6); i > 0; --i) {
-                const int what = world.Pick(0, 4);
+                const int what = world.Pick(0, 5);
+                if (what == 5 && !files.empty()) {
+                    RewriteKeepingSizeAndTime(files[size_t(world.Pick(0, int(files.size()) - 1))],
+                                              world);
+                    continue;
+                }
                 if (what == 4 && !files.empty()) {
                     // Another file holding a meeting's key: the later name wins.
                     const std::string path = files[size_t(world.Pick(0, int(files.size()) - 1))];
@@ -261,7 +296,7 @@ TEST_F(IndexTest, AnswersAsTheScanAfterChangesByTheProgramAndBehindItsBack)
                     test::WriteBytes(FilePath(dir.Path(), kMeetingFile, name), EncodeMeeting(m));
                     continue;
                 }
-                if (what == 0 || what == 4 || files.empty()) {
+                if (what == 0 || what >= 4 || files.empty()) {
                     Meeting m = world.RandomMeeting();
                     m.key = "9" + std::to_string(seed) + std::to_string(round) + std::to_string(i);
                     test::WriteBytes(FilePath(dir.Path(), kMeetingFile, m.key), EncodeMeeting(m));
@@ -287,11 +322,13 @@ TEST_F(IndexTest, AnswersAsTheScanAfterChangesByTheProgramAndBehindItsBack)
                             if (path.ends_with(kAllFileKinds[k].extension))
                                 bytes = world.RandomItemFile(k);
                     }
-                    test::WriteInPlace(path, bytes);
+                    test::ChangeAfterATick(path, [&] { test::WriteInPlace(path, bytes); });
                 } else if (what == 2) {
                     struct stat st {};
                     if (::stat(path.c_str(), &st) == 0) {
-                        ASSERT_EQ(::truncate(path.c_str(), world.Pick(0, int(st.st_size))), 0);
+                        test::ChangeAfterATick(path, [&] {
+                            ASSERT_EQ(::truncate(path.c_str(), world.Pick(0, int(st.st_size))), 0);
+                        });
                     }
                 } else {
                     ::unlink(path.c_str());
@@ -350,6 +387,10 @@ TEST_F(IndexTest, AnswersAsTheScanAfterChangesByTheProgramAndBehindItsBack)
                 ranged.LoadRange(from, until);
                 EXPECT_EQ(ranged.Meetings(), expected) << (indexed ? "indexed" : "scanned");
             }
+            // Now and then the index looks as if it read every file long after its last change,
+            // so that the stamps alone tell the changes of the next round.
+            if (world.Pick(0, 1))
+                AgeIndex();
         }
         for (const auto& entry : std::filesystem::directory_iterator(dir.Path()))
             std::filesystem::remove_all(entry.path());
@@ -546,6 +587,136 @@ TEST_F(IndexTest, DamagedOrUnwritableIndexNeverStopsTheStore)
         store.LoadAll();
         EXPECT_TRUE(store.Notices().TakeIndexNotice().empty()) << "told once";
     }
+}
+
+mode_t ModeOf(const std::string& path)
+{
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) == 0 ? st.st_mode & 07777 : 0;
+}
+
+// The index holds the text of every meeting: it is kept only in a folder of this user's that
+// nobody else can write, never through a link, and readable by this user alone. Otherwise the
+// folder is read, said once.
+TEST_F(IndexTest, KeptOnlyInAPrivateFolderOfTheUsersOwn)
+{
+    struct Case {
+        const char* name;
+        // Prepares the folder the index goes in; false when this user cannot.
+        std::function<bool(const std::string& folder)> prepare;
+        bool indexKept;
+    };
+    const Case cases[] = {
+        {"made by the index", [](const std::string&) { return true; }, true},
+        {"ours, others may read it",
+         [](const std::string& f) { return ::mkdir(f.c_str(), 0755) == 0; }, true},
+        {"ours, holding an index all may read",
+         [](const std::string& f) {
+             MakeDirectories(f);
+             test::WriteBytes(f + "/index.sqlite", test::ToBytes(std::string(5000, 'x')));
+             test::WriteBytes(f + "/index.sqlite-wal", test::ToBytes(""));
+             return ::chmod((f + "/index.sqlite").c_str(), 0644) == 0 &&
+                    ::chmod((f + "/index.sqlite-wal").c_str(), 0644) == 0;
+         },
+         true},
+        {"a link to a folder of ours",
+         [](const std::string& f) {
+             return ::mkdir((f + ".real").c_str(), 0700) == 0 &&
+                    ::symlink((f + ".real").c_str(), f.c_str()) == 0;
+         },
+         false},
+        {"group-writable",
+         [](const std::string& f) {
+             return ::mkdir(f.c_str(), 0700) == 0 && ::chmod(f.c_str(), 0770) == 0;
+         },
+         false},
+        {"world-writable like a shared temporary folder",
+         [](const std::string& f) {
+             return ::mkdir(f.c_str(), 0700) == 0 && ::chmod(f.c_str(), 01777) == 0;
+         },
+         false},
+        {"another user's",
+         [](const std::string& f) {
+             return ::mkdir(f.c_str(), 0700) == 0 && ::chown(f.c_str(), 4242, 4242) == 0;
+         },
+         false},
+    };
+    MeetingStore writer(dir.Path(), clock);
+    const std::string key = writer.CreateMeeting(Titled("Plan"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::TempDir base;
+        const std::string folder = base.File("cache/quillory");
+        ASSERT_TRUE(MakeDirectories(base.File("cache")));
+        if (!c.prepare(folder)) {
+            ADD_FAILURE() << "cannot prepare the folder: " << std::strerror(errno);
+            continue;
+        }
+        const std::string index = folder + "/index.sqlite";
+        MeetingStore store(dir.Path(), clock);
+        store.UseIndex(index);
+        store.LoadAll();
+        EXPECT_TRUE(store.Contains(key));
+        EXPECT_EQ(store.HasIndex(), c.indexKept);
+        EXPECT_EQ(store.Notices().TakeIndexNotice().empty(), c.indexKept);
+        if (c.indexKept) {
+            if (std::string(c.name) == "made by the index") {
+                EXPECT_EQ(ModeOf(folder), mode_t{0700});
+            }
+            for (const char* suffix : {"", "-wal", "-shm"}) {
+                if (PathExists(index + suffix)) {
+                    EXPECT_EQ(ModeOf(index + suffix), mode_t{0600}) << suffix;
+                }
+            }
+        } else {
+            EXPECT_FALSE(PathExists(index));
+            EXPECT_FALSE(PathExists(folder + ".real/index.sqlite"));
+            store.LoadAll();
+            EXPECT_TRUE(store.Notices().TakeIndexNotice().empty()) << "told once";
+        }
+    }
+}
+
+// Without a cache folder of the user's there is no index: never one in a folder others share.
+TEST(IndexPath, OnlyUnderTheUsersCacheFolder)
+{
+    struct Case {
+        const char* xdgCacheHome; // nullptr: unset
+        const char* home;
+        std::string expectedFolder; // empty: no index
+    };
+    const Case cases[] = {
+        {"/c", "/h", "/c/quillory/"},
+        {nullptr, "/h", "/h/.cache/quillory/"},
+        {"relative", "/h", "/h/.cache/quillory/"},
+        {"relative", nullptr, ""},
+        {nullptr, nullptr, ""},
+        {"", "", ""},
+    };
+    const auto saved = [](const char* name) -> std::optional<std::string> {
+        const char* value = std::getenv(name);
+        return value ? std::optional<std::string>(value) : std::nullopt;
+    };
+    const auto put = [](const char* name, const char* value) {
+        if (value)
+            ::setenv(name, value, 1);
+        else
+            ::unsetenv(name);
+    };
+    const std::optional<std::string> xdg = saved("XDG_CACHE_HOME"), home = saved("HOME");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.xdgCacheHome ? c.xdgCacheHome : "unset") + ", " +
+                     (c.home ? c.home : "unset"));
+        put("XDG_CACHE_HOME", c.xdgCacheHome);
+        put("HOME", c.home);
+        const std::string path = IndexPathFor("/work/meetings");
+        if (c.expectedFolder.empty())
+            EXPECT_EQ(path, "");
+        else
+            EXPECT_TRUE(path.starts_with(c.expectedFolder) && path.ends_with(".sqlite")) << path;
+    }
+    put("XDG_CACHE_HOME", xdg ? xdg->c_str() : nullptr);
+    put("HOME", home ? home->c_str() : nullptr);
 }
 
 // The watch names what changed, in place or by rename, once each; a folder taken away loses

@@ -339,52 +339,102 @@ TEST_P(DeleteBlockedByFolder, LeavesAllSixFiles)
 INSTANTIATE_TEST_SUITE_P(EachFile, DeleteBlockedByFolder,
                          ::testing::Values(kMeetingFile, kAgendaFile, kTodoFile, kDocumentsFile));
 
-// Moves files aside as usual but refuses to remove the one whose name starts with `prefix`.
-class RefusingRemoveSink : public AtomicFileSink {
+// Refuses one step of a delete for the file of one kind: moving it aside, or removing the
+// copy aside.
+class RefusingDeleteSink : public AtomicFileSink {
 public:
-    explicit RefusingRemoveSink(std::string prefix) : m_prefix("." + std::move(prefix)) {}
+    enum class Step { MoveAside, Remove };
+    RefusingDeleteSink(Step step, std::string_view prefix) : m_step(step), m_prefix(prefix) {}
+    bool MoveToNewName(const std::string& from, const std::string& to) override
+    {
+        if (m_step == Step::MoveAside && NameStartsWith(from, m_prefix))
+            throw FileError(from, "Input/output error");
+        return AtomicFileSink::MoveToNewName(from, to);
+    }
     void RemoveFile(const std::string& path) override
     {
-        if (std::filesystem::path(path).filename().string().rfind(m_prefix, 0) == 0)
-            throw FileError(path, "Operation not permitted");
+        if (m_step == Step::Remove && NameStartsWith(path, "." + m_prefix))
+            throw FileError(path, "Input/output error");
         AtomicFileSink::RemoveFile(path);
     }
 
 private:
+    static bool NameStartsWith(const std::string& path, const std::string& prefix)
+    {
+        return std::filesystem::path(path).filename().string().starts_with(prefix);
+    }
+    Step m_step;
     std::string m_prefix;
 };
 
-TEST_F(StoreTest, DeleteThatCannotRemoveAFileReportsIt)
+struct DeleteFault {
+    RefusingDeleteSink::Step step;
+    FileKind kind;
+};
+
+std::string PrintFault(const ::testing::TestParamInfo<DeleteFault>& info)
 {
-    struct Case {
-        FileKind refused;
-        bool meetingStays;
-    };
-    for (const Case& c : {Case{kMeetingFile, true}, Case{kTodoFile, false}}) {
-        SCOPED_TRACE(std::string(c.refused.prefix));
-        test::TempDir folder;
-        RefusingRemoveSink sink{std::string(c.refused.prefix)};
-        MeetingStore s(folder.Path(), clock, sink);
-        const std::string key = AddWithAllItems(s, folder.Path());
-        const auto before = FolderContents(folder.Path());
-        const std::string refused = FilePath(folder.Path(), c.refused, key);
+    return std::string(info.param.step == RefusingDeleteSink::Step::MoveAside ? "MoveAside"
+                                                                              : "Remove") +
+           std::string(info.param.kind.prefix);
+}
+
+class DeleteFailing : public StoreTest, public ::testing::WithParamInterface<DeleteFault> {};
+
+// Whichever file fails, and at whichever step, the meeting keeps all six names or none.
+TEST_P(DeleteFailing, KeepsAllSixNamesOrNone)
+{
+    const auto [step, kind] = GetParam();
+    RefusingDeleteSink sink(step, kind.prefix);
+    MeetingStore s(dir.Path(), clock, sink);
+    const std::string key = AddWithAllItems(s, dir.Path());
+    const auto before = FolderContents(dir.Path());
+    const std::string refused = FilePath(dir.Path(), kind, key);
+    const std::string refusedName = std::filesystem::path(refused).filename().string();
+
+    if (step == RefusingDeleteSink::Step::MoveAside) {
         try {
             s.DeleteMeeting(key);
-            ADD_FAILURE() << "no error reported";
+            ADD_FAILURE() << "the delete went through";
         } catch (const FileError& e) {
             EXPECT_EQ(e.Path(), refused);
         }
-        EXPECT_EQ(s.Contains(key), c.meetingStays);
-        if (c.meetingStays) {
-            EXPECT_EQ(FolderContents(folder.Path()), before);
-        } else {
-            // The meeting is gone; what could not be removed is back under its own name.
-            const auto after = FolderContents(folder.Path());
-            ASSERT_EQ(after.size(), 1u);
-            EXPECT_EQ(after.begin()->first, std::filesystem::path(refused).filename().string());
-        }
+        EXPECT_EQ(FolderContents(dir.Path()), before);
+        EXPECT_TRUE(s.Contains(key));
+        EXPECT_TRUE(s.Notices().TakeLeftBehind().empty());
+    } else {
+        EXPECT_NO_THROW(s.DeleteMeeting(key));
+        EXPECT_FALSE(s.Contains(key));
+        // Only the hidden copy is left, with the bytes it had, and it is told.
+        const auto after = FolderContents(dir.Path());
+        ASSERT_EQ(after.size(), 1u);
+        const auto& [leftName, leftBytes] = *after.begin();
+        EXPECT_TRUE(leftName.starts_with("." + refusedName)) << leftName;
+        EXPECT_EQ(leftBytes, before.at(refusedName));
+        EXPECT_EQ(s.Notices().TakeLeftBehind(),
+                  std::vector<std::string>{JoinPath(dir.Path(), leftName)});
     }
+    MeetingStore fresh(dir.Path(), clock);
+    fresh.LoadAll();
+    EXPECT_EQ(fresh.Contains(key), step == RefusingDeleteSink::Step::MoveAside);
 }
+
+constexpr DeleteFault kDeleteFaults[] = {
+    {RefusingDeleteSink::Step::MoveAside, kMeetingFile},
+    {RefusingDeleteSink::Step::MoveAside, kAgendaFile},
+    {RefusingDeleteSink::Step::MoveAside, kAttendeesFile},
+    {RefusingDeleteSink::Step::MoveAside, kTodoFile},
+    {RefusingDeleteSink::Step::MoveAside, kMinutesFile},
+    {RefusingDeleteSink::Step::MoveAside, kDocumentsFile},
+    {RefusingDeleteSink::Step::Remove, kMeetingFile},
+    {RefusingDeleteSink::Step::Remove, kAgendaFile},
+    {RefusingDeleteSink::Step::Remove, kAttendeesFile},
+    {RefusingDeleteSink::Step::Remove, kTodoFile},
+    {RefusingDeleteSink::Step::Remove, kMinutesFile},
+    {RefusingDeleteSink::Step::Remove, kDocumentsFile},
+};
+INSTANTIATE_TEST_SUITE_P(EachFileAndStep, DeleteFailing, ::testing::ValuesIn(kDeleteFaults),
+                         PrintFault);
 
 // Another program takes the key between the check and the write.
 class RacingSink : public AtomicFileSink {

@@ -132,6 +132,33 @@ void WriteInPlace(const std::string& path, const Bytes& bytes)
     out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
 }
 
+void ChangeAfterATick(const std::string& path, const std::function<void()>& change)
+{
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) {
+        change();
+        return;
+    }
+    const timespec before = st.st_ctim;
+    change();
+    // The same mode again: only the change time moves.
+    while (::stat(path.c_str(), &st) == 0 && st.st_ctim.tv_sec == before.tv_sec &&
+           st.st_ctim.tv_nsec == before.tv_nsec)
+        ::chmod(path.c_str(), st.st_mode & 07777);
+}
+
+void WriteInPlaceKeepingTimes(const std::string& path, const Bytes& bytes)
+{
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0)
+        throw std::runtime_error("no file to write over: " + path);
+    ChangeAfterATick(path, [&] {
+        WriteInPlace(path, bytes);
+        const timespec times[2] = {st.st_atim, st.st_mtim};
+        ::utimensat(AT_FDCWD, path.c_str(), times, 0);
+    });
+}
+
 void FailingSink::WriteFile(const std::string& path, std::span<const std::byte>)
 {
     ++attempts;

@@ -5,6 +5,7 @@
 #include "core/store/Clock.h"
 #include "core/store/FileIo.h"
 
+#include <functional>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -48,6 +49,12 @@ Bytes ToBytes(const std::string& text);
 void WriteBytes(const std::string& path, const Bytes& bytes);
 // Over the old bytes, as an editor saving in place does: the folder keeps its stamp.
 void WriteInPlace(const std::string& path, const Bytes& bytes);
+// Runs a change of the file and then makes sure its change time (ctime) moved on, as it does
+// for any change a clock tick after the last: a reader that looked before can tell.
+void ChangeAfterATick(const std::string& path, const std::function<void()>& change);
+// In place with the access and modification times put back, as `cp` over a file followed by
+// `touch -r` leaves it; a change a tick after the last.
+void WriteInPlaceKeepingTimes(const std::string& path, const Bytes& bytes);
 
 // Things a folder can hold under a record's name that no reader may take for a record.
 enum class HostileFile {
