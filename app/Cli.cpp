@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/Cli.h"
+#include "app/CliFields.h"
+#include "app/CliInvocation.h"
 
 #include "core/export/MeetingPage.h"
 #include "core/export/MeetingRequest.h"
@@ -30,12 +32,7 @@ namespace qul {
 
 namespace {
 
-struct UsageError : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
-struct DataError : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
+using namespace cli;
 
 constexpr const char* kUsage =
     "usage: quillory-cli COMMAND [ARGS] [--dir DIR] [--json] [--no-index]\n"
@@ -61,61 +58,6 @@ constexpr const char* kUsage =
     "--no-index reads every file of the folder, not the index kept in the cache folder\n"
     "dates are YYYY-MM-DD or YYYY-MM-DDTHH:MM:SS; keys and titles are printed with\n"
     "\\\\, \\t, \\r, \\n and \\xHH escapes, and a KEY may be typed in that form";
-
-// Options that take a value; everything else starting with "--" is a flag.
-const std::set<std::string> kValueOptions = {"--dir",      "--title", "--date",     "--venue",
-                                             "--scope",    "--from",  "--to",       "--key",
-                                             "--sections", "--store", "--organizer"};
-const std::set<std::string> kFlagOptions = {"--json", "--open", "--no-index"};
-
-struct Invocation {
-    std::string command;
-    std::vector<std::string> positional;
-    std::map<std::string, std::string> options;
-    std::set<std::string> flags;
-
-    bool Has(const std::string& option) const { return options.count(option) != 0; }
-    const std::string& Positional(size_t i, const char* what) const
-    {
-        if (i >= positional.size())
-            throw UsageError(command + ": missing " + what);
-        return positional[i];
-    }
-};
-
-Invocation Parse(const std::vector<std::string>& args)
-{
-    Invocation inv;
-    for (size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        if (a.rfind("--", 0) == 0) {
-            if (kFlagOptions.count(a)) {
-                inv.flags.insert(a);
-            } else if (kValueOptions.count(a)) {
-                if (i + 1 >= args.size())
-                    throw UsageError("option " + a + " needs a value");
-                inv.options[a] = args[++i];
-            } else {
-                throw UsageError("unknown option " + a);
-            }
-        } else if (inv.command.empty()) {
-            inv.command = a;
-        } else {
-            inv.positional.push_back(a);
-        }
-    }
-    if (inv.command.empty())
-        throw UsageError("no command given");
-    return inv;
-}
-
-DateTime ParseDate(const std::string& text)
-{
-    const auto dt = DateTime::Parse(text);
-    if (!dt)
-        throw UsageError("not a date: \"" + text + "\" (use YYYY-MM-DD or YYYY-MM-DDTHH:MM:SS)");
-    return *dt;
-}
 
 std::string WorkingDirectory(const Invocation& inv)
 {
@@ -147,152 +89,9 @@ std::vector<const Meeting*> SortedMeetings(const MeetingStore& store)
     return list;
 }
 
-// Keys and titles in the line formats: a backslash and every control character are written
-// as escapes, so a record is always one line of tab-separated fields.
-std::string EscapeField(std::string_view text)
-{
-    static constexpr char kHex[] = "0123456789abcdef";
-    std::string out;
-    out.reserve(text.size());
-    for (const char ch : text) {
-        const auto c = static_cast<unsigned char>(ch);
-        switch (c) {
-        case '\\':
-            out += "\\\\";
-            break;
-        case '\t':
-            out += "\\t";
-            break;
-        case '\r':
-            out += "\\r";
-            break;
-        case '\n':
-            out += "\\n";
-            break;
-        default:
-            if (c < 0x20 || c == 0x7f) {
-                out += "\\x";
-                out += kHex[c >> 4];
-                out += kHex[c & 15];
-            } else {
-                out += ch;
-            }
-        }
-    }
-    return out;
-}
-
-// The key an escaped field stands for; nothing when the text is not a whole escaped form.
-std::optional<std::string> UnescapeField(std::string_view text)
-{
-    const auto hexValue = [](char c) -> int {
-        if (c >= '0' && c <= '9')
-            return c - '0';
-        if (c >= 'a' && c <= 'f')
-            return c - 'a' + 10;
-        if (c >= 'A' && c <= 'F')
-            return c - 'A' + 10;
-        return -1;
-    };
-    std::string out;
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '\\') {
-            out += text[i];
-            continue;
-        }
-        if (++i == text.size())
-            return std::nullopt;
-        switch (text[i]) {
-        case '\\':
-            out += '\\';
-            break;
-        case 't':
-            out += '\t';
-            break;
-        case 'r':
-            out += '\r';
-            break;
-        case 'n':
-            out += '\n';
-            break;
-        case 'x': {
-            if (i + 2 >= text.size())
-                return std::nullopt;
-            const int hi = hexValue(text[i + 1]), lo = hexValue(text[i + 2]);
-            if (hi < 0 || lo < 0)
-                return std::nullopt;
-            out += static_cast<char>(hi * 16 + lo);
-            i += 2;
-            break;
-        }
-        default:
-            return std::nullopt;
-        }
-    }
-    return out;
-}
-
-// A key as typed, as `list` prints it (escaped), or either with blanks around it.
-const Meeting& RequireMeeting(const MeetingStore& store, const std::string& key)
-{
-    auto it = store.Meetings().find(store.ResolveKey(key));
-    if (it == store.Meetings().end())
-        if (const auto unescaped = UnescapeField(key))
-            it = store.Meetings().find(store.ResolveKey(*unescaped));
-    if (it == store.Meetings().end())
-        throw DataError("no meeting with the key " + EscapeField(key));
-    return it->second;
-}
-
-// Texts typed on the command line may hold bytes that are not UTF-8.
-std::string DumpJson(const nlohmann::json& j)
-{
-    return j.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
-}
-
 std::string TimeOfDay(const DateTime& dt)
 {
     return dt.Iso().substr(11);
-}
-
-// What each command takes: its positional arguments and the options beside --dir and --json.
-struct CommandShape {
-    size_t positional;
-    std::set<std::string> options;
-};
-
-const std::map<std::string, CommandShape>& Shapes()
-{
-    static const std::map<std::string, CommandShape> shapes = {
-        {"list", {0, {}}},
-        {"show", {1, {}}},
-        {"add", {0, {"--title", "--date", "--venue"}}},
-        {"delete", {1, {}}},
-        {"day", {1, {}}},
-        {"week", {1, {}}},
-        {"month", {1, {}}},
-        {"search", {1, {"--scope", "--date", "--from", "--to", "--key", "--sections"}}},
-        {"export", {3, {"--organizer"}}},
-        {"import", {1, {}}},
-        {"store", {1, {"--store"}}},
-        {"follow-up", {1, {"--date"}}},
-        {"todos", {0, {"--from", "--to"}}},
-    };
-    return shapes;
-}
-
-// A word too many or an option the command does not read is a mistake worth saying, not
-// something to pass over silently.
-void CheckShape(const Invocation& inv, const CommandShape& shape)
-{
-    if (inv.positional.size() > shape.positional)
-        throw UsageError(inv.command + ": unexpected argument \"" +
-                         inv.positional[shape.positional] + "\"");
-    for (const auto& [option, value] : inv.options)
-        if (option != "--dir" && !shape.options.count(option))
-            throw UsageError(inv.command + ": " + option + " does not apply here");
-    if (inv.flags.count("--open") && inv.command != "todos")
-        throw UsageError(inv.command + ": --open does not apply here");
 }
 
 struct Context {

@@ -2,7 +2,7 @@
 # Installs the Debian packages that building, running and testing Quillory need.
 set -euo pipefail
 packages=(
-  build-essential cmake ninja-build pkg-config
+  build-essential cmake ninja-build pkg-config ccache
   qt6-base-dev libgl-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n
   nlohmann-json3-dev libical-dev libxlsxwriter-dev libzip-dev libsqlite3-dev
   libharfbuzz-dev libfontconfig-dev fonts-wqy-microhei
