@@ -300,6 +300,10 @@ std::map<std::string, Bytes> FilesIn(const std::string& dir)
 // opened for that stops the write with nothing changed, instead of a name a crash may take back.
 TEST(AtomicWrite, AFolderThatCannotBeFlushedStopsEveryRenameBeforeItHappens)
 {
+#ifdef QUILLORY_SANITIZED
+    GTEST_SKIP() << "the sanitizers open files of their own while they check, and every "
+                    "descriptor is taken here";
+#endif
     struct Case {
         const char* name;
         std::function<void(FileSink&, const test::TempDir&)> write;
