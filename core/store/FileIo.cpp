@@ -278,6 +278,26 @@ ReadResult ReadFileAt(int folderFd, const char* path, Bytes& buffer, size_t limi
     return ReadResult::Read;
 }
 
+FileState InspectFile(const std::string& path, size_t limit)
+{
+    struct stat st;
+    if (::stat(path.c_str(), &st) != 0)
+        return errno == ENOENT || errno == ENOTDIR ? FileState::Absent : FileState::Unreadable;
+    if (!S_ISREG(st.st_mode))
+        return FileState::NotRegular;
+    if (static_cast<uintmax_t>(st.st_size) > limit)
+        return FileState::TooLarge;
+    // Non-blocking all the same: it may have become a FIFO since.
+    const Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
+    if (fd.Get() < 0)
+        return FileState::Unreadable;
+    if (::fstat(fd.Get(), &st) != 0)
+        return FileState::Unreadable;
+    if (!S_ISREG(st.st_mode))
+        return FileState::NotRegular;
+    return static_cast<uintmax_t>(st.st_size) > limit ? FileState::TooLarge : FileState::Readable;
+}
+
 std::optional<Bytes> ReadFileBytes(const std::string& path, size_t limit)
 {
     Bytes b;

@@ -62,12 +62,25 @@ inline constexpr size_t kRecordFileLimit = size_t{64} << 20;
 inline constexpr size_t kSettingsFileLimit = size_t{1} << 20;
 // Calendar-store texts (.ics, .vcf, notes) and files named on the command line.
 inline constexpr size_t kCalendarFileLimit = size_t{64} << 20;
+// The meeting page the program wrote and the pictures it shows.
+inline constexpr size_t kPageFileLimit = size_t{256} << 20;
 
 enum class ReadResult {
     Read,
     Missing,  // absent, unreadable, or not a regular file (a FIFO, socket, device or folder)
     TooLarge, // a regular file over the limit
 };
+
+enum class FileState {
+    Absent,     // nothing of that name (errno says so)
+    Readable,   // a regular file within the limit that opens for reading
+    Unreadable, // it or a folder on its way refuses (errno says why)
+    NotRegular, // a folder, FIFO, socket or device: reading one may block or never end
+    TooLarge,   // a regular file over the limit
+};
+// What a reader of `path` meets, found without reading it: only a regular file is opened, and
+// that without waiting. Links are followed.
+FileState InspectFile(const std::string& path, size_t limit);
 
 // Only a regular file is read: a FIFO or device never blocks the caller and reads as missing.
 // Links are followed; what they lead to is checked on the open descriptor.

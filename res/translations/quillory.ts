@@ -1757,6 +1757,14 @@ Open it from your file manager or with a program of your choice.</source>
         <source>The file could not be opened.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>It is not a regular file but a folder, a pipe or a device.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It is larger than %1 MB, the most the program reads.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>guard</name>
@@ -1891,6 +1899,10 @@ Open it from your file manager or with a program of your choice.</source>
     </message>
     <message>
         <source>The settings could not be saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The settings could not be read. The program uses its default settings and keeps changes to them only until it ends.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

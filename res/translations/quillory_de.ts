@@ -1771,6 +1771,14 @@ Open it from your file manager or with a program of your choice.</source>
         <source>The file could not be opened.</source>
         <translation>Die Datei konnte nicht geöffnet werden.</translation>
     </message>
+    <message>
+        <source>It is not a regular file but a folder, a pipe or a device.</source>
+        <translation>Sie ist keine gewöhnliche Datei, sondern ein Ordner, eine Pipe oder ein Gerät.</translation>
+    </message>
+    <message>
+        <source>It is larger than %1 MB, the most the program reads.</source>
+        <translation>Sie ist größer als %1 MB, mehr liest das Programm nicht.</translation>
+    </message>
 </context>
 <context>
     <name>guard</name>
@@ -1910,6 +1918,10 @@ Open it from your file manager or with a program of your choice.</source>
     <message>
         <source>The settings could not be saved.</source>
         <translation>Die Einstellungen konnten nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>The settings could not be read. The program uses its default settings and keeps changes to them only until it ends.</source>
+        <translation>Die Einstellungen konnten nicht gelesen werden. Das Programm verwendet seine Standardeinstellungen und behält Änderungen daran nur, bis es beendet wird.</translation>
     </message>
 </context>
 </TS>

@@ -146,6 +146,26 @@ private slots:
         QVERIFY(w.ImageResolves("document.gif"));
     }
 
+    // A picture of the page that is a pipe or a huge file is passed over, for the screen and
+    // for printing alike: the page shows without it and the window does not wait.
+    void aPictureThatIsNoFileIsPassedOver()
+    {
+        DetailWorld w;
+        const std::string key = AddFullMeeting(w.world, "Quarterly review");
+        const QString agenda = w.program.filePath(QStringLiteral("html_imgs/agenda.gif"));
+        for (const auto kind : {qul::test::HostileFile::Fifo, qul::test::HostileFile::SparseHuge}) {
+            QFile::remove(agenda);
+            qul::test::MakeHostileFile(agenda.toStdString(), kind);
+            w.view->ShowMeeting(key);
+            QVERIFY(w.Text().contains(QStringLiteral("Budget figures")));
+            QVERIFY(!w.ImageResolves("agenda.gif"));
+            QVERIFY(w.ImageResolves("detail.gif"));
+            const auto printed = w.view->PageDocument(key);
+            QVERIFY(printed->size().height() > 0); // laid out, pictures loaded
+            QVERIFY(printed->toPlainText().contains(QStringLiteral("Budget figures")));
+        }
+    }
+
     // The legacy markup is mended for the screen: every label keeps its value on its line,
     // and no table is given a fixed height (which left the cells' text unpainted).
     void pageLaysOutInQtsRichText()

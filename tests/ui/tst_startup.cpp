@@ -140,6 +140,60 @@ private slots:
         }
     }
 
+    void aSettingsFileThatCannotBeReadLeavesTheDefaults_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("pipe") << int(qul::test::HostileFile::Fifo)
+                              << QStringLiteral("It is not a regular file");
+        QTest::newRow("socket") << int(qul::test::HostileFile::Socket)
+                                << QStringLiteral("It is not a regular file");
+        QTest::newRow("sparse 100 GB")
+            << int(qul::test::HostileFile::SparseHuge) << QStringLiteral("It is larger than 1 MB");
+    }
+    // Neither a pipe that would hang the start nor a file that would exhaust the memory is
+    // read: the window comes up on the defaults, says so once, and leaves the file alone.
+    void aSettingsFileThatCannotBeReadLeavesTheDefaults()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, reason);
+        StartedApp s; // the working folder stored, then lost with the file
+        settings::WriteStyle(Look::Style2003);
+        const QString ini = s.sandbox.IniPath();
+        QVERIFY(QFile::remove(ini));
+        qul::test::MakeHostileFile(ini.toStdString(), qul::test::HostileFile(kind));
+        const QFileInfo before(ini);
+
+        auto told = std::make_shared<QString>();
+        AnswerNextModal([told, work = s.work.path()](QWidget* w) {
+            auto* box = qobject_cast<QMessageBox*>(w);
+            QVERIFY(box);
+            *told = box->text();
+            AnswerNextPreference(work, QDialogButtonBox::Ok);
+            box->button(QMessageBox::Ok)->click();
+        });
+        QVERIFY(s.Start());
+        const QStringList lines = told->split(QLatin1Char('\n'));
+        QCOMPARE(lines.size(), 4);
+        QVERIFY2(lines[0].startsWith(QStringLiteral("The settings could not be read.")),
+                 qPrintable(*told));
+        QCOMPARE(lines[2], ini);
+        QVERIFY2(lines[3].startsWith(reason), qPrintable(*told));
+        QVERIFY(s.app->Style() == Look::System);
+
+        // Later reads and writes, closing included, say nothing more and keep to this run.
+        ShownMessageBoxes boxes;
+        settings::WritePaneSizes({20, 60});
+        QCOMPARE(settings::ReadPaneSizes().first, 20);
+        s.Frame().close();
+        s.app.reset();
+        QCOMPARE(boxes.texts, QStringList());
+        const QFileInfo after(ini);
+        QCOMPARE(after.isFile(), before.isFile());
+        QCOMPARE(after.size(), before.size());
+        QCOMPARE(after.lastModified(), before.lastModified());
+    }
+
     void storedFolderIsUsedWithoutAsking()
     {
         StartedApp s;

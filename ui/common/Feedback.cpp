@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/common/Feedback.h"
 
+#include "core/store/FileIo.h"
 #include "ui/common/Messages.h"
 
 #include <QCoreApplication>
@@ -11,6 +12,9 @@
 #include <QProcess>
 #include <QSaveFile>
 #include <QUrl>
+
+#include <cerrno>
+#include <cstring>
 
 namespace feedback {
 
@@ -38,13 +42,23 @@ void SetOpener(Opener opener)
     CurrentOpener() = std::move(opener);
 }
 
-QString WhyNotReadable(const QString& path)
+QString WhyNotReadable(const QString& path, size_t limit)
 {
-    const QFileInfo info(path);
-    if (info.exists() && !info.isFile())
+    switch (qul::InspectFile(QFile::encodeName(path).toStdString(), limit)) {
+    case qul::FileState::Readable:
         return {};
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? QString() : file.errorString();
+    case qul::FileState::Absent:
+    case qul::FileState::Unreadable:
+        return QString::fromLocal8Bit(std::strerror(errno));
+    case qul::FileState::NotRegular:
+        return QCoreApplication::translate(
+            "feedback", "It is not a regular file but a folder, a pipe or a device.");
+    case qul::FileState::TooLarge:
+        break;
+    }
+    return QCoreApplication::translate("feedback",
+                                       "It is larger than %1 MB, the most the program reads.")
+        .arg(limit >> 20);
 }
 
 QString WhyNotWritable(const QString& path)
@@ -56,9 +70,10 @@ QString WhyNotWritable(const QString& path)
 bool OpenFile(QWidget* parent, const QString& path, const QString& what)
 {
     // The desktop's program would start and show nothing, or its own error about a file the
-    // user may not know of.
-    // A folder, a device or a pipe is the desktop's to open.
-    if (const QString reason = WhyNotReadable(path); !reason.isEmpty()) {
+    // user may not know of. A folder, a device or a pipe is the desktop's to open.
+    const QFileInfo info(path);
+    if (const QString reason = info.exists() && !info.isFile() ? QString() : WhyNotReadable(path);
+        !reason.isEmpty()) {
         msg::Failure(parent,
                      what.isEmpty()
                          ? QCoreApplication::translate("feedback", "The file could not be opened.")

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
 #include <functional>
 
 class QUrl;
@@ -30,9 +31,9 @@ void Status(const QString& text);
 using Opener = std::function<bool(const QUrl&)>;
 // Replaces the desktop opener (tests); an empty opener restores it.
 void SetOpener(Opener opener);
-// Why the file cannot be read; empty when it can. A folder, a pipe or a device is not tried
-// (reading one could block) and gives empty too.
-QString WhyNotReadable(const QString& path);
+// Why the file cannot be read as the core reads files: only a regular file of at most `limit`
+// bytes, opened without waiting. Empty when it can be read.
+QString WhyNotReadable(const QString& path, size_t limit = SIZE_MAX);
 // Why the file cannot be written, found by a trial write beside it that is thrown away; empty
 // when it can be. The file itself is left as it is.
 QString WhyNotWritable(const QString& path);

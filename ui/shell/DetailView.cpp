@@ -4,11 +4,13 @@
 #include "core/export/MeetingPage.h"
 #include "core/export/ProgramFolders.h"
 #include "core/store/FileError.h"
+#include "core/store/FileIo.h"
 #include "core/store/FollowUp.h"
 #include "core/store/MeetingStore.h"
 #include "core/store/TextForms.h"
 #include "ui/calendar/CalendarSheet.h"
 #include "ui/common/CommandTable.h"
+#include "ui/common/Feedback.h"
 #include "ui/common/MeetingOperations.h"
 #include "ui/common/Theme.h"
 
@@ -159,8 +161,6 @@ void DetailView::ShowMeeting(const std::string& key)
     if (html.isEmpty()) {
         ShowSummary(key, why);
     } else {
-        // The page names its pictures "html_imgs/..." relative to its own folder.
-        setSearchPaths({folder});
         setHtml(html);
         SetListNumbersInTextFont(*document());
         m_file = file;
@@ -188,22 +188,45 @@ QString DetailView::PageHtml(const std::string& key, QString& folder, QString& f
         why = PageFailure(QString::fromStdString(e.Path()), QString::fromStdString(e.Reason()));
         return {};
     }
-    QFile in(QString::fromStdString(path));
-    if (!in.open(QIODevice::ReadOnly)) {
-        why = PageFailure(in.fileName(), in.errorString());
+    file = QString::fromStdString(path);
+    const auto bytes = qul::ReadFileBytes(path, qul::kPageFileLimit);
+    if (!bytes) {
+        why = PageFailure(file, feedback::WhyNotReadable(file, qul::kPageFileLimit));
+        file.clear();
         return {};
     }
-    QString html = QString::fromUtf8(in.readAll());
+    QString html = QString::fromUtf8(reinterpret_cast<const char*>(bytes->data()),
+                                     static_cast<qsizetype>(bytes->size()));
     if (html.startsWith(QChar(0xFEFF)))
         html.remove(0, 1);
-    file = in.fileName();
     folder = QFileInfo(file).absolutePath();
+    // The page names its pictures "html_imgs/..." relative to its own folder.
+    m_pageFolder = folder;
     return DisplayableMeetingPage(html);
+}
+
+QVariant DetailView::loadResource(int type, const QUrl& name)
+{
+    QString path;
+    if (name.isLocalFile())
+        path = name.toLocalFile();
+    else if (name.isRelative() && !m_pageFolder.isEmpty())
+        path = QDir(m_pageFolder).filePath(name.path());
+    else
+        return QTextBrowser::loadResource(type, name);
+    const auto bytes =
+        qul::ReadFileBytes(QFile::encodeName(path).toStdString(), qul::kPageFileLimit);
+    // An empty picture rather than none: the document would try the file itself otherwise.
+    if (!bytes)
+        return QByteArray();
+    return QByteArray(reinterpret_cast<const char*>(bytes->data()),
+                      static_cast<qsizetype>(bytes->size()));
 }
 
 std::unique_ptr<QTextDocument> DetailView::PageDocument(const std::string& key)
 {
-    auto doc = std::make_unique<QTextDocument>();
+    // Its pictures come through this view's checked reads.
+    auto doc = std::make_unique<QTextDocument>(this);
     QString folder, file, why;
     const QString html = PageHtml(key, folder, file, why);
     if (html.isEmpty()) {

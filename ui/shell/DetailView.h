@@ -35,6 +35,10 @@ public:
     // shown is left as it is.
     std::unique_ptr<QTextDocument> PageDocument(const std::string& key);
 
+    // The page's pictures lie in folders the user can change: they are read as the core reads
+    // files, so that a pipe or a huge file in their place neither hangs nor exhausts the window.
+    QVariant loadResource(int type, const QUrl& name) override;
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
     // Delete removes the meeting shown, after the question.
@@ -56,6 +60,7 @@ private:
     std::string m_programFolder;
     std::string m_cacheFolder;
     QString m_file;
+    QString m_pageFolder;                          // where the page's pictures are found
     Qt::FocusPolicy m_pageFocus = Qt::StrongFocus; // the page's own, while it is shown
 };
 

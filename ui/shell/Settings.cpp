@@ -1,13 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/shell/Settings.h"
 
+#include "core/store/FileIo.h"
 #include "core/store/SettingsFile.h"
 #include "ui/common/Feedback.h"
 #include "ui/common/Messages.h"
 #include "ui/shell/PaneLayout.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QSettings>
+#include <QTemporaryDir>
 
 namespace settings {
 
@@ -34,11 +37,45 @@ QString Q(const std::string& s)
 {
     return QString::fromStdString(s);
 }
+
+// A settings file the program cannot read safely (a pipe would hang the start, a huge file
+// exhaust the memory) is left as it is: the program runs on its defaults, kept until it ends
+// in a private file of its own, and says so once.
+class SessionSettings {
+public:
+    QString FileFor(const QString& path)
+    {
+        if (path == m_unusable)
+            return m_session->filePath(QStringLiteral("Quillory.ini"));
+        const std::string name = QFile::encodeName(path).toStdString();
+        const qul::FileState state = qul::InspectFile(name, qul::kSettingsFileLimit);
+        // A folder reads as no settings, and every write to it is told as failed.
+        if (state == qul::FileState::Readable || state == qul::FileState::Absent ||
+            qul::IsDirectory(name))
+            return path;
+        const QString reason = feedback::WhyNotReadable(path, qul::kSettingsFileLimit);
+        m_session = std::make_unique<QTemporaryDir>();
+        m_unusable = path;
+        msg::Failure(QApplication::activeWindow(),
+                     QCoreApplication::translate(
+                         "settings", "The settings could not be read. The program uses its "
+                                     "default settings and keeps changes to them only until it "
+                                     "ends."),
+                     path, reason);
+        return FileFor(path);
+    }
+
+private:
+    QString m_unusable;
+    std::unique_ptr<QTemporaryDir> m_session;
+};
 } // namespace
 
 std::unique_ptr<QSettings> Open()
 {
-    return std::make_unique<QSettings>(Q(qul::SettingsFilePath()), QSettings::IniFormat);
+    static SessionSettings session;
+    return std::make_unique<QSettings>(session.FileFor(Q(qul::SettingsFilePath())),
+                                       QSettings::IniFormat);
 }
 
 namespace {
