@@ -57,7 +57,8 @@ constexpr const char* kUsage =
     "                                title, text\n"
     "--no-index reads every file of the folder, not the index kept in the cache folder\n"
     "dates are YYYY-MM-DD or YYYY-MM-DDTHH:MM:SS; keys and titles are printed with\n"
-    "\\\\, \\t, \\r, \\n and \\xHH escapes, and a KEY may be typed in that form";
+    "\\\\, \\t, \\r, \\n and \\xHH escapes, and a KEY may be typed in that form;\n"
+    "after -- every word is an argument, so a KEY may begin with dashes";
 
 std::string WorkingDirectory(const Invocation& inv)
 {
@@ -195,7 +196,12 @@ void CmdAdd(Context& c)
 void CmdDelete(Context& c)
 {
     const Meeting& m = RequireMeeting(c.store, c.inv.Positional(0, "KEY"));
-    c.store.DeleteMeeting(std::string(m.key));
+    const std::string key = m.key;
+    // A record whose file is named after another key leaves its file behind: it would be
+    // listed again at once.
+    if (!c.store.DeleteMeeting(key))
+        throw DataError("delete: no meeting file is named after the key " + EscapeField(key) +
+                        "; nothing was deleted");
 }
 
 void CmdDay(Context& c)

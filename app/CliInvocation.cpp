@@ -14,9 +14,13 @@ const std::set<std::string> kFlagOptions = {"--json", "--open", "--no-index"};
 Invocation Parse(const std::vector<std::string>& args)
 {
     Invocation inv;
+    bool options = true;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
-        if (a.rfind("--", 0) == 0) {
+        // After "--" every word is a word, so that a key may begin with dashes.
+        if (options && a == "--") {
+            options = false;
+        } else if (options && a.rfind("--", 0) == 0) {
             if (kFlagOptions.count(a)) {
                 inv.flags.insert(a);
             } else if (kValueOptions.count(a)) {

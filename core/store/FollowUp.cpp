@@ -76,7 +76,7 @@ std::string CreateFollowUp(MeetingStore& store, std::string_view key, std::optio
 {
     const std::string& dir = store.WorkingDirectory();
     const Meeting followed = store.GetMeeting(key);
-    const std::string_view files = FileKey(dir, followed.key);
+    const std::string files = FileKey(dir, followed.key);
     const MeetingDraft d =
         BuildFollowUp(followed, ReadAttendees(dir, files), ReadTodos(dir, files), when, words);
     const std::string created = store.CreateMeetingWith<AgendaFormat>(d.meeting, d.agenda);

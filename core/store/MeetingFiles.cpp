@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/store/MeetingFiles.h"
 
+#include "core/text/TextEncoding.h"
+
+#include <algorithm>
 #include <cstdio>
 
 namespace qul {
@@ -64,19 +67,24 @@ size_t KindIndex(const FileKind& kind)
     return 0;
 }
 
-std::string_view FileKey(const std::string& dir, std::string_view key)
+std::string FileKey(const std::string& dir, std::string_view key)
 {
     const std::string_view bare = TrimKeyView(key);
-    if (bare.size() == key.size() || PathExists(FilePath(dir, kMeetingFile, key)))
-        return key;
-    return bare;
+    if (bare.size() != key.size() && !PathExists(FilePath(dir, kMeetingFile, key)))
+        key = bare;
+    if (std::all_of(key.begin(), key.end(), [](char c) { return (c & 0x80) == 0; }))
+        return std::string(key);
+    if (const auto narrow = Utf8ToCp1252(key); narrow &&
+                                               !PathExists(FilePath(dir, kMeetingFile, key)) &&
+                                               PathExists(FilePath(dir, kMeetingFile, *narrow)))
+        return *narrow;
+    return std::string(key);
 }
 
 bool IsSafeKey(std::string_view key)
 {
     return !key.empty() && key.find('/') == std::string_view::npos &&
-           key.find('\\') == std::string_view::npos && key.find("..") == std::string_view::npos &&
-           key.find('\0') == std::string_view::npos;
+           key.find("..") == std::string_view::npos && key.find('\0') == std::string_view::npos;
 }
 
 std::string FormatKey(const CivilDateTime& t, int sequence)
@@ -147,7 +155,7 @@ std::optional<Meeting> ReadMeetingFile(const std::string& path)
 
 void WriteMeetingFile(const std::string& dir, const Meeting& m, FileSink& sink)
 {
-    sink.WriteFile(FilePath(dir, kMeetingFile, m.key), EncodeMeeting(m));
+    sink.WriteFile(FilePath(dir, kMeetingFile, FileKey(dir, m.key)), EncodeMeeting(m));
 }
 
 void AgendaFormat::Write(ByteWriter& w, const Item& item)

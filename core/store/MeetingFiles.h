@@ -42,9 +42,12 @@ std::optional<std::string_view> MeetingKeyOfName(std::string_view name);
 size_t KindIndex(const FileKind& kind);
 // The part of a key that names a meeting's files, for readers and writers alike. Files are
 // named after the key as held, blanks included; a key whose blanks name no meeting file is
-// one typed with blanks around a bare key, and names that key's files.
-std::string_view FileKey(const std::string& dir, std::string_view key);
-// A key read from a file names files only when it is non-empty and cannot leave the folder.
+// one typed with blanks around a bare key, and names that key's files. A key whose files
+// are named in the 8-bit form it was read in (copied from a Windows disk with their names'
+// bytes kept) names them in that form.
+std::string FileKey(const std::string& dir, std::string_view key);
+// A key read from a file names files only when it is non-empty and cannot leave the folder; a
+// backslash is a character like any other in a file name here.
 bool IsSafeKey(std::string_view key);
 // "%04d%02d%02d%02d%02d%02d%02d": the local creation time and a sequence number.
 std::string FormatKey(const CivilDateTime& t, int sequence = 0);

@@ -353,7 +353,7 @@ void MeetingStore::RereadMeeting(std::string_view given)
 
 std::vector<FileStamp> MeetingStore::FilesState(std::string_view given) const
 {
-    const std::string_view key = FileKey(m_dir, ResolveKey(given));
+    const std::string key = FileKey(m_dir, ResolveKey(given));
     std::vector<FileStamp> stamps;
     for (const FileKind& kind : kAllFileKinds) {
         std::string path = FilePath(m_dir, kind, key);
@@ -467,9 +467,10 @@ void MeetingStore::UpdateMeeting(const Meeting& m)
     m_written.insert(m.key);
 }
 
-void MeetingStore::DeleteMeeting(std::string_view given)
+bool MeetingStore::DeleteMeeting(std::string_view given)
 {
     const std::string key(ResolveKey(given));
+    const std::string fileKey = FileKey(m_dir, key);
     struct Moved {
         std::string path;
         std::string aside;
@@ -490,8 +491,9 @@ void MeetingStore::DeleteMeeting(std::string_view given)
     };
     // Every file goes aside before any is removed: when one cannot, all come back and
     // nothing has changed.
+    bool meetingFileMoved = false;
     for (const auto& kind : kAllFileKinds) {
-        const std::string path = FilePath(m_dir, kind, key);
+        const std::string path = FilePath(m_dir, kind, fileKey);
         struct stat st;
         if (::lstat(path.c_str(), &st) != 0)
             continue; // a missing file is no error
@@ -502,6 +504,7 @@ void MeetingStore::DeleteMeeting(std::string_view given)
             if (!m_sink.MoveToNewName(path, m.aside))
                 throw cannotRemove(path, EEXIST);
             moved.push_back(std::move(m));
+            meetingFileMoved = meetingFileMoved || &kind == &kAllFileKinds[0];
         } catch (const FileError&) {
             putBack(moved);
             throw;
@@ -519,6 +522,7 @@ void MeetingStore::DeleteMeeting(std::string_view given)
             m_notices.LeftBehind(m.aside);
         }
     }
+    return meetingFileMoved;
 }
 
 MeetingFileSet MeetingStore::ReadFiles(std::string_view given) const

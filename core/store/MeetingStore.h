@@ -129,8 +129,9 @@ public:
     // Removes the six files of the meeting, missing ones passed over, all or none: the files
     // are moved aside first, and put back when one cannot be moved or is not a file (FileError
     // naming it, the record kept). Once all are aside the meeting is gone; a copy aside that
-    // cannot be removed is left under its hidden name and told in Notices().
-    void DeleteMeeting(std::string_view key);
+    // cannot be removed is left under its hidden name and told in Notices(). False when the
+    // folder held no meeting file under the key: then only the record and any item files went.
+    bool DeleteMeeting(std::string_view key);
     // The meeting's six files as they are on disk now.
     MeetingFileSet ReadFiles(std::string_view key) const;
     // Puts the files back as the set holds them and rereads the record: a set without the

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/Cli.h"
+#include "app/CliFields.h"
 #include "core/store/MeetingFiles.h"
 #include "core/store/MeetingIndex.h"
 #include "core/store/SqliteDatabase.h"
@@ -194,6 +195,95 @@ TEST_F(CliTest, KeysWithBlanksAndLineBreaks)
         EXPECT_FALSE(PathExists(FilePath(dir.Path(), kAgendaFile, c.key)));
     }
     EXPECT_TRUE(std::filesystem::is_empty(dir.Path()));
+}
+
+// Every key a file name can hold is listed, and the form `list` prints is taken back by every
+// command that acts on a meeting.
+TEST_F(CliTest, EveryListedKeyIsTakenBackByEveryCommand)
+{
+    struct Form {
+        const char* what;
+        std::string key;      // as the record holds it, once read
+        std::string fileName; // the part of the file names that stands for it
+    };
+    const std::vector<Form> forms = {
+        {"plain", "2006031514302500", "2006031514302500"},
+        {"blanks", " K 2 ", " K 2 "},
+        {"backslash", "K\\3", "K\\3"},
+        // written in the 8-bit form, its names copied with their bytes kept: not UTF-8
+        {"non-UTF-8 byte",
+         "K\xc3\xa9"
+         "4",
+         "K\xe9"
+         "4"},
+        {"Greek and Chinese",
+         "\xce\xa3\xe6\x9c\x83"
+         "5",
+         "\xce\xa3\xe6\x9c\x83"
+         "5"},
+        {"leading dashes", "--6", "--6"},
+    };
+    for (const Form& f : forms) {
+        Meeting m;
+        m.key = f.key;
+        m.title = std::string("Title of ") + f.what;
+        m.dateTime = DateTime::FromParts(2006, 4, 1);
+        test::WriteBytes(FilePath(dir.Path(), kMeetingFile, f.fileName), EncodeMeeting(m));
+        WriteItemFile<AgendaFormat>(dir.Path(), f.key, {{m.dateTime, "point"}});
+        ASSERT_TRUE(PathExists(FilePath(dir.Path(), kAgendaFile, f.fileName))) << f.what;
+    }
+    ASSERT_EQ(Run({"list"}), 0) << err;
+    std::vector<std::string> printed;
+    std::istringstream lines(out);
+    for (std::string line; std::getline(lines, line);)
+        printed.push_back(line.substr(0, line.find('\t')));
+    ASSERT_EQ(printed.size(), forms.size()) << out;
+
+    for (const Form& f : forms) {
+        SCOPED_TRACE(f.what);
+        const std::string key = *std::find_if(printed.begin(), printed.end(), [&](auto& p) {
+            return cli::UnescapeField(p) == f.key;
+        });
+        // Options first: after "--" every word is an argument.
+        const auto run = [&](std::vector<std::string> head, std::vector<std::string> tail = {}) {
+            std::vector<std::string> args = {"--dir", dir.Path()};
+            args.insert(args.end(), head.begin(), head.end());
+            args.push_back("--");
+            args.push_back(key);
+            args.insert(args.end(), tail.begin(), tail.end());
+            return Run(args, false);
+        };
+        ASSERT_EQ(run({"show", "--json"}), 0) << err;
+        EXPECT_EQ(nlohmann::json::parse(out)["agenda"][0]["text"], "point");
+        const std::string page = cache.Path() + "/page.html";
+        ASSERT_EQ(run({"export", "html"}, {page}), 0) << err;
+        EXPECT_TRUE(std::filesystem::remove(page));
+        ASSERT_EQ(run({"follow-up"}), 0) << err;
+        const std::string next = out.substr(0, out.find('\n'));
+        ASSERT_EQ(run({"delete"}), 0) << err;
+        for (const FileKind& kind : kAllFileKinds)
+            EXPECT_FALSE(PathExists(FilePath(dir.Path(), kind, f.fileName)));
+        ASSERT_EQ(Run({"delete", next}), 0) << err;
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(dir.Path()));
+}
+
+// A record whose file is named after another key cannot be deleted by its key: the command
+// says so and fails rather than report a delete that did not happen.
+TEST_F(CliTest, ADeleteThatFindsNoFileSaysSoAndFails)
+{
+    Meeting m;
+    m.key = "held";
+    m.title = "Misnamed";
+    m.dateTime = DateTime::FromParts(2006, 4, 1);
+    const std::string path = FilePath(dir.Path(), kMeetingFile, "named");
+    test::WriteBytes(path, EncodeMeeting(m));
+    ASSERT_EQ(Run({"list"}), 0);
+    ASSERT_EQ(out, "held\t2006-04-01T00:00:00\tMisnamed\n");
+    EXPECT_EQ(Run({"delete", "held"}), 2);
+    EXPECT_NE(err.find("nothing was deleted"), std::string::npos) << err;
+    EXPECT_TRUE(out.empty());
+    EXPECT_TRUE(PathExists(path));
 }
 
 TEST_F(CliTest, CalendarGrids)
