@@ -1875,6 +1875,10 @@ Open it from your file manager or with a program of your choice.</source>
         <source>This meeting no longer exists: its files were removed from the working folder. Nothing was changed.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The meeting was deleted, but what was moved aside of its files could not all be removed. No meeting is read from these files; you may remove them yourself:</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>printing</name>

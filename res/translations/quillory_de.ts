@@ -1893,6 +1893,10 @@ Open it from your file manager or with a program of your choice.</source>
         <source>This meeting no longer exists: its files were removed from the working folder. Nothing was changed.</source>
         <translation>Diese Besprechung gibt es nicht mehr: Ihre Dateien wurden aus dem Arbeitsordner entfernt. Es wurde nichts geändert.</translation>
     </message>
+    <message>
+        <source>The meeting was deleted, but what was moved aside of its files could not all be removed. No meeting is read from these files; you may remove them yourself:</source>
+        <translation>Die Besprechung wurde gelöscht, aber nicht alles, was von ihren Dateien beiseitegelegt wurde, ließ sich entfernen. Aus diesen Dateien wird keine Besprechung gelesen; Sie können sie selbst entfernen:</translation>
+    </message>
 </context>
 <context>
     <name>printing</name>

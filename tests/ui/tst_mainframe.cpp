@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main frame: pane layout, date picker, command update rules and the meeting operations.
 
+#include "core/store/FileError.h"
 #include "tests/ui/ShellFixture.h"
 #include "ui/calendar/CalendarSheet.h"
 #include "ui/common/MeetingEditorService.h"
@@ -30,6 +31,19 @@
 #include <QtTest>
 
 using namespace qul::uitest;
+
+namespace {
+// Cannot remove the copies a delete moves aside, as a folder that takes no removals would.
+class KeepsAsideSink : public qul::AtomicFileSink {
+public:
+    void RemoveFile(const std::string& path) override
+    {
+        if (path.find(".deleted-") != std::string::npos)
+            throw qul::FileError(path, "Cannot remove the file (Operation not permitted)");
+        qul::AtomicFileSink::RemoveFile(path);
+    }
+};
+} // namespace
 
 namespace {
 // PATH set to one folder for the life of the object.
@@ -381,6 +395,44 @@ private slots:
         QVERIFY(!lines.value(3).isEmpty());
         QVERIFY(s.Store().Contains(key));
         QCOMPARE(s.Page().Mode(), ViewMode::Detail);
+    }
+
+    // The copy a delete moved aside and could not remove is named once, so that the user can
+    // remove it; the meeting is gone all the same.
+    void deleteThatLeavesACopyAsideNamesIt()
+    {
+        KeepsAsideSink sink;
+        StartedApp s;
+        s.app = std::make_unique<Application>(s.clock, sink);
+        const std::string key = s.AddMeeting("Board");
+        QVERIFY(s.Start());
+        s.Frame().ShowMeetingDetail(key);
+        auto told = std::make_shared<std::shared_ptr<QString>>();
+        AnswerNextModal([told](QWidget* w) {
+            auto* box = qobject_cast<QMessageBox*>(w);
+            QVERIFY(box);
+            *told = AnswerNextMessageBox(QMessageBox::Ok);
+            box->button(QMessageBox::Yes)->click();
+        });
+        s.Frame().OnCommand(cmd::Delete);
+        QVERIFY(*told);
+        QTRY_VERIFY(!(*told)->isEmpty());
+        const QStringList aside =
+            QDir(s.work.path())
+                .entryList({QStringLiteral(".meeting*")}, QDir::Files | QDir::Hidden);
+        QCOMPARE(aside.size(), 1);
+        const QStringList lines = (*told)->split(QLatin1Char('\n'));
+        QVERIFY2(lines.value(0).startsWith(QStringLiteral("The meeting was deleted, but")),
+                 qPrintable(**told));
+        QCOMPARE(lines.mid(2), QStringList{QDir(s.work.path()).filePath(aside[0])});
+        QVERIFY(!s.Store().Contains(key));
+        QVERIFY(!QFileInfo::exists(s.MeetingFile(key)));
+
+        // Told once: the reload that follows says nothing more.
+        ShownMessageBoxes boxes;
+        s.Frame().OnCommand(cmd::Refresh);
+        QCoreApplication::processEvents();
+        QCOMPARE(boxes.texts, QStringList());
     }
 
     void addWithoutEditorTellsAndCreatesNothing()

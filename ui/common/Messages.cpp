@@ -4,6 +4,7 @@
 #include "ui/common/UiString.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QMessageBox>
 
 namespace msg {
@@ -43,6 +44,21 @@ bool Ask(QWidget* parent, const QString& question)
 {
     return QMessageBox::question(parent, Title(), question, QMessageBox::Yes | QMessageBox::No) ==
            QMessageBox::Yes;
+}
+
+void LeftBehind(QWidget* parent, const std::vector<std::string>& paths)
+{
+    if (paths.empty())
+        return;
+    QStringList names;
+    for (const std::string& path : paths)
+        names << QDir::toNativeSeparators(QString::fromStdString(path));
+    QMessageBox::warning(
+        parent, Title(),
+        QCoreApplication::translate("msg", "The meeting was deleted, but what was moved aside of "
+                                           "its files could not all be removed. No meeting is "
+                                           "read from these files; you may remove them yourself:") +
+            QStringLiteral("\n\n") + names.join(QLatin1Char('\n')));
 }
 
 void Failure(QWidget* parent, const QString& what, const QString& path, const QString& reason)

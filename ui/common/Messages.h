@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <string>
+#include <vector>
 
 class QWidget;
 
@@ -19,6 +20,10 @@ void CalendarStoreFailure(QWidget* parent, const std::string& root);
 void MeetingGone(QWidget* parent);
 // Yes/No with the question icon; true on Yes.
 bool Ask(QWidget* parent, const QString& question);
+// A delete moved these copies of a meeting's files aside under hidden names and could not
+// remove them: the meeting is gone, the files are named so that the user may remove them
+// (warning icon). Nothing is shown for none.
+void LeftBehind(QWidget* parent, const std::vector<std::string>& paths);
 // The one failure form (error icon): what failed, then the file's path and the reason, each
 // on a line of its own when known.
 void Failure(QWidget* parent, const QString& what, const QString& path, const QString& reason);

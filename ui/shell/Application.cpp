@@ -19,8 +19,8 @@ namespace {
 constexpr int kMessageDirectoryGone = 61460;
 }
 
-Application::Application(const qul::Clock& clock)
-    : m_clock(clock), m_searchOptions(qul::SearchOptions::Initial(clock.Now())),
+Application::Application(const qul::Clock& clock, qul::FileSink& sink)
+    : m_clock(clock), m_sink(sink), m_searchOptions(qul::SearchOptions::Initial(clock.Now())),
       m_calendar(clock, [](const std::string& path) {
           feedback::OpenFile(nullptr, QString::fromStdString(path));
       })
@@ -53,7 +53,7 @@ bool Application::InitInstance()
     if (const std::string root = settings::ReadCalendarStore(); !m_calendar.Open(root))
         msg::CalendarStoreFailure(nullptr, root.empty() ? m_calendar.Root() : root);
 
-    m_store = std::make_unique<qul::MeetingStore>(m_workingDirectory, m_clock);
+    m_store = std::make_unique<qul::MeetingStore>(m_workingDirectory, m_clock, m_sink);
     m_store->UseIndex(qul::IndexPathFor(m_workingDirectory), true);
     m_frame = std::make_unique<MainFrame>(*this, *m_store, m_editor);
     if (m_frame->RestoreWindow()) {

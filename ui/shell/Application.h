@@ -3,6 +3,7 @@
 
 #include "core/import/CalendarStore.h"
 #include "core/store/Clock.h"
+#include "core/store/FileIo.h"
 #include "core/store/SearchOptions.h"
 #include "ui/common/Theme.h"
 #include "ui/shell/FrameHost.h"
@@ -21,7 +22,8 @@ class MeetingStore;
 // advanced-search options, the meeting store and the main frame; start-up and shut-down.
 class Application : public FrameHost {
 public:
-    explicit Application(const qul::Clock& clock);
+    // The store writes through `sink` (tests make writes fail there).
+    explicit Application(const qul::Clock& clock, qul::FileSink& sink = qul::DefaultFileSink());
     ~Application() override;
 
     // Set before InitInstance; null while the editor is not part of the build.
@@ -52,6 +54,7 @@ private:
     bool FirstStartSelection();
 
     const qul::Clock& m_clock;
+    qul::FileSink& m_sink;
     MeetingEditorService* m_editor = nullptr;
     Look m_style = Look::System;
     std::string m_workingDirectory;

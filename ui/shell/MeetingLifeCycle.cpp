@@ -131,8 +131,11 @@ void MeetingLifeCycle::Remove(const std::string& key)
     if (!msg::Ask(window, UiString(kDeleteQuestion)))
         return;
     const qul::MeetingFileSet before = m_store.ReadFiles(key);
-    if (!guard::Run(window, tr("The meeting could not be deleted."),
-                    [&] { m_store.DeleteMeeting(key); }))
+    const bool deleted = guard::Run(window, tr("The meeting could not be deleted."),
+                                    [&] { m_store.DeleteMeeting(key); });
+    // Also when the delete failed: a copy that could not be put back is left aside too.
+    msg::LeftBehind(window, m_store.Notices().TakeLeftBehind());
+    if (!deleted)
         return;
     m_history.Record(tr("Delete '%1'"), before);
     if (m_pins.Contains(key))

@@ -112,6 +112,11 @@ void StoreFollower::TellSkippedFiles()
         m_status.showMessage(
             tr("The index of the meetings cannot be used (%1): the folder is read instead.")
                 .arg(QString::fromStdString(why)));
+    // Deletes the window made since (an undo, a wizard cancelled) are told here too.
+    if (std::vector<std::string> aside = m_store.Notices().TakeLeftBehind(); !aside.empty())
+        QTimer::singleShot(0, this, [this, aside = std::move(aside)] {
+            msg::LeftBehind(m_views.Window(), aside);
+        });
     const std::vector<std::string> paths = m_store.Notices().TakeTooLarge();
     if (paths.empty())
         return;
