@@ -23,10 +23,12 @@ MeetingDraft BuildFollowUp(const Meeting& m, const AttendeeList& attendees, cons
     d.meeting.presidedBy = m.presidedBy;
     d.meeting.notes = FollowsLine(m);
     d.attendees = attendees;
-    d.agenda.push_back({d.meeting.dateTime, words.reviewPoint});
     for (const TodoItem& t : todos)
         if (t.done == 0)
             d.todos.push_back({t.text, t.priority, 0});
+    // Nothing is left open to review: the point would be an empty one.
+    if (!d.todos.empty())
+        d.agenda.push_back({d.meeting.dateTime, words.reviewPoint});
     return d;
 }
 

@@ -23,7 +23,7 @@ constexpr Entry kStrings[] = {
     {61460, "The working directory is moved or deleted. Please select the working directory to "
             "continue."},
     {61462, "The directory you have selected does not exist or it is a write protected medium."},
-    {61467, R"T(<html><head><title>Quillory :: )T"},
+    {61467, R"T(<html><head><meta charset="utf-8"><title>Quillory :: )T"},
     {61468, R"T(</title></head><body><p><font face="Verdana" size="2"><p align="center"><b>)T"},
     {61469, R"T(</b><p><b>Meeting Id : </b>)T", "Meeting Id"},
     {61470, R"T(<p><b>Date : </b>)T", "Date"},

@@ -947,14 +947,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Overwrite</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Reload</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Reload drops your changes and opens the meeting as it is on disk now.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -968,6 +960,22 @@
     </message>
     <message>
         <source>Meeting Pages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Meeting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Overwrite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Reload</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1862,6 +1870,18 @@ Open it from your file manager or with a program of your choice.</source>
     </message>
     <message>
         <source>Opened the mail program with %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No attendee of this meeting has a mail address. Open the mail program with the invitation and no recipient?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No attendee of this meeting has a mail address. Open the mail program with the minutes and no recipient?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Open Without Recipients</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

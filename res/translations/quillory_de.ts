@@ -948,14 +948,6 @@
         <translation>„%1“ wurde auf dem Datenträger geändert, seit Sie es geöffnet haben. Mit Ihren Änderungen überschreiben?</translation>
     </message>
     <message>
-        <source>Overwrite</source>
-        <translation>Überschreiben</translation>
-    </message>
-    <message>
-        <source>Reload</source>
-        <translation>Neu laden</translation>
-    </message>
-    <message>
         <source>Reload drops your changes and opens the meeting as it is on disk now.</source>
         <translation>Neu laden verwirft Ihre Änderungen und öffnet die Besprechung so, wie sie jetzt auf dem Datenträger ist.</translation>
     </message>
@@ -970,6 +962,22 @@
     <message>
         <source>Meeting Pages</source>
         <translation>Seiten der Besprechung</translation>
+    </message>
+    <message>
+        <source>New Meeting</source>
+        <translation>Neue Besprechung</translation>
+    </message>
+    <message>
+        <source>&amp;Overwrite</source>
+        <translation>&amp;Überschreiben</translation>
+    </message>
+    <message>
+        <source>&amp;Reload</source>
+        <translation>&amp;Neu laden</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -1881,6 +1889,18 @@ Open it from your file manager or with a program of your choice.</source>
     <message>
         <source>Opened the mail program with %1</source>
         <translation>E-Mail-Programm mit %1 geöffnet</translation>
+    </message>
+    <message>
+        <source>No attendee of this meeting has a mail address. Open the mail program with the invitation and no recipient?</source>
+        <translation>Kein Teilnehmer dieser Besprechung hat eine E-Mail-Adresse. Das E-Mail-Programm mit der Einladung und ohne Empfänger öffnen?</translation>
+    </message>
+    <message>
+        <source>No attendee of this meeting has a mail address. Open the mail program with the minutes and no recipient?</source>
+        <translation>Kein Teilnehmer dieser Besprechung hat eine E-Mail-Adresse. Das E-Mail-Programm mit dem Protokoll und ohne Empfänger öffnen?</translation>
+    </message>
+    <message>
+        <source>&amp;Open Without Recipients</source>
+        <translation>&amp;Ohne Empfänger öffnen</translation>
     </message>
 </context>
 <context>

@@ -91,6 +91,18 @@ TEST_F(CycleTest, FollowUpCarriesTheOpenTodosAndLeavesTheOriginalAlone)
     EXPECT_TRUE(FollowUpsOf(again, next).empty());
 }
 
+// With nothing left open there is nothing to review: the follow-up's agenda stays empty.
+TEST_F(CycleTest, AFollowUpWithNoOpenTodosHasNoReviewPoint)
+{
+    const TodoList allDone = {{"Send minutes", PriorityHigh, 1}};
+    for (const TodoList& todos : {TodoList{}, allDone}) {
+        const std::string key = Add(DateTime::FromParts(2006, 4, 3, 9, 45), "Budget", todos, {});
+        const std::string next = CreateFollowUp(store, key);
+        EXPECT_TRUE(ReadAgenda(dir.Path(), next).empty()) << todos.size();
+        EXPECT_TRUE(ReadTodos(dir.Path(), next).empty());
+    }
+}
+
 TEST_F(CycleTest, FollowedKeyIsReadFromItsOwnLineOnly)
 {
     const struct {

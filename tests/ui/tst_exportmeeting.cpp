@@ -229,6 +229,28 @@ private slots:
         QVERIFY(m_opener.opened.isEmpty());
     }
 
+    // Every save dialog proposes the meeting's title and day, made fit for a file name.
+    void theSaveDialogProposesTheTitleAndDay()
+    {
+        const std::pair<int, const char*> formats[] = {
+            {ExportMeetingDlg::Word, "docx"},     {ExportMeetingDlg::Excel, "xlsx"},
+            {ExportMeetingDlg::Pdf, "pdf"},       {ExportMeetingDlg::PlainHtml, "html"},
+            {ExportMeetingDlg::RichHtml, "html"}, {ExportMeetingDlg::Outlook, "ics"},
+        };
+        for (const auto& [code, suffix] : formats) {
+            auto proposed = std::make_shared<QString>();
+            AnswerNextModal([proposed](QWidget* w) {
+                if (auto* name = w->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+                    *proposed = name->text();
+                w->close();
+            });
+            QVERIFY(exporting::ExportMeetingAs(nullptr, *m_store, m_key, code, true, m_organizer)
+                        .isEmpty());
+            QCOMPARE(*proposed, QStringLiteral("Board _ _review_ 2024-03-05.") +
+                                    QString::fromLatin1(suffix));
+        }
+    }
+
     void aFileThatCannotBeWrittenIsShown_data()
     {
         QTest::addColumn<int>("code");

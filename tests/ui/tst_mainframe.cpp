@@ -462,16 +462,18 @@ private slots:
         QVERIFY(s.Start());
         s.Frame().ShowMeetingDetail(shown);
         s.Frame().Picker()->setDate(QDate(2024, 6, 2));
+        // Opened at 09:30; two hours later a new meeting starts at the next quarter hour.
+        s.clock.Advance(2 * 3600 + 7 * 60);
         s.Frame().OnCommand(cmd::Add);
         QVERIFY(!editor.lastKey.empty());
         QCOMPARE(QFileInfo::exists(s.MeetingFile(editor.lastKey)), finish);
         QCOMPARE(s.Store().Contains(editor.lastKey), finish);
         if (finish) {
             QCOMPARE(s.Store().GetMeeting(editor.lastKey).dateTime,
-                     qul::DateTime::FromParts(2024, 6, 2, 9, 30));
+                     qul::DateTime::FromParts(2024, 6, 2, 11, 45));
             // Back from the meeting page to the agenda of the new meeting's month.
             QCOMPARE(s.Page().Mode(), ViewMode::Agenda);
-            QCOMPARE(s.Page().SelectedDate(), qul::DateTime::FromParts(2024, 6, 2, 9, 30));
+            QCOMPARE(s.Page().SelectedDate(), qul::DateTime::FromParts(2024, 6, 2, 11, 45));
             QCOMPARE(Caption(s.Frame())->ViewName(), QStringLiteral("Agenda"));
         } else {
             QCOMPARE(s.Page().Mode(), ViewMode::Detail);

@@ -432,6 +432,41 @@ private slots:
                  qPrintable(boxes.texts[1]));
     }
 
+    // Without any address the user is told so, and the composer opens without recipients only
+    // when asked to: Enter keeps it closed.
+    void mailWithoutAnyAddressSaysSoAndAsks()
+    {
+        FakeComposer composer;
+        Cycle c;
+        QVERIFY(c.s.Start());
+        composer.UseCache();
+        const std::string key = c.AddWithLists("Budget", kStartTime, {}, {"Ann Lee"});
+        c.s.Frame().ShowMeetingDetail(key);
+        auto asked = std::make_shared<QString>();
+        auto open = std::make_shared<QString>();
+        AnswerNextModal([asked, open](QWidget* w) {
+            auto* box = qobject_cast<QMessageBox*>(w);
+            QVERIFY(box);
+            *asked = box->text();
+            *open = box->button(QMessageBox::Ok)->text();
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        c.s.Frame().Action(cmd::SendMinutes)->trigger();
+        QVERIFY2(
+            asked->startsWith(QStringLiteral("No attendee of this meeting has a mail address.")),
+            qPrintable(*asked));
+        QVERIFY(!asked->contains(QStringLiteral("0 attendee")));
+        QCOMPARE(*open, QStringLiteral("&Open Without Recipients"));
+        QVERIFY(!QFile::exists(composer.record));
+
+        AnswerNextMessageBox(QMessageBox::Ok);
+        c.s.Frame().Action(cmd::SendMinutes)->trigger();
+        QTRY_VERIFY(QFile::exists(composer.record));
+        const QStringList args = composer.Arguments();
+        QCOMPARE(args.size(), 7); // no address after the attachment
+        QCOMPARE(args[5], QStringLiteral("--attach"));
+    }
+
     // Cancel sends nothing and writes nothing; without the composer the user is told so.
     void mailCancelledOrWithoutComposer()
     {

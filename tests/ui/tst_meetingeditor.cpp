@@ -233,6 +233,7 @@ private slots:
         QFETCH(int, width);
         auto sheet = OpenSheet(MeetingSheet::AddMode, NewMeeting());
         QWizard* wizard = sheet->Wizard();
+        QCOMPARE(wizard->windowTitle(), QStringLiteral("New Meeting")); // the desktop adds ours
         wizard->resize(width, 600);
         const QImage banner = wizard->pixmap(QWizard::BannerPixmap).toImage();
         QVERIFY(banner.width() >= wizard->width());
@@ -397,8 +398,14 @@ private slots:
                 auto* ask = qobject_cast<QMessageBox*>(box);
                 QVERIFY(ask);
                 *question = ask->text();
+                // Each answer has a letter of its own.
+                QSet<QChar> letters;
                 for (QAbstractButton* b : ask->buttons())
-                    if (b->text() == answer)
+                    letters.insert(MnemonicOf(b->text()));
+                QVERIFY(!letters.contains(QChar()));
+                QCOMPARE(letters.size(), 3);
+                for (QAbstractButton* b : ask->buttons())
+                    if (QString(b->text()).remove(QLatin1Char('&')) == answer)
                         b->click();
             });
             sheet->findChild<QPushButton*>(QStringLiteral("okButton"))->click();
@@ -973,7 +980,12 @@ private slots:
                 ShowTab(*sheet, MeetingSheet::PageIndex(page));
             else if (page != MeetingSheet::DetailTab)
                 ClickNext(*sheet);
-            QVERIFY(sheet->Page(MeetingSheet::PageIndex(page))->isVisible());
+            QWidget* shown = sheet->Page(MeetingSheet::PageIndex(page));
+            QVERIFY(shown->isVisible());
+            // The list buttons have their letters in every look.
+            for (const char* name : {"modButton", "delButton", "upButton", "downButton"})
+                if (const auto* b = shown->findChild<QPushButton*>(QString::fromLatin1(name)))
+                    QVERIFY2(!MnemonicOf(b->text()).isNull(), qPrintable(b->text()));
             const QStringList clashes = MnemonicClashes(sheet->Window());
             QVERIFY2(clashes.isEmpty(), qPrintable(QStringLiteral("page %1: ").arg(page) +
                                                    clashes.join(QLatin1Char('\n'))));
@@ -1162,7 +1174,13 @@ private slots:
             QCOMPARE(dlg->result(), int(QDialog::Rejected));
         }
 
+        // Enter on the question keeps the work: No is its default button.
         dlg->show();
+        QTest::keyClicks(box, QStringLiteral("y"));
+        AnswerNextModal([](QWidget* w) { QTest::keyClick(w, Qt::Key_Return); });
+        QTest::keyClick(box, Qt::Key_Escape);
+        QVERIFY(dlg->isVisible());
+
         QTest::keyClick(box, Qt::Key_Return);
         const bool oneLine = qobject_cast<QLineEdit*>(box) && !wizard;
         QCOMPARE(dlg->isVisible(), !oneLine);
@@ -1228,8 +1246,8 @@ private slots:
         const Meeting m = m_store->GetMeeting(*key);
         QCOMPARE(m.title, std::string("Board"));
         QCOMPARE(m.venue, std::string(" Room 1 "));
-        // The clock stands at 14:30:25; the form shows no seconds, so none are kept.
-        QCOMPARE(m.dateTime, DateTime::FromParts(2006, 3, 15, 14, 30));
+        // The clock stands at 14:30:25: the meeting starts at the next quarter hour.
+        QCOMPARE(m.dateTime, DateTime::FromParts(2006, 3, 15, 14, 45));
         QVERIFY(!QFile::exists(QString::fromStdString(PathOf(kAgendaFile, *key))));
         AnswerNextModal([](QWidget* w) { qobject_cast<QDialog*>(w)->reject(); });
         QVERIFY(!editor.RunQuickAdd(nullptr, *m_store));

@@ -58,6 +58,24 @@ private slots:
         QCOMPARE(StoredValue("Directory/Path").toString(), expected);
     }
 
+    // The folder may be typed, and Enter in the field takes it as OK would.
+    void firstStartTakesATypedFolder()
+    {
+        StartedApp s(nullptr, false);
+        QTemporaryDir picked;
+        AnswerNextModal([path = picked.path()](QWidget* w) {
+            auto* dlg = qobject_cast<PreferenceDlg*>(w);
+            QVERIFY(dlg);
+            auto* field = dlg->findChild<QLineEdit*>(QStringLiteral("path"));
+            QTest::keyClicks(field, path + QLatin1Char('/'));
+            QTest::keyClick(field, Qt::Key_Return);
+        });
+        QVERIFY(s.Start());
+        const QString expected = picked.path() + QStringLiteral("/Meeting Files");
+        QCOMPARE(QString::fromStdString(s.app->WorkingDirectory()), expected);
+        QVERIFY(QFileInfo(expected).isDir());
+    }
+
     void firstStartCancelledEndsTheProgram_data()
     {
         QTest::addColumn<QString>("storedPath");

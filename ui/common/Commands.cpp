@@ -32,6 +32,16 @@ bool CommandEnabled(int id, const CommandState& state, const CommandTarget& targ
     return !IsMeetingCommand(id) || !target.key.empty();
 }
 
+qul::DateTime NewMeetingTime(const qul::DateTime& day, const qul::DateTime& now)
+{
+    constexpr int64_t kQuarter = 15 * 60;
+    const int64_t s = now.SerialSeconds();
+    const int64_t below = s >= 0 ? s / kQuarter : -((-s + kQuarter - 1) / kQuarter);
+    const qul::DateTime next =
+        qul::DateTime::FromSerialSeconds((below * kQuarter == s ? below : below + 1) * kQuarter);
+    return day.SameDay(now) ? next : day.WithTime(next.Hour(), next.Minute(), 0);
+}
+
 bool IsMeetingCommand(int id)
 {
     const CommandNeed need = CommandTable::Rule(id).need;

@@ -70,6 +70,10 @@ struct CommandTarget {
     qul::DateTime when;
 };
 
+// When a new meeting starts unless a calendar cell says otherwise: on `day`, at the quarter
+// hour that follows `now` (now itself when it is one), so that it lies ahead.
+qul::DateTime NewMeetingTime(const qul::DateTime& day, const qul::DateTime& now);
+
 // Whether a menu command or toolbar button is enabled.
 bool CommandEnabled(int id, const CommandState& state);
 // The same while the commands act on a target: the meeting commands follow its meeting.

@@ -121,7 +121,8 @@ public:
     }
 
 private:
-    bool MayLeave() { return !m_edited() || AskYesNo(m_dialog, m_question); }
+    // Enter keeps the work: a key pressed by mistake must not throw it away.
+    bool MayLeave() { return !m_edited() || AskYesNo(m_dialog, m_question, false); }
     void Cancel()
     {
         if (MayLeave())
@@ -139,10 +140,11 @@ void AskBeforeDiscard(QDialog* dialog, std::function<bool()> edited, const QStri
     new DiscardQuestion(dialog, std::move(edited), question);
 }
 
-bool AskYesNo(QWidget* parent, const QString& question)
+bool AskYesNo(QWidget* parent, const QString& question, bool byDefault)
 {
-    return QMessageBox::question(parent, msg::Title(), question,
-                                 QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+    return QMessageBox::question(parent, msg::Title(), question, QMessageBox::Yes | QMessageBox::No,
+                                 byDefault ? QMessageBox::Yes : QMessageBox::No) ==
+           QMessageBox::Yes;
 }
 
 int MoveTarget(int mark, int delta, int rowCount)

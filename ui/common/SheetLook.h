@@ -28,12 +28,13 @@ QDialogButtonBox* MakeOkCancelBox(QDialog* dialog);
 QDialogButtonBox* MakeOkCancelBox(QDialog* dialog, const QString& okCaption,
                                   const QString& cancelCaption);
 // Escape, the Cancel button and the window's close button leave the dialog, but while edited()
-// says that something would be lost they ask the question first; No keeps the dialog open.
+// says that something would be lost they ask the question first; No, the default button,
+// keeps the dialog open.
 // Call it after the dialog's buttons exist.
 void AskBeforeDiscard(QDialog* dialog, std::function<bool()> edited, const QString& question);
 
-// A Yes/No question with the question icon; true on Yes.
-bool AskYesNo(QWidget* parent, const QString& question);
+// A Yes/No question with the question icon; true on Yes. Enter answers `byDefault`.
+bool AskYesNo(QWidget* parent, const QString& question, bool byDefault = true);
 // The row a marked row moves to by Up (-1) or Down (+1); -1 when it cannot move.
 int MoveTarget(int mark, int delta, int rowCount);
 

@@ -34,8 +34,7 @@ AgendaPage::AgendaPage(const EditorContext& context, QWidget* parent)
       m_picture(RowPicture(kAgendaBitmap, kPictureWidth))
 {
     m_textBox = AddTextBox(QStringLiteral("agendaText"));
-    AddListButtons(
-        {.deleteQuestion = tr("Delete the selected Meeting agenda?"), .plainInXp = true});
+    AddListButtons({.deleteQuestion = tr("Delete the selected Meeting agenda?")});
 }
 
 editor::ListRow AgendaPage::Row(int i) const

@@ -72,24 +72,19 @@ QPushButton* ItemPage::Button(const QString& objectName) const
 
 void ItemPage::AddListButtons(const ListButtons& buttons)
 {
-    const auto caption = [&buttons](const QString& text) {
-        return buttons.plainInXp
-                   ? editor::StyleCaption(text, QString(text).remove(QLatin1Char('&')))
-                   : text;
-    };
     connect(AddButton(tr("&Add"), QStringLiteral("addButton")), &QPushButton::clicked, this,
             [this] { OnAdd(); });
-    connect(AddButton(caption(tr("&Mod")), QStringLiteral("modButton")), &QPushButton::clicked,
-            this, [this] { OnMod(); });
-    connect(AddButton(caption(tr("&Del")), QStringLiteral("delButton")), &QPushButton::clicked,
-            this, [this, question = buttons.deleteQuestion] { DeleteMarked(question); });
+    connect(AddButton(tr("&Mod"), QStringLiteral("modButton")), &QPushButton::clicked, this,
+            [this] { OnMod(); });
+    connect(AddButton(tr("&Del"), QStringLiteral("delButton")), &QPushButton::clicked, this,
+            [this, question = buttons.deleteQuestion] { DeleteMarked(question); });
     if (!buttons.moves)
         return;
     // "Down" takes its w: the d belongs to Del.
-    connect(AddButton(caption(tr("&Up")), QStringLiteral("upButton")), &QPushButton::clicked, this,
+    connect(AddButton(tr("&Up"), QStringLiteral("upButton")), &QPushButton::clicked, this,
             [this] { MoveMarked(-1); });
-    connect(AddButton(caption(tr("Do&wn")), QStringLiteral("downButton")), &QPushButton::clicked,
-            this, [this] { MoveMarked(+1); });
+    connect(AddButton(tr("Do&wn"), QStringLiteral("downButton")), &QPushButton::clicked, this,
+            [this] { MoveMarked(+1); });
 }
 
 QPushButton* ItemPage::AddButton(const QString& caption, const QString& objectName)

@@ -32,8 +32,7 @@ protected:
 
     struct ListButtons {
         QString deleteQuestion;
-        bool moves = false;     // Up and Down follow Del
-        bool plainInXp = false; // Mod, Del, Up and Down lose their "&" in Style XP
+        bool moves = false; // Up and Down follow Del
     };
     // Add and Mod call OnAdd and OnMod; Del asks the question and deletes the marked row on
     // Yes; Up and Down move the marked row.

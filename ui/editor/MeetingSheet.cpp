@@ -141,7 +141,8 @@ void MeetingSheet::BuildWizard(QWidget* parent)
     auto* wizard = new QWizard(parent);
     m_window = wizard;
     wizard->setWizardStyle(QWizard::ModernStyle);
-    wizard->setWindowTitle(QString());
+    // The desktop adds the program's name.
+    wizard->setWindowTitle(tr("New Meeting"));
     new BannerSpanner(wizard, LoadBitmap(kBannerBitmap));
     wizard->setOption(QWizard::NoBackButtonOnStartPage, false);
     wizard->setMinimumSize(kSheetMinWidth + kWatermarkBandWidth, kSheetMinHeight);
@@ -194,9 +195,9 @@ bool MeetingSheet::MayOverwrite()
            "changes?")
             .arg(QString::fromStdString(m_context.store->GetMeeting(m_context.key).title)),
         QMessageBox::NoButton, m_window);
-    QPushButton* overwrite = box.addButton(tr("Overwrite"), QMessageBox::AcceptRole);
-    QPushButton* reload = box.addButton(tr("Reload"), QMessageBox::DestructiveRole);
-    box.addButton(tr("Cancel"), QMessageBox::RejectRole);
+    QPushButton* overwrite = box.addButton(tr("&Overwrite"), QMessageBox::AcceptRole);
+    QPushButton* reload = box.addButton(tr("&Reload"), QMessageBox::DestructiveRole);
+    box.addButton(tr("&Cancel"), QMessageBox::RejectRole);
     box.setInformativeText(
         tr("Reload drops your changes and opens the meeting as it is on disk now."));
     box.setDefaultButton(overwrite);

@@ -4,6 +4,7 @@
 #include "core/store/MeetingFiles.h"
 #include "core/store/MeetingStore.h"
 #include "ui/common/CommandGuard.h"
+#include "ui/common/Commands.h"
 #include "ui/common/SheetLook.h"
 #include "ui/editor/QuickAddPage.h"
 
@@ -15,8 +16,8 @@
 QuickSheet::QuickSheet(qul::MeetingStore& store, QWidget* parent) : QDialog(parent), m_store(store)
 {
     setWindowTitle(tr("Quickly Add a Meeting"));
-    // Seconds cannot be seen or set in the form, so they are not kept either.
-    m_record.dateTime = store.GetClock().Now().WithoutSeconds();
+    const qul::DateTime now = store.GetClock().Now();
+    m_record.dateTime = NewMeetingTime(now, now);
     auto* layout = new QVBoxLayout(this);
     m_tabs = new QTabWidget(this);
     editor::StyleTabs(m_tabs);

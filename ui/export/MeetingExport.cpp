@@ -82,7 +82,7 @@ const Format* FormatOf(int code)
     return it == formats.end() ? nullptr : &it->second;
 }
 
-QString AskFileName(QWidget* parent, const Format& f)
+QString AskFileName(QWidget* parent, const Format& f, const QString& proposed)
 {
     QFileDialog dialog(parent, QCoreApplication::translate("exporting", f.title), QString(),
                        QCoreApplication::translate("exporting", f.filter));
@@ -90,12 +90,25 @@ QString AskFileName(QWidget* parent, const Format& f)
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setDefaultSuffix(QString::fromLatin1(f.suffix));
+    dialog.selectFile(proposed + QLatin1Char('.') + QString::fromLatin1(f.suffix));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().first();
 }
 
 } // namespace
+
+QString SafeFileName(const QString& text)
+{
+    QString name = text.simplified();
+    for (QChar& c : name)
+        if (!c.isLetterOrNumber() && c != QLatin1Char(' ') && c != QLatin1Char('-') &&
+            c != QLatin1Char('_') && c != QLatin1Char('.'))
+            c = QLatin1Char('_');
+    while (name.startsWith(QLatin1Char('.')) || name.startsWith(QLatin1Char('-')))
+        name.remove(0, 1);
+    return name.isEmpty() ? QStringLiteral("meeting") : name.left(80);
+}
 
 // The organizer kept, else the one the user gives now (and it is kept); nothing on Cancel.
 std::optional<qul::CalendarPerson> AskOrganizer(QWidget* parent, const OrganizerSetting& setting)
@@ -126,7 +139,12 @@ QString ExportMeetingAs(QWidget* parent, const qul::MeetingStore& store, const s
             return {};
         organizer = *asked;
     }
-    const QString path = AskFileName(parent, *f);
+    // The meeting's title and day, so that the files of a series keep apart.
+    const qul::Meeting m = store.GetMeeting(key);
+    const QString path = AskFileName(
+        parent, *f,
+        SafeFileName(QString::fromStdString(m.title) + QLatin1Char(' ') +
+                     QString::fromStdString(m.dateTime.Iso().substr(0, 10))));
     if (path.isEmpty())
         return {};
     int replaced = 0;

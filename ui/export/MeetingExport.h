@@ -22,6 +22,10 @@ struct OrganizerSetting {
     std::function<void(const qul::CalendarPerson&)> write;
 };
 
+// `text` made fit for a file name: what no file name should hold replaced, no leading dot or
+// dash, at most 80 characters; "meeting" when nothing is left.
+QString SafeFileName(const QString& text);
+
 // The organizer kept, else the one the user gives now (and it is kept); nothing on Cancel.
 std::optional<qul::CalendarPerson> AskOrganizer(QWidget* parent, const OrganizerSetting& setting);
 

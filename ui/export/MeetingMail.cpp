@@ -24,31 +24,34 @@ namespace {
 
 const char* const kComposer = "xdg-email";
 
-// A file name the recipients recognise: the title, with what no file name should hold
-// replaced.
+// A file name the recipients recognise: the title.
 QString AttachmentName(const qul::Meeting& m, MailKind kind)
 {
-    QString name = QString::fromStdString(m.title).simplified();
-    for (QChar& c : name)
-        if (!c.isLetterOrNumber() && c != QLatin1Char(' ') && c != QLatin1Char('-') &&
-            c != QLatin1Char('_') && c != QLatin1Char('.'))
-            c = QLatin1Char('_');
-    while (name.startsWith(QLatin1Char('.')) || name.startsWith(QLatin1Char('-')))
-        name.remove(0, 1);
-    if (name.isEmpty())
-        name = QStringLiteral("meeting");
-    return name.left(80) +
+    return exporting::SafeFileName(QString::fromStdString(m.title)) +
            (kind == MailKind::Invitation ? QStringLiteral(".ics") : QStringLiteral(".pdf"));
 }
 
+// Without any address there is nobody to send to: the composer opens without recipients
+// only when the user chooses so, and Enter does not choose it.
 bool AskToSend(QWidget* parent, MailKind kind, const qul::MailRecipients& to)
 {
-    QString text =
-        kind == MailKind::Invitation
-            ? QCoreApplication::translate("mailing", "Send the invitation to %n attendee(s)?",
-                                          nullptr, int(to.addresses.size()))
-            : QCoreApplication::translate("mailing", "Send the minutes to %n attendee(s)?", nullptr,
-                                          int(to.addresses.size()));
+    const bool nobody = to.addresses.empty();
+    QString text;
+    if (nobody)
+        text = kind == MailKind::Invitation
+                   ? QCoreApplication::translate(
+                         "mailing", "No attendee of this meeting has a mail address. Open the "
+                                    "mail program with the invitation and no recipient?")
+                   : QCoreApplication::translate(
+                         "mailing", "No attendee of this meeting has a mail address. Open the "
+                                    "mail program with the minutes and no recipient?");
+    else
+        text =
+            kind == MailKind::Invitation
+                ? QCoreApplication::translate("mailing", "Send the invitation to %n attendee(s)?",
+                                              nullptr, int(to.addresses.size()))
+                : QCoreApplication::translate("mailing", "Send the minutes to %n attendee(s)?",
+                                              nullptr, int(to.addresses.size()));
     if (!to.withoutAddress.empty()) {
         QStringList names;
         for (const std::string& n : to.withoutAddress)
@@ -60,8 +63,10 @@ bool AskToSend(QWidget* parent, MailKind kind, const qul::MailRecipients& to)
     }
     QMessageBox box(QMessageBox::Question, QCoreApplication::applicationName(), text,
                     QMessageBox::Ok | QMessageBox::Cancel, parent);
-    box.button(QMessageBox::Ok)->setText(QCoreApplication::translate("mailing", "&Send"));
-    box.setDefaultButton(QMessageBox::Ok);
+    box.button(QMessageBox::Ok)
+        ->setText(nobody ? QCoreApplication::translate("mailing", "&Open Without Recipients")
+                         : QCoreApplication::translate("mailing", "&Send"));
+    box.setDefaultButton(nobody ? QMessageBox::Cancel : QMessageBox::Ok);
     return box.exec() == QMessageBox::Ok;
 }
 

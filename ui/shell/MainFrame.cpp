@@ -344,7 +344,8 @@ void MainFrame::UpdateCommandUi()
 CommandTarget MainFrame::CurrentTarget(int id) const
 {
     const bool agendaOnly = CommandTable::Rule(id).need == CommandNeed::MarkedMeeting;
-    return {agendaOnly ? Page()->AgendaSelectionKey() : CurrentMeetingKey(), PickerValue()};
+    return {agendaOnly ? Page()->AgendaSelectionKey() : CurrentMeetingKey(),
+            NewMeetingTime(PickerValue(), m_app.GetClock().Now())};
 }
 
 std::string MainFrame::CurrentMeetingKey() const

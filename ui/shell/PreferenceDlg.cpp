@@ -34,7 +34,6 @@ PreferenceDlg::PreferenceDlg(Mode mode, const std::string& currentDirectory, QWi
                          this);
     m_path = new QLineEdit(this);
     m_path->setObjectName(QStringLiteral("path"));
-    m_path->setReadOnly(true);
     m_path->setMinimumWidth(kPathWidth);
     if (mode == Change)
         m_path->setText(QString::fromStdString(currentDirectory));
@@ -98,21 +97,33 @@ void PreferenceDlg::Browse()
     picker.setOptions(QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
     if (picker.exec() != QDialog::Accepted || picker.selectedFiles().isEmpty())
         return;
-    QString picked = picker.selectedFiles().first();
+    TakeFolder(picker.selectedFiles().first());
+}
+
+bool PreferenceDlg::TakeFolder(QString picked)
+{
     while (picked.size() > 1 && picked.endsWith(QLatin1Char('/')))
         picked.chop(1);
     m_path->setText(picked);
     if (qul::IsDirectory(picked.toStdString())) {
         m_candidate = MeetingFilesFolder(picked.toStdString());
         m_label->setText(tr("Selected Working Directory"));
-    } else {
-        msg::Warning(this, kMessageFolderMissing);
-        m_path->clear();
+        return true;
     }
+    m_candidate.clear();
+    msg::Warning(this, kMessageFolderMissing);
+    m_path->clear();
+    return false;
 }
 
 void PreferenceDlg::accept()
 {
+    // A typed path is taken as a pick; one that names no folder keeps the dialog open.
+    if (const QString typed = m_path->text().trimmed(); m_path->isModified() && !typed.isEmpty())
+        if (!TakeFolder(typed)) {
+            m_path->setFocus();
+            return;
+        }
     if (m_path->text().isEmpty())
         reject();
     else

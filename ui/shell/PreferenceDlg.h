@@ -12,7 +12,8 @@ class QLineEdit;
 class QPushButton;
 
 // The working-directory dialog: at first start (mode 0) and from the Preference command
-// (mode 1). Browse picks a folder; the candidate working directory is its "Meeting Files".
+// (mode 1). Browse picks a folder, or its path is typed; the candidate working directory is
+// its "Meeting Files".
 // Below it, the user's name and mail address for meeting requests.
 class PreferenceDlg : public QDialog {
     Q_OBJECT
@@ -32,6 +33,8 @@ public:
 
 private:
     void Browse();
+    // Takes the folder as the pick when it exists; says so and clears the field otherwise.
+    bool TakeFolder(QString picked);
 
     QLabel* m_label;
     QLineEdit* m_path;
