@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/import/EventSeries.h"
 
+#include "core/import/RecurrenceRule.h"
+
 #include <cctype>
 #include <cstdio>
 #include <ctime>
@@ -286,20 +288,14 @@ public:
         const size_t most =
             kMaxOccurrencesPerSeries + excluded.size() + excludedDays.size() + replaced.size();
         const auto within = [&](const icaltimetype& t) { return LocalStart(t) <= m_end; };
+        const CivilDateTime end = m_end.Civil();
+        // A day later: the start's clock may run ahead of the local one.
+        const int64_t lastDay = DaysFromCivil(end.year, end.month, end.day) + 1;
         ForEachProperty(master, ICAL_RRULE_PROPERTY, [&](icalproperty* p) {
-            const icalrecurrencetype rule = icalproperty_get_rrule(p);
-            if (rule.freq == ICAL_NO_RECURRENCE)
-                return;
-            icalrecur_iterator* it = icalrecur_iterator_new(rule, start);
-            if (!it)
-                return;
-            // Steps are counted too: a rule that gives a time twice must not run for ever.
-            size_t steps = 0;
-            for (icaltimetype t = icalrecur_iterator_next(it);
-                 Usable(t) && within(t) && instances.size() < most && steps++ < 4 * most;
-                 t = icalrecur_iterator_next(it))
-                instances.emplace(Instant(t), t);
-            icalrecur_iterator_free(it);
+            const RecurrenceRule rule(icalproperty_get_rrule(p), start);
+            for (const icaltimetype& t : rule.Starts(lastDay, most))
+                if (Usable(t) && within(t))
+                    instances.emplace(Instant(t), t);
         });
         ForEachProperty(master, ICAL_RDATE_PROPERTY, [&](icalproperty* p) {
             const icaldatetimeperiodtype rdate = icalproperty_get_rdate(p);

@@ -3,6 +3,7 @@
 #include "core/import/CalendarItems.h"
 #include "core/import/CalendarStore.h"
 #include "core/import/ImportedEvents.h"
+#include "core/import/RecurrenceRule.h"
 #include "core/store/FileError.h"
 #include "core/store/MeetingFiles.h"
 #include "core/store/MeetingStore.h"
@@ -10,8 +11,11 @@
 #include "tests/core/SmallMeeting.h"
 #include "tests/support/TestSupport.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
 #include <optional>
 #include <set>
@@ -265,6 +269,119 @@ TEST(CalendarEvents, SeriesRunFromTheirStartToAYearAfterTodayAndAtMost500)
         ASSERT_EQ(events.size(), c.count);
         EXPECT_EQ(events.front().start.Iso(), c.first);
         EXPECT_EQ(events.back().start.Iso(), c.last);
+    }
+}
+
+double SecondsOf(const std::function<void()>& work)
+{
+    const auto begin = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+}
+
+std::vector<std::string> RuleStarts(const char* rule, const char* start, int64_t lastDay,
+                                    size_t most)
+{
+    std::vector<std::string> starts;
+    for (const icaltimetype& t :
+         RecurrenceRule(icalrecurrencetype_from_string(rule), icaltime_from_string(start))
+             .Starts(lastDay, most))
+        starts.push_back(icaltime_as_ical_string(t));
+    return starts;
+}
+
+// Rules by the clock that the library walks quickly give the same starts when expanded here.
+TEST(RecurrenceRule, RulesByTheClockGiveWhatTheLibraryGives)
+{
+    const int64_t lastDay = DaysFromCivil(2040, 1, 1);
+    for (const char* rule :
+         {"FREQ=SECONDLY", "FREQ=SECONDLY;COUNT=20", "FREQ=MINUTELY;BYSECOND=0,30;BYDAY=MO,FR",
+          "FREQ=MINUTELY;INTERVAL=90;UNTIL=20260210T000000",
+          "FREQ=HOURLY;INTERVAL=5;BYMINUTE=10,20", "FREQ=HOURLY;BYYEARDAY=100;BYSECOND=15",
+          "FREQ=HOURLY;BYMONTH=3;BYDAY=SU;BYHOUR=7,19"}) {
+        SCOPED_TRACE(rule);
+        std::vector<std::string> library;
+        icalrecur_iterator* it = icalrecur_iterator_new(icalrecurrencetype_from_string(rule),
+                                                        icaltime_from_string("20260201T083015"));
+        for (icaltimetype t = icalrecur_iterator_next(it);
+             !icaltime_is_null_time(t) && t.year < 2040 && library.size() < 300;
+             t = icalrecur_iterator_next(it))
+            library.push_back(icaltime_as_ical_string(t));
+        icalrecur_iterator_free(it);
+        std::vector<std::string> here;
+        EXPECT_LT(SecondsOf([&] { here = RuleStarts(rule, "20260201T083015", lastDay, 300); }),
+                  1.0);
+        EXPECT_EQ(here, library);
+    }
+}
+
+// Where the library loses the step or the days counted from the month's end, the rule's own
+// reading stands: steps count from the start, BYMONTHDAY=-1 is the last day.
+TEST(RecurrenceRule, StepsCountFromTheStartAndNegativeDaysFromTheEnd)
+{
+    struct Case {
+        const char* rule;
+        std::vector<std::string> first;
+    };
+    const Case cases[] = {
+        {"FREQ=SECONDLY;INTERVAL=7;BYMINUTE=5,6", {"20260201T090501", "20260201T090508"}},
+        {"FREQ=MINUTELY;INTERVAL=15;BYHOUR=9,10", {"20260201T090015", "20260201T091515"}},
+        {"FREQ=HOURLY;INTERVAL=12;BYMONTHDAY=1,-1",
+         {"20260201T083015", "20260201T203015", "20260228T083015"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rule);
+        std::vector<std::string> starts =
+            RuleStarts(c.rule, "20260201T083015", DaysFromCivil(2027, 1, 1), c.first.size());
+        EXPECT_EQ(starts, c.first);
+    }
+}
+
+// A rule that matches no day ends at once, whatever its step; the library would walk for ever.
+TEST(RecurrenceRule, RulesThatCannotMatchOrMatchRarelyEndWithinASecond)
+{
+    struct Case {
+        const char* rule;
+        const char* start;
+        size_t count;
+        const char* first;
+    };
+    const Case cases[] = {
+        {"FREQ=SECONDLY;BYMONTH=2;BYMONTHDAY=30", "20260201T080000", 0, ""},
+        {"FREQ=MINUTELY;BYMONTH=2;BYMONTHDAY=30", "20260201T080000", 0, ""},
+        {"FREQ=HOURLY;BYMONTH=4;BYMONTHDAY=31", "20260201T080000", 0, ""},
+        {"FREQ=DAILY;BYMONTH=2;BYMONTHDAY=30", "20260201T080000", 0, ""},
+        {"FREQ=YEARLY;BYMONTH=2;BYMONTHDAY=29;BYDAY=MO", "20260201T080000", 0, ""},
+        // Jumps eleven months of seconds to the first February day.
+        {"FREQ=SECONDLY;BYMONTH=2", "20260301T080000", 500, "20270201T000000"},
+        {"FREQ=SECONDLY;BYMONTH=2;BYHOUR=9;BYMINUTE=0;BYSECOND=0", "20260301T090000", 28,
+         "20270201T090000"},
+        // Nearly 14 days a step, found without walking the minutes between.
+        {"FREQ=MINUTELY;INTERVAL=20000", "20260301T090000", 27, "20260301T090000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rule);
+        std::vector<std::string> starts;
+        EXPECT_LT(SecondsOf([&] {
+                      starts = RuleStarts(c.rule, c.start, DaysFromCivil(2027, 3, 2), 500);
+                  }),
+                  1.0);
+        ASSERT_EQ(starts.size(), c.count);
+        if (c.count) {
+            EXPECT_EQ(starts.front(), c.first);
+        }
+    }
+}
+
+TEST(RecurrenceRule, PartsThatCannotBeReadByTheClockAreRefused)
+{
+    for (const char* rule :
+         {"FREQ=HOURLY;BYSETPOS=1", "FREQ=MINUTELY;BYWEEKNO=3", "FREQ=SECONDLY;BYDAY=1MO"}) {
+        SCOPED_TRACE(rule);
+        const RecurrenceRule r(icalrecurrencetype_from_string(rule),
+                               icaltime_from_string("20260201T080000"));
+        EXPECT_FALSE(r.Refusal().empty());
+        EXPECT_TRUE(r.Starts(DaysFromCivil(2027, 3, 2), 500).empty());
     }
 }
 
@@ -537,6 +654,24 @@ TEST(ImportCli, ARepeatedImportSkipsWhatItHasAndSaysWhatItSkipped)
     ASSERT_EQ(RunCli({"delete", keys[1], "--dir", dir.Path()}, out, errors, clock), CliOk);
     EXPECT_EQ(import("calendars/weekly-across-dst.ics", err).size(), 1u);
     EXPECT_EQ(err, "quillory-cli: skipped 4 already imported, 0 without a start\n");
+}
+
+TEST(ImportCli, RulesWithoutEndImportWithinSeconds)
+{
+    test::TempDir dir;
+    FixedClock clock{kToday};
+    test::ScopedTimeZone zone("Europe/Berlin");
+    std::ostringstream out, err;
+    const double took = SecondsOf([&] {
+        EXPECT_EQ(RunCli({"import", test::FixturePath("calendars/rules-without-end.ics"), "--dir",
+                          dir.Path()},
+                         out, err, clock),
+                  CliOk);
+    });
+    EXPECT_LT(took, 5.0);
+    // Each February rule gives its start; the mornings rule gives the 28 days of February 2027.
+    const std::string keys = out.str();
+    EXPECT_EQ(std::count(keys.begin(), keys.end(), '\n'), 31);
 }
 
 TEST(StoreCli, ListsTheCalendarStoreAsTheImportSeesIt)
