@@ -352,9 +352,14 @@ std::optional<std::string> JournalText(std::string_view ics)
 CalendarEvents ReadCalendarEvents(std::string_view ics, const DateTime& today)
 {
     CalendarEvents read;
-    const Component root = Parse(ics);
-    const EventOccurrences occurrences = ExpandEvents(root.get(), today);
-    read.withoutStart = occurrences.withoutStart;
+    CleanCalendar clean = CleanCalendarText(ics);
+    const Component root = Parse(clean.text);
+    EventOccurrences occurrences = ExpandEvents(root.get(), today);
+    read.unread = std::move(clean.unread);
+    read.unread.insert(read.unread.end(), std::make_move_iterator(occurrences.unread.begin()),
+                       std::make_move_iterator(occurrences.unread.end()));
+    std::stable_sort(read.unread.begin(), read.unread.end(),
+                     [](const UnreadEvent& a, const UnreadEvent& b) { return a.line < b.line; });
     for (const EventOccurrence& o : occurrences.list) {
         icalcomponent* event = o.event;
         ImportedAppointment a;

@@ -250,6 +250,17 @@ std::vector<icalcomponent*> Events(icalcomponent* root)
     return events;
 }
 
+// Why a rule of the series cannot be expanded; empty when every one can.
+std::string RuleRefusal(icalcomponent* master, const icaltimetype& start)
+{
+    std::string why;
+    ForEachProperty(master, ICAL_RRULE_PROPERTY, [&](icalproperty* p) {
+        if (why.empty())
+            why = RecurrenceRule(icalproperty_get_rrule(p), start).Refusal();
+    });
+    return why;
+}
+
 class Expander {
 public:
     Expander(const DateTime& today, EventOccurrences& out) : m_end(WindowEnd(today)), m_out(out) {}
@@ -371,14 +382,21 @@ EventOccurrences ExpandEvents(icalcomponent* root, const DateTime& today)
             continue;
         const std::optional<icaltimetype> start = StartOf(e);
         if (!start && !id) {
-            ++out.withoutStart;
+            out.unread.push_back({EventSourceLine(e),
+                                  icalcomponent_get_first_property(e, ICAL_DTSTART_PROPERTY)
+                                      ? "no valid DTSTART"
+                                      : "no DTSTART",
+                                  {}});
             continue;
         }
         if (Cancelled(e))
             continue;
-        if (!id && IsSeries(e))
-            expand.Series(e, *start, moved[uid]);
-        else
+        if (!id && IsSeries(e)) {
+            if (const std::string why = RuleRefusal(e, *start); !why.empty())
+                out.unread.push_back({EventSourceLine(e), "RRULE not expanded: " + why, {}});
+            else
+                expand.Series(e, *start, moved[uid]);
+        } else
             expand.Add({e, LocalStart(start.value_or(*id)), uid, OccurrenceId(id.value_or(*start)),
                         id.has_value()});
     }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/import/CalendarText.h"
 #include "core/store/DateTime.h"
 
 #include <libical/ical.h>
@@ -22,7 +23,8 @@ struct EventOccurrence {
 
 struct EventOccurrences {
     std::vector<EventOccurrence> list;
-    int withoutStart = 0; // events with no usable start, nor a series to stand in for one
+    // Events with no usable start (nor a series to stand in for one) or a rule not expanded.
+    std::vector<UnreadEvent> unread;
 };
 
 inline constexpr size_t kMaxOccurrencesPerSeries = 500;

@@ -169,9 +169,73 @@ TEST(CalendarEvents, EveryCalendarOfAFileIsReadAndEventsWithoutStartCounted)
     EXPECT_EQ(
         StartsAndSubjects(read.events),
         (std::vector<std::string>{"2026-02-10T09:00:00 Planning", "2026-02-11T00:00:00 Offsite"}));
-    EXPECT_EQ(read.withoutStart, 1);
+    ASSERT_EQ(read.unread.size(), 1u);
+    EXPECT_EQ(read.unread[0].line, 10);
+    EXPECT_EQ(read.unread[0].reason, "no DTSTART");
     EXPECT_FALSE(read.events[0].repeats);
     EXPECT_EQ(read.events[0].uid, "first-calendar-1@example.org");
+}
+
+std::vector<std::string> UnreadLines(const CalendarEvents& read)
+{
+    std::vector<std::string> lines;
+    for (const UnreadEvent& u : read.unread)
+        lines.push_back(std::to_string(u.line) + ": " + u.reason);
+    return lines;
+}
+
+std::vector<std::string> Subjects(const CalendarEvents& read)
+{
+    std::vector<std::string> subjects;
+    for (const ImportedAppointment& a : read.events)
+        subjects.push_back(a.subject);
+    return subjects;
+}
+
+std::string Event(const std::string& summary, const std::string& more = "")
+{
+    return "BEGIN:VEVENT\r\nUID:" + summary +
+           "@example.org\r\nDTSTART:20260310T090000\r\nSUMMARY:" + summary + "\r\n" + more +
+           "END:VEVENT\r\n";
+}
+
+TEST(CalendarEvents, DamagedFilesKeepEveryWholeEventAndSayWhichCouldNotBeRead)
+{
+    struct Case {
+        std::string name, text;
+        std::vector<std::string> subjects, unread;
+    };
+    const std::string head = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\n";
+    const Case cases[] = {
+        {"nul",
+         FixtureText("calendars/nul-in-summary.ics"),
+         {"Before", "After"},
+         {"14: a NUL byte in SUMMARY"}},
+        {"truncated",
+         FixtureText("calendars/truncated.ics"),
+         {"Whole one", "Whole two"},
+         {"16: cut off before its END:VEVENT"}},
+        {"junk", FixtureText("calendars/junk-before-calendar.ics"), {"One", "Two"}, {}},
+        {"a new event inside one",
+         head + "BEGIN:VEVENT\r\nSUMMARY:Open\r\n" + Event("Next"),
+         {"Next"},
+         {"3: cut off before its END:VEVENT"}},
+        {"calendar ends inside an event",
+         head + "BEGIN:VEVENT\r\nSUMMARY:Open\r\nEND:VCALENDAR\r\n" + head + Event("Next"),
+         {"Next"},
+         {"3: cut off before its END:VEVENT"}},
+        {"an alarm not closed",
+         head + Event("Alarm", "BEGIN:VALARM\r\n") + Event("Next"),
+         {"Next"},
+         {"8: BEGIN:VALARM without its END"}},
+        {"a bare event", Event("Bare"), {"Bare"}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const CalendarEvents read = ReadCalendarEvents(c.text, kToday);
+        EXPECT_EQ(Subjects(read), c.subjects);
+        EXPECT_EQ(UnreadLines(read), c.unread);
+    }
 }
 
 TEST(CalendarEvents, OneInstantIsOneLocalTimeWhateverZoneItIsWrittenIn)
@@ -645,15 +709,22 @@ TEST(ImportCli, ARepeatedImportSkipsWhatItHasAndSaysWhatItSkipped)
         EXPECT_EQ(store.GetMeeting(keys[2]).dateTime.Iso(), "2026-04-03T14:00:00");
     }
     EXPECT_TRUE(import("calendars/weekly-across-dst.ics", err).empty());
-    EXPECT_EQ(err, "quillory-cli: skipped 5 already imported, 0 without a start\n");
+    EXPECT_EQ(err, "quillory-cli: skipped 5 already imported, 0 could not be read\n");
 
     EXPECT_EQ(import("calendars/several-calendars-bom.ics", err).size(), 2u);
-    EXPECT_EQ(err, "quillory-cli: skipped 0 already imported, 1 without a start\n");
+    EXPECT_EQ(err, "quillory-cli: " + test::FixturePath("calendars/several-calendars-bom.ics") +
+                       ":10: no DTSTART\nquillory-cli: skipped 0 already imported, 1 could not "
+                       "be read\n");
+
+    EXPECT_EQ(import("calendars/truncated.ics", err).size(), 2u);
+    EXPECT_EQ(err, "quillory-cli: " + test::FixturePath("calendars/truncated.ics") +
+                       ":16: cut off before its END:VEVENT\nquillory-cli: skipped 0 already "
+                       "imported, 1 could not be read\n");
 
     std::ostringstream out, errors;
     ASSERT_EQ(RunCli({"delete", keys[1], "--dir", dir.Path()}, out, errors, clock), CliOk);
     EXPECT_EQ(import("calendars/weekly-across-dst.ics", err).size(), 1u);
-    EXPECT_EQ(err, "quillory-cli: skipped 4 already imported, 0 without a start\n");
+    EXPECT_EQ(err, "quillory-cli: skipped 4 already imported, 0 could not be read\n");
 }
 
 TEST(ImportCli, RulesWithoutEndImportWithinSeconds)
