@@ -186,6 +186,49 @@ DateTime LocalStart(const icaltimetype& t)
     return DateTime::FromParts(t.year, t.month, t.day, t.hour, t.minute, t.second);
 }
 
+// A RECURRENCE-ID or EXDATE in the value type of the series' start, so that it names the
+// occurrence whatever type its writer chose: a date-time names the day of an all-day series
+// (as its zone writes it; a UTC one as the local clock shows it), a date names the series' time
+// on that day, a zoned time names a floating series' occurrence at the local clock, a floating
+// time a zoned series' occurrence at the series' clock.
+icaltimetype AsStartType(icaltimetype id, const icaltimetype& start)
+{
+    if (start.is_date && !id.is_date) {
+        if (id.zone == icaltimezone_get_utc_timezone()) {
+            const CivilDateTime local = LocalStart(id).Civil();
+            id.year = local.year;
+            id.month = local.month;
+            id.day = local.day;
+        }
+        icaltimetype day = icaltime_null_date();
+        day.year = id.year;
+        day.month = id.month;
+        day.day = id.day;
+        return day;
+    }
+    if (!start.is_date && id.is_date) {
+        icaltimetype t = start;
+        t.year = id.year;
+        t.month = id.month;
+        t.day = id.day;
+        return t;
+    }
+    if (!start.zone && id.zone) {
+        const CivilDateTime local = LocalStart(id).Civil();
+        icaltimetype t = icaltime_null_time();
+        t.year = local.year;
+        t.month = local.month;
+        t.day = local.day;
+        t.hour = local.hour;
+        t.minute = local.minute;
+        t.second = local.second;
+        return t;
+    }
+    if (start.zone && !id.zone)
+        id.zone = start.zone;
+    return id;
+}
+
 std::string OccurrenceId(const icaltimetype& t)
 {
     const icaltimetype u = InUtc(t);
@@ -286,15 +329,16 @@ public:
             if (t.is_date && !start.is_date)
                 excludedDays.insert(DaysFromCivil(t.year, t.month, t.day));
             else
-                excluded.insert(Instant(t));
+                excluded.insert(Instant(AsStartType(t, start)));
         });
         std::map<int64_t, icalcomponent*> replaced;
         std::map<int64_t, icaltimetype> instances; // original starts by instant
         instances.emplace(Instant(start), start);  // the start is always the first
         for (icalcomponent* o : moved)
             if (const std::optional<icaltimetype> id = RecurrenceIdOf(o)) {
-                replaced[Instant(*id)] = o;
-                instances.emplace(Instant(*id), *id);
+                const icaltimetype original = AsStartType(*id, start);
+                replaced[Instant(original)] = o;
+                instances.emplace(Instant(original), original);
             }
         const size_t most =
             kMaxOccurrencesPerSeries + excluded.size() + excludedDays.size() + replaced.size();
@@ -321,13 +365,16 @@ public:
         for (const auto& [instant, original] : instances) {
             if (count == kMaxOccurrencesPerSeries)
                 break;
-            if (excluded.count(instant) ||
-                (!original.is_date &&
-                 excludedDays.count(DaysFromCivil(original.year, original.month, original.day))))
+            const auto r = replaced.find(instant);
+            // An occurrence moved elsewhere stands even where EXDATE removed its original.
+            if (r == replaced.end() &&
+                (excluded.count(instant) ||
+                 (!original.is_date &&
+                  excludedDays.count(DaysFromCivil(original.year, original.month, original.day)))))
                 continue;
             icalcomponent* shown = master;
             icaltimetype shownStart = original;
-            if (const auto r = replaced.find(instant); r != replaced.end()) {
+            if (r != replaced.end()) {
                 shown = r->second;
                 if (Cancelled(shown))
                     continue;

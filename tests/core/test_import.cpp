@@ -449,6 +449,53 @@ TEST(RecurrenceRule, PartsThatCannotBeReadByTheClockAreRefused)
     }
 }
 
+// An exception names its occurrence whatever value type its RECURRENCE-ID has; one of a date
+// the master's EXDATE removes still stands with its own start.
+TEST(CalendarEvents, ExceptionsMatchTheirOccurrenceWhateverTheValueType)
+{
+    test::ScopedTimeZone zone("Europe/Berlin");
+    struct Case {
+        std::string name, text;
+        std::vector<std::string> rows;
+    };
+    const auto series = [](const std::string& master, const std::string& exception) {
+        return "BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nUID:s@example.org\r\n" + master +
+               "RRULE:FREQ=DAILY;COUNT=3\r\nSUMMARY:S\r\nEND:VEVENT\r\nBEGIN:VEVENT\r\nUID:"
+               "s@example.org\r\n" +
+               exception + "SUMMARY:Moved\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n";
+    };
+    const Case cases[] = {
+        {"all-day series, Windows zone",
+         FixtureText("calendars/allday-moved-windows-zone.ics"),
+         {"2026-04-13T00:00:00 Offsite week", "2026-04-15T00:00:00 Offsite week",
+          "2026-04-20T00:00:00 Offsite day (moved)", "2026-04-17T00:00:00 Offsite week"}},
+        {"excluded and moved",
+         FixtureText("calendars/moved-after-exdate.ics"),
+         {"2026-04-02T10:00:00 Review", "2026-04-10T15:00:00 Review (Friday)",
+          "2026-04-16T10:00:00 Review", "2026-04-23T10:00:00 Review"}},
+        {"timed series, date id",
+         series("DTSTART;TZID=Europe/Berlin:20260402T100000\r\n",
+                "RECURRENCE-ID;VALUE=DATE:20260403\r\nDTSTART:20260403T170000\r\n"),
+         {"2026-04-02T10:00:00 S", "2026-04-03T17:00:00 Moved", "2026-04-04T10:00:00 S"}},
+        {"all-day series, UTC id",
+         series("DTSTART;VALUE=DATE:20260402\r\n",
+                "RECURRENCE-ID:20260402T220000Z\r\nDTSTART;VALUE=DATE:20260410\r\n"),
+         {"2026-04-02T00:00:00 S", "2026-04-10T00:00:00 Moved", "2026-04-04T00:00:00 S"}},
+        {"floating series, UTC id",
+         series("DTSTART:20260402T100000\r\n",
+                "RECURRENCE-ID:20260403T080000Z\r\nDTSTART:20260403T120000\r\n"),
+         {"2026-04-02T10:00:00 S", "2026-04-03T12:00:00 Moved", "2026-04-04T10:00:00 S"}},
+        {"zoned series, floating id",
+         series("DTSTART;TZID=America/New_York:20260402T100000\r\n",
+                "RECURRENCE-ID:20260403T100000\r\nDTSTART:20260403T200000\r\n"),
+         {"2026-04-02T16:00:00 S", "2026-04-03T20:00:00 Moved", "2026-04-04T16:00:00 S"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(StartsAndSubjects(ReadAppointments(c.text)), c.rows);
+    }
+}
+
 TEST(CalendarEvents, AZoneNameThatIsAPathIsNotFollowed)
 {
     // Unknown zones leave the time as written; none of these may open a file.
