@@ -449,6 +449,58 @@ TEST(RecurrenceRule, PartsThatCannotBeReadByTheClockAreRefused)
     }
 }
 
+TEST(CalendarEvents, BlankLinesInsideAFoldLoseNothing)
+{
+    const std::string crlf = FixtureText("calendars/blank-lines-in-fold.ics");
+    std::string lf = crlf, cr = crlf;
+    lf.erase(std::remove(lf.begin(), lf.end(), '\r'), lf.end());
+    cr.erase(std::remove(cr.begin(), cr.end(), '\n'), cr.end());
+    for (const std::string& text : {crlf, lf, cr}) {
+        const CalendarEvents read = ReadCalendarEvents(text, kToday);
+        ASSERT_EQ(Subjects(read), (std::vector<std::string>{"Folded", "After the fold"}));
+        EXPECT_EQ(read.events[0].body, "First part, second part, third part");
+        EXPECT_EQ(read.events[1].start.Iso(), "2026-03-11T09:00:00");
+        EXPECT_TRUE(read.unread.empty());
+    }
+}
+
+// A date-time that is not one is reported, never read as the nearest thing it resembles.
+TEST(CalendarEvents, MalformedDateTimesAreReportedNotGuessed)
+{
+    const CalendarEvents read =
+        ReadCalendarEvents(FixtureText("calendars/malformed-utc-time.ics"), kToday);
+    EXPECT_EQ(Subjects(read), std::vector<std::string>{"Six digits of time"});
+    EXPECT_EQ(UnreadLines(read),
+              std::vector<std::string>{"7: malformed date-time \"19970701T13000Z\" in DTSTART"});
+
+    struct Case {
+        const char* lines;
+        const char* unread;
+    };
+    const Case cases[] = {
+        {"DTSTART;VALUE=DATE:2026041\r\n", "4: malformed date-time \"2026041\" in DTSTART"},
+        {"DTSTART:20260410T100000\r\nDTEND:20260410T1100\r\n",
+         "5: malformed date-time \"20260410T1100\" in DTEND"},
+        {"DTSTART:20260410T100000\r\nRRULE:FREQ=DAILY;COUNT=3\r\nEXDATE:20260411T100000,"
+         "20260412T10000\r\n",
+         "6: malformed date-time \"20260412T10000\" in EXDATE"},
+        {"DTSTART:20260410T100000\r\nRDATE;VALUE=PERIOD:20260415T100000/PT1H,20260416/X\r\n",
+         "5: malformed date-time \"20260416/X\" in RDATE"},
+        {"DTSTART:20260410T100000\r\nRRULE:FREQ=DAILY;UNTIL=2026-05-01\r\n",
+         "5: malformed date-time \"2026-05-01\" in RRULE UNTIL"},
+        {"DTSTART:\r\n", "4: malformed date-time \"\" in DTSTART"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lines);
+        const CalendarEvents one = ReadCalendarEvents(
+            std::string("BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nUID:m@example.org\r\n") + c.lines +
+                "SUMMARY:M\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n",
+            kToday);
+        EXPECT_TRUE(one.events.empty());
+        EXPECT_EQ(UnreadLines(one), std::vector<std::string>{c.unread});
+    }
+}
+
 // An exception names its occurrence whatever value type its RECURRENCE-ID has; one of a date
 // the master's EXDATE removes still stands with its own start.
 TEST(CalendarEvents, ExceptionsMatchTheirOccurrenceWhateverTheValueType)
@@ -790,6 +842,20 @@ TEST(ImportCli, RulesWithoutEndImportWithinSeconds)
     // Each February rule gives its start; the mornings rule gives the 28 days of February 2027.
     const std::string keys = out.str();
     EXPECT_EQ(std::count(keys.begin(), keys.end(), '\n'), 31);
+}
+
+TEST(ImportCli, AMalformedTimeIsReportedWithItsLine)
+{
+    test::TempDir dir;
+    FixedClock clock{kToday};
+    std::ostringstream out, err;
+    const std::string file = test::FixturePath("calendars/malformed-utc-time.ics");
+    ASSERT_EQ(RunCli({"import", file, "--dir", dir.Path()}, out, err, clock), CliOk);
+    const std::string keys = out.str();
+    EXPECT_EQ(std::count(keys.begin(), keys.end(), '\n'), 1);
+    EXPECT_EQ(err.str(), "quillory-cli: " + file +
+                             ":7: malformed date-time \"19970701T13000Z\" in DTSTART\n"
+                             "quillory-cli: skipped 0 already imported, 1 could not be read\n");
 }
 
 TEST(StoreCli, ListsTheCalendarStoreAsTheImportSeesIt)
