@@ -293,6 +293,20 @@ std::vector<icalcomponent*> Events(icalcomponent* root)
     return events;
 }
 
+// Whether `later`, standing after `earlier` in the file, replaces it as a version of the same
+// event: a higher SEQUENCE, else a later DTSTAMP, else its place in the file decides.
+bool Supersedes(icalcomponent* later, icalcomponent* earlier)
+{
+    const int a = icalcomponent_get_sequence(later), b = icalcomponent_get_sequence(earlier);
+    if (a != b)
+        return a > b;
+    const icaltimetype stampA = icalcomponent_get_dtstamp(later),
+                       stampB = icalcomponent_get_dtstamp(earlier);
+    if (!icaltime_is_null_time(stampA) && !icaltime_is_null_time(stampB))
+        return icaltime_compare(stampA, stampB) >= 0;
+    return true;
+}
+
 // Why a rule of the series cannot be expanded; empty when every one can.
 std::string RuleRefusal(icalcomponent* master, const icaltimetype& start)
 {
@@ -337,7 +351,9 @@ public:
         for (icalcomponent* o : moved)
             if (const std::optional<icaltimetype> id = RecurrenceIdOf(o)) {
                 const icaltimetype original = AsStartType(*id, start);
-                replaced[Instant(original)] = o;
+                icalcomponent*& version = replaced[Instant(original)];
+                if (!version || Supersedes(o, version))
+                    version = o;
                 instances.emplace(Instant(original), original);
             }
         const size_t most =
@@ -409,23 +425,26 @@ EventOccurrences ExpandEvents(icalcomponent* root, const DateTime& today)
     if (!root)
         return out;
     const std::vector<icalcomponent*> events = Events(root);
-    // Moved or cancelled occurrences go with their series, wherever in the file they stand.
-    std::set<std::string> series;
+    // Moved or cancelled occurrences go with their series, wherever in the file they stand;
+    // of two masters of one UID only the later version stands.
+    std::map<std::string, icalcomponent*> masters;
     std::map<std::string, std::vector<icalcomponent*>> moved;
     for (icalcomponent* e : events) {
         const std::string uid = Uid(e);
         if (uid.empty())
             continue;
-        if (icalcomponent_get_first_property(e, ICAL_RECURRENCEID_PROPERTY))
+        if (icalcomponent_get_first_property(e, ICAL_RECURRENCEID_PROPERTY)) {
             moved[uid].push_back(e);
-        else if (IsSeries(e))
-            series.insert(uid);
+        } else if (icalcomponent*& master = masters[uid]; !master || Supersedes(e, master)) {
+            master = e;
+        }
     }
     Expander expand(today, out);
     for (icalcomponent* e : events) {
         const std::string uid = Uid(e);
         const std::optional<icaltimetype> id = RecurrenceIdOf(e);
-        if (id && series.count(uid))
+        const auto master = masters.find(uid);
+        if (master != masters.end() && (id ? IsSeries(master->second) : master->second != e))
             continue;
         const std::optional<icaltimetype> start = StartOf(e);
         if (!start && !id) {

@@ -501,6 +501,44 @@ TEST(CalendarEvents, MalformedDateTimesAreReportedNotGuessed)
     }
 }
 
+// Of two versions of one event the later stands: a higher SEQUENCE, else a later DTSTAMP, else
+// the later place in the file.
+TEST(CalendarEvents, OfTwoMastersOfOneUidTheLaterVersionStands)
+{
+    const CalendarEvents read =
+        ReadCalendarEvents(FixtureText("calendars/two-masters-one-uid.ics"), kToday);
+    EXPECT_EQ(StartsAndSubjects(read.events),
+              (std::vector<std::string>{
+                  "2026-03-11T09:00:00 Kept by sequence", "2026-03-10T11:00:00 New by sequence",
+                  "2026-03-12T09:00:00 Kept by stamp", "2026-03-13T10:00:00 Later in the file"}));
+    EXPECT_TRUE(read.unread.empty());
+
+    // So for a series and its moved occurrences: the later version of an exception stands.
+    const CalendarEvents series = ReadCalendarEvents(
+        "BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nUID:s@example.org\r\nDTSTART:20260310T090000\r\n"
+        "RRULE:FREQ=DAILY;COUNT=2\r\nSUMMARY:S\r\nEND:VEVENT\r\nBEGIN:VEVENT\r\nUID:s@example.org"
+        "\r\nSEQUENCE:3\r\nRECURRENCE-ID:20260311T090000\r\nDTSTART:20260311T150000\r\nSUMMARY:"
+        "Moved again\r\nEND:VEVENT\r\nBEGIN:VEVENT\r\nUID:s@example.org\r\nSEQUENCE:2\r\n"
+        "RECURRENCE-ID:20260311T090000\r\nDTSTART:20260311T120000\r\nSUMMARY:Moved\r\nEND:VEVENT"
+        "\r\nEND:VCALENDAR\r\n",
+        kToday);
+    EXPECT_EQ(
+        StartsAndSubjects(series.events),
+        (std::vector<std::string>{"2026-03-10T09:00:00 S", "2026-03-11T15:00:00 Moved again"}));
+}
+
+TEST(CalendarEvents, AnEscapedRuleIsReadAndAnUnreadableOneReported)
+{
+    const CalendarEvents read =
+        ReadCalendarEvents(FixtureText("calendars/escaped-rule.ics"), kToday);
+    EXPECT_EQ(StartsAndSubjects(read.events),
+              (std::vector<std::string>{"2026-03-10T09:00:00 Escaped rule",
+                                        "2026-03-17T09:00:00 Escaped rule",
+                                        "2026-03-24T09:00:00 Escaped rule"}));
+    EXPECT_EQ(UnreadLines(read),
+              std::vector<std::string>{"15: unreadable RRULE \"FREQ=FORTNIGHTLY;COUNT=3\""});
+}
+
 // An exception names its occurrence whatever value type its RECURRENCE-ID has; one of a date
 // the master's EXDATE removes still stands with its own start.
 TEST(CalendarEvents, ExceptionsMatchTheirOccurrenceWhateverTheValueType)
