@@ -32,8 +32,10 @@ inline constexpr size_t kMaxOccurrencesPerSeries = 500;
 // The occurrences of every VEVENT at any depth below a parsed root (several VCALENDARs of
 // one file included), in file order, a series expanded in place. A series runs from its start
 // to one year after `today`, at most kMaxOccurrencesPerSeries of it; excluded and cancelled
-// occurrences are left out, moved ones show their own start and texts. The events stay owned
-// by the root.
+// occurrences are left out, moved ones show their own start and texts (matched to their
+// occurrence whatever the value type of their RECURRENCE-ID). Of two versions of one event
+// (a UID without RECURRENCE-ID twice, or one occurrence twice) the later stands: a higher
+// SEQUENCE, else a later DTSTAMP, else the later in the file. The events stay owned by the root.
 EventOccurrences ExpandEvents(icalcomponent* root, const DateTime& today);
 
 // The IANA name of a Windows time-zone name ("W. Europe Standard Time"); empty when unknown.
