@@ -111,7 +111,7 @@ public:
             if (begin && (Is(p.value, "VEVENT") || Is(p.value, "VCALENDAR"))) {
                 CutOff();
             } else {
-                InEvent(std::move(l), p, begin, end);
+                InEvent(l, p, begin, end);
                 return;
             }
         }
@@ -144,8 +144,9 @@ private:
             m_eventLine = l.line;
             m_fault.clear();
             m_event.push_back("VEVENT");
-            m_eventLines.push_back(l.text);
-            m_eventLines.push_back(std::string(kLineProperty) + ":" + std::to_string(l.line));
+            m_eventStart = m_out.text.size();
+            Emit(l.text);
+            Emit(std::string(kLineProperty) + ":" + std::to_string(l.line));
             return;
         }
         Open(std::string(kind));
@@ -161,7 +162,7 @@ private:
             }
     }
 
-    void InEvent(LogicalLine&& l, const Parts& p, bool begin, bool end)
+    void InEvent(LogicalLine& l, const Parts& p, bool begin, bool end)
     {
         const bool nul = l.text.find('\0') != std::string::npos;
         if (nul)
@@ -184,16 +185,16 @@ private:
             if (open < m_event.size())
                 Fault(l.line, "BEGIN:" + m_event.back() + " without its END");
             m_event.resize(open - 1);
-            m_eventLines.push_back(std::move(l.text));
-            if (m_event.empty())
-                Complete();
+            Emit(l.text);
+            if (m_event.empty() && !m_fault.empty())
+                Unread();
             return;
         } else if (p.name.empty() || Is(p.name, kLineProperty)) {
             return; // not a content line: the library would drop it as well
         } else if (!nul && m_event.size() == 1) {
             Check(l, p);
         }
-        m_eventLines.push_back(std::move(l.text));
+        Emit(l.text);
     }
 
     void Check(LogicalLine& l, const Parts& p)
@@ -240,18 +241,7 @@ private:
     void Unread()
     {
         m_out.unread.push_back({m_faultLine, m_fault, {}});
-        m_eventLines.clear();
-    }
-
-    void Complete()
-    {
-        if (!m_fault.empty()) {
-            Unread();
-            return;
-        }
-        for (const std::string& line : m_eventLines)
-            Emit(line);
-        m_eventLines.clear();
+        m_out.text.resize(m_eventStart); // what was written of the event
     }
 
     void Open(std::string kind)
@@ -279,7 +269,7 @@ private:
     CleanCalendar& m_out;
     std::vector<std::string> m_open;  // components open outside an event, outermost first
     std::vector<std::string> m_event; // components open in the event being read
-    std::vector<std::string> m_eventLines;
+    size_t m_eventStart = 0;          // where the event being read begins in the text
     int m_eventLine = 0, m_faultLine = 0;
     std::string m_fault;
 };
