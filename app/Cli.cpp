@@ -389,31 +389,28 @@ void CmdImport(Context& c)
     if (!bytes)
         throw DataError("cannot read " + file);
     const std::string text(reinterpret_cast<const char*>(bytes->data()), bytes->size());
-    // The keys of the meetings made before a failure are printed too: a meeting is made
-    // whole or not at all, so the list says exactly what the run added.
+    // The keys of the meetings made are printed even when another one failed: a meeting is
+    // made whole or not at all, so the list says exactly what the run added.
     const CalendarEvents read = ReadCalendarEvents(text, c.store.GetClock().Now());
     ImportedEvents imported(c.store);
     int already = 0;
+    const std::vector<CreatedMeeting> made =
+        imported.ImportAll(imported.NotImported(read.events, already));
     nlohmann::json keys = nlohmann::json::array();
-    try {
-        for (const ImportedAppointment& a : read.events) {
-            if (imported.Contains(a)) {
-                ++already;
-                continue;
-            }
-            const std::string key = imported.Import(a);
-            if (c.json)
-                keys.push_back(key);
-            else
-                c.out << key << '\n';
+    const FileError* failure = nullptr;
+    for (const CreatedMeeting& m : made) {
+        if (m.error) {
+            failure = failure ? failure : &*m.error;
+        } else if (c.json) {
+            keys.push_back(m.key);
+        } else {
+            c.out << m.key << '\n';
         }
-    } catch (...) {
-        if (c.json)
-            c.out << DumpJson(keys) << '\n';
-        throw;
     }
     if (c.json)
         c.out << DumpJson(keys) << '\n';
+    if (failure)
+        throw *failure;
     if (already || read.withoutStart)
         c.err << "quillory-cli: skipped " << already << " already imported, " << read.withoutStart
               << " without a start\n";

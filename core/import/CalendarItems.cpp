@@ -462,7 +462,7 @@ std::string BuildNote(std::string_view body, std::string_view uid, const DateTim
     return out;
 }
 
-std::string ImportAppointment(MeetingStore& store, const ImportedAppointment& a)
+std::pair<Meeting, std::vector<std::string>> MeetingOfAppointment(const ImportedAppointment& a)
 {
     Meeting m;
     m.dateTime = a.start;
@@ -471,8 +471,13 @@ std::string ImportAppointment(MeetingStore& store, const ImportedAppointment& a)
     m.venue = RepairUtf8(a.location);
     m.notes = RepairUtf8(a.body);
     m.icon = 0;
-    return store.CreateMeetingWith<AttendeesFormat>(std::move(m),
-                                                    AttendeeNames(RepairUtf8(a.attendees)));
+    return {std::move(m), AttendeeNames(RepairUtf8(a.attendees))};
+}
+
+std::string ImportAppointment(MeetingStore& store, const ImportedAppointment& a)
+{
+    auto [m, attendees] = MeetingOfAppointment(a);
+    return store.CreateMeetingWith<AttendeesFormat>(std::move(m), attendees);
 }
 
 } // namespace qul

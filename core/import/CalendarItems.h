@@ -2,9 +2,11 @@
 #pragma once
 
 #include "core/store/DateTime.h"
+#include "core/store/Meeting.h"
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace qul {
@@ -53,6 +55,8 @@ std::vector<std::string> AttendeeNames(std::string_view attendees);
 // A note as an iCalendar object holding one VJOURNAL. `stamp` is the local time of writing.
 std::string BuildNote(std::string_view body, std::string_view uid, const DateTime& stamp);
 
+// The record of the meeting an event becomes, and its attendees.
+std::pair<Meeting, std::vector<std::string>> MeetingOfAppointment(const ImportedAppointment& a);
 // Creates the meeting of the event and writes its attendees file; returns the new key.
 // Both go through the store's sink. Throws FileError, and then neither file is left.
 std::string ImportAppointment(MeetingStore& store, const ImportedAppointment& a);

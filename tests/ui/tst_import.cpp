@@ -116,15 +116,16 @@ void TestImport::tickedEventBecomesAMeeting()
 
 void TestImport::aFailedEventIsShownAndTheNextOneImported()
 {
-    // The first file refuses to be written, as on a full disk; the next ones are written.
+    // The first file of the import refuses to be written, as on a full disk; the next ones
+    // are written.
     struct FirstWriteFails : AtomicFileSink {
-        void WriteFile(const std::string& path, std::span<const std::byte> data) override
+        void WriteStaged(const std::string& path, std::span<const std::byte> data) override
         {
             if (!failed) {
                 failed = true;
                 throw FileError(path, "No space left on device");
             }
-            AtomicFileSink::WriteFile(path, data);
+            AtomicFileSink::WriteStaged(path, data);
         }
         bool failed = false;
     } sink;
