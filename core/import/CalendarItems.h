@@ -14,7 +14,8 @@ namespace qul {
 class MeetingStore;
 
 // An event of the calendar store as the import offers it. Texts break lines with CR LF;
-// `attendees` holds each attendee's name followed by CR LF, in the event's order.
+// `attendees` holds each attendee's entry followed by CR LF, in the event's order: "Name
+// <address>", or the name or the mail address alone when it has only one of them.
 struct ImportedAppointment {
     std::string subject;
     DateTime start;
@@ -49,7 +50,7 @@ std::vector<std::string> ReadVcardNames(std::string_view vcf);
 
 // The list row of an event: the subject, then " - " and the location when there is one.
 std::string AppointmentRowText(const ImportedAppointment& a);
-// The attendees text split at CR LF into names.
+// The attendees text split at CR LF into entries.
 std::vector<std::string> AttendeeNames(std::string_view attendees);
 
 // A note as an iCalendar object holding one VJOURNAL. `stamp` is the local time of writing.

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What an import writes: meetings made in one pass, each whole or not at all.
+#include "core/export/MeetingRequest.h"
+#include "core/export/SectionRenderers.h"
 #include "core/import/CalendarItems.h"
 #include "core/import/ImportedEvents.h"
 #include "core/store/FileError.h"
@@ -303,6 +305,65 @@ TEST(ImportBatch, AListThatCannotBeWrittenTakesBackEveryMeetingItWouldName)
               (std::vector<std::string>{FileName(dir.Path(), kAttendeesFile, made[1].key),
                                         FileName(dir.Path(), kMeetingFile, made[1].key)}));
     EXPECT_FALSE(imported.Contains(events[0]));
+}
+
+TEST(ImportAttendees, KeepTheirAddressesAsTheEditorAndTheRequestTakeThem)
+{
+    struct Case {
+        const char* property;
+        const char* entry;
+        CalendarPerson person; // as the request reads the entry
+    };
+    const Case cases[] = {
+        {"ATTENDEE;CN=Ana Díaz:mailto:ana@example.org",
+         "Ana Díaz <ana@example.org>",
+         {"Ana Díaz", "ana@example.org"}},
+        {"ATTENDEE:mailto:ana@example.org", "ana@example.org", {"", "ana@example.org"}},
+        {"ATTENDEE;CN=Ana:MAILTO:Ana@Example.org",
+         "Ana <Ana@Example.org>",
+         {"Ana", "Ana@Example.org"}},
+        {"ATTENDEE;CN=\"Díaz, Ana\":mailto:ana@example.org",
+         "Díaz, Ana <ana@example.org>",
+         {"Díaz, Ana", "ana@example.org"}},
+        {"ATTENDEE;CN=ana@example.org:mailto:ana@example.org",
+         "ana@example.org",
+         {"", "ana@example.org"}},
+        {"ATTENDEE;CN=Room 4:urn:uuid:6f1c2d1e-0b7a-4a57-9d2b-2f0c3a4b5c6d",
+         "Room 4",
+         {"Room 4", ""}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.property);
+        const std::string ics = std::string("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nBEGIN:VEVENT\r\n"
+                                            "UID:a@x\r\nDTSTART:20260401T090000\r\n"
+                                            "SUMMARY:Plan\r\n") +
+                                c.property + "\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n";
+        const auto events = ReadCalendarEvents(ics, DateTime::FromParts(2026, 3, 1)).events;
+        ASSERT_EQ(events.size(), 1u);
+        EXPECT_EQ(AttendeeNames(events[0].attendees), std::vector<std::string>{c.entry});
+        EXPECT_EQ(ParsePerson(c.entry), c.person);
+    }
+
+    // A request made from the imported meeting invites her at her address.
+    test::TempDir dir;
+    FixedClock clock = test::MakeFixedClock();
+    MeetingStore store(dir.Path(), clock);
+    const auto events = ReadCalendarEvents("BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nUID:a@x\r\n"
+                                           "DTSTART:20260401T090000\r\nSUMMARY:Plan\r\n"
+                                           "ATTENDEE;CN=Ana Díaz:mailto:ana@example.org\r\n"
+                                           "END:VEVENT\r\nEND:VCALENDAR\r\n",
+                                           DateTime::FromParts(2026, 3, 1))
+                            .events;
+    const std::string key = ImportedEvents(store).Import(events.at(0));
+    std::string request = BuildMeetingRequest(store.GetMeeting(key), ListAttendees(dir.Path(), key),
+                                              {"Org", "org@example.org"}, clock.Now());
+    for (size_t fold; (fold = request.find("\r\n ")) != std::string::npos;)
+        request.erase(fold, 3);
+    EXPECT_NE(request.find("ATTENDEE;CN=\"Ana Díaz\";ROLE=REQ-PARTICIPANT;PARTSTAT=NEEDS-ACTION;"
+                           "RSVP=TRUE:mailto:ana@example.org\r\n"),
+              std::string::npos)
+        << request;
+    EXPECT_EQ(request.find("urn:uuid"), std::string::npos);
 }
 
 } // namespace

@@ -102,7 +102,8 @@ void TestImport::tickedEventBecomesAMeeting()
     QCOMPARE(m.venue, std::string("Room 4"));
     QCOMPARE(m.dateTime.Iso(), std::string("2026-03-15T09:30:00"));
     QCOMPARE(ReadAttendees(s.work.path().toStdString(), m.key),
-             (AttendeeList{"Ada Lund", "Bo Sten", "Cy Marr"}));
+             (AttendeeList{"Ada Lund <ada@example.org>", "Bo Sten <bo@example.org>",
+                           "Cy Marr <cy@example.org>"}));
     QVERIFY(QFile::exists(s.MeetingFile(m.key)));
     QCOMPARE(s.Frame().statusBar()->currentMessage(), QStringLiteral("Imported 1 meeting(s)"));
 
