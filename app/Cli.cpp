@@ -314,6 +314,12 @@ void CmdSearch(Context& c)
         c.out << r.text << '\n';
 }
 
+// The calendar store the program is set to; empty for the default one.
+std::string ConfiguredStoreRoot()
+{
+    return ReadIniValue(SettingsFilePath(), "Outlook", "Store").value_or(std::string());
+}
+
 // The organizer of a meeting request: the option, else the user set in the program.
 CalendarPerson Organizer(const Invocation& inv)
 {
@@ -374,7 +380,10 @@ void CmdExport(Context& c)
     const std::string& file = c.inv.Positional(2, "FILE");
     const Meeting& m = RequireMeeting(c.store, key);
     if (format == "ics") {
-        ExportMeetingRequest(c.store, m.key, Organizer(c.inv), file);
+        // A file put straight into the calendar store is an object of it, not a message.
+        ExportMeetingRequest(c.store, m.key, Organizer(c.inv), file,
+                             InCalendarFolder(ConfiguredStoreRoot(), file) ? RequestUse::Stored
+                                                                           : RequestUse::Sent);
         return;
     }
     if (const int replaced = it->second(c.store, m.key, file))
@@ -428,11 +437,7 @@ void CmdStore(const Invocation& inv, std::ostream& out, const Clock& clock)
     const std::string& list = inv.Positional(0, "meetings|contacts|notes");
     if (list != "meetings" && list != "contacts" && list != "notes")
         throw UsageError("store: unknown list \"" + list + "\" (meetings, contacts, notes)");
-    std::string root;
-    if (inv.Has("--store"))
-        root = inv.options.at("--store");
-    else if (const auto configured = ReadIniValue(SettingsFilePath(), "Outlook", "Store"))
-        root = *configured;
+    const std::string root = inv.Has("--store") ? inv.options.at("--store") : ConfiguredStoreRoot();
     CalendarStore store(clock, {});
     if (!store.Open(root))
         throw DataError("cannot open the calendar store " +

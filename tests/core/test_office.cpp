@@ -7,6 +7,7 @@
 #include "core/export/PdfText.h"
 #include "core/export/SectionRenderers.h"
 #include "core/import/CalendarItems.h"
+#include "core/import/CalendarStore.h"
 #include "core/store/FileError.h"
 #include "core/text/IcalText.h"
 #include "core/text/TextSanitise.h"
@@ -754,6 +755,56 @@ TEST(MeetingRequestText, YearsOutsideOneTo9999AreRefused)
     }
 }
 
+// A request kept in the calendar store is a plain calendar object; sent, it says what it asks.
+TEST(MeetingRequestText, StoredItCarriesNoMethodAndSentItDoes)
+{
+    const test::ScopedTimeZone utc("UTC");
+    Meeting m;
+    m.key = "2026040109000000";
+    m.title = "Plan";
+    m.venue = "Room 4";
+    m.dateTime = DateTime::FromParts(2026, 4, 1, 9, 0);
+    const std::vector<std::string> attendees{"Ana D\xC3\xAD"
+                                             "az <ana@example.org>"};
+    const DateTime stamp = DateTime::FromParts(2026, 3, 1, 12, 0);
+    const Bytes fixture = test::Fixture("export/stored-request.ics");
+    const std::string expected(reinterpret_cast<const char*>(fixture.data()), fixture.size());
+    EXPECT_EQ(BuildMeetingRequest(m, attendees, kOrganizer, stamp, RequestUse::Stored), expected);
+    std::string sent = expected;
+    sent.insert(sent.find("BEGIN:VEVENT"), "METHOD:REQUEST\r\n");
+    EXPECT_EQ(BuildMeetingRequest(m, attendees, kOrganizer, stamp), sent);
+}
+
+TEST(CalendarStoreFolder, OnlyAFileInTheStoresCalendarFolderLandsThere)
+{
+    test::TempDir dir;
+    const std::string root = dir.File("store");
+    std::filesystem::create_directories(root + "/calendar/sub");
+    std::filesystem::create_directories(dir.File("elsewhere"));
+    std::filesystem::create_directory_symlink(root + "/calendar", dir.File("link"));
+    const std::pair<std::string, bool> cases[] = {
+        {root + "/calendar/a.ics", true},
+        {root + "/calendar/../calendar/a.ics", true},
+        {dir.File("link/a.ics"), true},
+        {root + "/calendar/sub/a.ics", false},
+        {root + "/a.ics", false},
+        {root + "/notes/a.ics", false},
+        {dir.File("elsewhere/a.ics"), false},
+    };
+    for (const auto& [path, inside] : cases)
+        EXPECT_EQ(InCalendarFolder(root, path), inside) << path;
+    const char* was = std::getenv("XDG_DATA_HOME");
+    const std::optional<std::string> kept = was ? std::optional<std::string>(was) : std::nullopt;
+    setenv("XDG_DATA_HOME", dir.Path().c_str(), 1);
+    std::filesystem::create_directories(dir.File("quillory/calendar-store/calendar"));
+    EXPECT_TRUE(InCalendarFolder("", dir.File("quillory/calendar-store/calendar/a.ics")));
+    EXPECT_FALSE(InCalendarFolder("", root + "/calendar/a.ics"));
+    if (kept)
+        setenv("XDG_DATA_HOME", kept->c_str(), 1);
+    else
+        unsetenv("XDG_DATA_HOME");
+}
+
 TEST_F(OfficeExportTest, MeetingRequestHasTheEventAndItsAttendees)
 {
     const test::ScopedTimeZone tz("Europe/Berlin");
@@ -882,7 +933,9 @@ TEST_F(OfficeExportTest, AFailedWriteIsAFileErrorNamingTheFile)
         {"docx", [&](auto& path, auto& sink) { ExportMeetingDocx(store, key, path, sink); }},
         {"xlsx", [&](auto& path, auto& sink) { ExportMeetingXlsx(store, key, path, sink); }},
         {"request",
-         [&](auto& path, auto& sink) { ExportMeetingRequest(store, key, kOrganizer, path, sink); }},
+         [&](auto& path, auto& sink) {
+             ExportMeetingRequest(store, key, kOrganizer, path, RequestUse::Sent, sink);
+         }},
         {"pdf", [&](auto& path, auto& sink) { ExportMeetingPdf(store, key, path, sink); }},
         {"html",
          [&](auto& path, auto& sink) {
