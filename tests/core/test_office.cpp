@@ -447,6 +447,67 @@ TEST_F(OfficeExportTest, XlsxHoldsTheSheetsAndTextsInOrder)
         EXPECT_EQ(entry.path().filename().string().find(".quillory-xlsx"), std::string::npos);
 }
 
+// Printed, every sheet is one page wide with its heading row on every page, the wide ones
+// across the page; the details sheet names the meeting.
+TEST_F(OfficeExportTest, XlsxSheetsPrintOnePageWideWithTheirHeadingOnEveryPage)
+{
+    const auto parts = Unzip(BuildMeetingXlsx(meeting, dir.Path(), dir.Path()));
+    struct Sheet {
+        const char* printTitles;
+        const char* orientation;
+    };
+    const Sheet sheets[] = {
+        {"<definedName name=\"_xlnm.Print_Titles\" localSheetId=\"0\">Minutes!$6:$6</definedName>",
+         "landscape"},
+        {"<definedName name=\"_xlnm.Print_Titles\" localSheetId=\"1\">ToDo!$6:$6</definedName>",
+         "landscape"},
+        {"<definedName name=\"_xlnm.Print_Titles\" localSheetId=\"2\">Attendees!$6:$6"
+         "</definedName>",
+         "landscape"},
+        {"<definedName name=\"_xlnm.Print_Titles\" localSheetId=\"3\">Agenda!$6:$6</definedName>",
+         "landscape"},
+        {"<definedName name=\"_xlnm.Print_Titles\" localSheetId=\"4\">'Meeting Documents'!$6:$6"
+         "</definedName>",
+         "landscape"},
+        {"<definedName name=\"_xlnm.Print_Titles\" localSheetId=\"5\">Notes!$2:$2</definedName>",
+         "landscape"},
+        {"<definedName name=\"_xlnm.Print_Titles\" localSheetId=\"6\">Details!$1:$1</definedName>",
+         "portrait"},
+    };
+    const std::string& workbook = parts.at("xl/workbook.xml");
+    for (size_t i = 0; i < std::size(sheets); ++i) {
+        SCOPED_TRACE(i);
+        const std::string& xml = parts.at("xl/worksheets/sheet" + std::to_string(i + 1) + ".xml");
+        EXPECT_NE(xml.find("<sheetPr><pageSetUpPr fitToPage=\"1\"/></sheetPr>"), std::string::npos);
+        EXPECT_NE(xml.find(std::string("<pageSetup fitToHeight=\"0\" orientation=\"") +
+                           sheets[i].orientation + "\"/>"),
+                  std::string::npos)
+            << xml;
+        EXPECT_NE(workbook.find(sheets[i].printTitles), std::string::npos) << workbook;
+    }
+    // The title heads the details, in the wrapped form of their values.
+    const std::vector<std::string> strings = ElementTexts(parts.at("xl/sharedStrings.xml"), "t");
+    const auto index = [&](const std::string& text) {
+        const auto it = std::find(strings.begin(), strings.end(), text);
+        EXPECT_NE(it, strings.end()) << text;
+        return std::to_string(it - strings.begin());
+    };
+    const std::string& details = parts.at("xl/worksheets/sheet7.xml");
+    ExpectInOrder(details,
+                  {"<row r=\"1\"", "<c r=\"A1\"", "<v>" + index("Title") + "</v>", "<c r=\"B1\"",
+                   "<v>" + index("Budget (Q2) &amp; &lt;plan&gt;") + "</v>", "<row r=\"2\""});
+    const std::string& minutes = parts.at("xl/worksheets/sheet1.xml");
+    const size_t cell = minutes.find("<c r=\"B8\" s=\"");
+    ASSERT_NE(cell, std::string::npos);
+    const int style = std::stoi(minutes.substr(cell + 13));
+    const std::string& styles = parts.at("xl/styles.xml");
+    size_t xf = styles.find("<cellXfs");
+    for (int k = 0; k <= style; ++k)
+        xf = styles.find("<xf ", xf + 1);
+    const size_t end = std::min(styles.find("<xf ", xf + 1), styles.find("</cellXfs>", xf));
+    EXPECT_NE(styles.substr(xf, end - xf).find("wrapText=\"1\""), std::string::npos);
+}
+
 // A workbook whose wrapped cells hold one, two, three (a long line) and thirty lines, and
 // notes of 25 lines.
 class XlsxRowsTest : public OfficeExportTest {
