@@ -320,6 +320,12 @@ void CmdSearch(Context& c)
         c.out << r.text << '\n';
 }
 
+// The calendar store the program is set to; empty for the default one.
+std::string ConfiguredStoreRoot()
+{
+    return ReadIniValue(SettingsFilePath(), "Outlook", "Store").value_or(std::string());
+}
+
 // The organizer of a meeting request: the option, else the user set in the program.
 CalendarPerson Organizer(const Invocation& inv)
 {
@@ -380,7 +386,10 @@ void CmdExport(Context& c)
     const std::string& file = c.inv.Positional(2, "FILE");
     const Meeting& m = RequireMeeting(c.store, key);
     if (format == "ics") {
-        ExportMeetingRequest(c.store, m.key, Organizer(c.inv), file);
+        // A file put straight into the calendar store is an object of it, not a message.
+        ExportMeetingRequest(c.store, m.key, Organizer(c.inv), file,
+                             InCalendarFolder(ConfiguredStoreRoot(), file) ? RequestUse::Stored
+                                                                           : RequestUse::Sent);
         return;
     }
     if (const int replaced = it->second(c.store, m.key, file))
@@ -395,28 +404,23 @@ void CmdImport(Context& c)
     if (!bytes)
         throw DataError("cannot read " + file);
     const std::string text(reinterpret_cast<const char*>(bytes->data()), bytes->size());
-    // The keys of the meetings made before a failure are printed too: a meeting is made
-    // whole or not at all, so the list says exactly what the run added.
+    // The keys of the meetings made are printed even when another one failed: a meeting is
+    // made whole or not at all, so the list says exactly what the run added.
     const CalendarEvents read = ReadCalendarEvents(text, c.store.GetClock().Now());
     ImportedEvents imported(c.store);
     int already = 0;
+    const std::vector<CreatedMeeting> made =
+        imported.ImportAll(imported.NotImported(read.events, already));
     nlohmann::json keys = nlohmann::json::array();
-    try {
-        for (const ImportedAppointment& a : read.events) {
-            if (imported.Contains(a)) {
-                ++already;
-                continue;
-            }
-            const std::string key = imported.Import(a);
-            if (c.json)
-                keys.push_back(key);
-            else
-                c.out << key << '\n';
+    const FileError* failure = nullptr;
+    for (const CreatedMeeting& m : made) {
+        if (m.error) {
+            failure = failure ? failure : &*m.error;
+        } else if (c.json) {
+            keys.push_back(m.key);
+        } else {
+            c.out << m.key << '\n';
         }
-    } catch (...) {
-        if (c.json)
-            c.out << DumpJson(keys) << '\n';
-        throw;
     }
     if (c.json)
         c.out << DumpJson(keys) << '\n';
@@ -425,6 +429,8 @@ void CmdImport(Context& c)
     if (already || !read.unread.empty())
         c.err << "quillory-cli: skipped " << already << " already imported, " << read.unread.size()
               << " could not be read\n";
+    if (failure)
+        throw *failure;
 }
 
 std::string FirstLine(const std::string& text)
@@ -439,11 +445,7 @@ void CmdStore(const Invocation& inv, std::ostream& out, const Clock& clock)
     const std::string& list = inv.Positional(0, "meetings|contacts|notes");
     if (list != "meetings" && list != "contacts" && list != "notes")
         throw UsageError("store: unknown list \"" + list + "\" (meetings, contacts, notes)");
-    std::string root;
-    if (inv.Has("--store"))
-        root = inv.options.at("--store");
-    else if (const auto configured = ReadIniValue(SettingsFilePath(), "Outlook", "Store"))
-        root = *configured;
+    const std::string root = inv.Has("--store") ? inv.options.at("--store") : ConfiguredStoreRoot();
     CalendarStore store(clock, {});
     if (!store.Open(root))
         throw DataError("cannot open the calendar store " +

@@ -194,7 +194,8 @@ std::string AttendeeAddress(std::string_view meetingKey, std::string_view entry)
 }
 
 std::string BuildMeetingRequest(const Meeting& m, const std::vector<std::string>& attendees,
-                                const CalendarPerson& organizer, const DateTime& stamp)
+                                const CalendarPerson& organizer, const DateTime& stamp,
+                                RequestUse use)
 {
     if (!IsMailAddress(organizer.address))
         throw std::invalid_argument("The meeting request needs the organizer's mail address.");
@@ -208,7 +209,8 @@ std::string BuildMeetingRequest(const Meeting& m, const std::vector<std::string>
     line("VERSION:2.0");
     line("PRODID:-//Tarvelin//Quillory//EN");
     // A request without anyone to ask is only an announcement.
-    line(invites ? "METHOD:REQUEST" : "METHOD:PUBLISH");
+    if (use == RequestUse::Sent)
+        line(invites ? "METHOD:REQUEST" : "METHOD:PUBLISH");
     line("BEGIN:VEVENT");
     line("UID:" + IcalText(m.key) + "@quillory");
     line("DTSTAMP:" + IcalUtcStamp(stamp));
@@ -229,11 +231,12 @@ std::string BuildMeetingRequest(const Meeting& m, const std::vector<std::string>
 }
 
 void ExportMeetingRequest(const MeetingStore& store, std::string_view key,
-                          const CalendarPerson& organizer, const std::string& path, FileSink& sink)
+                          const CalendarPerson& organizer, const std::string& path, RequestUse use,
+                          FileSink& sink)
 {
     const Meeting m = MeetingForExport(store, key);
     const std::string ics = BuildMeetingRequest(m, ListAttendees(store.WorkingDirectory(), m.key),
-                                                organizer, store.GetClock().Now());
+                                                organizer, store.GetClock().Now(), use);
     sink.WriteFile(path, std::as_bytes(std::span(ics.data(), ics.size())));
 }
 

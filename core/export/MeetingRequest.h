@@ -33,6 +33,11 @@ CalendarPerson ParsePerson(std::string_view text);
 // and different for every other entry.
 std::string AttendeeAddress(std::string_view meetingKey, std::string_view entry);
 
+// Where a request goes. Sent (mailed, or handed to a calendar program) it says what it asks
+// for in METHOD; stored in a calendar collection it is a plain calendar object, which must
+// carry no METHOD (RFC 4791).
+enum class RequestUse { Sent, Stored };
+
 // The meeting request handed to the user's calendar program: an iCalendar object with one
 // event of 60 minutes, the title as summary, the venue as location and the notes as
 // description, organised by `organizer`. Start and stamp are written in UTC (both are local
@@ -40,11 +45,12 @@ std::string AttendeeAddress(std::string_view meetingKey, std::string_view entry)
 // without any it is published. Throws std::invalid_argument when the organizer has no mail
 // address, which a request must carry.
 std::string BuildMeetingRequest(const Meeting& m, const std::vector<std::string>& attendees,
-                                const CalendarPerson& organizer, const DateTime& stamp);
+                                const CalendarPerson& organizer, const DateTime& stamp,
+                                RequestUse use = RequestUse::Sent);
 
 // Writes the request of the meeting to `path`. Throws FileError.
 void ExportMeetingRequest(const MeetingStore& store, std::string_view key,
                           const CalendarPerson& organizer, const std::string& path,
-                          FileSink& sink = DefaultFileSink());
+                          RequestUse use = RequestUse::Sent, FileSink& sink = DefaultFileSink());
 
 } // namespace qul

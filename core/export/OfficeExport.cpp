@@ -208,6 +208,7 @@ public:
         worksheet_set_column(ws, kColB, kColB, kListColumnWidth, nullptr);
         worksheet_set_selection(ws, 0, 0, 0, 0);
         worksheet_write_string(ws, kTitleRow, kColB, Text(title).c_str(), m_bold);
+        Printable(ws, kTitleRow, Orientation::Landscape);
         return ws;
     }
     void NumberedRows(lxw_worksheet* ws, const std::vector<std::string>& items)
@@ -242,6 +243,7 @@ public:
         worksheet_set_column(ws, kColB, kColB, kListColumnWidth, nullptr);
         worksheet_write_string(ws, 1, kColB, Text("Notes").c_str(), m_centredBold);
         WrappedCell(ws, 3, kColB, notes, kListColumnWidth, m_wrap);
+        Printable(ws, 1, Orientation::Landscape);
     }
     void DetailsSheet(const Meeting& m)
     {
@@ -249,6 +251,7 @@ public:
         worksheet_set_column(ws, kColA, kColA, LXW_DEF_COL_WIDTH * 1.5, nullptr);
         worksheet_set_column(ws, kColB, kColB, kDetailsColumnWidth, nullptr);
         const std::pair<std::string, std::string> rows[] = {
+            {Text("Title"), m.title},
             {Text("Meeting Id"), m.meetingId},
             {Text("Date"), DateTimeText(m.dateTime)},
             {Text("Venue"), m.venue},
@@ -260,6 +263,7 @@ public:
             WrappedCell(ws, row, kColB, value, kDetailsColumnWidth, m_wrap);
             ++row;
         }
+        Printable(ws, 0, Orientation::Portrait);
         // The meeting itself is what a reader looks for first; the sheets keep their order.
         worksheet_activate(ws);
     }
@@ -272,6 +276,21 @@ public:
     }
 
 private:
+    enum class Orientation { Portrait, Landscape };
+
+    // Printed, a sheet is one page wide however many pages tall, so that a number or a time
+    // stays on the page of its text, and the heading row comes again on every page. A sheet
+    // with the 100-character column is wider than it is tall.
+    static void Printable(lxw_worksheet* ws, lxw_row_t headingRow, Orientation orientation)
+    {
+        worksheet_fit_to_pages(ws, 1, 0);
+        worksheet_repeat_rows(ws, headingRow, headingRow);
+        if (orientation == Orientation::Landscape)
+            worksheet_set_landscape(ws);
+        else
+            worksheet_set_portrait(ws);
+    }
+
     // A wrapped cell in a row tall enough for all its lines (each row has one wrapped cell).
     void WrappedCell(lxw_worksheet* ws, lxw_row_t row, lxw_col_t col, std::string_view text,
                      int columnChars, lxw_format* format)

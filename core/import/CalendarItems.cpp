@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/import/CalendarItems.h"
 
+#include "core/export/MeetingRequest.h"
 #include "core/import/EventSeries.h"
 #include "core/store/MeetingFiles.h"
 #include "core/store/MeetingStore.h"
@@ -78,16 +79,21 @@ std::string WithCrLf(std::string_view text)
     return out;
 }
 
-// The attendee's common name, else the address without its "mailto:".
-std::string AttendeeName(icalproperty* attendee)
+// The attendee as the editor and the meeting request take an entry: "Name <address>" from
+// the common name and a mail address, else whichever of the two it has.
+std::string AttendeeEntry(icalproperty* attendee)
 {
+    std::string name;
     if (icalparameter* cn = icalproperty_get_first_parameter(attendee, ICAL_CN_PARAMETER))
-        if (const char* name = icalparameter_get_cn(cn); name && *name)
-            return name;
+        name = Text(icalparameter_get_cn(cn));
     std::string address = Text(icalproperty_get_attendee(attendee));
     if (address.size() >= 7 && strncasecmp(address.c_str(), "mailto:", 7) == 0)
         address.erase(0, 7);
-    return address;
+    if (name.empty() || strcasecmp(name.c_str(), address.c_str()) == 0)
+        return address;
+    if (!IsMailAddress(address))
+        return name;
+    return name + " <" + address + ">";
 }
 
 // Property text without line breaks of its own: a name must stay on one line.
@@ -376,7 +382,7 @@ CalendarEvents ReadCalendarEvents(std::string_view ics, const DateTime& today)
         a.body = WithCrLf(Text(icalcomponent_get_description(event)));
         for (icalproperty* p = icalcomponent_get_first_property(event, ICAL_ATTENDEE_PROPERTY); p;
              p = icalcomponent_get_next_property(event, ICAL_ATTENDEE_PROPERTY))
-            if (const std::string name = OneLine(AttendeeName(p)); !name.empty())
+            if (const std::string name = OneLine(AttendeeEntry(p)); !name.empty())
                 a.attendees += name + "\r\n";
         read.events.push_back(std::move(a));
     }
@@ -471,7 +477,7 @@ std::string BuildNote(std::string_view body, std::string_view uid, const DateTim
     return out;
 }
 
-std::string ImportAppointment(MeetingStore& store, const ImportedAppointment& a)
+std::pair<Meeting, std::vector<std::string>> MeetingOfAppointment(const ImportedAppointment& a)
 {
     Meeting m;
     m.dateTime = a.start;
@@ -480,8 +486,13 @@ std::string ImportAppointment(MeetingStore& store, const ImportedAppointment& a)
     m.venue = RepairUtf8(a.location);
     m.notes = RepairUtf8(a.body);
     m.icon = 0;
-    return store.CreateMeetingWith<AttendeesFormat>(std::move(m),
-                                                    AttendeeNames(RepairUtf8(a.attendees)));
+    return {std::move(m), AttendeeNames(RepairUtf8(a.attendees))};
+}
+
+std::string ImportAppointment(MeetingStore& store, const ImportedAppointment& a)
+{
+    auto [m, attendees] = MeetingOfAppointment(a);
+    return store.CreateMeetingWith<AttendeesFormat>(std::move(m), attendees);
 }
 
 } // namespace qul

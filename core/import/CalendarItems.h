@@ -3,9 +3,11 @@
 
 #include "core/import/CalendarText.h"
 #include "core/store/DateTime.h"
+#include "core/store/Meeting.h"
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace qul {
@@ -13,7 +15,8 @@ namespace qul {
 class MeetingStore;
 
 // An event of the calendar store as the import offers it. Texts break lines with CR LF;
-// `attendees` holds each attendee's name followed by CR LF, in the event's order.
+// `attendees` holds each attendee's entry followed by CR LF, in the event's order: "Name
+// <address>", or the name or the mail address alone when it has only one of them.
 struct ImportedAppointment {
     std::string subject;
     DateTime start;
@@ -49,12 +52,14 @@ std::vector<std::string> ReadVcardNames(std::string_view vcf);
 
 // The list row of an event: the subject, then " - " and the location when there is one.
 std::string AppointmentRowText(const ImportedAppointment& a);
-// The attendees text split at CR LF into names.
+// The attendees text split at CR LF into entries.
 std::vector<std::string> AttendeeNames(std::string_view attendees);
 
 // A note as an iCalendar object holding one VJOURNAL. `stamp` is the local time of writing.
 std::string BuildNote(std::string_view body, std::string_view uid, const DateTime& stamp);
 
+// The record of the meeting an event becomes, and its attendees.
+std::pair<Meeting, std::vector<std::string>> MeetingOfAppointment(const ImportedAppointment& a);
 // Creates the meeting of the event and writes its attendees file; returns the new key.
 // Both go through the store's sink. Throws FileError, and then neither file is left.
 std::string ImportAppointment(MeetingStore& store, const ImportedAppointment& a);

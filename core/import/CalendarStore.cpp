@@ -34,6 +34,21 @@ std::string DefaultCalendarStoreRoot()
     return JoinPath(base, "quillory/calendar-store");
 }
 
+bool InCalendarFolder(const std::string& root, const std::string& path)
+{
+    const std::string store = root.empty() ? DefaultCalendarStoreRoot() : root;
+    if (store.empty() || path.empty())
+        return false;
+    std::error_code error;
+    const auto folder = std::filesystem::weakly_canonical(
+        std::filesystem::absolute(path, error).parent_path(), error);
+    if (error)
+        return false;
+    const auto calendar =
+        std::filesystem::weakly_canonical(std::filesystem::path(store) / kCalendar, error);
+    return !error && folder == calendar;
+}
+
 CalendarStore::CalendarStore(const Clock& clock, std::function<void(const std::string&)> open)
     : m_clock(clock), m_open(std::move(open))
 {

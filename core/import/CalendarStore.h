@@ -52,5 +52,8 @@ private:
 
 // $XDG_DATA_HOME (or ~/.local/share) + "/quillory/calendar-store".
 std::string DefaultCalendarStoreRoot();
+// Whether the file `path` lands in the calendar/ folder of the store at `root` (the default
+// store for an empty root), links and "." or ".." resolved.
+bool InCalendarFolder(const std::string& root, const std::string& path);
 
 } // namespace qul

@@ -2,7 +2,7 @@
 #include "core/import/ImportedEvents.h"
 
 #include "core/store/FileIo.h"
-#include "core/store/MeetingStore.h"
+#include "core/store/MeetingFiles.h"
 
 #include <algorithm>
 #include <optional>
@@ -53,31 +53,73 @@ bool ImportedEvents::Contains(const ImportedAppointment& a) const
     return it != m_keys.end() && m_store.Contains(it->second);
 }
 
+std::vector<ImportedAppointment>
+ImportedEvents::NotImported(const std::vector<ImportedAppointment>& events, int& skipped) const
+{
+    std::vector<ImportedAppointment> fresh;
+    std::set<std::pair<std::string, std::string>> taken;
+    for (const ImportedAppointment& a : events) {
+        if (Contains(a) ||
+            (!a.uid.empty() && !taken.emplace(Field(a.uid), Field(a.occurrence)).second))
+            ++skipped;
+        else
+            fresh.push_back(a);
+    }
+    return fresh;
+}
+
 std::string ImportedEvents::Import(const ImportedAppointment& a)
 {
-    const std::string key = ImportAppointment(m_store, a);
-    if (a.uid.empty())
-        return key;
-    const std::pair<std::string, std::string> id{Field(a.uid), Field(a.occurrence)};
-    const auto old = m_keys.find(id);
-    const std::optional<std::string> oldKey =
-        old == m_keys.end() ? std::nullopt : std::optional(old->second);
-    m_keys[id] = key;
+    std::vector<CreatedMeeting> made = ImportAll({a});
+    if (made[0].error)
+        throw *made[0].error;
+    return made[0].key;
+}
+
+std::vector<CreatedMeeting>
+ImportedEvents::ImportAll(const std::vector<ImportedAppointment>& events)
+{
+    std::vector<std::pair<Meeting, std::vector<std::string>>> batch;
+    batch.reserve(events.size());
+    for (const ImportedAppointment& a : events)
+        batch.push_back(MeetingOfAppointment(a));
+    std::vector<CreatedMeeting> made =
+        m_store.CreateMeetingsWith<AttendeesFormat>(std::move(batch));
+    const auto listed = [&](size_t i) { return !made[i].error && !events[i].uid.empty(); };
+    const auto before = m_keys;
+    bool changed = false;
+    for (size_t i = 0; i < events.size(); ++i)
+        if (listed(i)) {
+            m_keys[{Field(events[i].uid), Field(events[i].occurrence)}] = made[i].key;
+            changed = true;
+        }
+    if (!changed)
+        return made;
+    // A meeting the list does not know would be offered again and imported twice.
+    const auto takeBack = [&] {
+        m_keys = before;
+        for (size_t i = 0; i < events.size(); ++i)
+            if (listed(i)) {
+                try {
+                    m_store.DeleteMeeting(made[i].key);
+                } catch (...) {
+                }
+            }
+    };
     try {
         Save();
+    } catch (const FileError& e) {
+        takeBack();
+        for (size_t i = 0; i < events.size(); ++i)
+            if (listed(i)) {
+                made[i].key.clear();
+                made[i].error = e;
+            }
     } catch (...) {
-        // A meeting the list does not know would be offered again and imported twice.
-        if (oldKey)
-            m_keys[id] = *oldKey;
-        else
-            m_keys.erase(id);
-        try {
-            m_store.DeleteMeeting(key);
-        } catch (...) {
-        }
+        takeBack();
         throw;
     }
-    return key;
+    return made;
 }
 
 void ImportedEvents::Save() const

@@ -98,7 +98,7 @@ int OpenFolderToFlush(const std::string& path)
 }
 
 // False, with errno set, when the folder's entries may not be on disk.
-bool FlushFolder(const Fd& folder)
+bool FsyncFolder(const Fd& folder)
 {
     // Some file systems cannot flush a folder (EINVAL); their renames are not held back.
     return ::fsync(folder.Get()) == 0 || errno == EINVAL;
@@ -143,7 +143,7 @@ void AtomicFileSink::WriteFile(const std::string& path, std::span<const std::byt
         fail(errno);
     // The old file is gone already: the write is reported as failed all the same, since the
     // new one may not survive a crash.
-    if (!FlushFolder(folder))
+    if (!FsyncFolder(folder))
         throw FileError(path, "Cannot flush the folder (" + ErrnoText(errno) + ")");
 }
 
@@ -153,44 +153,114 @@ void AtomicFileSink::RemoveFile(const std::string& path)
         throw FileError(path, "Cannot remove the file (" + ErrnoText(errno) + ")");
 }
 
-// Linking cannot replace the target; rename with RENAME_NOREPLACE does the same in one step
-// but is missing on some file systems, which then say EINVAL. A move that cannot be made
-// durable is taken back, so that a failure always means nothing moved.
-bool FileSink::MoveToNewName(const std::string& from, const std::string& to)
+namespace {
+FileError MoveFailure(const std::string& from, const std::string& to, int err)
 {
-    const auto failure = [&](int err) {
-        return FileError(from, "Cannot rename the file to " + to + " (" + ErrnoText(err) + ")");
-    };
-    const Fd folder(OpenFolderToFlush(to));
-    if (folder.Get() < 0)
-        throw failure(errno);
-    const auto flushed = [&] {
-        if (FlushFolder(folder))
-            return true;
-        const int err = errno;
-        if (::renameat2(AT_FDCWD, to.c_str(), AT_FDCWD, from.c_str(), RENAME_NOREPLACE) != 0 &&
-            ::link(to.c_str(), from.c_str()) == 0)
-            ::unlink(to.c_str());
-        throw FileError(to, "Cannot flush the folder (" + ErrnoText(err) + ")");
-    };
+    return FileError(from, "Cannot rename the file to " + to + " (" + ErrnoText(err) + ")");
+}
+
+// Linking cannot replace the target; rename with RENAME_NOREPLACE does the same in one step
+// but is missing on some file systems, which then say EINVAL. False when `to` exists; a
+// failure always means nothing moved.
+bool RenameToNewName(const std::string& from, const std::string& to)
+{
     if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
-        return flushed();
+        return true;
     int err = errno;
     if (err == EINVAL || err == ENOSYS) {
         if (::link(from.c_str(), to.c_str()) == 0) {
             if (::unlink(from.c_str()) == 0)
-                return flushed();
+                return true;
             // Both names lead to the file now: the new one goes again (it did not exist before
             // the link), so that nothing moved; the failure told is the one that matters.
             err = errno;
             ::unlink(to.c_str());
-            throw failure(err);
+            throw MoveFailure(from, to, err);
         }
         err = errno;
     }
     if (err == EEXIST)
         return false;
-    throw failure(err);
+    throw MoveFailure(from, to, err);
+}
+} // namespace
+
+// A move that cannot be made durable is taken back, so that a failure always means nothing
+// moved.
+bool FileSink::MoveToNewName(const std::string& from, const std::string& to)
+{
+    const Fd folder(OpenFolderToFlush(to));
+    if (folder.Get() < 0)
+        throw MoveFailure(from, to, errno);
+    if (!RenameToNewName(from, to))
+        return false;
+    if (FsyncFolder(folder))
+        return true;
+    const int err = errno;
+    if (::renameat2(AT_FDCWD, to.c_str(), AT_FDCWD, from.c_str(), RENAME_NOREPLACE) != 0 &&
+        ::link(to.c_str(), from.c_str()) == 0)
+        ::unlink(to.c_str());
+    throw FileError(to, "Cannot flush the folder (" + ErrnoText(err) + ")");
+}
+
+void FileSink::WriteStaged(const std::string& path, std::span<const std::byte> data)
+{
+    if (!CreateFile(path, data))
+        throw FileError(path, "Cannot create the file (" + ErrnoText(EEXIST) + ")");
+}
+
+void FileSink::FlushStaged(const std::string&) {}
+
+bool FileSink::MoveToNewNameUnflushed(const std::string& from, const std::string& to)
+{
+    return MoveToNewName(from, to);
+}
+
+void FileSink::FlushFolder(const std::string&) {}
+
+void AtomicFileSink::WriteStaged(const std::string& path, std::span<const std::byte> data)
+{
+    Fd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666));
+    if (fd.Get() < 0)
+        throw FileError(path, "Cannot create the file (" + ErrnoText(errno) + ")");
+    const auto* p = reinterpret_cast<const char*>(data.data());
+    size_t left = data.size();
+    int err = 0;
+    while (left > 0 && err == 0) {
+        const ssize_t n = ::write(fd.Get(), p, left);
+        if (n < 0) {
+            if (errno != EINTR)
+                err = errno;
+            continue;
+        }
+        p += n;
+        left -= static_cast<size_t>(n);
+    }
+    if (::close(fd.Release()) != 0 && err == 0)
+        err = errno;
+    if (err != 0) {
+        RemoveScratch(path);
+        throw FileError(path, "Cannot write the file (" + ErrnoText(err) + ")");
+    }
+}
+
+void AtomicFileSink::FlushStaged(const std::string& folder)
+{
+    const Fd fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (fd.Get() < 0 || ::syncfs(fd.Get()) != 0)
+        throw FileError(folder, "Cannot flush the files (" + ErrnoText(errno) + ")");
+}
+
+bool AtomicFileSink::MoveToNewNameUnflushed(const std::string& from, const std::string& to)
+{
+    return RenameToNewName(from, to);
+}
+
+void AtomicFileSink::FlushFolder(const std::string& folder)
+{
+    const Fd fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (fd.Get() < 0 || !FsyncFolder(fd))
+        throw FileError(folder, "Cannot flush the folder (" + ErrnoText(errno) + ")");
 }
 
 bool FileSink::CreateFile(const std::string& path, std::span<const std::byte> data)

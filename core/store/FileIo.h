@@ -42,6 +42,18 @@ public:
     // Writes a file that must not replace one: false when `path` exists (then nothing is
     // left behind). Written beside the target first, so readers never see a part of it.
     bool CreateFile(const std::string& path, std::span<const std::byte> data);
+
+    // Many new files at once, made durable together instead of one by one. Each is staged
+    // under a fresh hidden name, then FlushStaged puts every staged content on disk before any
+    // of them gets its name, so that a name never survives a crash without its content;
+    // FlushFolder then keeps the names given. These default to the one-by-one forms, which
+    // flush as they go. All throw FileError.
+    // Writes a new file at a name nobody holds; on failure nothing is left.
+    virtual void WriteStaged(const std::string& path, std::span<const std::byte> data);
+    virtual void FlushStaged(const std::string& folder);
+    // MoveToNewName, the folder not yet flushed.
+    virtual bool MoveToNewNameUnflushed(const std::string& from, const std::string& to);
+    virtual void FlushFolder(const std::string& folder);
 };
 
 // Writes to a temporary file beside the target, flushes it and renames it over the target,
@@ -51,6 +63,11 @@ class AtomicFileSink : public FileSink {
 public:
     void WriteFile(const std::string& path, std::span<const std::byte> data) override;
     void RemoveFile(const std::string& path) override;
+    void WriteStaged(const std::string& path, std::span<const std::byte> data) override;
+    // One flush of the whole file system: far cheaper than one per file.
+    void FlushStaged(const std::string& folder) override;
+    bool MoveToNewNameUnflushed(const std::string& from, const std::string& to) override;
+    void FlushFolder(const std::string& folder) override;
 };
 
 // The sink used when a caller passes none.

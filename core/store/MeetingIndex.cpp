@@ -282,6 +282,13 @@ bool MeetingIndex::Update(IndexedFiles which, const std::atomic<bool>* stop)
 bool MeetingIndex::TakeNames(IndexedFiles which, const std::set<std::string>& names)
 {
     SqliteTransaction t(*m_db);
+    const bool changed = TakeNamesIn(which, names);
+    t.Commit();
+    return changed;
+}
+
+bool MeetingIndex::TakeNamesIn(IndexedFiles which, const std::set<std::string>& names)
+{
     IndexRowWriter writer(*m_db, which);
     const int64_t now = NowNs();
     bool changed = false;
@@ -297,7 +304,6 @@ bool MeetingIndex::TakeNames(IndexedFiles which, const std::set<std::string>& na
             note(name, writer.Remove(name));
     }
     CountChange(*m_db, which, changed);
-    t.Commit();
     return changed;
 }
 
@@ -461,6 +467,24 @@ void MeetingIndex::Refresh(const std::string& name)
     if (kind < 0)
         return;
     TakeNames(kind == kMeetingKind ? IndexedFiles::Meetings : IndexedFiles::Items, {name});
+}
+
+void MeetingIndex::Refresh(const std::vector<std::string>& names)
+{
+    m_taken.clear();
+    std::set<std::string> meetings;
+    std::set<std::string> items;
+    for (const std::string& name : names) {
+        const int kind = KindOfName(name);
+        if (kind >= 0)
+            (kind == kMeetingKind ? meetings : items).insert(name);
+    }
+    SqliteTransaction t(*m_db);
+    if (!meetings.empty())
+        TakeNamesIn(IndexedFiles::Meetings, meetings);
+    if (!items.empty())
+        TakeNamesIn(IndexedFiles::Items, items);
+    t.Commit();
 }
 
 void MeetingIndex::ForEachMeetingFile(

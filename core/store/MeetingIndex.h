@@ -63,6 +63,8 @@ public:
     bool LastUpdateLookedAtAll() const { return m_lookedAtAll; }
     // Takes one file as it is on disk now, after this program wrote or removed it.
     void Refresh(const std::string& name);
+    // The same for many files, in one transaction.
+    void Refresh(const std::vector<std::string>& names);
     // Every indexed meeting file in name order, with its bytes; none for a file too large to
     // read. Given serial seconds [from, until), only the files whose record starts then, and
     // those too large.
@@ -85,6 +87,8 @@ private:
     void Close();
     bool UpdateAll(IndexedFiles which, const std::atomic<bool>* stop);
     bool TakeNames(IndexedFiles which, const std::set<std::string>& names);
+    // TakeNames inside a transaction the caller holds.
+    bool TakeNamesIn(IndexedFiles which, const std::set<std::string>& names);
 
     std::string m_path;
     std::string m_folder;

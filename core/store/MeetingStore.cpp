@@ -44,6 +44,28 @@ bool MeetingStore::IndexedSink::MoveToNewName(const std::string& from, const std
     return moved;
 }
 
+void MeetingStore::IndexedSink::WriteStaged(const std::string& path,
+                                            std::span<const std::byte> data)
+{
+    m_target.WriteStaged(path, data);
+}
+
+void MeetingStore::IndexedSink::FlushStaged(const std::string& folder)
+{
+    m_target.FlushStaged(folder);
+}
+
+bool MeetingStore::IndexedSink::MoveToNewNameUnflushed(const std::string& from,
+                                                       const std::string& to)
+{
+    return m_target.MoveToNewNameUnflushed(from, to);
+}
+
+void MeetingStore::IndexedSink::FlushFolder(const std::string& folder)
+{
+    m_target.FlushFolder(folder);
+}
+
 void MeetingStore::UseIndex(std::string databasePath, bool followFolder)
 {
     m_indexPath = std::move(databasePath);
@@ -81,18 +103,29 @@ void MeetingStore::DropIndex(const std::string& reason)
 
 void MeetingStore::IndexFileChanged(const std::string& path)
 {
+    IndexFilesChanged({path});
+}
+
+void MeetingStore::IndexFilesChanged(const std::vector<std::string>& paths)
+{
     if (!m_fileIndex)
         return;
-    const size_t slash = path.rfind('/');
-    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-    if (JoinPath(m_dir, name) != path)
-        return; // not a file of the working folder
-    m_kept.Forget(name);
+    std::vector<std::string> names;
+    for (const std::string& path : paths) {
+        const size_t slash = path.rfind('/');
+        std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+        if (JoinPath(m_dir, name) != path)
+            continue; // not a file of the working folder
+        m_kept.Forget(name);
+        names.push_back(std::move(name));
+    }
+    if (names.empty())
+        return;
     try {
         // The caller puts its own change into the records; others' changes counted before
         // it still have to be read, and so does a key another file holds as well.
         const bool current = !m_oddNames && m_fileIndex->MeetingChanges() == m_changesRead;
-        m_fileIndex->Refresh(name);
+        m_fileIndex->Refresh(names);
         if (current)
             m_changesRead = m_fileIndex->MeetingChanges();
     } catch (const IndexError& e) {
@@ -401,19 +434,37 @@ bool MeetingStore::KeyTaken(const std::string& key) const
     return false;
 }
 
-// The creation second, then the seventh field counting up; past 99 the next second. A key
-// looked free but may be taken by another program before the file lands: `create` says so.
+namespace {
+// The keys a new meeting may get, in order: the creation second, then the seventh field
+// counting up; past 99 the next second.
+class KeyCandidates {
+public:
+    explicit KeyCandidates(const DateTime& start) : m_time(start), m_civil(start.Civil()) {}
+    std::string Next()
+    {
+        if (m_sequence > 99) {
+            m_time = m_time.AddSeconds(1);
+            m_civil = m_time.Civil();
+            m_sequence = 0;
+        }
+        return FormatKey(m_civil, m_sequence++);
+    }
+
+private:
+    DateTime m_time;
+    CivilDateTime m_civil;
+    int m_sequence = 0;
+};
+} // namespace
+
+// A key looked free but may be taken by another program before the file lands: `create`
+// says so.
 std::string MeetingStore::TakeNewKey(const std::function<bool(const std::string&)>& create) const
 {
-    DateTime t = m_clock.Now();
-    for (;;) {
-        const CivilDateTime c = t.Civil();
-        for (int seq = 0; seq <= 99; ++seq) {
-            std::string key = FormatKey(c, seq);
-            if (!KeyTaken(key) && create(key))
-                return key;
-        }
-        t = t.AddSeconds(1);
+    for (KeyCandidates keys(m_clock.Now());;) {
+        const std::string key = keys.Next();
+        if (!KeyTaken(key) && create(key))
+            return key;
     }
 }
 
@@ -458,6 +509,126 @@ std::string MeetingStore::CreateWithFile(Meeting m, const FileKind* itemKind,
     PutRecord(key, std::move(m));
     m_written.insert(key);
     return key;
+}
+
+// Every content is on disk before any name, and every item file's name before any meeting
+// file's, so that a crash at any point leaves no meeting without its item file and no name
+// without its content, as one meeting written alone would. A key another program takes
+// meanwhile sends that meeting down the one-by-one path.
+std::vector<CreatedMeeting>
+MeetingStore::CreateManyWithFile(const FileKind& itemKind,
+                                 std::vector<std::pair<Meeting, Bytes>> batch)
+{
+    if (batch.empty())
+        return {}; // nothing to flush
+    struct Landing {
+        std::string path;
+        std::string staged; // empty until written
+        bool named = false;
+    };
+    struct Pending {
+        Landing item;
+        Landing meeting;
+        bool active = false;
+        bool retry = false;
+    };
+    std::vector<CreatedMeeting> out(batch.size());
+    std::vector<Pending> pending(batch.size());
+    const auto takeBack = [&](Landing& l) {
+        if (!l.staged.empty())
+            RemoveQuietly(l.named ? l.path : l.staged);
+        l.staged.clear();
+        l.named = false;
+    };
+    const auto drop = [&](size_t i) {
+        takeBack(pending[i].meeting);
+        takeBack(pending[i].item);
+        pending[i].active = false;
+    };
+    const auto fail = [&](size_t i, const FileError& e) {
+        drop(i);
+        out[i].error = e;
+    };
+    const auto failAll = [&](const FileError& e) {
+        for (size_t i = 0; i < batch.size(); ++i)
+            if (pending[i].active || pending[i].retry) {
+                pending[i].retry = false;
+                fail(i, e);
+            }
+    };
+    const auto stage = [&](Landing& l, std::span<const std::byte> bytes) {
+        const std::string staged = ScratchName(l.path, "new");
+        try {
+            m_sink.WriteStaged(staged, bytes);
+        } catch (const FileError& e) {
+            throw FileError(l.path, e.Reason());
+        }
+        l.staged = staged;
+    };
+    // False when another program took the name meanwhile; then nothing of the meeting is left.
+    const auto name = [&](size_t i, Landing& l) {
+        try {
+            l.named = m_sink.MoveToNewNameUnflushed(l.staged, l.path);
+        } catch (const FileError& e) {
+            fail(i, FileError(l.path, e.Reason()));
+            return;
+        }
+        if (!l.named) {
+            drop(i);
+            pending[i].retry = true;
+        }
+    };
+
+    KeyCandidates keys(m_clock.Now());
+    for (size_t i = 0; i < batch.size(); ++i) {
+        auto& [m, itemBytes] = batch[i];
+        do
+            m.key = keys.Next();
+        while (KeyTaken(m.key));
+        Pending& p = pending[i];
+        p.item.path = FilePath(m_dir, itemKind, m.key);
+        p.meeting.path = FilePath(m_dir, kMeetingFile, m.key);
+        p.active = true;
+        try {
+            stage(p.item, itemBytes);
+            stage(p.meeting, EncodeMeeting(m));
+        } catch (const FileError& e) {
+            fail(i, e);
+        }
+    }
+    try {
+        m_sink.FlushStaged(m_dir);
+        for (size_t i = 0; i < batch.size(); ++i)
+            if (pending[i].active)
+                name(i, pending[i].item);
+        m_sink.FlushFolder(m_dir);
+        for (size_t i = 0; i < batch.size(); ++i)
+            if (pending[i].active)
+                name(i, pending[i].meeting);
+        m_sink.FlushFolder(m_dir);
+    } catch (const FileError& e) {
+        failAll(e);
+    }
+
+    std::vector<std::string> written;
+    for (size_t i = 0; i < batch.size(); ++i) {
+        auto& [m, itemBytes] = batch[i];
+        if (pending[i].retry) {
+            try {
+                out[i].key = CreateWithFile(std::move(m), &itemKind, itemBytes);
+            } catch (const FileError& e) {
+                out[i].error = e;
+            }
+        } else if (pending[i].active) {
+            out[i].key = m.key;
+            written.push_back(pending[i].item.path);
+            written.push_back(pending[i].meeting.path);
+            m_written.insert(m.key);
+            PutRecord(out[i].key, std::move(m));
+        }
+    }
+    IndexFilesChanged(written);
+    return out;
 }
 
 void MeetingStore::UpdateMeeting(const Meeting& m)

@@ -3,6 +3,7 @@
 
 #include "core/store/Clock.h"
 #include "core/store/DateIndex.h"
+#include "core/store/FileError.h"
 #include "core/store/FileIo.h"
 #include "core/store/FileStamp.h"
 #include "core/store/KeptItemFiles.h"
@@ -34,6 +35,12 @@ struct MeetingFileSet {
     // Whether the meeting existed: its meeting file was there.
     bool Exists() const { return files[0].has_value(); }
     bool operator==(const MeetingFileSet&) const = default;
+};
+
+// What became of one meeting of a batch: its key, or why it was not written.
+struct CreatedMeeting {
+    std::string key;
+    std::optional<FileError> error;
 };
 
 // Every meeting record of the working directory, keyed by meeting key. Item files are not
@@ -124,6 +131,20 @@ public:
     {
         return CreateWithFile(std::move(m), &Format::kind, EncodeItems<Format>(items));
     }
+    // CreateMeetingWith for many meetings in one pass, as an import makes them: each meeting
+    // is written with its item file or neither, as there, but the files are flushed together
+    // and the index takes them in one transaction. One outcome per meeting, in order; a
+    // meeting that fails leaves nothing, and the others are written all the same.
+    template <class Format>
+    std::vector<CreatedMeeting>
+    CreateMeetingsWith(std::vector<std::pair<Meeting, std::vector<typename Format::Item>>> batch)
+    {
+        std::vector<std::pair<Meeting, Bytes>> encoded;
+        encoded.reserve(batch.size());
+        for (auto& [m, items] : batch)
+            encoded.emplace_back(std::move(m), EncodeItems<Format>(items));
+        return CreateManyWithFile(Format::kind, std::move(encoded));
+    }
     // Rewrites the meeting file of m.key. Throws FileError; the map is then unchanged.
     void UpdateMeeting(const Meeting& m);
     // Removes the six files of the meeting, missing ones passed over, all or none: the files
@@ -153,6 +174,11 @@ private:
         void WriteFile(const std::string& path, std::span<const std::byte> data) override;
         void RemoveFile(const std::string& path) override;
         bool MoveToNewName(const std::string& from, const std::string& to) override;
+        // A batch names the index's files itself once it is done.
+        void WriteStaged(const std::string& path, std::span<const std::byte> data) override;
+        void FlushStaged(const std::string& folder) override;
+        bool MoveToNewNameUnflushed(const std::string& from, const std::string& to) override;
+        void FlushFolder(const std::string& folder) override;
 
     private:
         FileSink& m_target;
@@ -160,6 +186,8 @@ private:
     };
 
     std::string CreateWithFile(Meeting m, const FileKind* itemKind, const Bytes& itemBytes);
+    std::vector<CreatedMeeting> CreateManyWithFile(const FileKind& itemKind,
+                                                   std::vector<std::pair<Meeting, Bytes>> batch);
     // Tries keys from the creation second on until `create` takes one.
     std::string TakeNewKey(const std::function<bool(const std::string&)>& create) const;
     bool KeyTaken(const std::string& key) const;
@@ -178,6 +206,7 @@ private:
     // Every record again from the folder or the index; the date index is built anew after.
     void ClearRecords();
     void IndexFileChanged(const std::string& path);
+    void IndexFilesChanged(const std::vector<std::string>& paths);
     // Throws IndexError.
     void UpdateItemIndex(const std::atomic<bool>* stop = nullptr);
     void DropIndex(const std::string& reason);

@@ -979,6 +979,26 @@
         <source>&amp;Cancel</source>
         <translation>&amp;Abbrechen</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; was deleted on disk since you opened it. Save it again with your changes?</source>
+        <translation>„%1“ wurde auf dem Datenträger gelöscht, seit Sie es geöffnet haben. Mit Ihren Änderungen erneut speichern?</translation>
+    </message>
+    <message>
+        <source>&amp;Save Again</source>
+        <translation>&amp;Erneut speichern</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Verwerfen</translation>
+    </message>
+    <message>
+        <source>Save Again writes the whole meeting back with your changes. Discard closes the editor and leaves the meeting deleted.</source>
+        <translation>Erneut speichern schreibt die ganze Besprechung mit Ihren Änderungen zurück. Verwerfen schließt den Editor, und die Besprechung bleibt gelöscht.</translation>
+    </message>
+    <message>
+        <source>The meeting could not be saved.</source>
+        <translation>Die Besprechung konnte nicht gespeichert werden.</translation>
+    </message>
 </context>
 <context>
     <name>MinuteItemDlg</name>

@@ -28,6 +28,9 @@ namespace {
 const std::string kBoardBody = "Budget, staffing\r\nSecond line of a description long enough to "
                                "be folded here";
 
+const AttendeeList kBoardAttendees{"Ada Lund <ada@example.org>", "Bo Sten <bo@example.org>",
+                                   "Cy Marr <cy@example.org>"};
+
 std::string FixtureText(const std::string& name)
 {
     const Bytes b = test::Fixture(name);
@@ -62,7 +65,8 @@ TEST(CalendarItems, EventFieldsMapToTheAppointment)
     EXPECT_EQ(a.start.Iso(), "2026-03-15T09:30:00");
     EXPECT_EQ(a.location, "Room 4");
     EXPECT_EQ(a.body, kBoardBody);
-    EXPECT_EQ(a.attendees, "Ada Lund\r\nBo Sten\r\nCy Marr\r\n");
+    EXPECT_EQ(a.attendees, "Ada Lund <ada@example.org>\r\nBo Sten <bo@example.org>\r\n"
+                           "Cy Marr <cy@example.org>\r\n");
     EXPECT_EQ(AppointmentRowText(a), "Board review - Room 4");
 
     const auto day = ReadAppointments(FixtureText("calendar-store/calendar/b-holiday.ics"));
@@ -84,7 +88,7 @@ TEST(CalendarItems, AttendeeWithoutNameUsesAddressAndUtcBecomesLocal)
                                        "END:VEVENT\r\nEND:VCALENDAR\r\n");
     ASSERT_EQ(list.size(), 1u);
     EXPECT_EQ(list[0].start.Iso(), "2026-01-02T03:04:05");
-    EXPECT_EQ(list[0].attendees, "x@example.org\r\nY\r\n");
+    EXPECT_EQ(list[0].attendees, "x@example.org\r\nY <y@example.org>\r\n");
 }
 
 TEST(CalendarItems, GarbledTextGivesNothing)
@@ -294,7 +298,7 @@ TEST(CalendarEvents, WeeklySeriesKeepsItsClockTimeAcrossDaylightSaving)
         EXPECT_EQ(events[2].occurrence, "20260402T080000Z");
         EXPECT_EQ(events[2].location, "Room 2");
         EXPECT_EQ(events[3].location, "Room 1");
-        EXPECT_EQ(events[3].attendees, "Ada Lund\r\n");
+        EXPECT_EQ(events[3].attendees, "Ada Lund <ada@example.org>\r\n");
     }
 }
 
@@ -704,7 +708,7 @@ TEST(ImportAppointment, MeetingAndAttendeesInOrderWithDistinctKeys)
     EXPECT_EQ(m.meetingId, "");
     EXPECT_EQ(m.presidedBy, "");
     EXPECT_EQ(m.icon, 0);
-    EXPECT_EQ(ReadAttendees(dir.Path(), k1), (AttendeeList{"Ada Lund", "Bo Sten", "Cy Marr"}));
+    EXPECT_EQ(ReadAttendees(dir.Path(), k1), kBoardAttendees);
     EXPECT_TRUE(PathExists(FilePath(dir.Path(), kAttendeesFile, k2)));
     EXPECT_TRUE(ReadAttendees(dir.Path(), k2).empty());
 }
@@ -762,7 +766,7 @@ TEST(ImportAppointment, AFailureLeavesNeitherFileAndTheNextRunCreatesOnce)
         MeetingStore reread(dir.Path(), clock);
         reread.LoadAll();
         EXPECT_EQ(reread.Size(), 1u);
-        EXPECT_EQ(ReadAttendees(dir.Path(), key), (AttendeeList{"Ada Lund", "Bo Sten", "Cy Marr"}));
+        EXPECT_EQ(ReadAttendees(dir.Path(), key), kBoardAttendees);
         EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()),
                                 std::filesystem::directory_iterator()),
                   2);

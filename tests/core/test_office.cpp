@@ -7,6 +7,7 @@
 #include "core/export/PdfText.h"
 #include "core/export/SectionRenderers.h"
 #include "core/import/CalendarItems.h"
+#include "core/import/CalendarStore.h"
 #include "core/store/FileError.h"
 #include "core/text/IcalText.h"
 #include "core/text/TextSanitise.h"
@@ -446,6 +447,67 @@ TEST_F(OfficeExportTest, XlsxHoldsTheSheetsAndTextsInOrder)
         EXPECT_EQ(entry.path().filename().string().find(".quillory-xlsx"), std::string::npos);
 }
 
+// Printed, every sheet is one page wide with its heading row on every page, the wide ones
+// across the page; the details sheet names the meeting.
+TEST_F(OfficeExportTest, XlsxSheetsPrintOnePageWideWithTheirHeadingOnEveryPage)
+{
+    const auto parts = Unzip(BuildMeetingXlsx(meeting, dir.Path(), dir.Path()));
+    struct Sheet {
+        const char* printTitles;
+        const char* orientation;
+    };
+    const Sheet sheets[] = {
+        {"<definedName name=\"_xlnm.Print_Titles\" localSheetId=\"0\">Minutes!$6:$6</definedName>",
+         "landscape"},
+        {"<definedName name=\"_xlnm.Print_Titles\" localSheetId=\"1\">ToDo!$6:$6</definedName>",
+         "landscape"},
+        {"<definedName name=\"_xlnm.Print_Titles\" localSheetId=\"2\">Attendees!$6:$6"
+         "</definedName>",
+         "landscape"},
+        {"<definedName name=\"_xlnm.Print_Titles\" localSheetId=\"3\">Agenda!$6:$6</definedName>",
+         "landscape"},
+        {"<definedName name=\"_xlnm.Print_Titles\" localSheetId=\"4\">'Meeting Documents'!$6:$6"
+         "</definedName>",
+         "landscape"},
+        {"<definedName name=\"_xlnm.Print_Titles\" localSheetId=\"5\">Notes!$2:$2</definedName>",
+         "landscape"},
+        {"<definedName name=\"_xlnm.Print_Titles\" localSheetId=\"6\">Details!$1:$1</definedName>",
+         "portrait"},
+    };
+    const std::string& workbook = parts.at("xl/workbook.xml");
+    for (size_t i = 0; i < std::size(sheets); ++i) {
+        SCOPED_TRACE(i);
+        const std::string& xml = parts.at("xl/worksheets/sheet" + std::to_string(i + 1) + ".xml");
+        EXPECT_NE(xml.find("<sheetPr><pageSetUpPr fitToPage=\"1\"/></sheetPr>"), std::string::npos);
+        EXPECT_NE(xml.find(std::string("<pageSetup fitToHeight=\"0\" orientation=\"") +
+                           sheets[i].orientation + "\"/>"),
+                  std::string::npos)
+            << xml;
+        EXPECT_NE(workbook.find(sheets[i].printTitles), std::string::npos) << workbook;
+    }
+    // The title heads the details, in the wrapped form of their values.
+    const std::vector<std::string> strings = ElementTexts(parts.at("xl/sharedStrings.xml"), "t");
+    const auto index = [&](const std::string& text) {
+        const auto it = std::find(strings.begin(), strings.end(), text);
+        EXPECT_NE(it, strings.end()) << text;
+        return std::to_string(it - strings.begin());
+    };
+    const std::string& details = parts.at("xl/worksheets/sheet7.xml");
+    ExpectInOrder(details,
+                  {"<row r=\"1\"", "<c r=\"A1\"", "<v>" + index("Title") + "</v>", "<c r=\"B1\"",
+                   "<v>" + index("Budget (Q2) &amp; &lt;plan&gt;") + "</v>", "<row r=\"2\""});
+    const std::string& minutes = parts.at("xl/worksheets/sheet1.xml");
+    const size_t cell = minutes.find("<c r=\"B8\" s=\"");
+    ASSERT_NE(cell, std::string::npos);
+    const int style = std::stoi(minutes.substr(cell + 13));
+    const std::string& styles = parts.at("xl/styles.xml");
+    size_t xf = styles.find("<cellXfs");
+    for (int k = 0; k <= style; ++k)
+        xf = styles.find("<xf ", xf + 1);
+    const size_t end = std::min(styles.find("<xf ", xf + 1), styles.find("</cellXfs>", xf));
+    EXPECT_NE(styles.substr(xf, end - xf).find("wrapText=\"1\""), std::string::npos);
+}
+
 // A workbook whose wrapped cells hold one, two, three (a long line) and thirty lines, and
 // notes of 25 lines.
 class XlsxRowsTest : public OfficeExportTest {
@@ -754,6 +816,56 @@ TEST(MeetingRequestText, YearsOutsideOneTo9999AreRefused)
     }
 }
 
+// A request kept in the calendar store is a plain calendar object; sent, it says what it asks.
+TEST(MeetingRequestText, StoredItCarriesNoMethodAndSentItDoes)
+{
+    const test::ScopedTimeZone utc("UTC");
+    Meeting m;
+    m.key = "2026040109000000";
+    m.title = "Plan";
+    m.venue = "Room 4";
+    m.dateTime = DateTime::FromParts(2026, 4, 1, 9, 0);
+    const std::vector<std::string> attendees{"Ana D\xC3\xAD"
+                                             "az <ana@example.org>"};
+    const DateTime stamp = DateTime::FromParts(2026, 3, 1, 12, 0);
+    const Bytes fixture = test::Fixture("export/stored-request.ics");
+    const std::string expected(reinterpret_cast<const char*>(fixture.data()), fixture.size());
+    EXPECT_EQ(BuildMeetingRequest(m, attendees, kOrganizer, stamp, RequestUse::Stored), expected);
+    std::string sent = expected;
+    sent.insert(sent.find("BEGIN:VEVENT"), "METHOD:REQUEST\r\n");
+    EXPECT_EQ(BuildMeetingRequest(m, attendees, kOrganizer, stamp), sent);
+}
+
+TEST(CalendarStoreFolder, OnlyAFileInTheStoresCalendarFolderLandsThere)
+{
+    test::TempDir dir;
+    const std::string root = dir.File("store");
+    std::filesystem::create_directories(root + "/calendar/sub");
+    std::filesystem::create_directories(dir.File("elsewhere"));
+    std::filesystem::create_directory_symlink(root + "/calendar", dir.File("link"));
+    const std::pair<std::string, bool> cases[] = {
+        {root + "/calendar/a.ics", true},
+        {root + "/calendar/../calendar/a.ics", true},
+        {dir.File("link/a.ics"), true},
+        {root + "/calendar/sub/a.ics", false},
+        {root + "/a.ics", false},
+        {root + "/notes/a.ics", false},
+        {dir.File("elsewhere/a.ics"), false},
+    };
+    for (const auto& [path, inside] : cases)
+        EXPECT_EQ(InCalendarFolder(root, path), inside) << path;
+    const char* was = std::getenv("XDG_DATA_HOME");
+    const std::optional<std::string> kept = was ? std::optional<std::string>(was) : std::nullopt;
+    setenv("XDG_DATA_HOME", dir.Path().c_str(), 1);
+    std::filesystem::create_directories(dir.File("quillory/calendar-store/calendar"));
+    EXPECT_TRUE(InCalendarFolder("", dir.File("quillory/calendar-store/calendar/a.ics")));
+    EXPECT_FALSE(InCalendarFolder("", root + "/calendar/a.ics"));
+    if (kept)
+        setenv("XDG_DATA_HOME", kept->c_str(), 1);
+    else
+        unsetenv("XDG_DATA_HOME");
+}
+
 TEST_F(OfficeExportTest, MeetingRequestHasTheEventAndItsAttendees)
 {
     const test::ScopedTimeZone tz("Europe/Berlin");
@@ -882,7 +994,9 @@ TEST_F(OfficeExportTest, AFailedWriteIsAFileErrorNamingTheFile)
         {"docx", [&](auto& path, auto& sink) { ExportMeetingDocx(store, key, path, sink); }},
         {"xlsx", [&](auto& path, auto& sink) { ExportMeetingXlsx(store, key, path, sink); }},
         {"request",
-         [&](auto& path, auto& sink) { ExportMeetingRequest(store, key, kOrganizer, path, sink); }},
+         [&](auto& path, auto& sink) {
+             ExportMeetingRequest(store, key, kOrganizer, path, RequestUse::Sent, sink);
+         }},
         {"pdf", [&](auto& path, auto& sink) { ExportMeetingPdf(store, key, path, sink); }},
         {"html",
          [&](auto& path, auto& sink) {

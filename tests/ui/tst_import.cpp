@@ -102,7 +102,8 @@ void TestImport::tickedEventBecomesAMeeting()
     QCOMPARE(m.venue, std::string("Room 4"));
     QCOMPARE(m.dateTime.Iso(), std::string("2026-03-15T09:30:00"));
     QCOMPARE(ReadAttendees(s.work.path().toStdString(), m.key),
-             (AttendeeList{"Ada Lund", "Bo Sten", "Cy Marr"}));
+             (AttendeeList{"Ada Lund <ada@example.org>", "Bo Sten <bo@example.org>",
+                           "Cy Marr <cy@example.org>"}));
     QVERIFY(QFile::exists(s.MeetingFile(m.key)));
     QCOMPARE(s.Frame().statusBar()->currentMessage(), QStringLiteral("Imported 1 meeting(s)"));
 
@@ -116,15 +117,16 @@ void TestImport::tickedEventBecomesAMeeting()
 
 void TestImport::aFailedEventIsShownAndTheNextOneImported()
 {
-    // The first file refuses to be written, as on a full disk; the next ones are written.
+    // The first file of the import refuses to be written, as on a full disk; the next ones
+    // are written.
     struct FirstWriteFails : AtomicFileSink {
-        void WriteFile(const std::string& path, std::span<const std::byte> data) override
+        void WriteStaged(const std::string& path, std::span<const std::byte> data) override
         {
             if (!failed) {
                 failed = true;
                 throw FileError(path, "No space left on device");
             }
-            AtomicFileSink::WriteFile(path, data);
+            AtomicFileSink::WriteStaged(path, data);
         }
         bool failed = false;
     } sink;

@@ -46,6 +46,7 @@
 #include <QWizard>
 #include <QtTest>
 #include <algorithm>
+#include <map>
 
 using namespace qul;
 using qul::uitest::AnswerNextMessageBox;
@@ -394,6 +395,9 @@ private slots:
             Meeting m = other.GetMeeting(key);
             m.title = "Renamed elsewhere";
             other.UpdateMeeting(m);
+            // The window's store follows the folder: the question still names the meeting
+            // the user is editing.
+            m_store->RereadMeeting(key);
             AnswerNextModal([answer, question](QWidget* box) {
                 auto* ask = qobject_cast<QMessageBox*>(box);
                 QVERIFY(ask);
@@ -430,6 +434,75 @@ private slots:
         QVERIFY(onDisk);
         QCOMPARE(QString::fromStdString(onDisk->title), title);
         QCOMPARE(QString::fromStdString(onDisk->venue), venue);
+    }
+
+    // Another program deleted the meeting while the editor was open: OK says so and saves it
+    // again whole, pages never opened included, or drops the changes.
+    void saveAMeetingDeletedOnDisk_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("save again") << "Save Again" << true;
+        QTest::newRow("discard") << "Discard" << false;
+        QTest::newRow("cancel") << "Cancel" << false;
+    }
+    void saveAMeetingDeletedOnDisk()
+    {
+        QFETCH(QString, answer);
+        QFETCH(bool, saved);
+        const std::string key = NewMeeting();
+        const std::string dir = Dir();
+        WriteItemFile<AgendaFormat>(dir, key, {{DateTime::FromParts(2006, 3, 15, 11), "Budget"}});
+        WriteItemFile<TodoFormat>(dir, key, {{"Send the figures", PriorityHigh, 0}});
+        WriteItemFile<AttendeesFormat>(dir, key, {"Ana <ana@example.org>"});
+        WriteItemFile<MinutesFormat>(dir, key, {"Agreed"});
+        WriteItemFile<DocumentsFormat>(dir, key, {{"Plan", "/tmp/plan.pdf"}});
+        std::map<std::string, QByteArray> before;
+        for (const FileKind& kind : kAllFileKinds)
+            before[std::string(kind.prefix)] = FileBytes(PathOf(kind, key));
+
+        auto question = std::make_shared<QString>();
+        auto stillOpen = std::make_shared<bool>(false);
+        AnswerNextModal([&, question, stillOpen](QWidget* w) {
+            auto* sheet = qobject_cast<QDialog*>(w);
+            sheet->findChild<MeetingDetailPage*>()->VenueBox()->setText(QStringLiteral("Room 4"));
+            MeetingStore other(Dir(), *m_clock);
+            other.LoadAll();
+            other.DeleteMeeting(key);
+            m_store->RereadMeeting(key);
+            AnswerNextModal([answer, question](QWidget* box) {
+                auto* ask = qobject_cast<QMessageBox*>(box);
+                QVERIFY(ask);
+                *question = ask->text();
+                QCOMPARE(QString(ask->defaultButton()->text()).remove(QLatin1Char('&')),
+                         QStringLiteral("Save Again"));
+                for (QAbstractButton* b : ask->buttons())
+                    if (QString(b->text()).remove(QLatin1Char('&')) == answer)
+                        b->click();
+            });
+            sheet->findChild<QPushButton*>(QStringLiteral("okButton"))->click();
+            *stillOpen = sheet->isVisible();
+            if (sheet->isVisible())
+                sheet->done(QDialog::Rejected);
+        });
+        MeetingEditor editor;
+        QCOMPARE(editor.RunModifyEditor(nullptr, *m_store, key), saved);
+        QVERIFY2(question->contains(QStringLiteral("\"Budget review\" was deleted")),
+                 qPrintable(*question));
+        QCOMPARE(*stillOpen, answer == QStringLiteral("Cancel"));
+        for (const FileKind& kind : kAllFileKinds) {
+            const std::string path = PathOf(kind, key);
+            QCOMPARE(QFile::exists(QString::fromStdString(path)), saved);
+            if (saved && kind.prefix != kMeetingFile.prefix)
+                QCOMPARE(FileBytes(path), before[std::string(kind.prefix)]);
+        }
+        if (saved) {
+            const std::optional<Meeting> onDisk = ReadMeetingFile(PathOf(kMeetingFile, key));
+            QVERIFY(onDisk);
+            QCOMPARE(QString::fromStdString(onDisk->title), QStringLiteral("Budget review"));
+            QCOMPARE(QString::fromStdString(onDisk->venue), QStringLiteral("Room 4"));
+            QVERIFY(m_store->Exists(key));
+        }
     }
 
     void pickerShowsTheDesignFormat()

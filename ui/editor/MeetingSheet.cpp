@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/editor/MeetingSheet.h"
 
+#include "ui/common/CommandGuard.h"
 #include "ui/common/EditorText.h"
 #include "ui/common/ImageStrip.h"
 #include "ui/common/Messages.h"
@@ -116,8 +117,11 @@ MeetingSheet::MeetingSheet(Mode mode, const EditorContext& context, QWidget* par
         BuildWizard(parent);
     else
         BuildTabs(parent);
-    if (mode == ModifyMode && m_context.store)
+    if (mode == ModifyMode && m_context.store) {
         m_opened = m_context.store->FilesState(m_context.key);
+        m_openedFiles = m_context.store->ReadFiles(m_context.key);
+        m_openedTitle = m_context.store->GetMeeting(m_context.key).title;
+    }
     const QString question =
         mode == AddMode ? tr("Discard the new meeting?")
                         : tr("Discard the changes to '%1'?")
@@ -189,12 +193,13 @@ bool MeetingSheet::MayOverwrite()
 {
     if (!m_context.store || m_context.store->FilesState(m_context.key) == m_opened)
         return true;
-    QMessageBox box(
-        QMessageBox::Warning, msg::Title(),
-        tr("\"%1\" changed on disk since you opened it. Overwrite it with your "
-           "changes?")
-            .arg(QString::fromStdString(m_context.store->GetMeeting(m_context.key).title)),
-        QMessageBox::NoButton, m_window);
+    if (!m_context.store->Exists(m_context.key))
+        return MaySaveDeleted();
+    QMessageBox box(QMessageBox::Warning, msg::Title(),
+                    tr("\"%1\" changed on disk since you opened it. Overwrite it with your "
+                       "changes?")
+                        .arg(editor::ToQString(m_openedTitle)),
+                    QMessageBox::NoButton, m_window);
     QPushButton* overwrite = box.addButton(tr("&Overwrite"), QMessageBox::AcceptRole);
     QPushButton* reload = box.addButton(tr("&Reload"), QMessageBox::DestructiveRole);
     box.addButton(tr("&Cancel"), QMessageBox::RejectRole);
@@ -209,6 +214,32 @@ bool MeetingSheet::MayOverwrite()
         m_window->done(QDialog::Rejected);
     }
     return false;
+}
+
+bool MeetingSheet::MaySaveDeleted()
+{
+    QMessageBox box(QMessageBox::Warning, msg::Title(),
+                    tr("\"%1\" was deleted on disk since you opened it. Save it again with your "
+                       "changes?")
+                        .arg(editor::ToQString(m_openedTitle)),
+                    QMessageBox::NoButton, m_window);
+    QPushButton* save = box.addButton(tr("&Save Again"), QMessageBox::AcceptRole);
+    QPushButton* discard = box.addButton(tr("&Discard"), QMessageBox::DestructiveRole);
+    box.addButton(tr("&Cancel"), QMessageBox::RejectRole);
+    box.setInformativeText(tr("Save Again writes the whole meeting back with your changes. "
+                              "Discard closes the editor and leaves the meeting deleted."));
+    box.setDefaultButton(save);
+    box.exec();
+    if (box.clickedButton() == discard) {
+        m_window->done(QDialog::Rejected);
+        return false;
+    }
+    if (box.clickedButton() != save)
+        return false;
+    // Every file as it was first, so that the pages never opened are saved too; the pages
+    // then write the changes over them.
+    return guard::Run(m_window, tr("The meeting could not be saved."),
+                      [this] { m_context.store->RestoreFiles(m_openedFiles); });
 }
 
 bool MeetingSheet::ConfirmOpenedPages()

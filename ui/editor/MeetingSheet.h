@@ -56,11 +56,18 @@ private:
     // Another program changed the meeting's files since the sheet opened: asks whether to
     // write over them; false when the save must not go on.
     bool MayOverwrite();
+    // Another program deleted the meeting: asks whether to save it again, whole, or to drop
+    // the changes; true once its files are back as they were when the sheet opened.
+    bool MaySaveDeleted();
 
     EditorContext m_context;
     QPointer<QDialog> m_window;
     QTabWidget* m_tabs = nullptr;
     std::vector<SheetPage*> m_pages;
     std::vector<qul::FileStamp> m_opened;
+    // The files and the title as the sheet opened on them: what a meeting deleted meanwhile
+    // is saved again from, and the name the user knows it by.
+    qul::MeetingFileSet m_openedFiles;
+    std::string m_openedTitle;
     bool m_reloadWanted = false;
 };

@@ -6,6 +6,7 @@
 #include "core/export/OfficeExport.h"
 #include "core/export/PdfExport.h"
 #include "core/export/ProgramFolders.h"
+#include "core/import/CalendarStore.h"
 #include "core/store/MeetingStore.h"
 #include "ui/common/CommandGuard.h"
 #include "ui/common/Feedback.h"
@@ -30,7 +31,7 @@ struct Format {
     bool busy; // shows the wait cursor while the file is built
     // Returns the count of characters the file could not show (PDF only).
     std::function<int(const qul::MeetingStore&, const std::string&, const std::string&,
-                      const qul::CalendarPerson& organizer)>
+                      const qul::CalendarPerson& organizer, qul::RequestUse use)>
         write;
 };
 
@@ -41,39 +42,39 @@ const Format* FormatOf(int code)
         {ExportMeetingDlg::Word,
          {QT_TRANSLATE_NOOP("exporting", "Export to Word Document"),
           QT_TRANSLATE_NOOP("exporting", "Word Documents (*.docx)"), "docx", true,
-          [](auto& s, auto& k, auto& p, auto&) {
+          [](auto& s, auto& k, auto& p, auto&, auto) {
               qul::ExportMeetingDocx(s, k, p);
               return 0;
           }}},
         {ExportMeetingDlg::Excel,
          {QT_TRANSLATE_NOOP("exporting", "Export to Spreadsheet"),
           QT_TRANSLATE_NOOP("exporting", "Spreadsheets (*.xlsx)"), "xlsx", true,
-          [](auto& s, auto& k, auto& p, auto&) {
+          [](auto& s, auto& k, auto& p, auto&, auto) {
               qul::ExportMeetingXlsx(s, k, p);
               return 0;
           }}},
         {ExportMeetingDlg::Outlook,
          {QT_TRANSLATE_NOOP("exporting", "Meeting Request"),
           QT_TRANSLATE_NOOP("exporting", "iCalendar Files (*.ics)"), "ics", false,
-          [](auto& s, auto& k, auto& p, auto& o) {
-              qul::ExportMeetingRequest(s, k, o, p);
+          [](auto& s, auto& k, auto& p, auto& o, auto use) {
+              qul::ExportMeetingRequest(s, k, o, p, use);
               return 0;
           }}},
         {ExportMeetingDlg::Pdf,
          {QT_TRANSLATE_NOOP("exporting", "Generate PDF"),
           QT_TRANSLATE_NOOP("exporting", "PDF Files (*.pdf)"), "pdf", false,
-          [](auto& s, auto& k, auto& p, auto&) { return qul::ExportMeetingPdf(s, k, p); }}},
+          [](auto& s, auto& k, auto& p, auto&, auto) { return qul::ExportMeetingPdf(s, k, p); }}},
         {ExportMeetingDlg::PlainHtml,
          {QT_TRANSLATE_NOOP("exporting", "Export to HTML"),
           QT_TRANSLATE_NOOP("exporting", "HTML Files (*.html)"), "html", false,
-          [](auto& s, auto& k, auto& p, auto&) {
+          [](auto& s, auto& k, auto& p, auto&, auto) {
               qul::ExportMeetingHtml(s, k, p, PageStyle::Plain, qul::ProgramFolder());
               return 0;
           }}},
         {ExportMeetingDlg::RichHtml,
          {QT_TRANSLATE_NOOP("exporting", "Export to HTML"),
           QT_TRANSLATE_NOOP("exporting", "HTML Files (*.html)"), "html", false,
-          [](auto& s, auto& k, auto& p, auto&) {
+          [](auto& s, auto& k, auto& p, auto&, auto) {
               qul::ExportMeetingHtml(s, k, p, PageStyle::RichExport, qul::ProgramFolder());
               return 0;
           }}},
@@ -125,7 +126,8 @@ std::optional<qul::CalendarPerson> AskOrganizer(QWidget* parent, const Organizer
 }
 
 QString ExportMeetingAs(QWidget* parent, const qul::MeetingStore& store, const std::string& key,
-                        int code, bool calendarAvailable, const OrganizerSetting& organizerSetting)
+                        int code, bool calendarAvailable, const OrganizerSetting& organizerSetting,
+                        const std::string& calendarRoot)
 {
     const Format* f = FormatOf(code);
     if (!f || key.empty())
@@ -161,7 +163,11 @@ QString ExportMeetingAs(QWidget* parent, const qul::MeetingStore& store, const s
                         QApplication::restoreOverrideCursor();
                 }
             } cursorBack{f->busy};
-            replaced = f->write(store, key, path.toStdString(), organizer);
+            // Saved into the calendar store, the request is an object of it, not a message.
+            const std::string file = path.toStdString();
+            replaced = f->write(store, key, file, organizer,
+                                qul::InCalendarFolder(calendarRoot, file) ? qul::RequestUse::Stored
+                                                                          : qul::RequestUse::Sent);
         });
     // A file that failed is never handed to the user's application.
     if (!written)
@@ -181,13 +187,15 @@ QString ExportMeetingAs(QWidget* parent, const qul::MeetingStore& store, const s
 }
 
 void RunExportMeeting(QWidget* parent, const qul::MeetingStore& store, const std::string& key,
-                      bool calendarAvailable, const OrganizerSetting& organizer)
+                      bool calendarAvailable, const OrganizerSetting& organizer,
+                      const std::string& calendarRoot)
 {
     ExportMeetingDlg dialog(parent);
     if (dialog.exec() != QDialog::Accepted)
         return;
     // Each export determines for itself whether there is a meeting to export.
-    ExportMeetingAs(parent, store, key, dialog.ExportCodeChosen(), calendarAvailable, organizer);
+    ExportMeetingAs(parent, store, key, dialog.ExportCodeChosen(), calendarAvailable, organizer,
+                    calendarRoot);
 }
 
 } // namespace exporting

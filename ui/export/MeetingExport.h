@@ -32,15 +32,18 @@ std::optional<qul::CalendarPerson> AskOrganizer(QWidget* parent, const Organizer
 // The Export Meeting command: shows the dialog and runs the export chosen for the meeting
 // `key`; an empty key (no current meeting) runs none.
 // The meeting request goes to the calendar store's application: with no store available
-// (`calendarAvailable` false) that export does nothing.
+// (`calendarAvailable` false) that export does nothing. Saved into the calendar folder of the
+// store at `calendarRoot` (the default store when empty), it is written as a stored object.
 void RunExportMeeting(QWidget* parent, const qul::MeetingStore& store, const std::string& key,
-                      bool calendarAvailable = true, const OrganizerSetting& organizer = {});
+                      bool calendarAvailable = true, const OrganizerSetting& organizer = {},
+                      const std::string& calendarRoot = {});
 
 // One export by its code (ExportMeetingDlg::ExportCode): asks for the file name, writes the
 // file and opens it. A failure is shown in the failure form and nothing is opened. Returns the
 // path written, or an empty string when nothing was written (the organizer not given either).
 QString ExportMeetingAs(QWidget* parent, const qul::MeetingStore& store, const std::string& key,
                         int code, bool calendarAvailable = true,
-                        const OrganizerSetting& organizer = {});
+                        const OrganizerSetting& organizer = {},
+                        const std::string& calendarRoot = {});
 
 } // namespace exporting

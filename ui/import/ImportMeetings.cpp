@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QScopeGuard>
 
 namespace importing {
 
@@ -38,11 +39,23 @@ void RunImportMeetings(QWidget* parent, qul::CalendarStore& calendar, qul::Meeti
     }
     if (dlg.exec() != QDialog::Accepted)
         return;
-    int imported = 0;
+    std::vector<qul::ImportedAppointment> chosen;
     for (const int row : dlg.ChosenRows())
+        chosen.push_back(events[size_t(row)]);
+    std::vector<qul::CreatedMeeting> made;
+    {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        const auto restoreCursor = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
+        made = known.ImportAll(chosen);
+    }
+    int imported = 0;
+    for (const qul::CreatedMeeting& m : made)
         imported += guard::Run(
             parent, QCoreApplication::translate("importing", "The event could not be imported."),
-            [&] { known.Import(events[size_t(row)]); });
+            [&] {
+                if (m.error)
+                    throw *m.error;
+            });
     feedback::Status(
         QCoreApplication::translate("importing", "Imported %n meeting(s)", nullptr, imported));
 }

@@ -237,9 +237,9 @@ void MainFrame::RegisterCommands()
     });
     on(cmd::ExportMeeting, [this](const CommandTarget&) {
         if (WaitForStore(StoreNeed::Records) && CommandEnabled(cmd::ExportMeeting, State()))
-            exporting::RunExportMeeting(this, m_store, CurrentMeetingKey(),
-                                        m_app.Calendar().Available(),
-                                        {settings::ReadOrganizer, settings::WriteOrganizer});
+            exporting::RunExportMeeting(
+                this, m_store, CurrentMeetingKey(), m_app.Calendar().Available(),
+                {settings::ReadOrganizer, settings::WriteOrganizer}, m_app.Calendar().Root());
     });
     for (const auto& [id, kind] : {std::pair{cmd::SendInvitation, mailing::MailKind::Invitation},
                                    std::pair{cmd::SendMinutes, mailing::MailKind::Minutes}})
