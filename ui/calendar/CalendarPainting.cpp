@@ -207,13 +207,18 @@ void DrawHourLabel(QPainter& painter, const QRect& rect, int hour, const QWidget
     painter.restore();
 }
 
-QString MeetingLine(const qul::CalendarEntry& entry, const QLocale& locale)
+QString TimeText(const qul::DateTime& when, const QLocale& locale)
 {
     // Some locales' short form carries seconds, which only take room from the title here.
     static const QRegularExpression seconds(QStringLiteral("[:.]?s+"));
     const QString format = locale.timeFormat(QLocale::ShortFormat).remove(seconds);
-    const QTime time(entry.dateTime.Hour(), entry.dateTime.Minute());
-    return locale.toString(time, format) + QLatin1Char(' ') + QString::fromStdString(entry.title);
+    return locale.toString(QTime(when.Hour(), when.Minute()), format);
+}
+
+QString MeetingLine(const qul::CalendarEntry& entry, const QLocale& locale)
+{
+    return TimeText(entry.dateTime, locale) + QLatin1Char(' ') +
+           QString::fromStdString(entry.title);
 }
 
 QString MoreText(int more)

@@ -217,6 +217,8 @@ void CalendarWeekList::mousePressEvent(QMouseEvent* event)
         if (hit.row >= 0)
             SetMark(hit.row);
         viewport()->update();
+        if (hit.line == kMoreLine)
+            ShowCell(hit.row, hit.column, event->globalPosition().toPoint());
         return;
     }
     if (event->button() != Qt::RightButton)
@@ -279,6 +281,25 @@ void CalendarWeekList::OpenCell(int row, int column, const std::string& key)
         m_context.operations.AddMeetingAt(WeekCellTime(m_date, row, column));
 }
 
+bool CalendarWeekList::Overflows(int row, int column) const
+{
+    const int count = static_cast<int>(m_cells[CellIndex(row, column)].size());
+    return FitLines(count, WeekLineCount(rowHeight(row))).more > 0;
+}
+
+void CalendarWeekList::ShowCell(int row, int column, const QPoint& globalPos)
+{
+    std::vector<qul::CalendarEntry> meetings;
+    for (const qul::CalendarEntry* e : m_cells[CellIndex(row, column)])
+        meetings.push_back(*e);
+    const qul::DateTime start = WeekCellTime(m_date, row, column);
+    const int chosen = calcmd::RunSlotMenu(this, globalPos, start, 60, meetings, true);
+    if (chosen == calcmd::kDayChosen)
+        m_context.operations.OpenDayView(start.StartOfDay());
+    else if (chosen >= 0)
+        OpenCell(row, column, meetings[static_cast<size_t>(chosen)].key);
+}
+
 std::string CalendarWeekList::FirstKey(int row, int column) const
 {
     const auto first = m_grid.find(WeekSlotCode(row, column, 0));
@@ -291,6 +312,10 @@ void CalendarWeekList::keyPressEvent(QKeyEvent* event)
     const int column = currentColumn();
     if (Dragging() || row < 0 || column < 1)
         CalendarGridList::keyPressEvent(event);
+    else if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+             Overflows(row, column))
+        ShowCell(row, column,
+                 viewport()->mapToGlobal(visualRect(model()->index(row, column)).center()));
     else if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
         OpenCell(row, column, FirstKey(row, column));
     else if (event->matches(QKeySequence::Delete))

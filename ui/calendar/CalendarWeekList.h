@@ -38,8 +38,8 @@ public:
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
-    // Enter on the current day cell does what a double-click on it does; Delete removes its
-    // first meeting.
+    // Enter on the current day cell does what a double-click on it does, or lists its meetings
+    // when they do not all fit; Delete removes its first meeting.
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     std::optional<qul::DateTime> DropTime(const qul::DateTime& meeting, int row, int column,
@@ -57,6 +57,9 @@ private:
     void OpenCell(int row, int column, const std::string& key);
     // The cell's first meeting, as a click anywhere in a cell with meetings finds it.
     std::string FirstKey(int row, int column) const;
+    // Lists every meeting of the cell and views the one chosen, or opens the day.
+    void ShowCell(int row, int column, const QPoint& globalPos);
+    bool Overflows(int row, int column) const;
 
     qul::WeekGrid m_grid;
     std::vector<qul::CalendarEntry> m_entries;
