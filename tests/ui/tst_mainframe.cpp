@@ -247,8 +247,12 @@ private slots:
         QTest::newRow("agenda with mark") << ViewMode::Agenda << true << false << true << true;
         QTest::newRow("agenda without mark")
             << ViewMode::Agenda << false << false << false << false;
-        QTest::newRow("day") << ViewMode::Day << true << false << false << false;
-        QTest::newRow("week") << ViewMode::Week << true << false << false << false;
+        QTest::newRow("day with a meeting selected")
+            << ViewMode::Day << true << false << true << true;
+        QTest::newRow("day without") << ViewMode::Day << false << false << false << false;
+        QTest::newRow("week with a meeting selected")
+            << ViewMode::Week << true << false << true << true;
+        QTest::newRow("to-dos with a row") << ViewMode::Todos << true << false << true << true;
         QTest::newRow("month") << ViewMode::Month << true << false << false << false;
         QTest::newRow("detail") << ViewMode::Detail << false << false << true << false;
         QTest::newRow("detail of a gone meeting")
@@ -263,8 +267,7 @@ private slots:
         QFETCH(bool, gone);
         QFETCH(bool, modifyDelete);
         QFETCH(bool, viewPin);
-        const CommandState state{
-            .viewMode = mode, .agendaSelection = selection, .meetingGone = gone};
+        const CommandState state{.viewMode = mode, .listSelection = selection, .meetingGone = gone};
         QCOMPARE(CommandEnabled(cmd::Modify, state), modifyDelete);
         QCOMPARE(CommandEnabled(cmd::Delete, state), modifyDelete);
         QCOMPARE(CommandEnabled(cmd::ExportMeeting, state), modifyDelete);

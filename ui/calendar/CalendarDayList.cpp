@@ -116,6 +116,11 @@ void CalendarDayList::Reload(const qul::DateTime& date)
     Fill(date);
 }
 
+std::string CalendarDayList::SelectionKey() const
+{
+    return SelectionMark() < 0 ? std::string() : TargetAt(SelectionMark()).key;
+}
+
 void CalendarDayList::Fill(const qul::DateTime& date)
 {
     m_date = date;
@@ -147,6 +152,7 @@ void CalendarDayList::Fill(const qul::DateTime& date)
         row->setData(calpaint::SlotTitlesRole, titles);
         row->setData(calpaint::MoreSlotsRole, more);
     }
+    NoteSelection();
 }
 
 bool CalendarDayList::Overflows(int hour) const
@@ -215,6 +221,8 @@ void CalendarDayList::mousePressEvent(QMouseEvent* event)
     if (event->button() == Qt::LeftButton) {
         m_selectedKey = hit.key;
         if (hit.onMarker) {
+            SetMark(hit.row);
+            NoteSelection();
             StartDrag(hit.key, event->globalPosition().toPoint());
             return;
         }
@@ -222,12 +230,14 @@ void CalendarDayList::mousePressEvent(QMouseEvent* event)
         if (hit.row >= 0)
             SetMark(hit.row);
         viewport()->update();
+        NoteSelection();
         if (hit.moreHalf >= 0)
             ShowSlot(hit.row, hit.moreHalf, event->globalPosition().toPoint());
     } else if (event->button() == Qt::RightButton && hit.row >= 0) {
         SetMark(hit.row);
         m_selectedKey = hit.key;
         viewport()->update();
+        NoteSelection();
         if (!hit.key.empty())
             calcmd::RunMeetingMenu(m_context.commands, this, event->globalPosition().toPoint(),
                                    TargetAt(hit.row));

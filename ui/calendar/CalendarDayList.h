@@ -32,6 +32,8 @@ public:
     Hit HitTest(const QPoint& viewportPos) const;
     const qul::DayGrid& Grid() const { return m_grid; }
     const std::string& SelectedKey() const { return m_selectedKey; }
+    // The meeting the marked hour's commands act on.
+    std::string SelectionKey() const override;
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;

@@ -170,6 +170,7 @@ void CalendarWeekList::Fill(const qul::DateTime& date)
             cell->setData(calpaint::LinesRole, lines);
         }
     }
+    NoteSelection();
 }
 
 QString CalendarWeekList::DayCaption(const qul::DateTime& day) const
@@ -209,7 +210,10 @@ void CalendarWeekList::mousePressEvent(QMouseEvent* event)
     if (event->button() == Qt::LeftButton) {
         if (hit.row >= 0 && hit.column == 0)
             return; // the hour labels take no selection
+        m_selectedKey = hit.key;
         if (!hit.key.empty()) {
+            SetMark(hit.row);
+            NoteSelection();
             StartDrag(hit.key, event->globalPosition().toPoint());
             return;
         }
@@ -217,6 +221,7 @@ void CalendarWeekList::mousePressEvent(QMouseEvent* event)
         if (hit.row >= 0)
             SetMark(hit.row);
         viewport()->update();
+        NoteSelection();
         if (hit.line == kMoreLine)
             ShowCell(hit.row, hit.column, event->globalPosition().toPoint());
         return;
@@ -228,6 +233,7 @@ void CalendarWeekList::mousePressEvent(QMouseEvent* event)
         viewport()->update();
     }
     m_selectedKey = hit.key;
+    NoteSelection();
     if (m_selectedKey.empty())
         return;
     // A meeting stands in a day column, so the cell has a day and an hour.
@@ -300,6 +306,13 @@ void CalendarWeekList::ShowCell(int row, int column, const QPoint& globalPos)
         OpenCell(row, column, meetings[static_cast<size_t>(chosen)].key);
 }
 
+std::string CalendarWeekList::SelectionKey() const
+{
+    if (!m_selectedKey.empty() || SelectionMark() < 0 || currentColumn() < 1)
+        return m_selectedKey;
+    return FirstKey(currentRow(), currentColumn());
+}
+
 std::string CalendarWeekList::FirstKey(int row, int column) const
 {
     const auto first = m_grid.find(WeekSlotCode(row, column, 0));
@@ -311,7 +324,7 @@ void CalendarWeekList::keyPressEvent(QKeyEvent* event)
     const int row = currentRow();
     const int column = currentColumn();
     if (Dragging() || row < 0 || column < 1)
-        CalendarGridList::keyPressEvent(event);
+        MoveByKey(event);
     else if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
              Overflows(row, column))
         ShowCell(row, column,
@@ -322,5 +335,16 @@ void CalendarWeekList::keyPressEvent(QKeyEvent* event)
         m_context.commands.TriggerOn(cmd::Delete,
                                      {FirstKey(row, column), WeekCellTime(m_date, row, column)});
     else
-        CalendarGridList::keyPressEvent(event);
+        MoveByKey(event);
+}
+
+void CalendarWeekList::MoveByKey(QKeyEvent* event)
+{
+    const QModelIndex before = currentIndex();
+    CalendarGridList::keyPressEvent(event);
+    if (currentIndex() == before)
+        return;
+    // The meeting clicked stays behind in its cell.
+    m_selectedKey.clear();
+    NoteSelection();
 }

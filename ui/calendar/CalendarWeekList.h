@@ -33,6 +33,8 @@ public:
     Hit HitTest(const QPoint& viewportPos) const;
     const qul::WeekGrid& Grid() const { return m_grid; }
     const std::string& SelectedKey() const { return m_selectedKey; }
+    // The meeting clicked last, else the first of the keyboard's cell once the user chose one.
+    std::string SelectionKey() const override;
     CalendarHeader* Header() const { return m_header; }
 
 protected:
@@ -60,6 +62,8 @@ private:
     // Lists every meeting of the cell and views the one chosen, or opens the day.
     void ShowCell(int row, int column, const QPoint& globalPos);
     bool Overflows(int row, int column) const;
+    // The arrows and the other keys of the table.
+    void MoveByKey(QKeyEvent* event);
 
     qul::WeekGrid m_grid;
     std::vector<qul::CalendarEntry> m_entries;

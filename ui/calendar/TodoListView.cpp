@@ -14,6 +14,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QTimer>
@@ -112,6 +113,8 @@ TodoListView::TodoListView(CalendarContext context, QWidget* parent)
         if (index.column() == TodoListModel::PriorityColumn)
             m_table->edit(index);
     });
+    connect(m_table->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            &TodoListView::selectionChanged);
     // A double-click or Enter on a row.
     connect(m_table, &QTableView::activated, this, [this](const QModelIndex& index) {
         if (index.column() == TodoListModel::DoneColumn ||
@@ -120,6 +123,12 @@ TodoListView::TodoListView(CalendarContext context, QWidget* parent)
         const std::string key = m_model->Row(m_filter->mapToSource(index).row()).key;
         m_context.operations.EditMeetingTodos(key);
     });
+}
+
+std::string TodoListView::SelectionKey() const
+{
+    const QModelIndex current = m_filter->mapToSource(m_table->currentIndex());
+    return current.isValid() ? m_model->Row(current.row()).key : std::string();
 }
 
 void TodoListView::Refill()
@@ -132,6 +141,7 @@ void TodoListView::Refill()
         item = m_model->Row(current.row()).index;
     }
     m_model->SetRows(qul::CollectTodos(m_context.store));
+    const auto told = qScopeGuard([this] { emit selectionChanged(); });
     if (key.empty())
         return;
     for (int row = 0; row < m_model->rowCount(); ++row) {

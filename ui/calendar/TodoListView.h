@@ -25,6 +25,8 @@ public:
 
     // Reads every to-do again, keeping the row the user was on.
     void Refill();
+    // The meeting of the keyboard's row; empty when none.
+    std::string SelectionKey() const;
 
     TodoListModel* Model() const { return m_model; }
     TodoFilterModel* Filtered() const { return m_filter; }
@@ -32,6 +34,10 @@ public:
     QCheckBox* OpenOnly() const { return m_openOnly; }
     QCheckBox* HighOnly() const { return m_highOnly; }
     QLineEdit* FilterText() const { return m_text; }
+
+signals:
+    // The keyboard's row went to another meeting, or away.
+    void selectionChanged();
 
 private:
     void Change(const qul::MeetingTodo& row, const qul::TodoItem& now);
