@@ -541,6 +541,47 @@ private slots:
         QCOMPARE(list->SelectionMark(), hour + 1);
     }
 
+    // A single click takes the keyboard's cell with it, so that Enter acts on what was clicked.
+    void weekClickMovesTheKeyboardsCell_data()
+    {
+        QTest::addColumn<int>("hour");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<int>("line"); // of the cell; -1 beside its meetings
+        QTest::addColumn<QString>("call");
+        QTest::newRow("a meeting on another day") << 14 << 5 << 0 << "view Thursday";
+        QTest::newRow("the second meeting of a cell") << 9 << 3 << 1 << "view second";
+        QTest::newRow("an empty cell") << 11 << 6 << -1 << "add 2006-03-17T11:00:00";
+    }
+    void weekClickMovesTheKeyboardsCell()
+    {
+        QFETCH(int, hour);
+        QFETCH(int, column);
+        QFETCH(int, line);
+        QFETCH(QString, call);
+        CalendarWorld world;
+        const std::string first = world.Add("2006-03-14T09:15:00", "Tuesday");
+        const std::string second = world.Add("2006-03-14T09:45:00", "Second");
+        const std::string thursday = world.Add("2006-03-16T14:00:00", "Thursday");
+        auto list = ShowList<CalendarWeekList>(world, "2006-03-15T12:00:00");
+        list->setFocus();
+        list->setCurrentCell(9, 3);
+        const QRect cell = WeekCell(*list, hour, column);
+        const int count =
+            int(list->item(hour, column)->data(calpaint::LinesRole).toStringList().size());
+        const QPoint point =
+            line < 0 ? cell.center()
+                     : callayout::WeekMarkerPositions(count, cell)[size_t(line)] + QPoint(30, 5);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, point);
+        QCOMPARE(list->currentRow(), hour);
+        QCOMPARE(list->currentColumn(), column);
+        QTest::keyClick(list.get(), Qt::Key_Return);
+        const std::string expected = call == "view Thursday" ? "view " + thursday
+                                     : call == "view second" ? "view " + second
+                                                             : call.toStdString();
+        QCOMPARE(world.operations.Last(), expected);
+        QVERIFY(first != expected.substr(5));
+    }
+
     // ---- Month view ----
 
     void monthClickOpensTheDay_data()

@@ -212,6 +212,8 @@ void CalendarWeekList::mousePressEvent(QMouseEvent* event)
             return; // the hour labels take no selection
         m_selectedKey = hit.key;
         if (!hit.key.empty()) {
+            // The press that may start a drag chooses the cell too, for Enter and Delete.
+            setCurrentIndex(model()->index(hit.row, hit.column));
             SetMark(hit.row);
             NoteSelection();
             StartDrag(hit.key, event->globalPosition().toPoint());
@@ -229,6 +231,8 @@ void CalendarWeekList::mousePressEvent(QMouseEvent* event)
     if (event->button() != Qt::RightButton)
         return;
     if (hit.row >= 0) {
+        if (hit.column >= 1)
+            setCurrentIndex(model()->index(hit.row, hit.column));
         SetMark(hit.row);
         viewport()->update();
     }
@@ -308,9 +312,17 @@ void CalendarWeekList::ShowCell(int row, int column, const QPoint& globalPos)
 
 std::string CalendarWeekList::SelectionKey() const
 {
-    if (!m_selectedKey.empty() || SelectionMark() < 0 || currentColumn() < 1)
-        return m_selectedKey;
-    return FirstKey(currentRow(), currentColumn());
+    if (SelectionMark() < 0 || currentRow() < 0 || currentColumn() < 1)
+        return {};
+    return TargetKey(currentRow(), currentColumn());
+}
+
+std::string CalendarWeekList::TargetKey(int row, int column) const
+{
+    for (const qul::CalendarEntry* e : m_cells[CellIndex(row, column)])
+        if (e->key == m_selectedKey)
+            return m_selectedKey;
+    return FirstKey(row, column);
 }
 
 std::string CalendarWeekList::FirstKey(int row, int column) const
@@ -324,27 +336,16 @@ void CalendarWeekList::keyPressEvent(QKeyEvent* event)
     const int row = currentRow();
     const int column = currentColumn();
     if (Dragging() || row < 0 || column < 1)
-        MoveByKey(event);
+        CalendarGridList::keyPressEvent(event);
     else if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
              Overflows(row, column))
         ShowCell(row, column,
                  viewport()->mapToGlobal(visualRect(model()->index(row, column)).center()));
     else if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
-        OpenCell(row, column, FirstKey(row, column));
+        OpenCell(row, column, TargetKey(row, column));
     else if (event->matches(QKeySequence::Delete))
         m_context.commands.TriggerOn(cmd::Delete,
-                                     {FirstKey(row, column), WeekCellTime(m_date, row, column)});
+                                     {TargetKey(row, column), WeekCellTime(m_date, row, column)});
     else
-        MoveByKey(event);
-}
-
-void CalendarWeekList::MoveByKey(QKeyEvent* event)
-{
-    const QModelIndex before = currentIndex();
-    CalendarGridList::keyPressEvent(event);
-    if (currentIndex() == before)
-        return;
-    // The meeting clicked stays behind in its cell.
-    m_selectedKey.clear();
-    NoteSelection();
+        CalendarGridList::keyPressEvent(event);
 }
