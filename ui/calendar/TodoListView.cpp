@@ -62,6 +62,8 @@ TodoListView::TodoListView(CalendarContext context, QWidget* parent)
       m_filter(new TodoFilterModel(this))
 {
     setObjectName(QStringLiteral("todoView"));
+    // The meeting's page under the calendar would show between the filters.
+    setAutoFillBackground(true);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(4, 4, 4, 4);
     auto* filters = new QHBoxLayout;
