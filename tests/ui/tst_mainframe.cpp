@@ -2,7 +2,10 @@
 // The main frame: pane layout, date picker, command update rules and the meeting operations.
 
 #include "tests/ui/ShellFixture.h"
+#include "ui/calendar/CalendarLayout.h"
+#include "ui/calendar/CalendarPainting.h"
 #include "ui/calendar/CalendarSheet.h"
+#include "ui/calendar/CalendarWeekList.h"
 #include "ui/common/MeetingEditorService.h"
 #include "ui/search/SearchResultBar.h"
 #include "ui/search/SearchResultList.h"
@@ -166,6 +169,37 @@ private slots:
         QVERIFY(quick);
         for (const QString& text : {QStringLiteral("QuickAdd"), QStringLiteral("Help")})
             QVERIFY(quick->viewport()->width() >= quick->fontMetrics().horizontalAdvance(text));
+    }
+
+    // At 800 x 520 a week column has room beside the marker for the time alone: the title
+    // goes on the lines below it, whole, instead of shrinking to "09:30 I…".
+    void weekTitlesReadWholeAtTheSmallSize()
+    {
+        StartedApp s;
+        s.AddMeeting("Interview"); // Tuesday 5 March 2024, 9:30
+        QVERIFY(s.Start());
+        s.Frame().resize(800, 520);
+        QVERIFY(QTest::qWaitForWindowExposed(&s.Frame()));
+        s.Frame().OnCommand(cmd::Week);
+        auto* week = static_cast<CalendarWeekList*>(s.Page().List(ViewMode::Week)->Widget());
+        QCoreApplication::processEvents();
+        const QModelIndex tuesday = week->model()->index(9, 3);
+        week->scrollTo(tuesday);
+        const QRect cell = week->visualRect(tuesday);
+        const QFontMetrics fm(calpaint::ListFont(week, 11, false));
+        const QString line = week->item(9, 3)->data(calpaint::LinesRole).toStringList().value(0);
+        const int besideMarker =
+            callayout::WeekLineRect(cell, 0).width() - callayout::kWeekTextIndent;
+        QVERIFY2(fm.horizontalAdvance(line) > besideMarker, "the column is wide enough anyway");
+        const QRect below = callayout::WeekLineRect(cell, 1);
+        QVERIFY(fm.horizontalAdvance(QStringLiteral("Interview")) < below.width() - 2);
+        // Ink on the line below the marker's, where the title now stands.
+        const QImage shot = week->viewport()->grab().toImage();
+        int ink = 0;
+        for (int x = below.left(); x < below.right() - 2; ++x)
+            for (int y = below.top(); y < below.bottom(); ++y)
+                ink += qGray(shot.pixel(x, y)) < 100;
+        QVERIFY2(ink > 10, qPrintable(QString::number(ink)));
     }
 
     void draggingABarKeepsItsPercentage()

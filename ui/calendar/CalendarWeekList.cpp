@@ -27,11 +27,13 @@ class WeekCellDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
-    // A marker and the meeting's time and title per line, then "+N more" for those left out.
+    // Per meeting a marker and its time and title, the title wrapped onto the lines the
+    // meeting has to itself, then "+N more" for those left out.
     void PaintLines(QPainter& painter, const QRect& cell, const QModelIndex& index) const
     {
         const QStringList lines = index.data(calpaint::LinesRole).toStringList();
-        const LineFit fit = FitLines(static_cast<int>(lines.size()), WeekLineCount(cell.height()));
+        const int count = static_cast<int>(lines.size());
+        const LineFit fit = FitLines(count, WeekLineCount(cell.height()));
         if (fit.shown == 0 && fit.more == 0)
             return;
         painter.save();
@@ -40,15 +42,25 @@ public:
         painter.setFont(
             calpaint::ListFont(qobject_cast<const QWidget*>(parent()), kTextPixels, false));
         const QPixmap& marker = calpaint::Image(calpaint::Picture::WeekMarker);
-        for (int k = 0; k < fit.shown; ++k) {
-            const QRect line = WeekLineRect(cell, k);
+        const std::vector<LineSpan> spans = WeekLineSpans(count, WeekLineCount(cell.height()));
+        for (size_t k = 0; k < spans.size(); ++k) {
+            const QRect line = WeekLineRect(cell, spans[k].first);
             painter.drawPixmap(line.topLeft(), marker);
             painter.setPen(calpaint::BoxFrameColour());
             painter.drawRect(QRect(line.topLeft(), QSize(kWeekMarkerWidth, kWeekMarkerHeight))
                                  .adjusted(-1, -1, 0, 0));
             painter.setPen(calpaint::TextColour());
-            calpaint::DrawTextLine(painter, line.adjusted(kWeekTextIndent, 0, -kEdgeLine, -1),
-                                   Qt::AlignLeft, lines[k]);
+            // Below the marker's line the title takes the cell's whole width.
+            const QRect first = line.adjusted(kWeekTextIndent, 0, -kEdgeLine, -1);
+            const QStringList wrapped =
+                calpaint::WrapText(painter.fontMetrics(), lines[static_cast<int>(k)], first.width(),
+                                   line.width() - kEdgeLine, spans[k].count);
+            for (int w = 0; w < wrapped.size(); ++w) {
+                const QRect rect =
+                    w == 0 ? first
+                           : WeekLineRect(cell, spans[k].first + w).adjusted(0, 0, -kEdgeLine, -1);
+                calpaint::DrawTextLine(painter, rect, Qt::AlignLeft, wrapped[w], false);
+            }
         }
         if (fit.more > 0) {
             painter.setPen(calpaint::MoreColour());
