@@ -584,7 +584,7 @@ private slots:
 
     // ---- Month view ----
 
-    void monthClickOpensTheDay_data()
+    void monthDoubleClickOpensTheDay_data()
     {
         QTest::addColumn<int>("cell");
         QTest::addColumn<QString>("day");
@@ -593,13 +593,17 @@ private slots:
         QTest::newRow("a day of the month") << 17 << "2006-03-15T00:00:00";
         QTest::newRow("the previous month") << 0 << "2006-02-26T00:00:00";
     }
-    void monthClickOpensTheDay()
+    void monthDoubleClickOpensTheDay()
     {
         QFETCH(int, cell);
         QFETCH(QString, day);
         CalendarWorld world;
         auto list = ShowList<CalendarMonthList>(world, "2006-03-15T09:00:00");
+        // A single click selects the day, for the keyboard, and opens nothing.
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, MonthCell(*list, cell).center());
+        QVERIFY(world.operations.calls.empty());
+        QCOMPARE(list->currentRow() * 7 + list->currentColumn(), cell);
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, MonthCell(*list, cell).center());
         QCOMPARE(QString::fromStdString(world.operations.Last()), "day " + day);
     }
 
