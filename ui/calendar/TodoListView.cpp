@@ -97,7 +97,8 @@ TodoListView::TodoListView(CalendarContext context, QWidget* parent)
     m_table->verticalHeader()->hide();
     m_table->setWordWrap(false);
     m_table->setSortingEnabled(true);
-    m_table->sortByColumn(TodoListModel::DateColumn, Qt::AscendingOrder);
+    // The newest meetings' to-dos first: the old ones are mostly done.
+    m_table->sortByColumn(TodoListModel::DateColumn, Qt::DescendingOrder);
     QHeaderView* header = m_table->horizontalHeader();
     header->setSectionResizeMode(QHeaderView::Interactive);
     header->setSectionResizeMode(TodoListModel::TextColumn, QHeaderView::Stretch);
@@ -144,8 +145,10 @@ void TodoListView::Refill()
     }
     m_model->SetRows(qul::CollectTodos(m_context.store));
     const auto told = qScopeGuard([this] { emit selectionChanged(); });
-    if (key.empty())
+    if (key.empty()) {
+        ShowAroundToday();
         return;
+    }
     for (int row = 0; row < m_model->rowCount(); ++row) {
         const qul::MeetingTodo& r = m_model->Row(row);
         if (r.key == key && r.index == item) {
@@ -155,6 +158,27 @@ void TodoListView::Refill()
             break;
         }
     }
+}
+
+void TodoListView::ShowAroundToday()
+{
+    // The first row shown whose meeting is not after today; the last when all are.
+    const int64_t tomorrow =
+        m_context.store.GetClock().Now().StartOfDay().AddDays(1).SerialSeconds();
+    const int rows = m_filter->rowCount();
+    if (rows == 0)
+        return;
+    int row = 0;
+    while (row < rows - 1 && m_model->Row(m_filter->mapToSource(m_filter->index(row, 0)).row())
+                                     .dateTime.SerialSeconds() >= tomorrow)
+        ++row;
+    // Once the view just shown has its size and the table its rows laid out.
+    QTimer::singleShot(
+        0, m_table,
+        [this, at = QPersistentModelIndex(m_filter->index(row, TodoListModel::TextColumn))] {
+            if (at.isValid())
+                m_table->scrollTo(at, QAbstractItemView::PositionAtCenter);
+        });
 }
 
 void TodoListView::Change(const qul::MeetingTodo& row, const qul::TodoItem& now)

@@ -40,6 +40,8 @@ signals:
     void selectionChanged();
 
 private:
+    // Scrolls the to-dos of the latest meeting up to today to the middle, the later ones above.
+    void ShowAroundToday();
     void Change(const qul::MeetingTodo& row, const qul::TodoItem& now);
 
     CalendarContext m_context;
