@@ -1675,6 +1675,15 @@ Please contact support@quillory.tarvelin.org for further queries.</source>
         <source>The meeting could not be moved.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1 – %2 (%3)</source>
+        <comment>a slot&apos;s first and last time and the number of its meetings</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show the &amp;Day</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>calpaint</name>

@@ -1705,6 +1705,15 @@ Bei weiteren Fragen wenden Sie sich bitte an support@quillory.tarvelin.org.</tra
         <source>The meeting could not be moved.</source>
         <translation>Die Besprechung konnte nicht verschoben werden.</translation>
     </message>
+    <message>
+        <source>%1 – %2 (%3)</source>
+        <comment>a slot&apos;s first and last time and the number of its meetings</comment>
+        <translation>%1 – %2 (%3)</translation>
+    </message>
+    <message>
+        <source>Show the &amp;Day</source>
+        <translation>&amp;Tag zeigen</translation>
+    </message>
 </context>
 <context>
     <name>calpaint</name>

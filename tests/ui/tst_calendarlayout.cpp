@@ -11,6 +11,8 @@
 using namespace callayout;
 using qul::DateTime;
 
+Q_DECLARE_METATYPE(callayout::LineSpan)
+
 namespace {
 DateTime At(const char* text)
 {
@@ -114,7 +116,10 @@ private slots:
         // A 90 x 46 cell holds three lines, 14 high from y 2.
         QTest::newRow("on the first marker") << 1 << QPoint(10, 5) << 0;
         QTest::newRow("on the first title") << 1 << QPoint(80, 10) << 0;
-        QTest::newRow("below the only line") << 1 << QPoint(10, 20) << -1;
+        QTest::newRow("on the wrapped title of the only one") << 1 << QPoint(10, 20) << 0;
+        QTest::newRow("under the lines of the only one") << 1 << QPoint(10, 45) << -1;
+        QTest::newRow("the first of two takes two lines") << 2 << QPoint(10, 20) << 0;
+        QTest::newRow("the second of two") << 2 << QPoint(10, 35) << 1;
         QTest::newRow("above the first line") << 1 << QPoint(10, 1) << -1;
         QTest::newRow("left of the cell") << 1 << QPoint(-1, 5) << -1;
         QTest::newRow("right of the cell") << 1 << QPoint(90, 5) << -1;
@@ -133,12 +138,61 @@ private slots:
         QCOMPARE(WeekHitTest(count, QSize(90, kWeekRowHeight), inCell), slot);
     }
 
+    void weekLineSpans_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<QList<LineSpan>>("spans");
+        QTest::newRow("none") << 0 << 3 << QList<LineSpan>{};
+        QTest::newRow("one takes the cell") << 1 << 3 << QList<LineSpan>{{0, 3}};
+        QTest::newRow("two: the earlier takes the odd line")
+            << 2 << 3 << QList<LineSpan>{{0, 2}, {2, 1}};
+        QTest::newRow("two in five lines") << 2 << 5 << QList<LineSpan>{{0, 3}, {3, 2}};
+        QTest::newRow("as many as lines") << 3 << 3 << QList<LineSpan>{{0, 1}, {1, 1}, {2, 1}};
+        QTest::newRow("too many: a line each before the count")
+            << 5 << 3 << QList<LineSpan>{{0, 1}, {1, 1}};
+        QTest::newRow("no room") << 2 << 0 << QList<LineSpan>{};
+    }
+    void weekLineSpans()
+    {
+        QFETCH(int, count);
+        QFETCH(int, lines);
+        QFETCH(QList<LineSpan>, spans);
+        const auto found = WeekLineSpans(count, lines);
+        QCOMPARE(QList<LineSpan>(found.begin(), found.end()), spans);
+    }
+
+    void wrapTextBreaksAtBlanksAndElidesTheLastLine()
+    {
+        const QFontMetrics fm(QApplication::font());
+        const int time = fm.horizontalAdvance(QStringLiteral("09:30"));
+        const int word = fm.horizontalAdvance(QStringLiteral("Interview"));
+        // Room for the time beside the marker, for a word on the lines below it.
+        QCOMPARE(calpaint::WrapText(fm, "09:30 Interview", time + 2, word + 2, 3),
+                 (QStringList{"09:30", "Interview"}));
+        QCOMPARE(calpaint::WrapText(fm, "09:30 Interview", 1000, 1000, 3),
+                 QStringList{"09:30 Interview"});
+        const QStringList two =
+            calpaint::WrapText(fm, "09:30 Interview of the board", time + 2, word + 2, 2);
+        QCOMPARE(two.size(), 2);
+        QCOMPARE(two[0], QStringLiteral("09:30"));
+        QVERIFY(two[1].endsWith(QChar(0x2026)));
+        // A word longer than a line is broken inside it, nothing lost.
+        const int part = fm.horizontalAdvance(QStringLiteral("Inter")) + 1;
+        const QStringList broken = calpaint::WrapText(fm, "Interviewing", part, part, 6);
+        QVERIFY(broken.size() > 1);
+        QCOMPARE(broken.join(QString()), QStringLiteral("Interviewing"));
+        // Without room it ends after the lines it may take.
+        QVERIFY(calpaint::WrapText(fm, "Interview", 0, 0, 2).size() <= 2);
+    }
+
     void weekMarkersStandOnePerLine_data()
     {
         QTest::addColumn<int>("count");
         QTest::addColumn<QList<QPoint>>("points");
         // Cell at (100, 300), 88 wide.
         QTest::newRow("one") << 1 << QList<QPoint>{{102, 302}};
+        QTest::newRow("two: the first has two lines") << 2 << QList<QPoint>{{102, 302}, {102, 330}};
         QTest::newRow("three fill the cell")
             << 3 << QList<QPoint>{{102, 302}, {102, 316}, {102, 330}};
         QTest::newRow("four: two and the count") << 4 << QList<QPoint>{{102, 302}, {102, 316}};

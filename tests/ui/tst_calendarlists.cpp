@@ -16,6 +16,7 @@
 #include <QScrollBar>
 #include <QtTest>
 #include <filesystem>
+#include <set>
 
 using namespace qul::uitest;
 using qul::DateTime;
@@ -47,6 +48,39 @@ bool Near(const QColor& a, const QColor& b)
     return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
                std::abs(a.blue() - b.blue()) <
            48;
+}
+
+// Picks the n-th meeting (0 the first) of the next pop-up of a slot's meetings: the keyboard
+// walks down to it, which scrolls it into view, and the mouse clicks it there. The pointer
+// returned gets the number of meetings the pop-up listed, or -1 when the one wanted was not
+// reachable.
+std::shared_ptr<int> ChooseNthFromNextSlotMenu(int n)
+{
+    auto listed = std::make_shared<int>(0);
+    auto* timer = new QTimer(qApp);
+    QObject::connect(timer, &QTimer::timeout, qApp, [timer, n, listed] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu || menu->objectName() != QStringLiteral("slotMenu"))
+            return;
+        timer->stop();
+        timer->deleteLater();
+        int meetings = 0;
+        for (QAction* action : menu->actions())
+            meetings += !action->isSeparator() && action->data().toInt() >= 0;
+        for (int i = 0; i <= n; ++i)
+            QTest::keyClick(menu, Qt::Key_Down);
+        QAction* active = menu->activeAction();
+        const QRect place = active ? menu->actionGeometry(active) : QRect();
+        if (!active || active->data().toInt() != n || !menu->rect().contains(place.center())) {
+            *listed = -1;
+            QTest::keyClick(menu, Qt::Key_Escape);
+            return;
+        }
+        *listed = meetings;
+        QTest::mouseClick(menu, Qt::LeftButton, {}, place.center());
+    });
+    timer->start(10);
+    return listed;
 }
 
 // A point of the day list relative to the top-left of an hour row.
@@ -172,18 +206,94 @@ private slots:
         QCOMPARE(world.operations.Last(), expected);
     }
 
-    void dayFifthMeetingOfAHalfHourIsNotShown()
+    void dayHalfHourOfFiveGivesItsLastBoxToTheCount()
     {
         CalendarWorld world;
         for (int i = 0; i < 5; ++i)
             world.Add("2006-03-15T09:10:00", "M" + std::to_string(i));
         auto list = ShowList<CalendarDayList>(world, "2006-03-15");
         QCOMPARE(callayout::DayRowMask(list->Grid(), 9), 0xFu);
-        // Four boxes fill the width; nothing lies right of them.
+        const QStringList titles = list->item(9, 0)->data(calpaint::SlotTitlesRole).toStringList();
+        QCOMPARE(titles.mid(0, 3), (QStringList{"M0", "M1", "M2"}));
+        QCOMPARE(titles[3], QStringLiteral("+2 more"));
+        // Four boxes fill the width: three meetings, then the count; nothing lies right of them.
         const QRect row = DayRow(*list, 9);
         const int w = (row.width() - 40) / 4;
-        QCOMPARE(list->HitTest(row.topLeft() + QPoint(40 + 3 * w + 5, 5)).key.empty(), false);
+        QCOMPARE(list->HitTest(row.topLeft() + QPoint(40 + 2 * w + 5, 5)).key.empty(), false);
+        const CalendarDayList::Hit count = list->HitTest(row.topLeft() + QPoint(40 + 3 * w + 5, 5));
+        QCOMPARE(count.key, std::string());
+        QCOMPARE(count.moreHalf, 0);
         QCOMPARE(list->HitTest(row.topLeft() + QPoint(40 + 4 * w + 1, 5)).key, std::string());
+        // A press on the count drags nothing and lists the five, the last of them too.
+        auto listed = ChooseNthFromNextSlotMenu(4);
+        QTest::mousePress(list->viewport(), Qt::LeftButton, {},
+                          row.topLeft() + QPoint(40 + 3 * w + 5, 5));
+        QVERIFY(!list->Dragging());
+        QTRY_COMPARE(*listed, 5);
+        const std::string last = world.operations.Last();
+        QVERIFY(last.starts_with("view "));
+        QCOMPARE(world.store.GetMeeting(last.substr(5)).title, std::string("M4"));
+    }
+
+    // Every meeting of a crowded slot can be reached and opened, by mouse from the count and by
+    // keyboard from the slot's hour, however many share the time.
+    void everyMeetingOfACrowdedSlotOpens_data()
+    {
+        QTest::addColumn<QString>("view");
+        QTest::addColumn<bool>("keyboard");
+        QTest::newRow("day, mouse") << "day" << false;
+        QTest::newRow("day, keyboard") << "day" << true;
+        QTest::newRow("week, mouse") << "week" << false;
+        QTest::newRow("week, keyboard") << "week" << true;
+    }
+    void everyMeetingOfACrowdedSlotOpens()
+    {
+        QFETCH(QString, view);
+        QFETCH(bool, keyboard);
+        constexpr int kCount = 67;
+        CalendarWorld world;
+        std::set<std::string> keys;
+        for (int i = 0; i < kCount; ++i)
+            keys.insert(world.Add("2006-03-15T09:00:00", "Crowd " + std::to_string(i)));
+        std::unique_ptr<CalendarGridList> list;
+        QPoint countPoint;
+        int column = 0;
+        if (view == "day") {
+            auto day = ShowList<CalendarDayList>(world, "2006-03-15");
+            const QRect row = DayRow(*day, 9);
+            const unsigned mask = callayout::DayRowMask(day->Grid(), 9);
+            const auto boxes = callayout::DayBoxes(mask, row);
+            QCOMPARE(boxes[3].slot, 3);
+            countPoint = boxes[3].rect.center();
+            QCOMPARE(day->item(9, 0)->data(calpaint::SlotTitlesRole).toStringList()[3],
+                     QStringLiteral("+64 more"));
+            list = std::move(day);
+        } else {
+            auto week = ShowList<CalendarWeekList>(world, "2006-03-15");
+            column = 4; // Wednesday
+            const QRect cell = WeekCell(*week, 9, column);
+            const auto fit = callayout::FitLines(kCount, callayout::WeekLineCount(cell.height()));
+            QCOMPARE(fit.more, kCount - fit.shown);
+            countPoint = callayout::WeekLineRect(cell, fit.shown).center();
+            list = std::move(week);
+        }
+        std::set<std::string> opened;
+        for (int n = 0; n < kCount; ++n) {
+            auto shown = ChooseNthFromNextSlotMenu(n);
+            if (keyboard) {
+                list->setFocus();
+                list->setCurrentCell(8, column);
+                QTest::keyClick(list.get(), Qt::Key_Down);
+                QTest::keyClick(list.get(), Qt::Key_Return);
+            } else {
+                QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, countPoint);
+            }
+            QTRY_COMPARE(*shown, kCount);
+            const std::string last = world.operations.Last();
+            QVERIFY2(last.starts_with("view "), last.c_str());
+            opened.insert(last.substr(5));
+        }
+        QCOMPARE(opened, keys);
     }
 
     void dayPopupRunsTheMeetingCommands_data()
@@ -431,9 +541,50 @@ private slots:
         QCOMPARE(list->SelectionMark(), hour + 1);
     }
 
+    // A single click takes the keyboard's cell with it, so that Enter acts on what was clicked.
+    void weekClickMovesTheKeyboardsCell_data()
+    {
+        QTest::addColumn<int>("hour");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<int>("line"); // of the cell; -1 beside its meetings
+        QTest::addColumn<QString>("call");
+        QTest::newRow("a meeting on another day") << 14 << 5 << 0 << "view Thursday";
+        QTest::newRow("the second meeting of a cell") << 9 << 3 << 1 << "view second";
+        QTest::newRow("an empty cell") << 11 << 6 << -1 << "add 2006-03-17T11:00:00";
+    }
+    void weekClickMovesTheKeyboardsCell()
+    {
+        QFETCH(int, hour);
+        QFETCH(int, column);
+        QFETCH(int, line);
+        QFETCH(QString, call);
+        CalendarWorld world;
+        const std::string first = world.Add("2006-03-14T09:15:00", "Tuesday");
+        const std::string second = world.Add("2006-03-14T09:45:00", "Second");
+        const std::string thursday = world.Add("2006-03-16T14:00:00", "Thursday");
+        auto list = ShowList<CalendarWeekList>(world, "2006-03-15T12:00:00");
+        list->setFocus();
+        list->setCurrentCell(9, 3);
+        const QRect cell = WeekCell(*list, hour, column);
+        const int count =
+            int(list->item(hour, column)->data(calpaint::LinesRole).toStringList().size());
+        const QPoint point =
+            line < 0 ? cell.center()
+                     : callayout::WeekMarkerPositions(count, cell)[size_t(line)] + QPoint(30, 5);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, point);
+        QCOMPARE(list->currentRow(), hour);
+        QCOMPARE(list->currentColumn(), column);
+        QTest::keyClick(list.get(), Qt::Key_Return);
+        const std::string expected = call == "view Thursday" ? "view " + thursday
+                                     : call == "view second" ? "view " + second
+                                                             : call.toStdString();
+        QCOMPARE(world.operations.Last(), expected);
+        QVERIFY(first != expected.substr(5));
+    }
+
     // ---- Month view ----
 
-    void monthClickOpensTheDay_data()
+    void monthDoubleClickOpensTheDay_data()
     {
         QTest::addColumn<int>("cell");
         QTest::addColumn<QString>("day");
@@ -442,13 +593,17 @@ private slots:
         QTest::newRow("a day of the month") << 17 << "2006-03-15T00:00:00";
         QTest::newRow("the previous month") << 0 << "2006-02-26T00:00:00";
     }
-    void monthClickOpensTheDay()
+    void monthDoubleClickOpensTheDay()
     {
         QFETCH(int, cell);
         QFETCH(QString, day);
         CalendarWorld world;
         auto list = ShowList<CalendarMonthList>(world, "2006-03-15T09:00:00");
+        // A single click selects the day, for the keyboard, and opens nothing.
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, MonthCell(*list, cell).center());
+        QVERIFY(world.operations.calls.empty());
+        QCOMPARE(list->currentRow() * 7 + list->currentColumn(), cell);
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, MonthCell(*list, cell).center());
         QCOMPARE(QString::fromStdString(world.operations.Last()), "day " + day);
     }
 

@@ -2,11 +2,13 @@
 // The command table on the window: one action per command wherever it shows, enabled from the
 // view and the selection, and Enter and Delete on the meeting under the keyboard.
 
+#include "core/store/MeetingFiles.h"
 #include "tests/ui/ShellFixture.h"
 #include "ui/calendar/CalendarAgendaList.h"
 #include "ui/calendar/CalendarDayList.h"
 #include "ui/calendar/CalendarMonthList.h"
 #include "ui/calendar/CalendarWeekList.h"
+#include "ui/calendar/TodoListView.h"
 #include "ui/common/CommandTable.h"
 #include "ui/common/MeetingEditorService.h"
 #include "ui/shell/CaptionBar.h"
@@ -20,6 +22,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTableView>
 #include <QToolBar>
 #include <QToolButton>
 #include <QtTest>
@@ -39,6 +42,17 @@ public:
         return false;
     }
     std::optional<std::string> RunQuickAdd(QWidget*, qul::MeetingStore&) override { return {}; }
+};
+
+// An editor that keeps the key of every meeting it was opened to modify, and changes nothing.
+class RecordingEditor : public KeepingEditor {
+public:
+    bool RunModifyEditor(QWidget*, qul::MeetingStore&, const std::string& key) override
+    {
+        modified.push_back(key);
+        return false;
+    }
+    std::vector<std::string> modified;
 };
 
 // Runs the action; a message box it opens is answered with the button. Returns the box's
@@ -136,7 +150,7 @@ private slots:
         auto* agendaView = static_cast<QAbstractItemView*>(agendaList);
         agendaList->setFocus();
         QTest::keyClick(agendaList, Qt::Key_Down);
-        QCOMPARE(s.Page().AgendaSelectionKey(), meeting);
+        QCOMPARE(s.Page().SelectionKey(), meeting);
         QVERIFY(enabledEverywhere(true));
 
         // Inside the agenda's pop-up the same action stands, enabled.
@@ -145,18 +159,19 @@ private slots:
         QTest::mousePress(agendaView->viewport(), Qt::RightButton, {}, AgendaRow(s.Page(), 0));
         QTRY_VERIFY(*seen);
 
-        // In the day list the menus and the toolbar have no meeting to act on.
+        // In the day list nothing is selected yet: the menus and the toolbar have no meeting to
+        // act on.
         QTest::mouseClick(Navigation(s.Frame())->Button(QStringLiteral("Day")), Qt::LeftButton);
         QCOMPARE(s.Page().Mode(), ViewMode::Day);
         QVERIFY(enabledEverywhere(false));
 
-        // The day list's pop-up on a meeting acts on it: enabled there, and only there.
+        // The day list's pop-up on a meeting acts on it, and leaves it selected.
         auto* day = static_cast<QAbstractItemView*>(s.Page().List(ViewMode::Day)->Widget());
         *seen = false;
         InspectNextMenu(holdsItEnabled, seen);
         QTest::mousePress(day->viewport(), Qt::RightButton, {}, DayRow(s.Page(), 9, 40));
         QTRY_VERIFY(*seen);
-        QVERIFY(enabledEverywhere(false));
+        QVERIFY(enabledEverywhere(true));
     }
 
     void stepsMoveByTheViewsUnit_data()
@@ -233,6 +248,68 @@ private slots:
         for (int id : {cmd::Today, cmd::Previous, cmd::Next})
             QVERIFY(!s.Frame().Action(id)->isEnabled());
         QCOMPARE(s.Frame().Picker()->calendarWidget()->firstDayOfWeek(), Qt::Sunday);
+    }
+
+    // A meeting clicked in a list is what the Meeting menu, the toolbar and their keys act on,
+    // in every list that shows meetings.
+    void aMeetingClickedInAListIsTheMenusMeeting_data()
+    {
+        QTest::addColumn<int>("viewCommand");
+        QTest::newRow("day") << int(cmd::DayList);
+        QTest::newRow("week") << int(cmd::Week);
+        QTest::newRow("agenda") << int(cmd::Agenda);
+        QTest::newRow("to-dos") << int(cmd::TodoList);
+    }
+    void aMeetingClickedInAListIsTheMenusMeeting()
+    {
+        QFETCH(int, viewCommand);
+        RecordingEditor editor;
+        StartedApp s(&editor);
+        s.AddMeeting("Earlier", kStartTime.AddDays(-1));
+        const std::string meeting = s.AddMeeting("Board"); // Tuesday 5 March 2024, 9:30
+        qul::WriteItemFile<qul::TodoFormat>(s.work.path().toStdString(), meeting,
+                                            {{"Send the report", qul::PriorityNormal, 0}});
+        QVERIFY(s.Start());
+        s.Frame().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&s.Frame()));
+        s.Frame().Action(viewCommand)->trigger();
+        const ViewMode mode = s.Page().Mode();
+        const int meetingCommands[] = {cmd::Modify,         cmd::Delete,        cmd::View,
+                                       cmd::AddToQuickView, cmd::FollowUp,      cmd::SendInvitation,
+                                       cmd::SendMinutes,    cmd::ExportMeeting, cmd::Print};
+        for (int id : meetingCommands)
+            QVERIFY2(!s.Frame().Action(id)->isEnabled(), qPrintable(QString::number(id)));
+
+        QWidget* list = nullptr;
+        QAbstractItemView* view = nullptr;
+        QPoint point;
+        if (mode == ViewMode::Todos) {
+            auto* table = s.Page().Todos()->Table();
+            view = table;
+            list = table;
+            QCOMPARE(table->model()->rowCount(), 1);
+            point = table->visualRect(table->model()->index(0, 1)).center();
+        } else {
+            list = s.Page().List(mode)->Widget();
+            view = static_cast<QAbstractItemView*>(list);
+            if (mode == ViewMode::Day) {
+                point = DayRow(s.Page(), 9, 40);
+            } else if (mode == ViewMode::Week) {
+                auto* week = static_cast<CalendarWeekList*>(list);
+                const QModelIndex tuesday = week->model()->index(9, 3);
+                week->scrollTo(tuesday, QAbstractItemView::PositionAtCenter);
+                point = week->visualRect(tuesday).topLeft() + QPoint(30, 6);
+            } else {
+                point = AgendaRow(s.Page(), 1);
+            }
+        }
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, point);
+        QCOMPARE(s.Page().SelectionKey(), meeting);
+        for (int id : meetingCommands)
+            QVERIFY2(s.Frame().Action(id)->isEnabled(), qPrintable(QString::number(id)));
+
+        QTest::keyClick(list, Qt::Key_E, Qt::ControlModifier);
+        QCOMPARE(editor.modified, std::vector<std::string>{meeting});
     }
 
     void enterAndDeleteActOnTheMeetingUnderTheKeyboard_data()

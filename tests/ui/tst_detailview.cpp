@@ -7,6 +7,8 @@
 #include "core/store/TextForms.h"
 #include "tests/ui/CalendarTestSupport.h"
 #include "tests/ui/ShellFixture.h"
+#include "ui/calendar/CalendarSheet.h"
+#include "ui/calendar/TodoListView.h"
 #include "ui/export/MeetingPrint.h"
 #include "ui/shell/DetailView.h"
 
@@ -319,6 +321,31 @@ private slots:
         QCOMPARE(tabFrom(), w.view.get());
         w.view->ShowCalendar();
         QVERIFY(tabFrom() != w.view.get());
+    }
+
+    // The To-Dos view covers the meeting's page under the calendar: nothing of the page's
+    // title band shows between its filters.
+    void todosCoverThePageUnderThem()
+    {
+        DetailWorld w;
+        const std::string key = AddFullMeeting(w.world, "Covered");
+        w.view->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.view.get()));
+        w.view->ShowMeeting(key);
+        w.view->HideCalendar();
+        w.view->ShowCalendar();
+        CalendarPage* page = w.view->Sheet()->Page();
+        page->SwitchView(ViewMode::Todos);
+        QWidget* todos = page->Todos();
+        QVERIFY(todos->isVisible());
+        const QImage shot = w.view->grab().toImage();
+        const QColor window = todos->palette().color(QPalette::Window);
+        // The margins around the filter row and above the table.
+        for (const QPoint& inTodos :
+             {QPoint(1, 1), QPoint(todos->width() / 2, 1), QPoint(todos->width() - 2, 2)}) {
+            const QPoint at = todos->mapTo(w.view.get(), inTodos);
+            QCOMPARE(QColor(shot.pixel(at)), window);
+        }
     }
 
     void styleChangeRendersThePageAgain()

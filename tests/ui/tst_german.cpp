@@ -144,6 +144,30 @@ private slots:
         QVERIFY2(clashes.isEmpty(), qPrintable(clashes.join(QLatin1Char('\n'))));
     }
 
+    // The quick view pane's German texts are longer than the pane is wide: they wrap inside
+    // their rows rather than lose their ends.
+    void quickViewTextsReadWhole()
+    {
+        StartedApp s;
+        const std::string key = s.AddMeeting("Vorstand");
+        QVERIFY(s.Start());
+        s.Frame().resize(800, 520);
+        s.Frame().ShowMeetingDetail(key); // adds the "Export Meeting" row
+        QuickViewPane* pane = QuickView(s.Frame());
+        QTRY_VERIFY(pane->width() < 140);
+        QTRY_COMPARE(pane->model()->rowCount(), 4);
+        bool wrapped = false;
+        for (int row = 0; row < pane->model()->rowCount(); ++row) {
+            const QModelIndex index = pane->model()->index(row, 0);
+            const QString text = QuickViewRowText(index.data().toString());
+            const QRect band = QuickViewTextRect(pane->visualRect(index));
+            const QRect needed = pane->fontMetrics().boundingRect(band, kQuickViewTextFlags, text);
+            QVERIFY2(band.contains(needed), qPrintable(text));
+            wrapped |= needed.height() > pane->fontMetrics().height();
+        }
+        QVERIFY(wrapped); // "Besprechung exportieren" is wider than the pane
+    }
+
     void exportDialog()
     {
         ExportMeetingDlg dlg;

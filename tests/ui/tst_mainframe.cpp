@@ -3,7 +3,10 @@
 
 #include "core/store/FileError.h"
 #include "tests/ui/ShellFixture.h"
+#include "ui/calendar/CalendarLayout.h"
+#include "ui/calendar/CalendarPainting.h"
 #include "ui/calendar/CalendarSheet.h"
+#include "ui/calendar/CalendarWeekList.h"
 #include "ui/common/MeetingEditorService.h"
 #include "ui/search/SearchResultBar.h"
 #include "ui/search/SearchResultList.h"
@@ -182,6 +185,37 @@ private slots:
             QVERIFY(quick->viewport()->width() >= quick->fontMetrics().horizontalAdvance(text));
     }
 
+    // At 800 x 520 a week column has room beside the marker for the time alone: the title
+    // goes on the lines below it, whole, instead of shrinking to "09:30 I…".
+    void weekTitlesReadWholeAtTheSmallSize()
+    {
+        StartedApp s;
+        s.AddMeeting("Interview"); // Tuesday 5 March 2024, 9:30
+        QVERIFY(s.Start());
+        s.Frame().resize(800, 520);
+        QVERIFY(QTest::qWaitForWindowExposed(&s.Frame()));
+        s.Frame().OnCommand(cmd::Week);
+        auto* week = static_cast<CalendarWeekList*>(s.Page().List(ViewMode::Week)->Widget());
+        QCoreApplication::processEvents();
+        const QModelIndex tuesday = week->model()->index(9, 3);
+        week->scrollTo(tuesday);
+        const QRect cell = week->visualRect(tuesday);
+        const QFontMetrics fm(calpaint::ListFont(week, 11, false));
+        const QString line = week->item(9, 3)->data(calpaint::LinesRole).toStringList().value(0);
+        const int besideMarker =
+            callayout::WeekLineRect(cell, 0).width() - callayout::kWeekTextIndent;
+        QVERIFY2(fm.horizontalAdvance(line) > besideMarker, "the column is wide enough anyway");
+        const QRect below = callayout::WeekLineRect(cell, 1);
+        QVERIFY(fm.horizontalAdvance(QStringLiteral("Interview")) < below.width() - 2);
+        // Ink on the line below the marker's, where the title now stands.
+        const QImage shot = week->viewport()->grab().toImage();
+        int ink = 0;
+        for (int x = below.left(); x < below.right() - 2; ++x)
+            for (int y = below.top(); y < below.bottom(); ++y)
+                ink += qGray(shot.pixel(x, y)) < 100;
+        QVERIFY2(ink > 10, qPrintable(QString::number(ink)));
+    }
+
     void draggingABarKeepsItsPercentage()
     {
         StartedApp s;
@@ -261,8 +295,12 @@ private slots:
         QTest::newRow("agenda with mark") << ViewMode::Agenda << true << false << true << true;
         QTest::newRow("agenda without mark")
             << ViewMode::Agenda << false << false << false << false;
-        QTest::newRow("day") << ViewMode::Day << true << false << false << false;
-        QTest::newRow("week") << ViewMode::Week << true << false << false << false;
+        QTest::newRow("day with a meeting selected")
+            << ViewMode::Day << true << false << true << true;
+        QTest::newRow("day without") << ViewMode::Day << false << false << false << false;
+        QTest::newRow("week with a meeting selected")
+            << ViewMode::Week << true << false << true << true;
+        QTest::newRow("to-dos with a row") << ViewMode::Todos << true << false << true << true;
         QTest::newRow("month") << ViewMode::Month << true << false << false << false;
         QTest::newRow("detail") << ViewMode::Detail << false << false << true << false;
         QTest::newRow("detail of a gone meeting")
@@ -277,8 +315,7 @@ private slots:
         QFETCH(bool, gone);
         QFETCH(bool, modifyDelete);
         QFETCH(bool, viewPin);
-        const CommandState state{
-            .viewMode = mode, .agendaSelection = selection, .meetingGone = gone};
+        const CommandState state{.viewMode = mode, .listSelection = selection, .meetingGone = gone};
         QCOMPARE(CommandEnabled(cmd::Modify, state), modifyDelete);
         QCOMPARE(CommandEnabled(cmd::Delete, state), modifyDelete);
         QCOMPARE(CommandEnabled(cmd::ExportMeeting, state), modifyDelete);

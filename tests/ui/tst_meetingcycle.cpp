@@ -210,11 +210,12 @@ private slots:
         c.AddWithLists("Later", kStartTime.AddDays(3), {{"Zeta task", PriorityNormal, 0}});
         c.AddWithLists("Budget", kStartTime, kTodos);
         c.ShowTodos();
+        // The newest meeting first, each meeting's to-dos in their own order.
         QCOMPARE(c.Shown(),
-                 (QStringList{"Book room", "Call the vendor", "Draft budget", "Zeta task"}));
-        QCOMPARE(c.Todos()->Table()->model()->index(0, TodoListModel::MeetingColumn).data(),
+                 (QStringList{"Zeta task", "Book room", "Call the vendor", "Draft budget"}));
+        QCOMPARE(c.Todos()->Table()->model()->index(1, TodoListModel::MeetingColumn).data(),
                  QVariant(QStringLiteral("Budget")));
-        QCOMPARE(c.Todos()->Table()->model()->index(1, TodoListModel::PriorityColumn).data(),
+        QCOMPARE(c.Todos()->Table()->model()->index(2, TodoListModel::PriorityColumn).data(),
                  QVariant(QStringLiteral("High")));
 
         c.Todos()->HighOnly()->click();
@@ -253,6 +254,33 @@ private slots:
                  QVariant(QStringLiteral("High")));
         QCOMPARE(shown->index(5, TodoListModel::PriorityColumn).data(),
                  QVariant(QStringLiteral("Low")));
+    }
+
+    // The view opens on the to-dos around today, not on the oldest year: the newest meeting's
+    // first, and the latest up to today in sight.
+    void todosViewOpensAroundToday()
+    {
+        Cycle c;
+        QVERIFY(c.s.Start());
+        c.s.Frame().resize(1000, 700);
+        // A meeting a month from 2019 to 2025; today is 5 March 2024.
+        for (int month = 0; month < 7 * 12; ++month)
+            c.AddWithLists("M" + std::to_string(month),
+                           DateTime::FromParts(2019 + month / 12, month % 12 + 1, 5, 8, 0),
+                           {{"Task " + std::to_string(month), PriorityNormal, 0}});
+        c.ShowTodos();
+        QStringList shown = c.Shown();
+        QCOMPARE(shown.size(), 7 * 12);
+        QCOMPARE(shown.first(), QStringLiteral("Task 83"));
+        QCOMPARE(shown.last(), QStringLiteral("Task 0"));
+        QTableView* table = c.Todos()->Table();
+        const auto inSight = [&](int row) {
+            return table->viewport()->rect().contains(c.Cell(row, TodoListModel::TextColumn));
+        };
+        const int today = int(shown.indexOf(QStringLiteral("Task 62"))); // March 2024
+        QTRY_VERIFY(inSight(today));
+        QVERIFY(!inSight(0));
+        QVERIFY(!inSight(shown.size() - 1));
     }
 
     // A tick or a priority chosen in the list goes to the meeting's file, and Undo puts the

@@ -199,9 +199,20 @@ private slots:
         QCOMPARE(s.Frame().UndoStack().count(), 1);
     }
 
-    // The keys reach the commands from the calendar list that has the keyboard.
+    // The keys reach the commands from the calendar list that has the keyboard; redo has both
+    // the keys users know.
+    void keysUndoAndRedo_data()
+    {
+        QTest::addColumn<int>("redoKey");
+        QTest::addColumn<int>("redoModifiers");
+        QTest::newRow("Ctrl+Shift+Z")
+            << int(Qt::Key_Z) << int(Qt::ControlModifier | Qt::ShiftModifier);
+        QTest::newRow("Ctrl+Y") << int(Qt::Key_Y) << int(Qt::ControlModifier);
+    }
     void keysUndoAndRedo()
     {
+        QFETCH(int, redoKey);
+        QFETCH(int, redoModifiers);
         StartedApp s;
         const std::string key = s.AddMeeting("Budget", kTen);
         QVERIFY(s.Start());
@@ -214,7 +225,7 @@ private slots:
         list->setFocus();
         QTest::keyClick(list, Qt::Key_Z, Qt::ControlModifier);
         QVERIFY(QFileInfo::exists(s.MeetingFile(key)));
-        QTest::keyClick(list, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QTest::keyClick(list, Qt::Key(redoKey), Qt::KeyboardModifiers(redoModifiers));
         QVERIFY(!QFileInfo::exists(s.MeetingFile(key)));
     }
 

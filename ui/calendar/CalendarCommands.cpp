@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/calendar/CalendarCommands.h"
 
+#include "core/store/CalendarQueries.h"
 #include "core/store/MeetingStore.h"
+#include "ui/calendar/CalendarPainting.h"
 #include "ui/calendar/CalendarView.h"
 #include "ui/common/CommandGuard.h"
 #include "ui/common/CommandTable.h"
@@ -9,6 +11,7 @@
 
 #include <QCoreApplication>
 #include <QFontMetrics>
+#include <QLocale>
 #include <QMenu>
 #include <QToolTip>
 
@@ -28,6 +31,34 @@ void RunMeetingMenu(CommandTable& commands, QWidget* parent, const QPoint& globa
             menu.addAction(commands.Action(id));
     }
     commands.WithTarget(target, [&menu, &globalPos] { menu.exec(globalPos); });
+}
+
+int RunSlotMenu(QWidget* parent, const QPoint& globalPos, const qul::DateTime& slotStart,
+                int slotMinutes, const std::vector<qul::CalendarEntry>& entries, bool offerDay)
+{
+    if (entries.empty())
+        return kNoneChosen;
+    QMenu menu(parent);
+    menu.setObjectName(QStringLiteral("slotMenu"));
+    const QLocale locale = parent->locale();
+    menu.addSection(QCoreApplication::translate("calcmd", "%1 – %2 (%3)",
+                                                "a slot's first and last time and the number of "
+                                                "its meetings")
+                        .arg(calpaint::TimeText(slotStart, locale),
+                             calpaint::TimeText(slotStart.AddSeconds(slotMinutes * 60), locale),
+                             QString::number(entries.size())));
+    for (size_t i = 0; i < entries.size(); ++i) {
+        QString text = calpaint::MeetingLine(entries[i], locale);
+        // A title's "&" is no shortcut letter.
+        menu.addAction(text.replace(QLatin1Char('&'), QStringLiteral("&&")))
+            ->setData(static_cast<int>(i));
+    }
+    if (offerDay) {
+        menu.addSeparator();
+        menu.addAction(QCoreApplication::translate("calcmd", "Show the &Day"))->setData(kDayChosen);
+    }
+    const QAction* chosen = menu.exec(globalPos);
+    return chosen ? chosen->data().toInt() : kNoneChosen;
 }
 
 bool SaveMovedMeeting(QWidget* parent, const CalendarContext& context, const qul::Meeting& meeting)

@@ -2,14 +2,18 @@
 #pragma once
 
 #include <QPoint>
+#include <vector>
 
 class CommandTable;
 class QFontMetrics;
 class QString;
 class QWidget;
+class QLocale;
 namespace qul {
 class MeetingStore;
 struct Meeting;
+struct CalendarEntry;
+class DateTime;
 } // namespace qul
 struct CommandTarget;
 struct CalendarContext;
@@ -25,6 +29,16 @@ void RunMeetingMenu(CommandTable& commands, QWidget* parent, const QPoint& globa
 // a file that cannot be written is shown and leaves the store as it was. Returns whether it
 // was saved.
 bool SaveMovedMeeting(QWidget* parent, const CalendarContext& context, const qul::Meeting& meeting);
+
+// What the pop-up of a slot's meetings answers besides a meeting's place in the list.
+constexpr int kNoneChosen = -1;
+constexpr int kDayChosen = -2;
+// Shows every meeting of a calendar slot in a pop-up at the global point, a line each (time and
+// title) under a heading with the slot's times and their number, for the slots too small to
+// show them all; it scrolls when they do not fit on the screen. With `offerDay` a last entry
+// opens the day. Returns the place of the meeting chosen, kDayChosen, or kNoneChosen.
+int RunSlotMenu(QWidget* parent, const QPoint& globalPos, const qul::DateTime& slotStart,
+                int slotMinutes, const std::vector<qul::CalendarEntry>& entries, bool offerDay);
 
 // The widest line of a week or month tooltip, in pixels.
 constexpr int kToolTipMaxWidth = 100;

@@ -31,6 +31,7 @@ public:
         const bool marked = index.data(calpaint::MarkedRole).toBool();
         const unsigned mask = index.data(calpaint::SlotMaskRole).toUInt();
         const QStringList titles = index.data(calpaint::SlotTitlesRole).toStringList();
+        const unsigned more = index.data(calpaint::MoreSlotsRole).toUInt();
         const int left = cell.x();
         const int top = cell.y();
         const int right = cell.x() + cell.width();
@@ -66,8 +67,11 @@ public:
             painter->setBrush(Qt::NoBrush);
             painter->drawRect(r.adjusted(0, 0, -1, -1));
             painter->drawRect(r.adjusted(1, 1, -2, -2));
-            painter->drawPixmap(r.topLeft() + QPoint(2, 2), marker);
-            painter->setPen(text);
+            // A count box has no meeting to drag.
+            const bool isMore = more & (1u << box.slot);
+            if (!isMore)
+                painter->drawPixmap(r.topLeft() + QPoint(2, 2), marker);
+            painter->setPen(isMore && !marked ? calpaint::MoreColour() : text);
             const QString title = box.slot < titles.size() ? titles[box.slot] : QString();
             calpaint::DrawTextLine(
                 *painter,
@@ -112,20 +116,63 @@ void CalendarDayList::Reload(const qul::DateTime& date)
     Fill(date);
 }
 
+std::string CalendarDayList::SelectionKey() const
+{
+    return SelectionMark() < 0 ? std::string() : TargetAt(SelectionMark()).key;
+}
+
 void CalendarDayList::Fill(const qul::DateTime& date)
 {
     m_date = date;
     m_grid = qul::FillDayGrid(m_context.store.ByDate(), date);
+    for (auto& half : m_halves)
+        half.clear();
+    for (qul::CalendarEntry& e : qul::EntriesOfDays(m_context.store.ByDate(), date, 1))
+        m_halves[static_cast<size_t>(e.dateTime.Hour() * 2 + (e.dateTime.Minute() < 30 ? 0 : 1))]
+            .push_back(std::move(e));
     for (int hour = 0; hour < kHoursPerDay; ++hour) {
         QStringList titles;
         for (int slot = 0; slot < kDaySlots; ++slot) {
             auto it = m_grid.find(DaySlotCode(hour, slot));
             titles << (it == m_grid.end() ? QString() : QString::fromStdString(it->second.title));
         }
+        // A half hour with more meetings than boxes gives its last box to their count.
+        unsigned more = 0;
+        for (int half = 0; half < 2; ++half) {
+            const auto& meetings = m_halves[static_cast<size_t>(hour * 2 + half)];
+            const LineFit fit = FitLines(static_cast<int>(meetings.size()), kDaySlotsPerHalf);
+            if (fit.more > 0) {
+                const int slot = (half + 1) * kDaySlotsPerHalf - 1;
+                more |= 1u << slot;
+                titles[slot] = calpaint::MoreText(fit.more);
+            }
+        }
         QTableWidgetItem* row = item(hour, 0);
         row->setData(calpaint::SlotMaskRole, DayRowMask(m_grid, hour));
         row->setData(calpaint::SlotTitlesRole, titles);
+        row->setData(calpaint::MoreSlotsRole, more);
     }
+    NoteSelection();
+}
+
+bool CalendarDayList::Overflows(int hour) const
+{
+    return item(hour, 0)->data(calpaint::MoreSlotsRole).toUInt() != 0;
+}
+
+void CalendarDayList::ShowSlot(int hour, int half, const QPoint& globalPos)
+{
+    std::vector<qul::CalendarEntry> meetings;
+    for (int h = 0; h < 2; ++h)
+        if (half < 0 || half == h) {
+            const auto& some = m_halves[static_cast<size_t>(hour * 2 + h)];
+            meetings.insert(meetings.end(), some.begin(), some.end());
+        }
+    const qul::DateTime start = m_date.WithTime(hour, half == 1 ? 30 : 0, 0);
+    const int chosen =
+        calcmd::RunSlotMenu(this, globalPos, start, half < 0 ? 60 : 30, meetings, false);
+    if (chosen >= 0)
+        Open(meetings[static_cast<size_t>(chosen)].key, hour, 0);
 }
 
 CalendarDayList::Hit CalendarDayList::HitTest(const QPoint& viewportPos) const
@@ -138,6 +185,10 @@ CalendarDayList::Hit CalendarDayList::HitTest(const QPoint& viewportPos) const
     const DayHit found = DayHitTest(DayRowMask(m_grid, hit.row), cell, viewportPos);
     if (found.slot < 0)
         return hit;
+    if (item(hit.row, 0)->data(calpaint::MoreSlotsRole).toUInt() & (1u << found.slot)) {
+        hit.moreHalf = found.slot < kDaySlotsPerHalf ? 0 : 1;
+        return hit;
+    }
     hit.key = m_grid.at(DaySlotCode(hit.row, found.slot)).key;
     hit.onMarker = found.onMarker;
     return hit;
@@ -170,6 +221,8 @@ void CalendarDayList::mousePressEvent(QMouseEvent* event)
     if (event->button() == Qt::LeftButton) {
         m_selectedKey = hit.key;
         if (hit.onMarker) {
+            SetMark(hit.row);
+            NoteSelection();
             StartDrag(hit.key, event->globalPosition().toPoint());
             return;
         }
@@ -177,10 +230,14 @@ void CalendarDayList::mousePressEvent(QMouseEvent* event)
         if (hit.row >= 0)
             SetMark(hit.row);
         viewport()->update();
+        NoteSelection();
+        if (hit.moreHalf >= 0)
+            ShowSlot(hit.row, hit.moreHalf, event->globalPosition().toPoint());
     } else if (event->button() == Qt::RightButton && hit.row >= 0) {
         SetMark(hit.row);
         m_selectedKey = hit.key;
         viewport()->update();
+        NoteSelection();
         if (!hit.key.empty())
             calcmd::RunMeetingMenu(m_context.commands, this, event->globalPosition().toPoint(),
                                    TargetAt(hit.row));
@@ -201,8 +258,8 @@ void CalendarDayList::mouseDoubleClickEvent(QMouseEvent* event)
         return;
     const QPoint pos = event->position().toPoint();
     const Hit hit = HitTest(pos);
-    if (hit.row < 0)
-        return;
+    if (hit.row < 0 || hit.moreHalf >= 0)
+        return; // the count box opened its list on the press
     m_selectedKey = hit.key;
     Open(hit.key, hit.row, DayAddMinute(visualRect(model()->index(hit.row, 0)), pos.y()));
 }
@@ -213,7 +270,11 @@ void CalendarDayList::keyPressEvent(QKeyEvent* event)
     if (Dragging() || hour < 0) {
         CalendarGridList::keyPressEvent(event);
     } else if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        Open(TargetAt(hour).key, hour, 0);
+        if (Overflows(hour))
+            ShowSlot(hour, -1,
+                     viewport()->mapToGlobal(visualRect(model()->index(hour, 0)).center()));
+        else
+            Open(TargetAt(hour).key, hour, 0);
     } else if (event->matches(QKeySequence::Delete)) {
         m_context.commands.TriggerOn(cmd::Delete, TargetAt(hour));
     } else {

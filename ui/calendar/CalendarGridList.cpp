@@ -76,6 +76,15 @@ void CalendarGridList::SetMark(int row)
         item(m_mark, 0)->setData(calpaint::MarkedRole, true);
 }
 
+void CalendarGridList::NoteSelection()
+{
+    std::string key = SelectionKey();
+    if (key == m_noted)
+        return;
+    m_noted = std::move(key);
+    emit selectionChanged();
+}
+
 void CalendarGridList::mouseMoveEvent(QMouseEvent* event)
 {
     if (m_drag.Active()) {
@@ -106,6 +115,7 @@ void CalendarGridList::keyPressEvent(QKeyEvent* event)
     QTableWidget::keyPressEvent(event);
     if (currentRow() >= 0)
         SetMark(currentRow());
+    NoteSelection();
 }
 
 void CalendarGridList::Drop(const QPoint& viewportPos)

@@ -25,6 +25,10 @@ public:
     // "S", "M", "T", "W", "T", "F", "S".
     static QStringList DayLetters();
 
+signals:
+    // The meeting selected changed or went.
+    void selectionChanged();
+
 protected:
     // The date-time the dragged meeting takes when dropped on the cell; none to leave it.
     virtual std::optional<qul::DateTime> DropTime(const qul::DateTime& meeting, int row, int column,
@@ -38,6 +42,8 @@ protected:
     void OpenAtHour(int hour);
     void StartDrag(const std::string& key, const QPoint& globalPos);
     void SetMark(int row);
+    // Tells of a change of the meeting selected, once per change.
+    void NoteSelection();
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     // Escape drops a drag where it began; moving the current row moves the selection mark.
@@ -53,4 +59,5 @@ private:
     CalendarDrag m_drag;
     QString m_toolTip;
     int m_mark = -1;
+    std::string m_noted;
 };

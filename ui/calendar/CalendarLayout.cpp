@@ -132,12 +132,28 @@ QRect WeekLineRect(const QRect& cell, int line)
                  std::max(0, cell.width() - 2 * kWeekMarkerInset), kWeekLineHeight);
 }
 
+std::vector<LineSpan> WeekLineSpans(int count, int lines)
+{
+    const LineFit fit = FitLines(count, lines);
+    std::vector<LineSpan> spans;
+    if (fit.shown == 0)
+        return spans;
+    const int each = fit.more > 0 ? 1 : lines / fit.shown;
+    const int longer = fit.more > 0 ? 0 : lines % fit.shown;
+    int first = 0;
+    for (int k = 0; k < fit.shown; ++k) {
+        const int count = each + (k < longer ? 1 : 0);
+        spans.push_back({first, count});
+        first += count;
+    }
+    return spans;
+}
+
 std::vector<QPoint> WeekMarkerPositions(int count, const QRect& cell)
 {
     std::vector<QPoint> points;
-    const LineFit fit = FitLines(count, WeekLineCount(cell.height()));
-    for (int k = 0; k < fit.shown; ++k)
-        points.push_back(WeekLineRect(cell, k).topLeft());
+    for (const LineSpan& span : WeekLineSpans(count, WeekLineCount(cell.height())))
+        points.push_back(WeekLineRect(cell, span.first).topLeft());
     return points;
 }
 
@@ -146,10 +162,13 @@ int WeekHitTest(int count, const QSize& cell, const QPoint& inCell)
     if (inCell.x() < 0 || inCell.x() >= cell.width() || inCell.y() < kWeekMarkerInset)
         return -1;
     const int line = (inCell.y() - kWeekMarkerInset) / kWeekLineHeight;
-    const LineFit fit = FitLines(count, WeekLineCount(cell.height()));
-    if (line < fit.shown)
-        return line;
-    return fit.more > 0 && line == fit.shown ? kMoreLine : -1;
+    const int lines = WeekLineCount(cell.height());
+    const std::vector<LineSpan> spans = WeekLineSpans(count, lines);
+    for (size_t k = 0; k < spans.size(); ++k)
+        if (line >= spans[k].first && line < spans[k].first + spans[k].count)
+            return static_cast<int>(k);
+    return FitLines(count, lines).more > 0 && line == static_cast<int>(spans.size()) ? kMoreLine
+                                                                                     : -1;
 }
 
 std::optional<qul::DateTime> WeekDropTime(const qul::DateTime& meeting, int hour, int column)

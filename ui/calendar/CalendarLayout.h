@@ -110,6 +110,17 @@ int WeekDayColumnWidth(int clientWidth);
 int WeekLineCount(int cellHeight);
 // Line i of a cell: the marker at its left, the text after kWeekTextIndent.
 QRect WeekLineRect(const QRect& cell, int line);
+// The lines of a cell that one meeting shown takes: its marker and time on the first, its title
+// after the time and wrapped onto the others.
+struct LineSpan {
+    int first = 0;
+    int count = 0;
+    bool operator==(const LineSpan&) const = default;
+};
+// The spans of the meetings a cell with room for `lines` lines shows of its `count`: the lines
+// shared out in order, the earlier meetings taking one more where they do not divide evenly;
+// one line each when they do not all fit.
+std::vector<LineSpan> WeekLineSpans(int count, int lines);
 // Top-left corners of the markers of the meetings a cell with `count` meetings shows.
 std::vector<QPoint> WeekMarkerPositions(int count, const QRect& cell);
 // The line of the "+N more" count.

@@ -149,9 +149,8 @@ int CalendarMonthList::CellAt(const QPoint& viewportPos) const
     return row < 0 || column < 0 ? -1 : row * kDaysPerWeek + column;
 }
 
-void CalendarMonthList::mouseReleaseEvent(QMouseEvent* event)
+void CalendarMonthList::mouseDoubleClickEvent(QMouseEvent* event)
 {
-    CalendarGridList::mouseReleaseEvent(event);
     if (event->button() != Qt::LeftButton)
         return;
     const int cell = CellAt(event->position().toPoint());

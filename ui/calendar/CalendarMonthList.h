@@ -7,7 +7,7 @@
 class CalendarHeader;
 
 // The month of the selected date as six weeks of day cells with their meeting counts; a
-// click on a day opens it in the day list.
+// click selects a day, a double-click or Enter opens it in the day list.
 class CalendarMonthList : public CalendarGridList {
     Q_OBJECT
 public:
@@ -21,8 +21,8 @@ public:
     CalendarHeader* Header() const { return m_header; }
 
 protected:
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    // Enter on the current cell opens its day, as a click does.
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    // Enter on the current cell opens its day, as a double-click does.
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     // The titles of the day under the pointer, one per line.

@@ -33,6 +33,10 @@ CalendarPage::CalendarPage(CalendarContext context, const qul::DateTime& now, QW
     m_todos = new TodoListView(context, this);
     m_todos->hide();
     connect(agenda, &CalendarAgendaList::selectionChanged, this, &CalendarPage::selectionChanged);
+    for (CalendarGridList* grid :
+         {static_cast<CalendarGridList*>(day), static_cast<CalendarGridList*>(week)})
+        connect(grid, &CalendarGridList::selectionChanged, this, &CalendarPage::selectionChanged);
+    connect(m_todos, &TodoListView::selectionChanged, this, &CalendarPage::selectionChanged);
     SwitchView(ViewMode::Day);
 }
 
@@ -120,9 +124,12 @@ void CalendarPage::SetDate(const qul::DateTime& date, bool refill)
         Refill();
 }
 
-std::string CalendarPage::AgendaSelectionKey() const
+std::string CalendarPage::SelectionKey() const
 {
-    return m_mode == ViewMode::Agenda ? List(ViewMode::Agenda)->SelectionKey() : std::string();
+    if (m_mode == ViewMode::Todos)
+        return m_todos->SelectionKey();
+    const CalendarView* list = List(m_mode);
+    return list ? list->SelectionKey() : std::string();
 }
 
 void CalendarPage::SetToolText(int control, const QString& text)

@@ -43,8 +43,8 @@ public:
     const std::string& MeetingKey() const { return m_meetingKey; }
     // The list of a mode; null for one meeting's.
     CalendarView* List(ViewMode mode) const;
-    // The key of the agenda list's selection mark while the agenda list is shown.
-    std::string AgendaSelectionKey() const;
+    // The meeting selected in the list shown, which the commands act on; empty for none.
+    std::string SelectionKey() const;
     // The To-Dos view, shown in its own mode.
     TodoListView* Todos() const { return m_todos; }
     // The period the shown list covers, as the caption names it: the day, the week's range,
@@ -60,7 +60,7 @@ signals:
     // One meeting's mode wants the "Export Meeting" row in the quick view pane; any other
     // switch drops it.
     void exportRowWanted(bool shown);
-    // The agenda list's selection mark moved or went.
+    // The meeting selected in a list moved or went.
     void selectionChanged();
     // A list was filled for another period or mode.
     void periodChanged(const QString& text);

@@ -207,13 +207,44 @@ void DrawHourLabel(QPainter& painter, const QRect& rect, int hour, const QWidget
     painter.restore();
 }
 
-QString MeetingLine(const qul::CalendarEntry& entry, const QLocale& locale)
+QStringList WrapText(const QFontMetrics& metrics, const QString& text, int firstWidth, int width,
+                     int lines)
+{
+    QStringList out;
+    QString rest = text;
+    while (!rest.isEmpty() && out.size() < lines) {
+        const int room = out.isEmpty() ? firstWidth : width;
+        if (out.size() == lines - 1) {
+            out << metrics.elidedText(rest, Qt::ElideRight, room);
+            break;
+        }
+        qsizetype fit = 0;
+        while (fit < rest.size() && metrics.horizontalAdvance(rest.left(fit + 1)) <= room)
+            ++fit;
+        if (fit == rest.size()) {
+            out << rest;
+            break;
+        }
+        const qsizetype blank = rest.lastIndexOf(QLatin1Char(' '), fit);
+        const qsizetype cut = blank > 0 ? blank : fit;
+        out << rest.left(cut);
+        rest = rest.mid(blank > 0 ? cut + 1 : cut);
+    }
+    return out;
+}
+
+QString TimeText(const qul::DateTime& when, const QLocale& locale)
 {
     // Some locales' short form carries seconds, which only take room from the title here.
     static const QRegularExpression seconds(QStringLiteral("[:.]?s+"));
     const QString format = locale.timeFormat(QLocale::ShortFormat).remove(seconds);
-    const QTime time(entry.dateTime.Hour(), entry.dateTime.Minute());
-    return locale.toString(time, format) + QLatin1Char(' ') + QString::fromStdString(entry.title);
+    return locale.toString(QTime(when.Hour(), when.Minute()), format);
+}
+
+QString MeetingLine(const qul::CalendarEntry& entry, const QLocale& locale)
+{
+    return TimeText(entry.dateTime, locale) + QLatin1Char(' ') +
+           QString::fromStdString(entry.title);
 }
 
 QString MoreText(int more)

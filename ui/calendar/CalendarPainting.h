@@ -10,7 +10,9 @@
 
 namespace qul {
 struct CalendarEntry;
-}
+class DateTime;
+} // namespace qul
+class QFontMetrics;
 class QLocale;
 
 class QPainter;
@@ -32,11 +34,12 @@ enum Role {
     TitleRole,
     DateTimeTextRole,
     VenueRole,
-    IconRole,    // int: meeting icon index
-    InMonthRole, // bool: a month cell of the shown month
-    CountRole,   // int: meetings of a month cell or week cell
-    LinesRole,   // QStringList: "time title" of each meeting of a week or month cell
-    TodayRole,   // bool: the month cell of today
+    IconRole,      // int: meeting icon index
+    InMonthRole,   // bool: a month cell of the shown month
+    CountRole,     // int: meetings of a month cell or week cell
+    LinesRole,     // QStringList: "time title" of each meeting of a week or month cell
+    TodayRole,     // bool: the month cell of today
+    MoreSlotsRole, // uint: the slots of a day row that count the meetings left out
 };
 
 inline constexpr int kFirstTintedHour = 8;
@@ -91,6 +94,13 @@ bool TwelveHourClock(const QLocale& locale);
 // The hour of a day or week row as the widget's locale writes it, in the label font,
 // right-aligned: 0-23, or 12-hour form with the AM or PM text below the number.
 void DrawHourLabel(QPainter& painter, const QRect& rect, int hour, const QWidget* widget);
+// The text broken into at most `lines` lines: the first `firstWidth` pixels wide, the others
+// `width`; at blanks where it can, inside a word too long for a line; the last line elided
+// when the text goes on.
+QStringList WrapText(const QFontMetrics& metrics, const QString& text, int firstWidth, int width,
+                     int lines);
+// A time of day in the locale's short form, without seconds.
+QString TimeText(const qul::DateTime& when, const QLocale& locale);
 // A meeting's line in the week and month cells: its time in the locale's short form and title.
 QString MeetingLine(const qul::CalendarEntry& entry, const QLocale& locale);
 // The last line of a cell that cannot show all its meetings.

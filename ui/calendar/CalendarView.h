@@ -30,7 +30,7 @@ public:
     // Fills the list again after the records changed underneath it, keeping what the user
     // selected.
     virtual void Reload(const qul::DateTime& date) { Refill(date); }
-    // The key of the row holding the selection mark; empty when none (only the agenda list
-    // keeps one that commands act on).
+    // The key of the meeting selected, which the commands of the menus and the toolbar act on;
+    // empty when none (the month list selects days, not meetings).
     virtual std::string SelectionKey() const { return {}; }
 };

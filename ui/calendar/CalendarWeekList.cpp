@@ -27,11 +27,13 @@ class WeekCellDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
-    // A marker and the meeting's time and title per line, then "+N more" for those left out.
+    // Per meeting a marker and its time and title, the title wrapped onto the lines the
+    // meeting has to itself, then "+N more" for those left out.
     void PaintLines(QPainter& painter, const QRect& cell, const QModelIndex& index) const
     {
         const QStringList lines = index.data(calpaint::LinesRole).toStringList();
-        const LineFit fit = FitLines(static_cast<int>(lines.size()), WeekLineCount(cell.height()));
+        const int count = static_cast<int>(lines.size());
+        const LineFit fit = FitLines(count, WeekLineCount(cell.height()));
         if (fit.shown == 0 && fit.more == 0)
             return;
         painter.save();
@@ -40,15 +42,25 @@ public:
         painter.setFont(
             calpaint::ListFont(qobject_cast<const QWidget*>(parent()), kTextPixels, false));
         const QPixmap& marker = calpaint::Image(calpaint::Picture::WeekMarker);
-        for (int k = 0; k < fit.shown; ++k) {
-            const QRect line = WeekLineRect(cell, k);
+        const std::vector<LineSpan> spans = WeekLineSpans(count, WeekLineCount(cell.height()));
+        for (size_t k = 0; k < spans.size(); ++k) {
+            const QRect line = WeekLineRect(cell, spans[k].first);
             painter.drawPixmap(line.topLeft(), marker);
             painter.setPen(calpaint::BoxFrameColour());
             painter.drawRect(QRect(line.topLeft(), QSize(kWeekMarkerWidth, kWeekMarkerHeight))
                                  .adjusted(-1, -1, 0, 0));
             painter.setPen(calpaint::TextColour());
-            calpaint::DrawTextLine(painter, line.adjusted(kWeekTextIndent, 0, -kEdgeLine, -1),
-                                   Qt::AlignLeft, lines[k]);
+            // Below the marker's line the title takes the cell's whole width.
+            const QRect first = line.adjusted(kWeekTextIndent, 0, -kEdgeLine, -1);
+            const QStringList wrapped =
+                calpaint::WrapText(painter.fontMetrics(), lines[static_cast<int>(k)], first.width(),
+                                   line.width() - kEdgeLine, spans[k].count);
+            for (int w = 0; w < wrapped.size(); ++w) {
+                const QRect rect =
+                    w == 0 ? first
+                           : WeekLineRect(cell, spans[k].first + w).adjusted(0, 0, -kEdgeLine, -1);
+                calpaint::DrawTextLine(painter, rect, Qt::AlignLeft, wrapped[w], false);
+            }
         }
         if (fit.more > 0) {
             painter.setPen(calpaint::MoreColour());
@@ -170,6 +182,7 @@ void CalendarWeekList::Fill(const qul::DateTime& date)
             cell->setData(calpaint::LinesRole, lines);
         }
     }
+    NoteSelection();
 }
 
 QString CalendarWeekList::DayCaption(const qul::DateTime& day) const
@@ -209,7 +222,12 @@ void CalendarWeekList::mousePressEvent(QMouseEvent* event)
     if (event->button() == Qt::LeftButton) {
         if (hit.row >= 0 && hit.column == 0)
             return; // the hour labels take no selection
+        m_selectedKey = hit.key;
         if (!hit.key.empty()) {
+            // The press that may start a drag chooses the cell too, for Enter and Delete.
+            setCurrentIndex(model()->index(hit.row, hit.column));
+            SetMark(hit.row);
+            NoteSelection();
             StartDrag(hit.key, event->globalPosition().toPoint());
             return;
         }
@@ -217,15 +235,21 @@ void CalendarWeekList::mousePressEvent(QMouseEvent* event)
         if (hit.row >= 0)
             SetMark(hit.row);
         viewport()->update();
+        NoteSelection();
+        if (hit.line == kMoreLine)
+            ShowCell(hit.row, hit.column, event->globalPosition().toPoint());
         return;
     }
     if (event->button() != Qt::RightButton)
         return;
     if (hit.row >= 0) {
+        if (hit.column >= 1)
+            setCurrentIndex(model()->index(hit.row, hit.column));
         SetMark(hit.row);
         viewport()->update();
     }
     m_selectedKey = hit.key;
+    NoteSelection();
     if (m_selectedKey.empty())
         return;
     // A meeting stands in a day column, so the cell has a day and an hour.
@@ -279,6 +303,40 @@ void CalendarWeekList::OpenCell(int row, int column, const std::string& key)
         m_context.operations.AddMeetingAt(WeekCellTime(m_date, row, column));
 }
 
+bool CalendarWeekList::Overflows(int row, int column) const
+{
+    const int count = static_cast<int>(m_cells[CellIndex(row, column)].size());
+    return FitLines(count, WeekLineCount(rowHeight(row))).more > 0;
+}
+
+void CalendarWeekList::ShowCell(int row, int column, const QPoint& globalPos)
+{
+    std::vector<qul::CalendarEntry> meetings;
+    for (const qul::CalendarEntry* e : m_cells[CellIndex(row, column)])
+        meetings.push_back(*e);
+    const qul::DateTime start = WeekCellTime(m_date, row, column);
+    const int chosen = calcmd::RunSlotMenu(this, globalPos, start, 60, meetings, true);
+    if (chosen == calcmd::kDayChosen)
+        m_context.operations.OpenDayView(start.StartOfDay());
+    else if (chosen >= 0)
+        OpenCell(row, column, meetings[static_cast<size_t>(chosen)].key);
+}
+
+std::string CalendarWeekList::SelectionKey() const
+{
+    if (SelectionMark() < 0 || currentRow() < 0 || currentColumn() < 1)
+        return {};
+    return TargetKey(currentRow(), currentColumn());
+}
+
+std::string CalendarWeekList::TargetKey(int row, int column) const
+{
+    for (const qul::CalendarEntry* e : m_cells[CellIndex(row, column)])
+        if (e->key == m_selectedKey)
+            return m_selectedKey;
+    return FirstKey(row, column);
+}
+
 std::string CalendarWeekList::FirstKey(int row, int column) const
 {
     const auto first = m_grid.find(WeekSlotCode(row, column, 0));
@@ -291,11 +349,15 @@ void CalendarWeekList::keyPressEvent(QKeyEvent* event)
     const int column = currentColumn();
     if (Dragging() || row < 0 || column < 1)
         CalendarGridList::keyPressEvent(event);
+    else if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+             Overflows(row, column))
+        ShowCell(row, column,
+                 viewport()->mapToGlobal(visualRect(model()->index(row, column)).center()));
     else if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
-        OpenCell(row, column, FirstKey(row, column));
+        OpenCell(row, column, TargetKey(row, column));
     else if (event->matches(QKeySequence::Delete))
         m_context.commands.TriggerOn(cmd::Delete,
-                                     {FirstKey(row, column), WeekCellTime(m_date, row, column)});
+                                     {TargetKey(row, column), WeekCellTime(m_date, row, column)});
     else
         CalendarGridList::keyPressEvent(event);
 }

@@ -33,13 +33,15 @@ public:
     Hit HitTest(const QPoint& viewportPos) const;
     const qul::WeekGrid& Grid() const { return m_grid; }
     const std::string& SelectedKey() const { return m_selectedKey; }
+    // The meeting the keyboard's cell acts on, once the user chose a cell.
+    std::string SelectionKey() const override;
     CalendarHeader* Header() const { return m_header; }
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
-    // Enter on the current day cell does what a double-click on it does; Delete removes its
-    // first meeting.
+    // Enter on the current day cell does what a double-click on it does, or lists its meetings
+    // when they do not all fit; Delete removes its meeting.
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     std::optional<qul::DateTime> DropTime(const qul::DateTime& meeting, int row, int column,
@@ -57,6 +59,12 @@ private:
     void OpenCell(int row, int column, const std::string& key);
     // The cell's first meeting, as a click anywhere in a cell with meetings finds it.
     std::string FirstKey(int row, int column) const;
+    // What Enter, Delete and the menus act on in a cell: the meeting clicked last if it stands
+    // there, else the cell's first.
+    std::string TargetKey(int row, int column) const;
+    // Lists every meeting of the cell and views the one chosen, or opens the day.
+    void ShowCell(int row, int column, const QPoint& globalPos);
+    bool Overflows(int row, int column) const;
 
     qul::WeekGrid m_grid;
     std::vector<qul::CalendarEntry> m_entries;

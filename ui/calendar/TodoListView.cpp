@@ -14,6 +14,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QTimer>
@@ -61,6 +62,8 @@ TodoListView::TodoListView(CalendarContext context, QWidget* parent)
       m_filter(new TodoFilterModel(this))
 {
     setObjectName(QStringLiteral("todoView"));
+    // The meeting's page under the calendar would show between the filters.
+    setAutoFillBackground(true);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(4, 4, 4, 4);
     auto* filters = new QHBoxLayout;
@@ -94,7 +97,8 @@ TodoListView::TodoListView(CalendarContext context, QWidget* parent)
     m_table->verticalHeader()->hide();
     m_table->setWordWrap(false);
     m_table->setSortingEnabled(true);
-    m_table->sortByColumn(TodoListModel::DateColumn, Qt::AscendingOrder);
+    // The newest meetings' to-dos first: the old ones are mostly done.
+    m_table->sortByColumn(TodoListModel::DateColumn, Qt::DescendingOrder);
     QHeaderView* header = m_table->horizontalHeader();
     header->setSectionResizeMode(QHeaderView::Interactive);
     header->setSectionResizeMode(TodoListModel::TextColumn, QHeaderView::Stretch);
@@ -112,6 +116,8 @@ TodoListView::TodoListView(CalendarContext context, QWidget* parent)
         if (index.column() == TodoListModel::PriorityColumn)
             m_table->edit(index);
     });
+    connect(m_table->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            &TodoListView::selectionChanged);
     // A double-click or Enter on a row.
     connect(m_table, &QTableView::activated, this, [this](const QModelIndex& index) {
         if (index.column() == TodoListModel::DoneColumn ||
@@ -120,6 +126,12 @@ TodoListView::TodoListView(CalendarContext context, QWidget* parent)
         const std::string key = m_model->Row(m_filter->mapToSource(index).row()).key;
         m_context.operations.EditMeetingTodos(key);
     });
+}
+
+std::string TodoListView::SelectionKey() const
+{
+    const QModelIndex current = m_filter->mapToSource(m_table->currentIndex());
+    return current.isValid() ? m_model->Row(current.row()).key : std::string();
 }
 
 void TodoListView::Refill()
@@ -132,8 +144,11 @@ void TodoListView::Refill()
         item = m_model->Row(current.row()).index;
     }
     m_model->SetRows(qul::CollectTodos(m_context.store));
-    if (key.empty())
+    const auto told = qScopeGuard([this] { emit selectionChanged(); });
+    if (key.empty()) {
+        ShowAroundToday();
         return;
+    }
     for (int row = 0; row < m_model->rowCount(); ++row) {
         const qul::MeetingTodo& r = m_model->Row(row);
         if (r.key == key && r.index == item) {
@@ -143,6 +158,27 @@ void TodoListView::Refill()
             break;
         }
     }
+}
+
+void TodoListView::ShowAroundToday()
+{
+    // The first row shown whose meeting is not after today; the last when all are.
+    const int64_t tomorrow =
+        m_context.store.GetClock().Now().StartOfDay().AddDays(1).SerialSeconds();
+    const int rows = m_filter->rowCount();
+    if (rows == 0)
+        return;
+    int row = 0;
+    while (row < rows - 1 && m_model->Row(m_filter->mapToSource(m_filter->index(row, 0)).row())
+                                     .dateTime.SerialSeconds() >= tomorrow)
+        ++row;
+    // Once the view just shown has its size and the table its rows laid out.
+    QTimer::singleShot(
+        0, m_table,
+        [this, at = QPersistentModelIndex(m_filter->index(row, TodoListModel::TextColumn))] {
+            if (at.isValid())
+                m_table->scrollTo(at, QAbstractItemView::PositionAtCenter);
+        });
 }
 
 void TodoListView::Change(const qul::MeetingTodo& row, const qul::TodoItem& now)

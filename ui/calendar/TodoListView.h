@@ -25,6 +25,8 @@ public:
 
     // Reads every to-do again, keeping the row the user was on.
     void Refill();
+    // The meeting of the keyboard's row; empty when none.
+    std::string SelectionKey() const;
 
     TodoListModel* Model() const { return m_model; }
     TodoFilterModel* Filtered() const { return m_filter; }
@@ -33,7 +35,13 @@ public:
     QCheckBox* HighOnly() const { return m_highOnly; }
     QLineEdit* FilterText() const { return m_text; }
 
+signals:
+    // The keyboard's row went to another meeting, or away.
+    void selectionChanged();
+
 private:
+    // Scrolls the to-dos of the latest meeting up to today to the middle, the later ones above.
+    void ShowAroundToday();
     void Change(const qul::MeetingTodo& row, const qul::TodoItem& now);
 
     CalendarContext m_context;

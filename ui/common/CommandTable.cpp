@@ -231,6 +231,13 @@ CommandTable::CommandTable(QObject* parent) : QObject(parent)
     // The steps through the calendar have no picture of the toolbar strip: the style's arrows.
     m_actions[cmd::Previous]->setIcon(QApplication::style()->standardIcon(QStyle::SP_ArrowLeft));
     m_actions[cmd::Next]->setIcon(QApplication::style()->standardIcon(QStyle::SP_ArrowRight));
+    // Both keys users know for redo, whichever the platform calls its own.
+    QList<QKeySequence> redo = m_actions[cmd::Redo]->shortcuts();
+    for (const QKeySequence& key :
+         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)})
+        if (!redo.contains(key))
+            redo << key;
+    m_actions[cmd::Redo]->setShortcuts(redo);
     // The menu shows Del, but the views take the key themselves for the meeting under the
     // keyboard: a window-wide Delete would take it from the quick view pane, where it unpins.
     m_actions[cmd::Delete]->setShortcutContext(Qt::WidgetShortcut);

@@ -14,8 +14,8 @@ class QAction;
 // What a command needs to be enabled, by the update rules.
 enum class CommandNeed {
     Nothing,
-    Meeting,       // the agenda's selection mark or one meeting's page, its meeting still there
-    MarkedMeeting, // the agenda's selection mark alone, its meeting still there
+    Meeting,       // a list's selected meeting or one meeting's page, its meeting still there
+    MarkedMeeting, // a list's selected meeting alone, its meeting still there
     Period,        // a day, week or month to step through: not one meeting's page
     UndoStep,      // a change to take back
     RedoStep,      // a change to do again

@@ -6,7 +6,9 @@
 
 bool CommandEnabled(int id, const CommandState& state)
 {
-    const bool marked = state.viewMode == ViewMode::Agenda && state.agendaSelection;
+    // The month list selects days, and one meeting's page has its meeting.
+    const bool marked = state.listSelection && state.viewMode != ViewMode::Month &&
+                        state.viewMode != ViewMode::Detail;
     const bool detail = state.viewMode == ViewMode::Detail;
     switch (CommandTable::Rule(id).need) {
     case CommandNeed::Nothing:

@@ -57,7 +57,7 @@ enum class ViewMode : int { Agenda = 0, Day = 1, Week = 2, Month = 3, Detail = 4
 // What the update rules of the commands look at.
 struct CommandState {
     ViewMode viewMode = ViewMode::Day; // the calendar page's mode
-    bool agendaSelection = false;      // the agenda list is shown and holds a selection mark
+    bool listSelection = false;        // the list shown has a meeting selected
     bool canUndo = false;              // the undo stack has a change to take back
     bool canRedo = false;              // ... and one to do again
     bool meetingGone = false;          // the meeting shown or marked is no longer in the store

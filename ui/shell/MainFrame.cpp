@@ -318,7 +318,7 @@ CommandState MainFrame::State() const
 {
     CommandState s;
     s.viewMode = Page()->Mode();
-    s.agendaSelection = !Page()->AgendaSelectionKey().empty();
+    s.listSelection = !Page()->SelectionKey().empty();
     s.canUndo = UndoStack().canUndo();
     s.canRedo = UndoStack().canRedo();
     const std::string key = CurrentMeetingKey();
@@ -343,19 +343,15 @@ void MainFrame::UpdateCommandUi()
 
 CommandTarget MainFrame::CurrentTarget(int id) const
 {
-    const bool agendaOnly = CommandTable::Rule(id).need == CommandNeed::MarkedMeeting;
-    return {agendaOnly ? Page()->AgendaSelectionKey() : CurrentMeetingKey(),
+    const bool listOnly = CommandTable::Rule(id).need == CommandNeed::MarkedMeeting;
+    return {listOnly ? Page()->SelectionKey() : CurrentMeetingKey(),
             NewMeetingTime(PickerValue(), m_app.GetClock().Now())};
 }
 
 std::string MainFrame::CurrentMeetingKey() const
 {
     const CalendarPage* page = Page();
-    if (page->Mode() == ViewMode::Agenda)
-        return page->AgendaSelectionKey();
-    if (page->Mode() == ViewMode::Detail)
-        return page->MeetingKey();
-    return {};
+    return page->Mode() == ViewMode::Detail ? page->MeetingKey() : page->SelectionKey();
 }
 
 void MainFrame::SetViewMode(ViewMode mode)

@@ -22,8 +22,9 @@ constexpr int kQuickViewBitmap = 157;
 constexpr int kPictureWidth = 32;
 constexpr int kRowHeight = 90;
 constexpr int kPictureTop = 10;
-constexpr int kTextTop = 65;
-constexpr int kTextBottom = 85;
+constexpr int kTextTop = 46; // below the picture
+constexpr int kTextBottom = 88;
+constexpr int kTextIndent = 2;
 constexpr int kMaxTextLength = 15;
 constexpr int kCutTextLength = 14;
 constexpr int kFirstMeetingPicture = 4;
@@ -59,8 +60,7 @@ public:
                           pm);
         }
         p->setPen(CurrentTheme().text);
-        const QRect text(row.left(), row.top() + kTextTop, row.width(), kTextBottom - kTextTop);
-        p->drawText(text, Qt::AlignCenter | Qt::TextSingleLine | Qt::TextShowMnemonic,
+        p->drawText(QuickViewTextRect(row), kQuickViewTextFlags,
                     QuickViewRowText(index.data(Qt::DisplayRole).toString()));
         // No selection highlight; a keyboard user still sees which row Enter acts on.
         const QStyle::State keyboardFocus =
@@ -80,6 +80,12 @@ QString QuickViewRowText(const QString& title)
     if (text.size() > kMaxTextLength)
         text = text.left(kCutTextLength) + QStringLiteral("...");
     return text;
+}
+
+QRect QuickViewTextRect(const QRect& row)
+{
+    return QRect(row.left() + kTextIndent, row.top() + kTextTop, row.width() - 2 * kTextIndent,
+                 kTextBottom - kTextTop);
 }
 
 int QuickViewRowAt(int y, int firstVisibleRow, int rowCount)

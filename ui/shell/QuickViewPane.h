@@ -64,6 +64,10 @@ QString QuickViewRowText(const QString& title);
 // The row under a y offset in the pane: rows are 90 pixels from the first visible one;
 // -1 past the last row.
 int QuickViewRowAt(int y, int firstVisibleRow, int rowCount);
+// Where a row's text stands below its picture, and how: centred, wrapped onto a second line
+// where a translation is longer than the pane is wide.
+QRect QuickViewTextRect(const QRect& row);
+constexpr int kQuickViewTextFlags = Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic;
 // The picture of a row in the pane's strip: a fixed row's own, or the meeting pictures after
 // the four of the fixed rows.
 int QuickViewPicture(const QModelIndex& row);
