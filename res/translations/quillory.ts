@@ -998,6 +998,10 @@
         <source>The meeting could not be saved.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Meeting records</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MinuteItemDlg</name>

@@ -999,6 +999,10 @@
         <source>The meeting could not be saved.</source>
         <translation>Die Besprechung konnte nicht gespeichert werden.</translation>
     </message>
+    <message>
+        <source>Meeting records</source>
+        <translation>Besprechungsprotokolle</translation>
+    </message>
 </context>
 <context>
     <name>MinuteItemDlg</name>

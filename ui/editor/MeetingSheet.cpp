@@ -29,6 +29,9 @@ constexpr int kWatermarkBitmap = 155;
 constexpr int kBannerBitmap = 156;
 // The blue band at the left of the watermark picture; the rest is the page's own white.
 constexpr int kWatermarkBandWidth = 151;
+// The picture's English subtitle under the program's name: rows of plain gradient above and below.
+constexpr int kSubtitleTop = 210;
+constexpr int kSubtitleHeight = 14;
 // Room for every tab caption and for the long fields of the details page.
 constexpr int kSheetMinWidth = 640;
 constexpr int kSheetMinHeight = 560;
@@ -140,6 +143,30 @@ MeetingSheet::~MeetingSheet()
     delete m_window.data();
 }
 
+QPixmap MeetingSheet::WatermarkBand()
+{
+    const QPixmap watermark = LoadBitmap(kWatermarkBitmap);
+    const qreal ratio = watermark.devicePixelRatio();
+    QPixmap band = watermark.copy(0, 0, qRound(kWatermarkBandWidth * ratio), watermark.height());
+    band.setDevicePixelRatio(ratio);
+    // The subtitle is drawn in the user's language over the picture's English one: the
+    // gradient runs top to bottom, so the plain row above it covers the text unseen.
+    const int inner = kWatermarkBandWidth - 1; // the last column is the band's dark edge
+    const QPixmap plain =
+        band.copy(0, qRound((kSubtitleTop - 1) * ratio), qRound(inner * ratio), 1);
+    QPainter painter(&band);
+    const QRectF line(0, kSubtitleTop, inner, kSubtitleHeight);
+    painter.drawPixmap(line, plain, QRectF(plain.rect()));
+    QFont font = painter.font();
+    font.setPixelSize(11);
+    painter.setFont(font);
+    painter.setPen(QColor(210, 216, 225));
+    painter.drawText(
+        line, Qt::AlignCenter,
+        QFontMetrics(font).elidedText(tr("Meeting records"), Qt::ElideRight, inner - 8));
+    return band;
+}
+
 void MeetingSheet::BuildWizard(QWidget* parent)
 {
     auto* wizard = new QWizard(parent);
@@ -157,11 +184,7 @@ void MeetingSheet::BuildWizard(QWidget* parent)
         auto* host = new SheetWizardPage(page, wizard);
         if (page == m_pages.front()) {
             // The band is cut in the picture's own pixels, which a scaling screen doubles.
-            const QPixmap watermark = LoadBitmap(kWatermarkBitmap);
-            host->setPixmap(
-                QWizard::WatermarkPixmap,
-                watermark.copy(0, 0, qRound(kWatermarkBandWidth * watermark.devicePixelRatio()),
-                               watermark.height()));
+            host->setPixmap(QWizard::WatermarkPixmap, WatermarkBand());
         }
         wizard->addPage(host);
     }

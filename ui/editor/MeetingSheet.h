@@ -5,6 +5,7 @@
 #include "ui/editor/SheetPage.h"
 
 #include <QObject>
+#include <QPixmap>
 #include <QPointer>
 #include <vector>
 
@@ -49,6 +50,7 @@ public:
     DocumentPage* Documents() const;
 
 private:
+    static QPixmap WatermarkBand();
     void BuildWizard(QWidget* parent);
     void BuildTabs(QWidget* parent);
     // OK in modify mode: every page opened writes; a failed write keeps the sheet open on it.
