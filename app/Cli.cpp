@@ -3,6 +3,7 @@
 #include "app/CliFields.h"
 #include "app/CliInvocation.h"
 
+#include "core/export/MarkdownExport.h"
 #include "core/export/MeetingPage.h"
 #include "core/export/MeetingRequest.h"
 #include "core/export/OfficeExport.h"
@@ -48,7 +49,7 @@ constexpr const char* kUsage =
     "  search TEXT [--scope agenda|day|week|month|range|meeting] [--date D]\n"
     "              [--from D --to D] [--key KEY] [--sections LIST]\n"
     "                                LIST: details,agenda,attendees,todo,minutes,documents,notes\n"
-    "  export pdf|html|rich-html|docx|xlsx|ics KEY FILE [--organizer \"NAME <ADDRESS>\"]\n"
+    "  export pdf|html|rich-html|docx|xlsx|md|ics KEY FILE [--organizer \"NAME <ADDRESS>\"]\n"
     "                                ics: the organizer, else the one set in the program\n"
     "  import FILE.ics               one meeting per event occurrence not imported before;\n"
     "                                prints the new keys, on stderr what was skipped\n"
@@ -372,13 +373,18 @@ void CmdExport(Context& c)
              ExportMeetingXlsx(s, k, f);
              return 0;
          }},
+        {"md",
+         [](auto& s, auto& k, auto& f) {
+             ExportMeetingMarkdown(s, k, f);
+             return 0;
+         }},
     };
     // The words are checked before the key is looked up, so a mistyped format is a usage error.
     const std::string& format = c.inv.Positional(0, "FORMAT");
     const auto it = exports.find(format);
     if (it == exports.end() && format != "ics")
         throw UsageError("export: unknown format \"" + format +
-                         "\" (pdf, html, rich-html, docx, xlsx, ics)");
+                         "\" (pdf, html, rich-html, docx, xlsx, md, ics)");
     if (format != "ics" && c.inv.Has("--organizer"))
         throw UsageError("export: --organizer applies to ics only");
     const std::string& key = c.inv.Positional(1, "KEY");

@@ -378,7 +378,7 @@ TEST_F(CliTest, ExportWritesTheFileOrSaysWhyNot)
 {
     Run({"add", "--title", "Board", "--date", "2006-05-10T10:00:00"});
     const std::string key = "2006031514302500";
-    for (const std::string format : {"pdf", "html", "rich-html", "docx", "xlsx", "ics"}) {
+    for (const std::string format : {"pdf", "html", "rich-html", "docx", "xlsx", "md", "ics"}) {
         const auto exportTo = [&](const std::string& file) {
             std::vector<std::string> args = {"export", format, key, file};
             if (format == "ics")
