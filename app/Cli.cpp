@@ -431,9 +431,11 @@ void CmdImport(Context& c)
     }
     if (c.json)
         c.out << DumpJson(keys) << '\n';
-    if (already || read.withoutStart)
-        c.err << "quillory-cli: skipped " << already << " already imported, " << read.withoutStart
-              << " without a start\n";
+    for (const UnreadEvent& u : read.unread)
+        c.err << "quillory-cli: " << file << ':' << u.line << ": " << u.reason << '\n';
+    if (already || !read.unread.empty())
+        c.err << "quillory-cli: skipped " << already << " already imported, " << read.unread.size()
+              << " could not be read\n";
 }
 
 std::string FirstLine(const std::string& text)

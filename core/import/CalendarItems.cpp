@@ -24,16 +24,20 @@ struct ComponentFree {
 };
 using Component = std::unique_ptr<icalcomponent, ComponentFree>;
 
-Component Parse(std::string_view ics)
+Component Parse(const std::string& text)
 {
     // libical must not abort the program on a malformed file.
     icalerror_set_errors_are_fatal(0);
-    if (ics.substr(0, 3) == "\xEF\xBB\xBF")
-        ics.remove_prefix(3); // a byte-order mark
-    const std::string text(ics);
     Component root(icalparser_parse_string(text.c_str()));
     icalerror_clear_errno();
     return root;
+}
+
+Component Parse(std::string_view ics)
+{
+    if (ics.substr(0, 3) == "\xEF\xBB\xBF")
+        ics.remove_prefix(3); // a byte-order mark
+    return Parse(std::string(ics));
 }
 
 // The components of a kind: the root itself, or its children of that kind.
@@ -352,9 +356,14 @@ std::optional<std::string> JournalText(std::string_view ics)
 CalendarEvents ReadCalendarEvents(std::string_view ics, const DateTime& today)
 {
     CalendarEvents read;
-    const Component root = Parse(ics);
-    const EventOccurrences occurrences = ExpandEvents(root.get(), today);
-    read.withoutStart = occurrences.withoutStart;
+    CleanCalendar clean = CleanCalendarText(ics);
+    const Component root = Parse(clean.text);
+    EventOccurrences occurrences = ExpandEvents(root.get(), today);
+    read.unread = std::move(clean.unread);
+    read.unread.insert(read.unread.end(), std::make_move_iterator(occurrences.unread.begin()),
+                       std::make_move_iterator(occurrences.unread.end()));
+    std::stable_sort(read.unread.begin(), read.unread.end(),
+                     [](const UnreadEvent& a, const UnreadEvent& b) { return a.line < b.line; });
     for (const EventOccurrence& o : occurrences.list) {
         icalcomponent* event = o.event;
         ImportedAppointment a;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/import/CalendarText.h"
 #include "core/store/DateTime.h"
 
 #include <string>
@@ -26,16 +27,17 @@ struct ImportedAppointment {
     bool repeats = false; // one occurrence of a series
 };
 
-// The events of a calendar text, and how many of its events had no start.
+// The events of a calendar text, and those that could not be read, by line.
 struct CalendarEvents {
     std::vector<ImportedAppointment> events;
-    int withoutStart = 0;
+    std::vector<UnreadEvent> unread;
 };
 
 // Every occurrence of every VEVENT of an iCalendar text (all its VCALENDARs) that has a start,
-// in file order, series expanded up to one year after `today`. Text that does not parse gives
-// none. A zoned or UTC start becomes the same instant in local time, a date-only start 00:00
-// of its date, a floating start stays as written.
+// in file order, series expanded up to one year after `today`; every event that cannot be
+// read is in `unread` instead (see CleanCalendarText), the rest of the file is read. A zoned or UTC
+// start becomes the same instant in local time, a date-only start 00:00 of its date, a floating
+// start stays as written.
 CalendarEvents ReadCalendarEvents(std::string_view ics, const DateTime& today);
 // The text of the first VJOURNAL's DESCRIPTION (or SUMMARY when it has none), blanks at
 // both ends kept and invalid UTF-8 repaired; empty when the text holds no note.

@@ -54,7 +54,8 @@ bool CalendarStore::Open(const std::string& root)
     return m_available;
 }
 
-std::vector<std::string> CalendarStore::Texts(const char* folder, const char* extension) const
+std::vector<std::pair<std::string, std::string>> CalendarStore::Texts(const char* folder,
+                                                                      const char* extension) const
 {
     std::vector<std::string> paths;
     if (!m_available)
@@ -69,10 +70,10 @@ std::vector<std::string> CalendarStore::Texts(const char* folder, const char* ex
             paths.push_back(p.string());
     }
     std::sort(paths.begin(), paths.end());
-    std::vector<std::string> texts;
+    std::vector<std::pair<std::string, std::string>> texts;
     for (const std::string& path : paths)
         if (const auto bytes = ReadFileBytes(path, kCalendarFileLimit))
-            texts.push_back(AsText(*bytes));
+            texts.emplace_back(std::filesystem::path(path).filename().string(), AsText(*bytes));
     return texts;
 }
 
@@ -80,9 +81,12 @@ CalendarEvents CalendarStore::ListEvents() const
 {
     CalendarEvents all;
     const DateTime today = m_clock.Now();
-    for (const std::string& text : Texts(kCalendar, ".ics")) {
+    for (const auto& [name, text] : Texts(kCalendar, ".ics")) {
         CalendarEvents read = ReadCalendarEvents(text, today);
-        all.withoutStart += read.withoutStart;
+        for (UnreadEvent& u : read.unread) {
+            u.source = name;
+            all.unread.push_back(std::move(u));
+        }
         for (ImportedAppointment& a : read.events)
             all.events.push_back(std::move(a));
     }
@@ -92,7 +96,7 @@ CalendarEvents CalendarStore::ListEvents() const
 std::vector<std::string> CalendarStore::ListContactNames()
 {
     std::vector<std::string> names;
-    for (const std::string& text : Texts(kContacts, ".vcf"))
+    for (const auto& [name, text] : Texts(kContacts, ".vcf"))
         for (std::string& name : ReadVcardNames(text))
             names.push_back(std::move(name));
     return names;
@@ -101,7 +105,7 @@ std::vector<std::string> CalendarStore::ListContactNames()
 std::vector<Note> CalendarStore::ListNotes()
 {
     std::vector<Note> notes;
-    for (const std::string& text : Texts(kNotes, ".ics"))
+    for (const auto& [name, text] : Texts(kNotes, ".ics"))
         if (std::string body = ReadNoteBody(text); !body.empty())
             notes.push_back({std::move(body)});
     return notes;

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace qul {
@@ -27,7 +28,7 @@ public:
 
     bool Available() const override { return m_available; }
     // The events of every calendar file, series expanded up to one year after the clock's
-    // today, and how many events had no start.
+    // today, and the events that could not be read (with the name of their file).
     CalendarEvents ListEvents() const;
     std::vector<ImportedAppointment> ListAppointments() const { return ListEvents().events; }
     std::vector<std::string> ListContactNames() override;
@@ -38,7 +39,9 @@ public:
     const std::string& LastNotePath() const { return m_lastNote; }
 
 private:
-    std::vector<std::string> Texts(const char* folder, const char* extension) const;
+    // The name and text of every file of a folder, in name order.
+    std::vector<std::pair<std::string, std::string>> Texts(const char* folder,
+                                                           const char* extension) const;
 
     const Clock& m_clock;
     std::function<void(const std::string&)> m_open;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/import/EventSeries.h"
 
+#include "core/import/RecurrenceRule.h"
+
 #include <cctype>
 #include <cstdio>
 #include <ctime>
@@ -184,6 +186,49 @@ DateTime LocalStart(const icaltimetype& t)
     return DateTime::FromParts(t.year, t.month, t.day, t.hour, t.minute, t.second);
 }
 
+// A RECURRENCE-ID or EXDATE in the value type of the series' start, so that it names the
+// occurrence whatever type its writer chose: a date-time names the day of an all-day series
+// (as its zone writes it; a UTC one as the local clock shows it), a date names the series' time
+// on that day, a zoned time names a floating series' occurrence at the local clock, a floating
+// time a zoned series' occurrence at the series' clock.
+icaltimetype AsStartType(icaltimetype id, const icaltimetype& start)
+{
+    if (start.is_date && !id.is_date) {
+        if (id.zone == icaltimezone_get_utc_timezone()) {
+            const CivilDateTime local = LocalStart(id).Civil();
+            id.year = local.year;
+            id.month = local.month;
+            id.day = local.day;
+        }
+        icaltimetype day = icaltime_null_date();
+        day.year = id.year;
+        day.month = id.month;
+        day.day = id.day;
+        return day;
+    }
+    if (!start.is_date && id.is_date) {
+        icaltimetype t = start;
+        t.year = id.year;
+        t.month = id.month;
+        t.day = id.day;
+        return t;
+    }
+    if (!start.zone && id.zone) {
+        const CivilDateTime local = LocalStart(id).Civil();
+        icaltimetype t = icaltime_null_time();
+        t.year = local.year;
+        t.month = local.month;
+        t.day = local.day;
+        t.hour = local.hour;
+        t.minute = local.minute;
+        t.second = local.second;
+        return t;
+    }
+    if (start.zone && !id.zone)
+        id.zone = start.zone;
+    return id;
+}
+
 std::string OccurrenceId(const icaltimetype& t)
 {
     const icaltimetype u = InUtc(t);
@@ -248,6 +293,31 @@ std::vector<icalcomponent*> Events(icalcomponent* root)
     return events;
 }
 
+// Whether `later`, standing after `earlier` in the file, replaces it as a version of the same
+// event: a higher SEQUENCE, else a later DTSTAMP, else its place in the file decides.
+bool Supersedes(icalcomponent* later, icalcomponent* earlier)
+{
+    const int a = icalcomponent_get_sequence(later), b = icalcomponent_get_sequence(earlier);
+    if (a != b)
+        return a > b;
+    const icaltimetype stampA = icalcomponent_get_dtstamp(later),
+                       stampB = icalcomponent_get_dtstamp(earlier);
+    if (!icaltime_is_null_time(stampA) && !icaltime_is_null_time(stampB))
+        return icaltime_compare(stampA, stampB) >= 0;
+    return true;
+}
+
+// Why a rule of the series cannot be expanded; empty when every one can.
+std::string RuleRefusal(icalcomponent* master, const icaltimetype& start)
+{
+    std::string why;
+    ForEachProperty(master, ICAL_RRULE_PROPERTY, [&](icalproperty* p) {
+        if (why.empty())
+            why = RecurrenceRule(icalproperty_get_rrule(p), start).Refusal();
+    });
+    return why;
+}
+
 class Expander {
 public:
     Expander(const DateTime& today, EventOccurrences& out) : m_end(WindowEnd(today)), m_out(out) {}
@@ -273,33 +343,30 @@ public:
             if (t.is_date && !start.is_date)
                 excludedDays.insert(DaysFromCivil(t.year, t.month, t.day));
             else
-                excluded.insert(Instant(t));
+                excluded.insert(Instant(AsStartType(t, start)));
         });
         std::map<int64_t, icalcomponent*> replaced;
         std::map<int64_t, icaltimetype> instances; // original starts by instant
         instances.emplace(Instant(start), start);  // the start is always the first
         for (icalcomponent* o : moved)
             if (const std::optional<icaltimetype> id = RecurrenceIdOf(o)) {
-                replaced[Instant(*id)] = o;
-                instances.emplace(Instant(*id), *id);
+                const icaltimetype original = AsStartType(*id, start);
+                icalcomponent*& version = replaced[Instant(original)];
+                if (!version || Supersedes(o, version))
+                    version = o;
+                instances.emplace(Instant(original), original);
             }
         const size_t most =
             kMaxOccurrencesPerSeries + excluded.size() + excludedDays.size() + replaced.size();
         const auto within = [&](const icaltimetype& t) { return LocalStart(t) <= m_end; };
+        const CivilDateTime end = m_end.Civil();
+        // A day later: the start's clock may run ahead of the local one.
+        const int64_t lastDay = DaysFromCivil(end.year, end.month, end.day) + 1;
         ForEachProperty(master, ICAL_RRULE_PROPERTY, [&](icalproperty* p) {
-            const icalrecurrencetype rule = icalproperty_get_rrule(p);
-            if (rule.freq == ICAL_NO_RECURRENCE)
-                return;
-            icalrecur_iterator* it = icalrecur_iterator_new(rule, start);
-            if (!it)
-                return;
-            // Steps are counted too: a rule that gives a time twice must not run for ever.
-            size_t steps = 0;
-            for (icaltimetype t = icalrecur_iterator_next(it);
-                 Usable(t) && within(t) && instances.size() < most && steps++ < 4 * most;
-                 t = icalrecur_iterator_next(it))
-                instances.emplace(Instant(t), t);
-            icalrecur_iterator_free(it);
+            const RecurrenceRule rule(icalproperty_get_rrule(p), start);
+            for (const icaltimetype& t : rule.Starts(lastDay, most))
+                if (Usable(t) && within(t))
+                    instances.emplace(Instant(t), t);
         });
         ForEachProperty(master, ICAL_RDATE_PROPERTY, [&](icalproperty* p) {
             const icaldatetimeperiodtype rdate = icalproperty_get_rdate(p);
@@ -314,13 +381,16 @@ public:
         for (const auto& [instant, original] : instances) {
             if (count == kMaxOccurrencesPerSeries)
                 break;
-            if (excluded.count(instant) ||
-                (!original.is_date &&
-                 excludedDays.count(DaysFromCivil(original.year, original.month, original.day))))
+            const auto r = replaced.find(instant);
+            // An occurrence moved elsewhere stands even where EXDATE removed its original.
+            if (r == replaced.end() &&
+                (excluded.count(instant) ||
+                 (!original.is_date &&
+                  excludedDays.count(DaysFromCivil(original.year, original.month, original.day)))))
                 continue;
             icalcomponent* shown = master;
             icaltimetype shownStart = original;
-            if (const auto r = replaced.find(instant); r != replaced.end()) {
+            if (r != replaced.end()) {
                 shown = r->second;
                 if (Cancelled(shown))
                     continue;
@@ -355,34 +425,44 @@ EventOccurrences ExpandEvents(icalcomponent* root, const DateTime& today)
     if (!root)
         return out;
     const std::vector<icalcomponent*> events = Events(root);
-    // Moved or cancelled occurrences go with their series, wherever in the file they stand.
-    std::set<std::string> series;
+    // Moved or cancelled occurrences go with their series, wherever in the file they stand;
+    // of two masters of one UID only the later version stands.
+    std::map<std::string, icalcomponent*> masters;
     std::map<std::string, std::vector<icalcomponent*>> moved;
     for (icalcomponent* e : events) {
         const std::string uid = Uid(e);
         if (uid.empty())
             continue;
-        if (icalcomponent_get_first_property(e, ICAL_RECURRENCEID_PROPERTY))
+        if (icalcomponent_get_first_property(e, ICAL_RECURRENCEID_PROPERTY)) {
             moved[uid].push_back(e);
-        else if (IsSeries(e))
-            series.insert(uid);
+        } else if (icalcomponent*& master = masters[uid]; !master || Supersedes(e, master)) {
+            master = e;
+        }
     }
     Expander expand(today, out);
     for (icalcomponent* e : events) {
         const std::string uid = Uid(e);
         const std::optional<icaltimetype> id = RecurrenceIdOf(e);
-        if (id && series.count(uid))
+        const auto master = masters.find(uid);
+        if (master != masters.end() && (id ? IsSeries(master->second) : master->second != e))
             continue;
         const std::optional<icaltimetype> start = StartOf(e);
         if (!start && !id) {
-            ++out.withoutStart;
+            out.unread.push_back({EventSourceLine(e),
+                                  icalcomponent_get_first_property(e, ICAL_DTSTART_PROPERTY)
+                                      ? "no valid DTSTART"
+                                      : "no DTSTART",
+                                  {}});
             continue;
         }
         if (Cancelled(e))
             continue;
-        if (!id && IsSeries(e))
-            expand.Series(e, *start, moved[uid]);
-        else
+        if (!id && IsSeries(e)) {
+            if (const std::string why = RuleRefusal(e, *start); !why.empty())
+                out.unread.push_back({EventSourceLine(e), "RRULE not expanded: " + why, {}});
+            else
+                expand.Series(e, *start, moved[uid]);
+        } else
             expand.Add({e, LocalStart(start.value_or(*id)), uid, OccurrenceId(id.value_or(*start)),
                         id.has_value()});
     }

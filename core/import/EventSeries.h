@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/import/CalendarText.h"
 #include "core/store/DateTime.h"
 
 #include <libical/ical.h>
@@ -22,7 +23,8 @@ struct EventOccurrence {
 
 struct EventOccurrences {
     std::vector<EventOccurrence> list;
-    int withoutStart = 0; // events with no usable start, nor a series to stand in for one
+    // Events with no usable start (nor a series to stand in for one) or a rule not expanded.
+    std::vector<UnreadEvent> unread;
 };
 
 inline constexpr size_t kMaxOccurrencesPerSeries = 500;
@@ -30,8 +32,10 @@ inline constexpr size_t kMaxOccurrencesPerSeries = 500;
 // The occurrences of every VEVENT at any depth below a parsed root (several VCALENDARs of
 // one file included), in file order, a series expanded in place. A series runs from its start
 // to one year after `today`, at most kMaxOccurrencesPerSeries of it; excluded and cancelled
-// occurrences are left out, moved ones show their own start and texts. The events stay owned
-// by the root.
+// occurrences are left out, moved ones show their own start and texts (matched to their
+// occurrence whatever the value type of their RECURRENCE-ID). Of two versions of one event
+// (a UID without RECURRENCE-ID twice, or one occurrence twice) the later stands: a higher
+// SEQUENCE, else a later DTSTAMP, else the later in the file. The events stay owned by the root.
 EventOccurrences ExpandEvents(icalcomponent* root, const DateTime& today);
 
 // The IANA name of a Windows time-zone name ("W. Europe Standard Time"); empty when unknown.

@@ -712,7 +712,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <source>%n event(s) without a start could not be listed.</source>
+        <source>%n event(s) could not be read:</source>
         <translation type="unfinished">
             <numerusform></numerusform>
         </translation>
@@ -1803,6 +1803,10 @@ Open it from your file manager or with a program of your choice.</source>
         <translation type="unfinished">
             <numerusform></numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1, line %2: %3</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -712,10 +712,10 @@
         <translation>Bereits importiert</translation>
     </message>
     <message numerus="yes">
-        <source>%n event(s) without a start could not be listed.</source>
+        <source>%n event(s) could not be read:</source>
         <translation>
-            <numerusform>%n Termin ohne Beginn konnte nicht aufgelistet werden.</numerusform>
-            <numerusform>%n Termine ohne Beginn konnten nicht aufgelistet werden.</numerusform>
+            <numerusform>%n Termin konnte nicht gelesen werden:</numerusform>
+            <numerusform>%n Termine konnten nicht gelesen werden:</numerusform>
         </translation>
     </message>
 </context>
@@ -1818,6 +1818,10 @@ Open it from your file manager or with a program of your choice.</source>
             <numerusform>%n Besprechung importiert</numerusform>
             <numerusform>%n Besprechungen importiert</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1, line %2: %3</source>
+        <translation>%1, Zeile %2: %3</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,7 @@
 #include "core/import/CalendarItems.h"
 #include "core/import/CalendarStore.h"
 #include "core/import/ImportedEvents.h"
+#include "core/import/RecurrenceRule.h"
 #include "core/store/FileError.h"
 #include "core/store/MeetingFiles.h"
 #include "core/store/MeetingStore.h"
@@ -10,8 +11,11 @@
 #include "tests/core/SmallMeeting.h"
 #include "tests/support/TestSupport.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
 #include <optional>
 #include <set>
@@ -165,9 +169,73 @@ TEST(CalendarEvents, EveryCalendarOfAFileIsReadAndEventsWithoutStartCounted)
     EXPECT_EQ(
         StartsAndSubjects(read.events),
         (std::vector<std::string>{"2026-02-10T09:00:00 Planning", "2026-02-11T00:00:00 Offsite"}));
-    EXPECT_EQ(read.withoutStart, 1);
+    ASSERT_EQ(read.unread.size(), 1u);
+    EXPECT_EQ(read.unread[0].line, 10);
+    EXPECT_EQ(read.unread[0].reason, "no DTSTART");
     EXPECT_FALSE(read.events[0].repeats);
     EXPECT_EQ(read.events[0].uid, "first-calendar-1@example.org");
+}
+
+std::vector<std::string> UnreadLines(const CalendarEvents& read)
+{
+    std::vector<std::string> lines;
+    for (const UnreadEvent& u : read.unread)
+        lines.push_back(std::to_string(u.line) + ": " + u.reason);
+    return lines;
+}
+
+std::vector<std::string> Subjects(const CalendarEvents& read)
+{
+    std::vector<std::string> subjects;
+    for (const ImportedAppointment& a : read.events)
+        subjects.push_back(a.subject);
+    return subjects;
+}
+
+std::string Event(const std::string& summary, const std::string& more = "")
+{
+    return "BEGIN:VEVENT\r\nUID:" + summary +
+           "@example.org\r\nDTSTART:20260310T090000\r\nSUMMARY:" + summary + "\r\n" + more +
+           "END:VEVENT\r\n";
+}
+
+TEST(CalendarEvents, DamagedFilesKeepEveryWholeEventAndSayWhichCouldNotBeRead)
+{
+    struct Case {
+        std::string name, text;
+        std::vector<std::string> subjects, unread;
+    };
+    const std::string head = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\n";
+    const Case cases[] = {
+        {"nul",
+         FixtureText("calendars/nul-in-summary.ics"),
+         {"Before", "After"},
+         {"14: a NUL byte in SUMMARY"}},
+        {"truncated",
+         FixtureText("calendars/truncated.ics"),
+         {"Whole one", "Whole two"},
+         {"16: cut off before its END:VEVENT"}},
+        {"junk", FixtureText("calendars/junk-before-calendar.ics"), {"One", "Two"}, {}},
+        {"a new event inside one",
+         head + "BEGIN:VEVENT\r\nSUMMARY:Open\r\n" + Event("Next"),
+         {"Next"},
+         {"3: cut off before its END:VEVENT"}},
+        {"calendar ends inside an event",
+         head + "BEGIN:VEVENT\r\nSUMMARY:Open\r\nEND:VCALENDAR\r\n" + head + Event("Next"),
+         {"Next"},
+         {"3: cut off before its END:VEVENT"}},
+        {"an alarm not closed",
+         head + Event("Alarm", "BEGIN:VALARM\r\n") + Event("Next"),
+         {"Next"},
+         {"8: BEGIN:VALARM without its END"}},
+        {"a bare event", Event("Bare"), {"Bare"}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const CalendarEvents read = ReadCalendarEvents(c.text, kToday);
+        EXPECT_EQ(Subjects(read), c.subjects);
+        EXPECT_EQ(UnreadLines(read), c.unread);
+    }
 }
 
 TEST(CalendarEvents, OneInstantIsOneLocalTimeWhateverZoneItIsWrittenIn)
@@ -265,6 +333,256 @@ TEST(CalendarEvents, SeriesRunFromTheirStartToAYearAfterTodayAndAtMost500)
         ASSERT_EQ(events.size(), c.count);
         EXPECT_EQ(events.front().start.Iso(), c.first);
         EXPECT_EQ(events.back().start.Iso(), c.last);
+    }
+}
+
+double SecondsOf(const std::function<void()>& work)
+{
+    const auto begin = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+}
+
+std::vector<std::string> RuleStarts(const char* rule, const char* start, int64_t lastDay,
+                                    size_t most)
+{
+    std::vector<std::string> starts;
+    for (const icaltimetype& t :
+         RecurrenceRule(icalrecurrencetype_from_string(rule), icaltime_from_string(start))
+             .Starts(lastDay, most))
+        starts.push_back(icaltime_as_ical_string(t));
+    return starts;
+}
+
+// Rules by the clock that the library walks quickly give the same starts when expanded here.
+TEST(RecurrenceRule, RulesByTheClockGiveWhatTheLibraryGives)
+{
+    const int64_t lastDay = DaysFromCivil(2040, 1, 1);
+    for (const char* rule :
+         {"FREQ=SECONDLY", "FREQ=SECONDLY;COUNT=20", "FREQ=MINUTELY;BYSECOND=0,30;BYDAY=MO,FR",
+          "FREQ=MINUTELY;INTERVAL=90;UNTIL=20260210T000000",
+          "FREQ=HOURLY;INTERVAL=5;BYMINUTE=10,20", "FREQ=HOURLY;BYYEARDAY=100;BYSECOND=15",
+          "FREQ=HOURLY;BYMONTH=3;BYDAY=SU;BYHOUR=7,19"}) {
+        SCOPED_TRACE(rule);
+        std::vector<std::string> library;
+        icalrecur_iterator* it = icalrecur_iterator_new(icalrecurrencetype_from_string(rule),
+                                                        icaltime_from_string("20260201T083015"));
+        for (icaltimetype t = icalrecur_iterator_next(it);
+             !icaltime_is_null_time(t) && t.year < 2040 && library.size() < 300;
+             t = icalrecur_iterator_next(it))
+            library.push_back(icaltime_as_ical_string(t));
+        icalrecur_iterator_free(it);
+        std::vector<std::string> here;
+        EXPECT_LT(SecondsOf([&] { here = RuleStarts(rule, "20260201T083015", lastDay, 300); }),
+                  1.0);
+        EXPECT_EQ(here, library);
+    }
+}
+
+// Where the library loses the step or the days counted from the month's end, the rule's own
+// reading stands: steps count from the start, BYMONTHDAY=-1 is the last day.
+TEST(RecurrenceRule, StepsCountFromTheStartAndNegativeDaysFromTheEnd)
+{
+    struct Case {
+        const char* rule;
+        std::vector<std::string> first;
+    };
+    const Case cases[] = {
+        {"FREQ=SECONDLY;INTERVAL=7;BYMINUTE=5,6", {"20260201T090501", "20260201T090508"}},
+        {"FREQ=MINUTELY;INTERVAL=15;BYHOUR=9,10", {"20260201T090015", "20260201T091515"}},
+        {"FREQ=HOURLY;INTERVAL=12;BYMONTHDAY=1,-1",
+         {"20260201T083015", "20260201T203015", "20260228T083015"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rule);
+        std::vector<std::string> starts =
+            RuleStarts(c.rule, "20260201T083015", DaysFromCivil(2027, 1, 1), c.first.size());
+        EXPECT_EQ(starts, c.first);
+    }
+}
+
+// A rule that matches no day ends at once, whatever its step; the library would walk for ever.
+TEST(RecurrenceRule, RulesThatCannotMatchOrMatchRarelyEndWithinASecond)
+{
+    struct Case {
+        const char* rule;
+        const char* start;
+        size_t count;
+        const char* first;
+    };
+    const Case cases[] = {
+        {"FREQ=SECONDLY;BYMONTH=2;BYMONTHDAY=30", "20260201T080000", 0, ""},
+        {"FREQ=MINUTELY;BYMONTH=2;BYMONTHDAY=30", "20260201T080000", 0, ""},
+        {"FREQ=HOURLY;BYMONTH=4;BYMONTHDAY=31", "20260201T080000", 0, ""},
+        {"FREQ=DAILY;BYMONTH=2;BYMONTHDAY=30", "20260201T080000", 0, ""},
+        {"FREQ=YEARLY;BYMONTH=2;BYMONTHDAY=29;BYDAY=MO", "20260201T080000", 0, ""},
+        // Jumps eleven months of seconds to the first February day.
+        {"FREQ=SECONDLY;BYMONTH=2", "20260301T080000", 500, "20270201T000000"},
+        {"FREQ=SECONDLY;BYMONTH=2;BYHOUR=9;BYMINUTE=0;BYSECOND=0", "20260301T090000", 28,
+         "20270201T090000"},
+        // Nearly 14 days a step, found without walking the minutes between.
+        {"FREQ=MINUTELY;INTERVAL=20000", "20260301T090000", 27, "20260301T090000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rule);
+        std::vector<std::string> starts;
+        EXPECT_LT(SecondsOf([&] {
+                      starts = RuleStarts(c.rule, c.start, DaysFromCivil(2027, 3, 2), 500);
+                  }),
+                  1.0);
+        ASSERT_EQ(starts.size(), c.count);
+        if (c.count) {
+            EXPECT_EQ(starts.front(), c.first);
+        }
+    }
+}
+
+TEST(RecurrenceRule, PartsThatCannotBeReadByTheClockAreRefused)
+{
+    for (const char* rule :
+         {"FREQ=HOURLY;BYSETPOS=1", "FREQ=MINUTELY;BYWEEKNO=3", "FREQ=SECONDLY;BYDAY=1MO"}) {
+        SCOPED_TRACE(rule);
+        const RecurrenceRule r(icalrecurrencetype_from_string(rule),
+                               icaltime_from_string("20260201T080000"));
+        EXPECT_FALSE(r.Refusal().empty());
+        EXPECT_TRUE(r.Starts(DaysFromCivil(2027, 3, 2), 500).empty());
+    }
+}
+
+TEST(CalendarEvents, BlankLinesInsideAFoldLoseNothing)
+{
+    const std::string crlf = FixtureText("calendars/blank-lines-in-fold.ics");
+    std::string lf = crlf, cr = crlf;
+    lf.erase(std::remove(lf.begin(), lf.end(), '\r'), lf.end());
+    cr.erase(std::remove(cr.begin(), cr.end(), '\n'), cr.end());
+    for (const std::string& text : {crlf, lf, cr}) {
+        const CalendarEvents read = ReadCalendarEvents(text, kToday);
+        ASSERT_EQ(Subjects(read), (std::vector<std::string>{"Folded", "After the fold"}));
+        EXPECT_EQ(read.events[0].body, "First part, second part, third part");
+        EXPECT_EQ(read.events[1].start.Iso(), "2026-03-11T09:00:00");
+        EXPECT_TRUE(read.unread.empty());
+    }
+}
+
+// A date-time that is not one is reported, never read as the nearest thing it resembles.
+TEST(CalendarEvents, MalformedDateTimesAreReportedNotGuessed)
+{
+    const CalendarEvents read =
+        ReadCalendarEvents(FixtureText("calendars/malformed-utc-time.ics"), kToday);
+    EXPECT_EQ(Subjects(read), std::vector<std::string>{"Six digits of time"});
+    EXPECT_EQ(UnreadLines(read),
+              std::vector<std::string>{"7: malformed date-time \"19970701T13000Z\" in DTSTART"});
+
+    struct Case {
+        const char* lines;
+        const char* unread;
+    };
+    const Case cases[] = {
+        {"DTSTART;VALUE=DATE:2026041\r\n", "4: malformed date-time \"2026041\" in DTSTART"},
+        {"DTSTART:20260410T100000\r\nDTEND:20260410T1100\r\n",
+         "5: malformed date-time \"20260410T1100\" in DTEND"},
+        {"DTSTART:20260410T100000\r\nRRULE:FREQ=DAILY;COUNT=3\r\nEXDATE:20260411T100000,"
+         "20260412T10000\r\n",
+         "6: malformed date-time \"20260412T10000\" in EXDATE"},
+        {"DTSTART:20260410T100000\r\nRDATE;VALUE=PERIOD:20260415T100000/PT1H,20260416/X\r\n",
+         "5: malformed date-time \"20260416/X\" in RDATE"},
+        {"DTSTART:20260410T100000\r\nRRULE:FREQ=DAILY;UNTIL=2026-05-01\r\n",
+         "5: malformed date-time \"2026-05-01\" in RRULE UNTIL"},
+        {"DTSTART:\r\n", "4: malformed date-time \"\" in DTSTART"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lines);
+        const CalendarEvents one = ReadCalendarEvents(
+            std::string("BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nUID:m@example.org\r\n") + c.lines +
+                "SUMMARY:M\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n",
+            kToday);
+        EXPECT_TRUE(one.events.empty());
+        EXPECT_EQ(UnreadLines(one), std::vector<std::string>{c.unread});
+    }
+}
+
+// Of two versions of one event the later stands: a higher SEQUENCE, else a later DTSTAMP, else
+// the later place in the file.
+TEST(CalendarEvents, OfTwoMastersOfOneUidTheLaterVersionStands)
+{
+    const CalendarEvents read =
+        ReadCalendarEvents(FixtureText("calendars/two-masters-one-uid.ics"), kToday);
+    EXPECT_EQ(StartsAndSubjects(read.events),
+              (std::vector<std::string>{
+                  "2026-03-11T09:00:00 Kept by sequence", "2026-03-10T11:00:00 New by sequence",
+                  "2026-03-12T09:00:00 Kept by stamp", "2026-03-13T10:00:00 Later in the file"}));
+    EXPECT_TRUE(read.unread.empty());
+
+    // So for a series and its moved occurrences: the later version of an exception stands.
+    const CalendarEvents series = ReadCalendarEvents(
+        "BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nUID:s@example.org\r\nDTSTART:20260310T090000\r\n"
+        "RRULE:FREQ=DAILY;COUNT=2\r\nSUMMARY:S\r\nEND:VEVENT\r\nBEGIN:VEVENT\r\nUID:s@example.org"
+        "\r\nSEQUENCE:3\r\nRECURRENCE-ID:20260311T090000\r\nDTSTART:20260311T150000\r\nSUMMARY:"
+        "Moved again\r\nEND:VEVENT\r\nBEGIN:VEVENT\r\nUID:s@example.org\r\nSEQUENCE:2\r\n"
+        "RECURRENCE-ID:20260311T090000\r\nDTSTART:20260311T120000\r\nSUMMARY:Moved\r\nEND:VEVENT"
+        "\r\nEND:VCALENDAR\r\n",
+        kToday);
+    EXPECT_EQ(
+        StartsAndSubjects(series.events),
+        (std::vector<std::string>{"2026-03-10T09:00:00 S", "2026-03-11T15:00:00 Moved again"}));
+}
+
+TEST(CalendarEvents, AnEscapedRuleIsReadAndAnUnreadableOneReported)
+{
+    const CalendarEvents read =
+        ReadCalendarEvents(FixtureText("calendars/escaped-rule.ics"), kToday);
+    EXPECT_EQ(StartsAndSubjects(read.events),
+              (std::vector<std::string>{"2026-03-10T09:00:00 Escaped rule",
+                                        "2026-03-17T09:00:00 Escaped rule",
+                                        "2026-03-24T09:00:00 Escaped rule"}));
+    EXPECT_EQ(UnreadLines(read),
+              std::vector<std::string>{"15: unreadable RRULE \"FREQ=FORTNIGHTLY;COUNT=3\""});
+}
+
+// An exception names its occurrence whatever value type its RECURRENCE-ID has; one of a date
+// the master's EXDATE removes still stands with its own start.
+TEST(CalendarEvents, ExceptionsMatchTheirOccurrenceWhateverTheValueType)
+{
+    test::ScopedTimeZone zone("Europe/Berlin");
+    struct Case {
+        std::string name, text;
+        std::vector<std::string> rows;
+    };
+    const auto series = [](const std::string& master, const std::string& exception) {
+        return "BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nUID:s@example.org\r\n" + master +
+               "RRULE:FREQ=DAILY;COUNT=3\r\nSUMMARY:S\r\nEND:VEVENT\r\nBEGIN:VEVENT\r\nUID:"
+               "s@example.org\r\n" +
+               exception + "SUMMARY:Moved\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n";
+    };
+    const Case cases[] = {
+        {"all-day series, Windows zone",
+         FixtureText("calendars/allday-moved-windows-zone.ics"),
+         {"2026-04-13T00:00:00 Offsite week", "2026-04-15T00:00:00 Offsite week",
+          "2026-04-20T00:00:00 Offsite day (moved)", "2026-04-17T00:00:00 Offsite week"}},
+        {"excluded and moved",
+         FixtureText("calendars/moved-after-exdate.ics"),
+         {"2026-04-02T10:00:00 Review", "2026-04-10T15:00:00 Review (Friday)",
+          "2026-04-16T10:00:00 Review", "2026-04-23T10:00:00 Review"}},
+        {"timed series, date id",
+         series("DTSTART;TZID=Europe/Berlin:20260402T100000\r\n",
+                "RECURRENCE-ID;VALUE=DATE:20260403\r\nDTSTART:20260403T170000\r\n"),
+         {"2026-04-02T10:00:00 S", "2026-04-03T17:00:00 Moved", "2026-04-04T10:00:00 S"}},
+        {"all-day series, UTC id",
+         series("DTSTART;VALUE=DATE:20260402\r\n",
+                "RECURRENCE-ID:20260402T220000Z\r\nDTSTART;VALUE=DATE:20260410\r\n"),
+         {"2026-04-02T00:00:00 S", "2026-04-10T00:00:00 Moved", "2026-04-04T00:00:00 S"}},
+        {"floating series, UTC id",
+         series("DTSTART:20260402T100000\r\n",
+                "RECURRENCE-ID:20260403T080000Z\r\nDTSTART:20260403T120000\r\n"),
+         {"2026-04-02T10:00:00 S", "2026-04-03T12:00:00 Moved", "2026-04-04T10:00:00 S"}},
+        {"zoned series, floating id",
+         series("DTSTART;TZID=America/New_York:20260402T100000\r\n",
+                "RECURRENCE-ID:20260403T100000\r\nDTSTART:20260403T200000\r\n"),
+         {"2026-04-02T16:00:00 S", "2026-04-03T20:00:00 Moved", "2026-04-04T16:00:00 S"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(StartsAndSubjects(ReadAppointments(c.text)), c.rows);
     }
 }
 
@@ -528,15 +846,54 @@ TEST(ImportCli, ARepeatedImportSkipsWhatItHasAndSaysWhatItSkipped)
         EXPECT_EQ(store.GetMeeting(keys[2]).dateTime.Iso(), "2026-04-03T14:00:00");
     }
     EXPECT_TRUE(import("calendars/weekly-across-dst.ics", err).empty());
-    EXPECT_EQ(err, "quillory-cli: skipped 5 already imported, 0 without a start\n");
+    EXPECT_EQ(err, "quillory-cli: skipped 5 already imported, 0 could not be read\n");
 
     EXPECT_EQ(import("calendars/several-calendars-bom.ics", err).size(), 2u);
-    EXPECT_EQ(err, "quillory-cli: skipped 0 already imported, 1 without a start\n");
+    EXPECT_EQ(err, "quillory-cli: " + test::FixturePath("calendars/several-calendars-bom.ics") +
+                       ":10: no DTSTART\nquillory-cli: skipped 0 already imported, 1 could not "
+                       "be read\n");
+
+    EXPECT_EQ(import("calendars/truncated.ics", err).size(), 2u);
+    EXPECT_EQ(err, "quillory-cli: " + test::FixturePath("calendars/truncated.ics") +
+                       ":16: cut off before its END:VEVENT\nquillory-cli: skipped 0 already "
+                       "imported, 1 could not be read\n");
 
     std::ostringstream out, errors;
     ASSERT_EQ(RunCli({"delete", keys[1], "--dir", dir.Path()}, out, errors, clock), CliOk);
     EXPECT_EQ(import("calendars/weekly-across-dst.ics", err).size(), 1u);
-    EXPECT_EQ(err, "quillory-cli: skipped 4 already imported, 0 without a start\n");
+    EXPECT_EQ(err, "quillory-cli: skipped 4 already imported, 0 could not be read\n");
+}
+
+TEST(ImportCli, RulesWithoutEndImportWithinSeconds)
+{
+    test::TempDir dir;
+    FixedClock clock{kToday};
+    test::ScopedTimeZone zone("Europe/Berlin");
+    std::ostringstream out, err;
+    const double took = SecondsOf([&] {
+        EXPECT_EQ(RunCli({"import", test::FixturePath("calendars/rules-without-end.ics"), "--dir",
+                          dir.Path()},
+                         out, err, clock),
+                  CliOk);
+    });
+    EXPECT_LT(took, 5.0);
+    // Each February rule gives its start; the mornings rule gives the 28 days of February 2027.
+    const std::string keys = out.str();
+    EXPECT_EQ(std::count(keys.begin(), keys.end(), '\n'), 31);
+}
+
+TEST(ImportCli, AMalformedTimeIsReportedWithItsLine)
+{
+    test::TempDir dir;
+    FixedClock clock{kToday};
+    std::ostringstream out, err;
+    const std::string file = test::FixturePath("calendars/malformed-utc-time.ics");
+    ASSERT_EQ(RunCli({"import", file, "--dir", dir.Path()}, out, err, clock), CliOk);
+    const std::string keys = out.str();
+    EXPECT_EQ(std::count(keys.begin(), keys.end(), '\n'), 1);
+    EXPECT_EQ(err.str(), "quillory-cli: " + file +
+                             ":7: malformed date-time \"19970701T13000Z\" in DTSTART\n"
+                             "quillory-cli: skipped 0 already imported, 1 could not be read\n");
 }
 
 TEST(StoreCli, ListsTheCalendarStoreAsTheImportSeesIt)

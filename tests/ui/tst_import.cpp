@@ -191,7 +191,8 @@ void TestImport::aSeriesIsListedByOccurrenceAndImportedOnesAreMarked()
             auto* note = dlg.findChild<QLabel*>(QStringLiteral("leftOutNote"));
             QVERIFY(note && !note->isHidden());
             QCOMPARE(note->text(),
-                     QStringLiteral("1 event(s) without a start could not be listed."));
+                     QStringLiteral("1 event(s) could not be read:\n"
+                                    "several-calendars-bom.ics, line 10: no DTSTART"));
             for (int row : {0, 4})
                 dlg.List()->topLevelItem(row)->setCheckState(0, Qt::Checked);
         },

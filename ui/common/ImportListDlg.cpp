@@ -20,6 +20,7 @@ constexpr int kMeetingsWidth = 250;
 constexpr int kDateWidth = 200;
 constexpr int kStateWidth = 170;
 constexpr int kDataRole = Qt::UserRole + 1;
+constexpr qsizetype kUnreadShown = 5; // the rest is in the tooltip
 } // namespace
 
 ImportListDlg::ImportListDlg(Kind kind, QWidget* parent) : QDialog(parent)
@@ -92,11 +93,15 @@ void ImportListDlg::AddRow(const QString& text, const QString& date, bool repeat
             item->setForeground(c, palette().brush(QPalette::Disabled, QPalette::Text));
 }
 
-void ImportListDlg::SetLeftOut(int withoutStart)
+void ImportListDlg::SetUnread(const QStringList& where)
 {
-    m_leftOut->setText(
-        tr("%n event(s) without a start could not be listed.", nullptr, withoutStart));
-    m_leftOut->setVisible(withoutStart > 0);
+    QStringList lines{tr("%n event(s) could not be read:", nullptr, int(where.size()))};
+    lines += where.mid(0, kUnreadShown);
+    if (where.size() > kUnreadShown)
+        lines << QStringLiteral("\u2026");
+    m_leftOut->setText(lines.join(QLatin1Char('\n')));
+    m_leftOut->setToolTip(where.join(QLatin1Char('\n')));
+    m_leftOut->setVisible(!where.isEmpty());
 }
 
 void ImportListDlg::accept()

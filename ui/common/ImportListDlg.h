@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QStringList>
 #include <string>
 #include <vector>
 
@@ -22,8 +23,9 @@ public:
     // the rows.
     void AddRow(const QString& text, const QString& date, bool repeats = false,
                 bool imported = false);
-    // Says under the list how many events were left out for want of a start; none hides it.
-    void SetLeftOut(int withoutStart);
+    // Says under the list how many events could not be read, with where and why ("file, line
+    // 12: reason", the first few of them); none hides it.
+    void SetUnread(const QStringList& where);
     // The indexes of the ticked rows in row order, as of Import.
     const std::vector<int>& ChosenRows() const { return m_chosenRows; }
     std::vector<std::string> Chosen() const { return m_chosen; }

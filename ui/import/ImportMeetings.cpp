@@ -27,7 +27,13 @@ void RunImportMeetings(QWidget* parent, qul::CalendarStore& calendar, qul::Meeti
             dlg.AddRow(QString::fromStdString(qul::AppointmentRowText(a)),
                        QString::fromStdString(qul::DateTimeText(a.start)), a.repeats,
                        known.Contains(a));
-        dlg.SetLeftOut(read.withoutStart);
+        QStringList unread;
+        for (const qul::UnreadEvent& u : read.unread)
+            unread << QCoreApplication::translate("importing", "%1, line %2: %3")
+                          .arg(QString::fromStdString(u.source))
+                          .arg(u.line)
+                          .arg(QString::fromStdString(u.reason));
+        dlg.SetUnread(unread);
         QApplication::restoreOverrideCursor();
     }
     if (dlg.exec() != QDialog::Accepted)
