@@ -606,6 +606,14 @@
         <source>Meeting Re&amp;quest</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Markdown (CommonMark)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Markdown</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>FrameBars</name>
@@ -1751,6 +1759,14 @@ Please contact support@quillory.tarvelin.org for further queries.</source>
         <translation type="unfinished">
             <numerusform></numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Export to Markdown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Markdown Files (*.md)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

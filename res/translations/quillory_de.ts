@@ -606,6 +606,14 @@
         <source>Meeting Re&amp;quest</source>
         <translation>Besprechungs&amp;anfrage</translation>
     </message>
+    <message>
+        <source>Markdown (CommonMark)</source>
+        <translation>Markdown (CommonMark)</translation>
+    </message>
+    <message>
+        <source>&amp;Markdown</source>
+        <translation>&amp;Markdown</translation>
+    </message>
 </context>
 <context>
     <name>FrameBars</name>
@@ -1763,6 +1771,14 @@ Bei weiteren Fragen wenden Sie sich bitte an support@quillory.tarvelin.org.</tra
             <numerusform> (%n Zeichen als Ersatzzeichen gedruckt: keine installierte Schrift enthält es)</numerusform>
             <numerusform> (%n Zeichen als Ersatzzeichen gedruckt: keine installierte Schrift enthält sie)</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Export to Markdown</source>
+        <translation>Als Markdown exportieren</translation>
+    </message>
+    <message>
+        <source>Markdown Files (*.md)</source>
+        <translation>Markdown-Dateien (*.md)</translation>
     </message>
 </context>
 <context>
