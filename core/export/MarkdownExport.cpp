@@ -5,7 +5,6 @@
 #include "core/store/MeetingStore.h"
 #include "core/store/StringTable.h"
 #include "core/store/TextForms.h"
-#include "core/store/TodoText.h"
 
 #include <span>
 #include <vector>
@@ -173,14 +172,13 @@ std::string BuildMeetingMarkdown(const Meeting& m, const std::string& dir)
         doc.Item("-", name);
 
     doc.Heading(2, Text("To-Do"));
-    for (const TodoItem& item : ReadTodos(dir, m.key)) {
-        const TodoText t = TodoText::Parse(item.text);
-        std::string line = MarkdownLines(t.task, 2);
-        if (!t.owner.empty())
-            line += " — " + Labelled("Owner", t.owner);
-        if (t.due)
-            line += " — " + Labelled("Due", t.due->IsoDate());
-        doc.RawItem(item.done ? "- [x]" : "- [ ]", line);
+    for (const TodoRow& row : ListTodos(dir, m.key)) {
+        std::string line = MarkdownLines(row.text, 2);
+        if (!row.owner.empty())
+            line += " — " + Labelled("Owner", row.owner);
+        if (!row.due.empty())
+            line += " — " + Labelled("Due", row.due);
+        doc.RawItem(row.code.starts_with("done") ? "- [x]" : "- [ ]", line);
     }
 
     doc.Heading(2, Text("Minutes"));

@@ -1514,6 +1514,16 @@ Please contact support@quillory.tarvelin.org for further queries.</source>
         <extracomment>strftime form of times in exports and search; %X is the system&apos;s own without seconds</extracomment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Owner</source>
+        <extracomment>who is to do a to-do</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Due</source>
+        <extracomment>the day a to-do is to be done by</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Synchronizer</name>
@@ -1588,11 +1598,27 @@ Please contact support@quillory.tarvelin.org for further queries.</source>
         <source>Discard the changes to this to-do?</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>D&amp;ue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>O&amp;wner</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TodoItemList</name>
     <message>
         <source>Todo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Owner</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Due</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1630,6 +1656,14 @@ Please contact support@quillory.tarvelin.org for further queries.</source>
         <source>Medium</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Owner</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Due</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TodoListView</name>
@@ -1655,6 +1689,22 @@ Please contact support@quillory.tarvelin.org for further queries.</source>
     </message>
     <message>
         <source>Another program has changed the to-dos of this meeting. The list now shows them as they are.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Mine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The to-dos whose owner is your name as set in Preferences</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>O&amp;wner:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Everyone</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1524,6 +1524,16 @@ Bei weiteren Fragen wenden Sie sich bitte an support@quillory.tarvelin.org.</tra
         <extracomment>strftime form of times in exports and search; %X is the system&apos;s own without seconds</extracomment>
         <translation>%H:%M</translation>
     </message>
+    <message>
+        <source>Owner</source>
+        <extracomment>who is to do a to-do</extracomment>
+        <translation>Verantwortlich</translation>
+    </message>
+    <message>
+        <source>Due</source>
+        <extracomment>the day a to-do is to be done by</extracomment>
+        <translation>Fällig</translation>
+    </message>
 </context>
 <context>
     <name>Synchronizer</name>
@@ -1598,12 +1608,28 @@ Bei weiteren Fragen wenden Sie sich bitte an support@quillory.tarvelin.org.</tra
         <source>Discard the changes to this to-do?</source>
         <translation>Die Änderungen an dieser Aufgabe verwerfen?</translation>
     </message>
+    <message>
+        <source>D&amp;ue</source>
+        <translation>&amp;Fällig am</translation>
+    </message>
+    <message>
+        <source>O&amp;wner</source>
+        <translation>&amp;Verantwortlich</translation>
+    </message>
 </context>
 <context>
     <name>TodoItemList</name>
     <message>
         <source>Todo</source>
         <translation>Aufgabe</translation>
+    </message>
+    <message>
+        <source>Owner</source>
+        <translation>Verantwortlich</translation>
+    </message>
+    <message>
+        <source>Due</source>
+        <translation>Fällig</translation>
     </message>
 </context>
 <context>
@@ -1640,6 +1666,14 @@ Bei weiteren Fragen wenden Sie sich bitte an support@quillory.tarvelin.org.</tra
         <source>Date</source>
         <translation>Datum</translation>
     </message>
+    <message>
+        <source>Owner</source>
+        <translation>Verantwortlich</translation>
+    </message>
+    <message>
+        <source>Due</source>
+        <translation>Fällig</translation>
+    </message>
 </context>
 <context>
     <name>TodoListView</name>
@@ -1666,6 +1700,22 @@ Bei weiteren Fragen wenden Sie sich bitte an support@quillory.tarvelin.org.</tra
     <message>
         <source>Another program has changed the to-dos of this meeting. The list now shows them as they are.</source>
         <translation>Ein anderes Programm hat die Aufgaben dieser Besprechung geändert. Die Liste zeigt jetzt ihren aktuellen Stand.</translation>
+    </message>
+    <message>
+        <source>&amp;Mine</source>
+        <translation>&amp;Meine</translation>
+    </message>
+    <message>
+        <source>The to-dos whose owner is your name as set in Preferences</source>
+        <translation>Die Aufgaben, für die der in den Einstellungen gesetzte eigene Name verantwortlich ist</translation>
+    </message>
+    <message>
+        <source>O&amp;wner:</source>
+        <translation>&amp;Verantwortlich:</translation>
+    </message>
+    <message>
+        <source>Everyone</source>
+        <translation>Alle</translation>
     </message>
 </context>
 <context>

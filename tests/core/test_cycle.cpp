@@ -91,6 +91,23 @@ TEST_F(CycleTest, FollowUpCarriesTheOpenTodosAndLeavesTheOriginalAlone)
     EXPECT_TRUE(FollowUpsOf(again, next).empty());
 }
 
+TEST_F(CycleTest, FollowUpReviewPointNamesWhoOwnsWhat)
+{
+    const TodoList todos = {{"Send minutes [owner: Ana Díaz; due: 2006-04-05]", PriorityHigh, 0},
+                            {"Unowned", PriorityNormal, 0},
+                            {"Closed [owner: Bo]", PriorityNormal, 1},
+                            {"Book room [owner: 王小明]", PriorityLow, 0},
+                            {"Call [x] [owner: Ana Díaz]", PriorityLow, 0}};
+    const std::string key = Add(DateTime::FromParts(2006, 4, 3, 9, 45), "Budget", todos, {});
+    const std::string next = CreateFollowUp(store, key);
+    const TodoList carried = {todos[0], todos[1], todos[3], todos[4]};
+    EXPECT_EQ(ReadTodos(dir.Path(), next), carried);
+    const AgendaList agenda = ReadAgenda(dir.Path(), next);
+    ASSERT_EQ(agenda.size(), 1u);
+    EXPECT_EQ(agenda[0].text, "Review of open to-dos\r\nAna Díaz: Send minutes; Call [x]\r\n"
+                              "王小明: Book room");
+}
+
 // With nothing left open there is nothing to review: the follow-up's agenda stays empty.
 TEST_F(CycleTest, AFollowUpWithNoOpenTodosHasNoReviewPoint)
 {
