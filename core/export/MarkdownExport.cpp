@@ -13,10 +13,28 @@ namespace qul {
 
 namespace {
 
-bool IsAsciiPunctuation(char c)
+// Emphasis, code, links, autolinks, HTML, entities, headings and fences: escaped wherever
+// they stand, so that the text reads as typed in any place of a line.
+bool IsInlineMarkup(char c)
 {
-    return (c >= '!' && c <= '/') || (c >= ':' && c <= '@') || (c >= '[' && c <= '`') ||
-           (c >= '{' && c <= '~');
+    return std::string_view("\\`*_[]<>&#~").find(c) != std::string_view::npos;
+}
+
+// List items, setext underlines and thematic breaks begin only at the start of a line.
+bool IsLineStartMarkup(char c)
+{
+    return c == '-' || c == '+' || c == '=';
+}
+
+// The "." or ")" of "12." or "3)" at the start of a line, which would begin an ordered list.
+size_t OrderedListMark(std::string_view line, size_t start)
+{
+    size_t i = start;
+    while (i < line.size() && line[i] >= '0' && line[i] <= '9')
+        ++i;
+    if (i > start && i < line.size() && (line[i] == '.' || line[i] == ')'))
+        return i;
+    return std::string_view::npos;
 }
 
 bool IsBlank(char c)
@@ -111,12 +129,18 @@ public:
         if (!text.empty())
             Block(MarkdownLines(text, 0));
     }
-    std::string Take() { return std::move(m_out); }
+    std::string Take()
+    {
+        while (m_out.ends_with("\n\n"))
+            m_out.pop_back();
+        return std::move(m_out);
+    }
 
 private:
+    // A blank line between blocks, and one only.
     void Block(const std::string& text)
     {
-        if (!m_out.empty())
+        if (!m_out.empty() && !m_out.ends_with("\n\n"))
             m_out += "\n";
         m_out += text + "\n\n";
     }
@@ -125,7 +149,7 @@ private:
 
 std::string Labelled(const char* label, std::string_view value)
 {
-    return OneLine(Text(label)) + "\\: " + MarkdownLines(value, 2);
+    return OneLine(Text(label)) + ": " + MarkdownLines(value, 2);
 }
 
 } // namespace
@@ -138,16 +162,17 @@ std::string MarkdownInline(std::string_view line)
     size_t last = line.size();
     while (last > first && IsBlank(line[last - 1]))
         --last;
+    const size_t listMark = OrderedListMark(line, first);
     std::string out;
     for (size_t i = 0; i < line.size(); ++i) {
         const char c = line[i];
-        if (i < first || i >= last)
+        if (i < first || i >= last) {
             out += BlankReference(c);
-        else {
-            if (IsAsciiPunctuation(c))
-                out += '\\';
-            out += c;
+            continue;
         }
+        if (IsInlineMarkup(c) || (i == first && IsLineStartMarkup(c)) || i == listMark)
+            out += '\\';
+        out += c;
     }
     return out;
 }

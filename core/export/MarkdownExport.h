@@ -20,9 +20,9 @@ std::string BuildMeetingMarkdown(const Meeting& m, const std::string& dir);
 void ExportMeetingMarkdown(const MeetingStore& store, std::string_view key, const std::string& path,
                            FileSink& sink = DefaultFileSink());
 
-// One line of inline text in which no character is markup: ASCII punctuation is
-// backslash-escaped, and blanks at its ends are written as character references, which a
-// paragraph would otherwise drop.
+// One line of text in which no character is markup: the characters that are markup anywhere
+// in a line, and those that begin a block at its start, are backslash-escaped; blanks at its
+// ends are written as character references, which a paragraph would otherwise drop.
 std::string MarkdownInline(std::string_view line);
 
 } // namespace qul

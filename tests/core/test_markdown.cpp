@@ -18,10 +18,11 @@ namespace {
 // Every piece of markup a text could smuggle in, at the start, inside and at the end of lines.
 const std::string kHostile =
     "# not a heading *em* _em_ **strong** `code` <b>tag</b> &amp; &#65; [a](b) ![i](j) "
-    "<http://x.org> \\* a\\b ~~s~~ | t | {x} $y$ 100% ^ @ ' \"q\"";
+    "<http://x.org> \\* a\\b ~~s~~ | t | {x} $y$ 100% ^ @ ' \"q\" 1. - + = #";
 const std::string kHostileLines = "- not a list\r\n1. nor this\r\n2) nor\r\n> no quote\r\n"
                                   "    no code\r\n---\r\n===\r\n```\r\n~~~\r\n<div>\r\n"
-                                  "\t tab lead\r\ntrail  \r\n\r\nafter an empty line\rCR\nLF";
+                                  "\t tab lead\r\ntrail  \r\n\r\nafter an empty line\rCR\nLF\r\n"
+                                  "+ plus\r\n* * *\r\n_ _ _\r\n10) ten\r\n#hash\r\n= x";
 
 std::string Unxml(std::string_view s)
 {
