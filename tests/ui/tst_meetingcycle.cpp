@@ -296,6 +296,14 @@ private slots:
         QCOMPARE(c.Shown(), QStringList{"Book room"}); // the owner chosen before
         owner->setCurrentIndex(0);
         QCOMPARE(c.Shown().size(), 4);
+
+        // Without a name of one's own there is nothing "Mine" could stand for.
+        c.Todos()->MineOnly()->click();
+        settings::WriteOrganizer({"", ""});
+        c.Todos()->Refill();
+        QVERIFY(!c.Todos()->MineOnly()->isEnabled());
+        QVERIFY(!c.Todos()->MineOnly()->isChecked());
+        QCOMPARE(c.Shown().size(), 4);
     }
 
     // A tick or a priority chosen in the list goes to the meeting's file, and Undo puts the

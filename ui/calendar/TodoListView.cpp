@@ -179,6 +179,11 @@ void TodoListView::FillOwners()
         at = m_owner->count() - 1;
     }
     m_owner->setCurrentIndex(at);
+    // Without a name of one's own "Mine" would stand for everyone.
+    const bool named = !m_context.operations.OwnName().empty();
+    if (!named)
+        m_mine->setChecked(false);
+    m_mine->setEnabled(named);
 }
 
 void TodoListView::ApplyOwnerFilter()
