@@ -1692,7 +1692,7 @@ Please contact support@quillory.tarvelin.org for further queries.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&amp;Mine</source>
+        <source>Mi&amp;ne</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -1702,7 +1702,7 @@ Bei weiteren Fragen wenden Sie sich bitte an support@quillory.tarvelin.org.</tra
         <translation>Ein anderes Programm hat die Aufgaben dieser Besprechung geändert. Die Liste zeigt jetzt ihren aktuellen Stand.</translation>
     </message>
     <message>
-        <source>&amp;Mine</source>
+        <source>Mi&amp;ne</source>
         <translation>&amp;Meine</translation>
     </message>
     <message>

@@ -76,7 +76,7 @@ TodoListView::TodoListView(CalendarContext context, QWidget* parent)
     m_text->setClearButtonEnabled(true);
     m_text->setPlaceholderText(tr("Text of the to-do or title of the meeting"));
     label->setBuddy(m_text);
-    m_mine = new QCheckBox(tr("&Mine"), this);
+    m_mine = new QCheckBox(tr("Mi&ne"), this);
     m_mine->setObjectName(QStringLiteral("mineOnly"));
     m_mine->setToolTip(tr("The to-dos whose owner is your name as set in Preferences"));
     auto* ownerLabel = new QLabel(tr("O&wner:"), this);
