@@ -3,6 +3,7 @@
 #include "app/CliFields.h"
 #include "app/CliInvocation.h"
 
+#include "core/export/MarkdownExport.h"
 #include "core/export/MeetingPage.h"
 #include "core/export/MeetingRequest.h"
 #include "core/export/OfficeExport.h"
@@ -19,8 +20,10 @@
 #include "core/store/MeetingStore.h"
 #include "core/store/SettingsFile.h"
 #include "core/store/TodoRows.h"
+#include "core/store/TodoText.h"
 
 #include <algorithm>
+#include <charconv>
 #include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -46,15 +49,18 @@ constexpr const char* kUsage =
     "  search TEXT [--scope agenda|day|week|month|range|meeting] [--date D]\n"
     "              [--from D --to D] [--key KEY] [--sections LIST]\n"
     "                                LIST: details,agenda,attendees,todo,minutes,documents,notes\n"
-    "  export pdf|html|rich-html|docx|xlsx|ics KEY FILE [--organizer \"NAME <ADDRESS>\"]\n"
+    "  export pdf|html|rich-html|docx|xlsx|md|ics KEY FILE [--organizer \"NAME <ADDRESS>\"]\n"
     "                                ics: the organizer, else the one set in the program\n"
     "  import FILE.ics               one meeting per event occurrence not imported before;\n"
     "                                prints the new keys, on stderr what was skipped\n"
     "  store meetings|contacts|notes [--store DIR]\n"
     "                                the calendar store as the import lists it\n"
     "  follow-up KEY [--date D]      the meeting that follows KEY; prints its key\n"
-    "  todos [--open] [--from D --to D]   every to-do: date-time, key, done, priority,\n"
-    "                                title, text\n"
+    "  todos [--open] [--overdue] [--owner NAME] [--from D --to D]\n"
+    "                                every to-do: date-time, key, done, priority, title,\n"
+    "                                text, owner, due date\n"
+    "  todo add KEY TEXT [--owner NAME] [--due DATE] [--priority high|normal|low]\n"
+    "  todo done KEY N               marks the N-th to-do that show lists (from 1) done\n"
     "--no-index reads every file of the folder, not the index kept in the cache folder\n"
     "dates are YYYY-MM-DD or YYYY-MM-DDTHH:MM:SS; keys and titles are printed with\n"
     "\\\\, \\t, \\r, \\n and \\xHH escapes, and a KEY may be typed in that form;\n"
@@ -373,13 +379,18 @@ void CmdExport(Context& c)
              ExportMeetingXlsx(s, k, f);
              return 0;
          }},
+        {"md",
+         [](auto& s, auto& k, auto& f) {
+             ExportMeetingMarkdown(s, k, f);
+             return 0;
+         }},
     };
     // The words are checked before the key is looked up, so a mistyped format is a usage error.
     const std::string& format = c.inv.Positional(0, "FORMAT");
     const auto it = exports.find(format);
     if (it == exports.end() && format != "ics")
         throw UsageError("export: unknown format \"" + format +
-                         "\" (pdf, html, rich-html, docx, xlsx, ics)");
+                         "\" (pdf, html, rich-html, docx, xlsx, md, ics)");
     if (format != "ics" && c.inv.Has("--organizer"))
         throw UsageError("export: --organizer applies to ics only");
     const std::string& key = c.inv.Positional(1, "KEY");
@@ -500,24 +511,92 @@ void CmdTodos(Context& c)
         query.from = ParseDate(c.inv.options.at("--from"));
     if (c.inv.Has("--to"))
         query.to = ParseDate(c.inv.options.at("--to"));
+    if (c.inv.Has("--owner"))
+        query.owner = c.inv.options.at("--owner");
+    if (c.inv.flags.count("--overdue"))
+        query.overdueOn = c.store.GetClock().Now();
     const std::vector<MeetingTodo> rows = CollectTodos(c.store, query);
     if (c.json) {
         nlohmann::json a = nlohmann::json::array();
-        for (const MeetingTodo& r : rows)
+        for (const MeetingTodo& r : rows) {
+            const TodoText t = TodoText::Parse(r.item.text);
             a.push_back({{"key", r.key},
                          {"dateTime", r.dateTime.Iso()},
                          {"title", r.title},
                          {"index", r.index},
                          {"text", r.item.text},
+                         {"task", t.task},
+                         {"owner", t.owner},
+                         {"due", t.due ? nlohmann::json(t.due->IsoDate()) : nlohmann::json()},
                          {"priority", r.item.priority},
                          {"done", r.item.done}});
+        }
         c.out << DumpJson(a) << '\n';
         return;
     }
-    for (const MeetingTodo& r : rows)
+    for (const MeetingTodo& r : rows) {
+        const TodoText t = TodoText::Parse(r.item.text);
         c.out << r.dateTime.Iso() << '\t' << EscapeField(r.key) << '\t' << (r.item.done ? 1 : 0)
               << '\t' << r.item.priority << '\t' << EscapeField(r.title) << '\t'
-              << EscapeField(r.item.text) << '\n';
+              << EscapeField(t.task) << '\t' << EscapeField(t.owner) << '\t'
+              << (t.due ? t.due->IsoDate() : std::string()) << '\n';
+    }
+}
+
+int32_t PriorityNamed(const std::string& word)
+{
+    static const std::map<std::string, int32_t> priorities = {
+        {"high", PriorityHigh}, {"normal", PriorityNormal}, {"low", PriorityLow}};
+    const auto it = priorities.find(word);
+    if (it == priorities.end())
+        throw UsageError("todo: unknown priority \"" + word + "\" (high, normal, low)");
+    return it->second;
+}
+
+void CmdTodoAdd(Context& c)
+{
+    TodoText text{c.inv.Positional(2, "TEXT"), {}, std::nullopt};
+    if (c.inv.Has("--owner"))
+        text.owner = c.inv.options.at("--owner");
+    if (c.inv.Has("--due"))
+        text.due = ParseDate(c.inv.options.at("--due")).StartOfDay();
+    const int32_t priority =
+        c.inv.Has("--priority") ? PriorityNamed(c.inv.options.at("--priority")) : PriorityNormal;
+    const Meeting& m = RequireMeeting(c.store, c.inv.Positional(1, "KEY"));
+    AddTodo(c.store, m.key, {text.Stored(), priority, 0});
+}
+
+void CmdTodoDone(Context& c)
+{
+    for (const char* option : {"--owner", "--due", "--priority"})
+        if (c.inv.Has(option))
+            throw UsageError(std::string("todo done: ") + option + " does not apply here");
+    const std::string& number = c.inv.Positional(2, "N");
+    int n = 0;
+    const auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), n);
+    if (ec != std::errc() || end != number.data() + number.size() || n < 1)
+        throw UsageError("todo done: N is a to-do's place as show lists it, from 1: \"" + number +
+                         "\"");
+    const Meeting& m = RequireMeeting(c.store, c.inv.Positional(1, "KEY"));
+    const TodoList todos = ReadTodos(c.store.WorkingDirectory(), m.key);
+    if (n > static_cast<int>(todos.size()))
+        throw DataError("todo done: the meeting has " + std::to_string(todos.size()) +
+                        " to-do(s), no number " + number);
+    TodoItem done = todos[n - 1];
+    done.done = 1;
+    if (!ReplaceTodo(c.store, m.key, n - 1, todos[n - 1], done))
+        throw DataError("todo done: the to-do changed while it was being marked; try again");
+}
+
+void CmdTodo(Context& c)
+{
+    const std::string& action = c.inv.Positional(0, "add|done");
+    if (action == "add")
+        CmdTodoAdd(c);
+    else if (action == "done")
+        CmdTodoDone(c);
+    else
+        throw UsageError("todo: unknown action \"" + action + "\" (add, done)");
 }
 
 const std::map<std::string, std::function<void(Context&)>>& Commands()
@@ -535,6 +614,7 @@ const std::map<std::string, std::function<void(Context&)>>& Commands()
         {"import", CmdImport},
         {"follow-up", CmdFollowUp},
         {"todos", CmdTodos},
+        {"todo", CmdTodo},
     };
     return commands;
 }

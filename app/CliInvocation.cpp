@@ -5,10 +5,10 @@ namespace qul::cli {
 
 namespace {
 // Options that take a value; everything else starting with "--" is a flag.
-const std::set<std::string> kValueOptions = {"--dir",      "--title", "--date",     "--venue",
-                                             "--scope",    "--from",  "--to",       "--key",
-                                             "--sections", "--store", "--organizer"};
-const std::set<std::string> kFlagOptions = {"--json", "--open", "--no-index"};
+const std::set<std::string> kValueOptions = {
+    "--dir", "--title",    "--date",  "--venue",     "--scope", "--from", "--to",
+    "--key", "--sections", "--store", "--organizer", "--owner", "--due",  "--priority"};
+const std::set<std::string> kFlagOptions = {"--json", "--open", "--overdue", "--no-index"};
 } // namespace
 
 Invocation Parse(const std::vector<std::string>& args)
@@ -64,7 +64,8 @@ const std::map<std::string, CommandShape>& Shapes()
         {"import", {1, {}}},
         {"store", {1, {"--store"}}},
         {"follow-up", {1, {"--date"}}},
-        {"todos", {0, {"--from", "--to"}}},
+        {"todos", {0, {"--from", "--to", "--owner"}}},
+        {"todo", {3, {"--owner", "--due", "--priority"}}},
     };
     return shapes;
 }
@@ -79,8 +80,9 @@ void CheckShape(const Invocation& inv, const CommandShape& shape)
     for (const auto& [option, value] : inv.options)
         if (option != "--dir" && !shape.options.count(option))
             throw UsageError(inv.command + ": " + option + " does not apply here");
-    if (inv.flags.count("--open") && inv.command != "todos")
-        throw UsageError(inv.command + ": --open does not apply here");
+    for (const char* flag : {"--open", "--overdue"})
+        if (inv.flags.count(flag) && inv.command != "todos")
+            throw UsageError(inv.command + ": " + flag + " does not apply here");
 }
 
 } // namespace qul::cli

@@ -8,7 +8,7 @@ packages=(
   libharfbuzz-dev libfontconfig-dev fonts-wqy-microhei
   libgtest-dev libbenchmark-dev
   clang libclang-rt-dev
-  qpdf poppler-utils unzip libxml2-utils
+  qpdf poppler-utils unzip libxml2-utils cmark
   xvfb xauth fonts-dejavu-core
   desktop-file-utils appstream
   dpkg-dev file lintian man-db bash-completion

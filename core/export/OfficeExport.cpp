@@ -128,7 +128,8 @@ public:
     {
         const TodoLook look = LookOf(row.code);
         m_doc.SetFont({kBodyPoints, false, look.strike, look.colour});
-        m_doc.TypeLines(row.text);
+        const std::string extra = OwnerAndDueText(row);
+        m_doc.TypeLines(extra.empty() ? row.text : row.text + "\r\n" + extra);
         m_doc.Type("\r\n");
         m_doc.SetFont({kBodyPoints, false, false, 0});
     }
@@ -166,6 +167,10 @@ constexpr lxw_row_t kTitleRow = 5;     // B6
 constexpr lxw_row_t kFirstItemRow = 7; // row 8
 constexpr lxw_col_t kColA = 0;
 constexpr lxw_col_t kColB = 1;
+constexpr lxw_col_t kColOwner = 2;
+constexpr lxw_col_t kColDue = 3;
+constexpr int kOwnerColumnWidth = 25;
+constexpr int kDueColumnWidth = 12;
 // A spreadsheet program keeps a row at its default height unless told otherwise, whatever
 // its wrapped cells hold; the workbook sets it. 15 points is one line of the default font,
 // 409 points the most a row may have.
@@ -235,6 +240,21 @@ public:
             worksheet_write_string(ws, row, kColA, std::to_string(i + 1).c_str(), m_top);
             WrappedCell(ws, row, kColB, todos[i].text, kListColumnWidth,
                         TodoFormat(LookOf(todos[i].code)));
+        }
+        // Owner and due date get columns of their own, only when some to-do has them.
+        const bool any = std::any_of(todos.begin(), todos.end(), [](const TodoRow& t) {
+            return !t.owner.empty() || !t.due.empty();
+        });
+        if (!any)
+            return;
+        worksheet_write_string(ws, kTitleRow, kColOwner, Text("Owner").c_str(), m_bold);
+        worksheet_write_string(ws, kTitleRow, kColDue, Text("Due").c_str(), m_bold);
+        worksheet_set_column(ws, kColOwner, kColOwner, kOwnerColumnWidth, m_top);
+        worksheet_set_column(ws, kColDue, kColDue, kDueColumnWidth, m_top);
+        row = kFirstItemRow;
+        for (const TodoRow& t : todos) {
+            worksheet_write_string(ws, row, kColOwner, CellText(t.owner).c_str(), m_top);
+            worksheet_write_string(ws, row++, kColDue, t.due.c_str(), m_top);
         }
     }
     void NotesSheet(const std::string& notes)

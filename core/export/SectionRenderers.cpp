@@ -5,6 +5,7 @@
 #include "core/store/MeetingStore.h"
 #include "core/store/StringTable.h"
 #include "core/store/TextForms.h"
+#include "core/store/TodoText.h"
 #include "core/text/TextSanitise.h"
 
 namespace qul {
@@ -79,6 +80,15 @@ std::string_view PriorityCode(int32_t priority)
     default:
         return {};
     }
+}
+
+TodoRow RowOf(const TodoItem& item)
+{
+    TodoText text = TodoText::Parse(item.text);
+    std::string code = item.done ? "done" : "active";
+    code += PriorityCode(item.priority);
+    return {std::move(code), std::move(text.task), std::move(text.owner),
+            text.due ? text.due->IsoDate() : std::string()};
 }
 
 // The "%s" of the to-do row start takes the colour word.
@@ -171,12 +181,18 @@ std::string RenderTodoHtml(const std::string& dir, std::string_view key, PageSty
 {
     const auto& t = kTodo.For(style);
     return RenderHtml<TodoFormat>(dir, key, t, [&](std::string& out, const TodoItem& item) {
+        const TodoRow row = RowOf(item);
         out += TodoRowStart(t, item.priority);
         if (item.done)
             out += "<strike>";
-        AppendMarkupEscaped(out, item.text, TextFormat::Html);
+        AppendMarkupEscaped(out, row.text, TextFormat::Html);
         if (item.done)
             out += "</strike>";
+        if (const std::string extra = OwnerAndDueText(row); !extra.empty()) {
+            out += "<br><i>";
+            AppendMarkupEscaped(out, extra, TextFormat::Html);
+            out += "</i>";
+        }
         out += LoadString(t.rowEnd);
     });
 }
@@ -213,8 +229,14 @@ std::string RenderTodoText(const std::string& dir, std::string_view key)
 {
     std::string out;
     for (const auto& t : ReadTodos(dir, key)) {
+        const TodoRow row = RowOf(t);
         const std::string_view word = PriorityWord(t.priority);
-        out += "\r\n" + t.text + "\r\n" + Text("Priority") + " : ";
+        out += "\r\n" + row.text + "\r\n";
+        if (!row.owner.empty())
+            out += Text("Owner") + " : " + row.owner + "\r\n";
+        if (!row.due.empty())
+            out += Text("Due") + " : " + row.due + "\r\n";
+        out += Text("Priority") + " : ";
         out += word.empty() ? std::string() : Text(word.data());
         out += "\r\n" + Text("Status") + " : ";
         out += Text(t.done ? "Done" : "Active");
@@ -260,11 +282,17 @@ std::vector<DocumentRow> ListDocuments(const std::string& dir, std::string_view 
 
 std::vector<TodoRow> ListTodos(const std::string& dir, std::string_view key)
 {
-    return ToRows(ReadTodos(dir, key), [](TodoItem& t) {
-        std::string code = t.done ? "done" : "active";
-        code += PriorityCode(t.priority);
-        return TodoRow{std::move(code), std::move(t.text)};
-    });
+    return ToRows(ReadTodos(dir, key), [](TodoItem& t) { return RowOf(t); });
+}
+
+std::string OwnerAndDueText(const TodoRow& row)
+{
+    std::string out;
+    if (!row.owner.empty())
+        out = Text("Owner") + ": " + row.owner;
+    if (!row.due.empty())
+        out += (out.empty() ? "" : "   ") + Text("Due") + ": " + row.due;
+    return out;
 }
 
 } // namespace qul

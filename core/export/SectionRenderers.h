@@ -43,13 +43,19 @@ struct TodoRow {
     // "done" or "active" directly followed by "low", "normal" or "high" (nothing for other
     // priorities): the office exports look for these words.
     std::string code;
-    std::string text;
+    std::string text;  // the task, without its owner block
+    std::string owner; // empty: nobody
+    std::string due;   // "YYYY-MM-DD", or empty
 };
 std::vector<std::string> ListAttendees(const std::string& dir, std::string_view key);
 std::vector<AgendaRow> ListAgenda(const std::string& dir, std::string_view key);
 std::vector<std::string> ListMinutes(const std::string& dir, std::string_view key);
 std::vector<DocumentRow> ListDocuments(const std::string& dir, std::string_view key);
 std::vector<TodoRow> ListTodos(const std::string& dir, std::string_view key);
+
+// "Owner: NAME   Due: YYYY-MM-DD" in the user's language, with the missing part left out;
+// empty when the to-do has neither.
+std::string OwnerAndDueText(const TodoRow& row);
 
 // "gray", "black", "red" for priorities 0-2; empty for any other.
 std::string_view PriorityColour(int32_t priority);

@@ -3,6 +3,7 @@
 
 #include "core/store/FileError.h"
 #include "core/store/MeetingStore.h"
+#include "core/store/TodoText.h"
 
 #include <algorithm>
 
@@ -11,6 +12,28 @@ namespace qul {
 namespace {
 constexpr std::string_view kFollows = "Follows: ";
 constexpr int kDaysToFollowUp = 7;
+
+// The review point, then one line per owner, in the order their first to-do comes:
+// "Owner: task; task". To-dos nobody owns are not named.
+std::string ReviewPoint(const TodoList& open, const std::string& heading)
+{
+    std::vector<std::pair<std::string, std::string>> owners;
+    for (const TodoItem& item : open) {
+        const TodoText t = TodoText::Parse(item.text);
+        if (t.owner.empty())
+            continue;
+        auto it = std::find_if(owners.begin(), owners.end(),
+                               [&](const auto& o) { return o.first == t.owner; });
+        if (it == owners.end())
+            it = owners.insert(owners.end(), {t.owner, t.owner + ": " + t.task});
+        else
+            it->second += "; " + t.task;
+    }
+    std::string point = heading;
+    for (const auto& [owner, line] : owners)
+        point += "\r\n" + line;
+    return point;
+}
 } // namespace
 
 MeetingDraft BuildFollowUp(const Meeting& m, const AttendeeList& attendees, const TodoList& todos,
@@ -28,7 +51,7 @@ MeetingDraft BuildFollowUp(const Meeting& m, const AttendeeList& attendees, cons
             d.todos.push_back({t.text, t.priority, 0});
     // Nothing is left open to review: the point would be an empty one.
     if (!d.todos.empty())
-        d.agenda.push_back({d.meeting.dateTime, words.reviewPoint});
+        d.agenda.push_back({d.meeting.dateTime, ReviewPoint(d.todos, words.reviewPoint)});
     return d;
 }
 

@@ -28,7 +28,8 @@ struct FollowUpWords {
 
 // The meeting that follows `m`: at `when` (a week later at the same time when not given), its
 // title prefixed, the same venue, chair and attendees, the open to-dos carried over with their
-// text and priority, a first agenda point to review them, and notes naming `m`.
+// text (owner and due date with it) and priority, a first agenda point to review them that
+// names who owns which, and notes naming `m`.
 MeetingDraft BuildFollowUp(const Meeting& m, const AttendeeList& attendees, const TodoList& todos,
                            std::optional<DateTime> when = std::nullopt,
                            const FollowUpWords& words = {});

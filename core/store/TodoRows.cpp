@@ -3,6 +3,7 @@
 
 #include "core/store/MeetingStore.h"
 #include "core/store/Parallel.h"
+#include "core/store/TodoText.h"
 
 #include <algorithm>
 
@@ -10,6 +11,18 @@ namespace qul {
 
 namespace {
 constexpr size_t kLeastPerThread = 256;
+
+bool Takes(const TodoQuery& query, const TodoItem& item)
+{
+    if (query.openOnly && item.done != 0)
+        return false;
+    if (!query.owner && !query.overdueOn)
+        return true;
+    const TodoText text = TodoText::Parse(item.text);
+    if (query.owner && text.owner != *query.owner)
+        return false;
+    return !query.overdueOn || text.Overdue(*query.overdueOn, item.done != 0);
+}
 } // namespace
 
 std::vector<MeetingTodo> CollectTodos(const MeetingStore& store, const TodoQuery& query)
@@ -42,7 +55,7 @@ std::vector<MeetingTodo> CollectTodos(const MeetingStore& store, const TodoQuery
                 continue;
             int index = 0;
             ForEachItem<TodoFormat>(buffer, [&](TodoItem& item) {
-                if (!query.openOnly || item.done == 0)
+                if (Takes(query, item))
                     parts[run].push_back({m->key, m->title, m->dateTime, index, std::move(item)});
                 ++index;
             });
@@ -66,6 +79,14 @@ bool ReplaceTodo(MeetingStore& store, std::string_view key, int index, const Tod
     todos[index] = now;
     WriteItemFile<TodoFormat>(dir, key, todos, store.Sink());
     return true;
+}
+
+void AddTodo(MeetingStore& store, std::string_view key, const TodoItem& item)
+{
+    const std::string& dir = store.WorkingDirectory();
+    TodoList todos = ReadTodos(dir, key);
+    todos.push_back(item);
+    WriteItemFile<TodoFormat>(dir, key, todos, store.Sink());
 }
 
 } // namespace qul

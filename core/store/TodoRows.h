@@ -26,6 +26,10 @@ struct TodoQuery {
     // Days, both ends included; a meeting on `to` at any time of the day is in.
     std::optional<DateTime> from;
     std::optional<DateTime> to;
+    // Only the to-dos of this owner (as written in the to-do, compared exactly).
+    std::optional<std::string> owner;
+    // Only the open to-dos due before this day.
+    std::optional<DateTime> overdueOn;
 };
 
 // Every to-do of every meeting the query takes, by meeting date-time, then key, then place in
@@ -37,5 +41,8 @@ std::vector<MeetingTodo> CollectTodos(const MeetingStore& store, const TodoQuery
 // was not there; throws FileError when the file cannot be written.
 bool ReplaceTodo(MeetingStore& store, std::string_view key, int index, const TodoItem& was,
                  const TodoItem& now);
+
+// Appends `item` to the meeting's to-do list. Throws FileError when the file cannot be written.
+void AddTodo(MeetingStore& store, std::string_view key, const TodoItem& item);
 
 } // namespace qul

@@ -606,6 +606,14 @@
         <source>Meeting Re&amp;quest</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Markdown (CommonMark)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Markdown</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>FrameBars</name>
@@ -1530,6 +1538,16 @@ Please contact support@quillory.tarvelin.org for further queries.</source>
         <extracomment>strftime form of times in exports and search; %X is the system&apos;s own without seconds</extracomment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Owner</source>
+        <extracomment>who is to do a to-do</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Due</source>
+        <extracomment>the day a to-do is to be done by</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Synchronizer</name>
@@ -1604,11 +1622,27 @@ Please contact support@quillory.tarvelin.org for further queries.</source>
         <source>Discard the changes to this to-do?</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>D&amp;ue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>O&amp;wner</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TodoItemList</name>
     <message>
         <source>Todo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Owner</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Due</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1646,6 +1680,14 @@ Please contact support@quillory.tarvelin.org for further queries.</source>
         <source>Medium</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Owner</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Due</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TodoListView</name>
@@ -1671,6 +1713,22 @@ Please contact support@quillory.tarvelin.org for further queries.</source>
     </message>
     <message>
         <source>Another program has changed the to-dos of this meeting. The list now shows them as they are.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mi&amp;ne</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The to-dos whose owner is your name as set in Preferences</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>O&amp;wner:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Everyone</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1784,6 +1842,14 @@ Please contact support@quillory.tarvelin.org for further queries.</source>
         <translation type="unfinished">
             <numerusform></numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Export to Markdown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Markdown Files (*.md)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -606,6 +606,14 @@
         <source>Meeting Re&amp;quest</source>
         <translation>Besprechungs&amp;anfrage</translation>
     </message>
+    <message>
+        <source>Markdown (CommonMark)</source>
+        <translation>Markdown (CommonMark)</translation>
+    </message>
+    <message>
+        <source>&amp;Markdown</source>
+        <translation>&amp;Markdown</translation>
+    </message>
 </context>
 <context>
     <name>FrameBars</name>
@@ -1540,6 +1548,16 @@ Bei weiteren Fragen wenden Sie sich bitte an support@quillory.tarvelin.org.</tra
         <extracomment>strftime form of times in exports and search; %X is the system&apos;s own without seconds</extracomment>
         <translation>%H:%M</translation>
     </message>
+    <message>
+        <source>Owner</source>
+        <extracomment>who is to do a to-do</extracomment>
+        <translation>Verantwortlich</translation>
+    </message>
+    <message>
+        <source>Due</source>
+        <extracomment>the day a to-do is to be done by</extracomment>
+        <translation>Fällig</translation>
+    </message>
 </context>
 <context>
     <name>Synchronizer</name>
@@ -1614,12 +1632,28 @@ Bei weiteren Fragen wenden Sie sich bitte an support@quillory.tarvelin.org.</tra
         <source>Discard the changes to this to-do?</source>
         <translation>Die Änderungen an dieser Aufgabe verwerfen?</translation>
     </message>
+    <message>
+        <source>D&amp;ue</source>
+        <translation>&amp;Fällig am</translation>
+    </message>
+    <message>
+        <source>O&amp;wner</source>
+        <translation>&amp;Verantwortlich</translation>
+    </message>
 </context>
 <context>
     <name>TodoItemList</name>
     <message>
         <source>Todo</source>
         <translation>Aufgabe</translation>
+    </message>
+    <message>
+        <source>Owner</source>
+        <translation>Verantwortlich</translation>
+    </message>
+    <message>
+        <source>Due</source>
+        <translation>Fällig</translation>
     </message>
 </context>
 <context>
@@ -1656,6 +1690,14 @@ Bei weiteren Fragen wenden Sie sich bitte an support@quillory.tarvelin.org.</tra
         <source>Date</source>
         <translation>Datum</translation>
     </message>
+    <message>
+        <source>Owner</source>
+        <translation>Verantwortlich</translation>
+    </message>
+    <message>
+        <source>Due</source>
+        <translation>Fällig</translation>
+    </message>
 </context>
 <context>
     <name>TodoListView</name>
@@ -1682,6 +1724,22 @@ Bei weiteren Fragen wenden Sie sich bitte an support@quillory.tarvelin.org.</tra
     <message>
         <source>Another program has changed the to-dos of this meeting. The list now shows them as they are.</source>
         <translation>Ein anderes Programm hat die Aufgaben dieser Besprechung geändert. Die Liste zeigt jetzt ihren aktuellen Stand.</translation>
+    </message>
+    <message>
+        <source>Mi&amp;ne</source>
+        <translation>&amp;Meine</translation>
+    </message>
+    <message>
+        <source>The to-dos whose owner is your name as set in Preferences</source>
+        <translation>Die Aufgaben, für die der in den Einstellungen gesetzte eigene Name verantwortlich ist</translation>
+    </message>
+    <message>
+        <source>O&amp;wner:</source>
+        <translation>&amp;Verantwortlich:</translation>
+    </message>
+    <message>
+        <source>Everyone</source>
+        <translation>Alle</translation>
     </message>
 </context>
 <context>
@@ -1796,6 +1854,14 @@ Bei weiteren Fragen wenden Sie sich bitte an support@quillory.tarvelin.org.</tra
             <numerusform> (%n Zeichen als Ersatzzeichen gedruckt: keine installierte Schrift enthält es)</numerusform>
             <numerusform> (%n Zeichen als Ersatzzeichen gedruckt: keine installierte Schrift enthält sie)</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Export to Markdown</source>
+        <translation>Als Markdown exportieren</translation>
+    </message>
+    <message>
+        <source>Markdown Files (*.md)</source>
+        <translation>Markdown-Dateien (*.md)</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/Cli.h"
 #include "app/CliFields.h"
+#include "core/store/FileIo.h"
 #include "core/store/MeetingFiles.h"
 #include "core/store/MeetingIndex.h"
 #include "core/store/SqliteDatabase.h"
@@ -377,7 +378,7 @@ TEST_F(CliTest, ExportWritesTheFileOrSaysWhyNot)
 {
     Run({"add", "--title", "Board", "--date", "2006-05-10T10:00:00"});
     const std::string key = "2006031514302500";
-    for (const std::string format : {"pdf", "html", "rich-html", "docx", "xlsx", "ics"}) {
+    for (const std::string format : {"pdf", "html", "rich-html", "docx", "xlsx", "md", "ics"}) {
         const auto exportTo = [&](const std::string& file) {
             std::vector<std::string> args = {"export", format, key, file};
             if (format == "ics")
@@ -399,6 +400,87 @@ TEST_F(CliTest, ExportWritesTheFileOrSaysWhyNot)
         EXPECT_TRUE(std::filesystem::is_directory(taken));
     }
     EXPECT_EQ(Run({"export", "svg", key, dir.File("x.svg")}), 1);
+}
+
+// The clock says 2006-03-15: a to-do due the day before is overdue, one due that day is not.
+TEST_F(CliTest, TodoAddDoneAndTheOwnerAndOverdueFilters)
+{
+    ASSERT_EQ(Run({"add", "--title", "Board", "--date", "2006-03-10T10:00:00"}), 0);
+    const std::string key = out.substr(0, out.size() - 1);
+    ASSERT_EQ(Run({"todo", "add", key, "Send [draft] minutes", "--owner", "Ana Díaz", "--due",
+                   "2006-03-14", "--priority", "high"}),
+              0)
+        << err;
+    ASSERT_EQ(Run({"todo", "add", key, "Book room"}), 0) << err;
+    ASSERT_EQ(Run({"todo", "add", key, "Call; vendor", "--owner", "Smith; Jones", "--due",
+                   "2006-03-15", "--priority", "low"}),
+              0)
+        << err;
+    ASSERT_EQ(Run({"show", key, "--json"}), 0);
+    EXPECT_EQ(nlohmann::json::parse(out)["todos"],
+              (nlohmann::json{{{"text", "Send [draft] minutes [owner: Ana Díaz; due: 2006-03-14]"},
+                               {"priority", 2},
+                               {"done", 0}},
+                              {{"text", "Book room"}, {"priority", 1}, {"done", 0}},
+                              {{"text", R"(Call; vendor [owner: Smith\; Jones; due: 2006-03-15])"},
+                               {"priority", 0},
+                               {"done", 0}}}));
+
+    const std::string row = "2006-03-10T10:00:00\t" + key + "\t";
+    ASSERT_EQ(Run({"todos"}), 0);
+    EXPECT_EQ(out, row + "0\t2\tBoard\tSend [draft] minutes\tAna Díaz\t2006-03-14\n" + row +
+                       "0\t1\tBoard\tBook room\t\t\n" + row +
+                       "0\t0\tBoard\tCall; vendor\tSmith; Jones\t2006-03-15\n");
+    ASSERT_EQ(Run({"todos", "--overdue"}), 0);
+    EXPECT_EQ(out, row + "0\t2\tBoard\tSend [draft] minutes\tAna Díaz\t2006-03-14\n");
+    ASSERT_EQ(Run({"todos", "--owner", "Smith; Jones", "--json"}), 0);
+    const auto j = nlohmann::json::parse(out);
+    ASSERT_EQ(j.size(), 1u);
+    EXPECT_EQ(j[0]["index"], 2);
+    EXPECT_EQ(j[0]["task"], "Call; vendor");
+    EXPECT_EQ(j[0]["owner"], "Smith; Jones");
+    EXPECT_EQ(j[0]["due"], "2006-03-15");
+
+    ASSERT_EQ(Run({"todo", "done", key, "1"}), 0) << err;
+    ASSERT_EQ(Run({"todos", "--overdue"}), 0);
+    EXPECT_EQ(out, "");
+    ASSERT_EQ(Run({"todos", "--open", "--owner", "Ana Díaz"}), 0);
+    EXPECT_EQ(out, "");
+
+    // Mistakes change nothing: a usage error is 1, a key or number not found 2.
+    const std::string file = FilePath(dir.Path(), kTodoFile, key);
+    const auto before = ReadFileBytes(file, 1 << 20);
+    const struct {
+        std::vector<std::string> args;
+        int status;
+    } wrong[] = {
+        {{"todo", "done", key, "4"}, 2},
+        {{"todo", "done", "nope", "1"}, 2},
+        {{"todo", "add", "nope", "T"}, 2},
+        {{"todo", "done", key, "0"}, 1},
+        {{"todo", "done", key, "1x"}, 1},
+        {{"todo", "done", key, "1", "--owner", "A"}, 1},
+        {{"todo", "add", key}, 1},
+        {{"todo", "add", key, "T", "--priority", "urgent"}, 1},
+        {{"todo", "add", key, "T", "--due", "next week"}, 1},
+        {{"todo", "tick", key, "1"}, 1},
+        {{"todos", "--due", "2006-03-15"}, 1},
+        {{"list", "--overdue"}, 1},
+    };
+    for (const auto& c : wrong) {
+        EXPECT_EQ(Run(c.args), c.status) << c.args[1];
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    }
+    EXPECT_EQ(ReadFileBytes(file, 1 << 20), before);
+
+    // A folder standing where the to-do file goes.
+    ASSERT_EQ(Run({"add", "--title", "Other", "--date", "2006-03-11T10:00:00"}), 0);
+    const std::string other = out.substr(0, out.size() - 1);
+    const std::string taken = FilePath(dir.Path(), kTodoFile, other);
+    std::filesystem::create_directory(taken);
+    EXPECT_EQ(Run({"todo", "add", other, "T"}), 2);
+    EXPECT_NE(err.find(taken), std::string::npos) << err;
+    EXPECT_TRUE(std::filesystem::is_directory(taken));
 }
 
 // The organizer of a request: the option, else the settings, else a failure saying how to

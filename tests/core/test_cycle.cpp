@@ -91,6 +91,23 @@ TEST_F(CycleTest, FollowUpCarriesTheOpenTodosAndLeavesTheOriginalAlone)
     EXPECT_TRUE(FollowUpsOf(again, next).empty());
 }
 
+TEST_F(CycleTest, FollowUpReviewPointNamesWhoOwnsWhat)
+{
+    const TodoList todos = {{"Send minutes [owner: Ana Díaz; due: 2006-04-05]", PriorityHigh, 0},
+                            {"Unowned", PriorityNormal, 0},
+                            {"Closed [owner: Bo]", PriorityNormal, 1},
+                            {"Book room [owner: 王小明]", PriorityLow, 0},
+                            {"Call [x] [owner: Ana Díaz]", PriorityLow, 0}};
+    const std::string key = Add(DateTime::FromParts(2006, 4, 3, 9, 45), "Budget", todos, {});
+    const std::string next = CreateFollowUp(store, key);
+    const TodoList carried = {todos[0], todos[1], todos[3], todos[4]};
+    EXPECT_EQ(ReadTodos(dir.Path(), next), carried);
+    const AgendaList agenda = ReadAgenda(dir.Path(), next);
+    ASSERT_EQ(agenda.size(), 1u);
+    EXPECT_EQ(agenda[0].text, "Review of open to-dos\r\nAna Díaz: Send minutes; Call [x]\r\n"
+                              "王小明: Book room");
+}
+
 // With nothing left open there is nothing to review: the follow-up's agenda stays empty.
 TEST_F(CycleTest, AFollowUpWithNoOpenTodosHasNoReviewPoint)
 {
@@ -165,13 +182,15 @@ TEST_F(CycleTest, TodoRowsAcrossMeetingsWithFilters)
         {{},
          {e + ":0:Send minutes", e + ":1:Book room", e + ":2:Call, \"the\" vendor",
           e + ":3:Archive", e + ":4:Odd priority", l + ":0:L"}},
-        {{true, std::nullopt, std::nullopt},
+        {{true, std::nullopt, std::nullopt, std::nullopt, std::nullopt},
          {e + ":1:Book room", e + ":2:Call, \"the\" vendor", e + ":4:Odd priority", l + ":0:L"}},
         // Whole days: the meeting at 23:59 on the last day is in.
-        {{false, DateTime::FromParts(2006, 4, 1), DateTime::FromParts(2006, 4, 3)},
+        {{false, DateTime::FromParts(2006, 4, 1), DateTime::FromParts(2006, 4, 3), std::nullopt,
+          std::nullopt},
          {e + ":0:Send minutes", e + ":1:Book room", e + ":2:Call, \"the\" vendor",
           e + ":3:Archive", e + ":4:Odd priority"}},
-        {{true, DateTime::FromParts(2006, 4, 4), std::nullopt}, {l + ":0:L"}},
+        {{true, DateTime::FromParts(2006, 4, 4), std::nullopt, std::nullopt, std::nullopt},
+         {l + ":0:L"}},
     };
     store.LoadAll();
     for (const auto& c : cases)
@@ -179,6 +198,35 @@ TEST_F(CycleTest, TodoRowsAcrossMeetingsWithFilters)
     const MeetingTodo row = CollectTodos(store)[1];
     EXPECT_EQ(row.title, "Early");
     EXPECT_EQ(row.dateTime, DateTime::FromParts(2006, 4, 3, 23, 59));
+}
+
+TEST_F(CycleTest, TodoRowsByOwnerAndOverdue)
+{
+    Add(DateTime::FromParts(2006, 4, 3), "T",
+        {{"Plain", 0, 0},
+         {"Late [owner: Ana Díaz; due: 2006-04-09]", 0, 0},
+         {"Late but done [owner: Ana Díaz; due: 2006-04-01]", 0, 1},
+         {"Due today [owner: Ana; due: 2006-04-10]", 0, 0},
+         {"Other [owner: Bob; due: 2006-01-01]", 0, 0},
+         {"Written out [owner: Ana Díaz]", 0, 0}});
+    const auto indexes = [&](const TodoQuery& q) {
+        std::vector<int> out;
+        for (const MeetingTodo& r : CollectTodos(store, q))
+            out.push_back(r.index);
+        return out;
+    };
+    const DateTime today = DateTime::FromParts(2006, 4, 10, 12, 0);
+    store.LoadAll();
+    EXPECT_EQ(indexes({false, std::nullopt, std::nullopt, "Ana Díaz", std::nullopt}),
+              (std::vector<int>{1, 2, 5}));
+    EXPECT_EQ(indexes({true, std::nullopt, std::nullopt, "Ana Díaz", std::nullopt}),
+              (std::vector<int>{1, 5}));
+    EXPECT_EQ(indexes({false, std::nullopt, std::nullopt, std::nullopt, today}),
+              (std::vector<int>{1, 4}));
+    EXPECT_EQ(indexes({false, std::nullopt, std::nullopt, "Ana Díaz", today}),
+              (std::vector<int>{1}));
+    EXPECT_EQ(indexes({false, std::nullopt, std::nullopt, "ana díaz", std::nullopt}),
+              std::vector<int>{});
 }
 
 // Enough meetings for the files to be read by several threads: the rows come back whole and
@@ -241,14 +289,16 @@ TEST_F(CycleTest, CliFollowUpAndTodos)
     ASSERT_EQ(Cli({"follow-up", key, "--date", "2006-04-20T14:00:00"}, out), 0);
 
     ASSERT_EQ(Cli({"todos", "--open", "--to", "2006-04-12"}, out), 0);
-    EXPECT_EQ(out, "2006-04-03T09:45:00\t" + key + "\t0\t0\tTab\\there\tBook room\n" +
+    // Owner and due date are the two last fields, empty for these to-dos.
+    EXPECT_EQ(out, "2006-04-03T09:45:00\t" + key + "\t0\t0\tTab\\there\tBook room\t\t\n" +
                        "2006-04-03T09:45:00\t" + key +
-                       "\t0\t2\tTab\\there\tCall, \"the\" vendor\n" + "2006-04-03T09:45:00\t" +
-                       key + "\t0\t5\tTab\\there\tOdd priority\n" + "2006-04-12T09:45:00\t" + next +
-                       "\t0\t0\tFollow-up: Tab\\there\tBook room\n" + "2006-04-12T09:45:00\t" +
-                       next + "\t0\t2\tFollow-up: Tab\\there\tCall, \"the\" vendor\n" +
+                       "\t0\t2\tTab\\there\tCall, \"the\" vendor\t\t\n" + "2006-04-03T09:45:00\t" +
+                       key + "\t0\t5\tTab\\there\tOdd priority\t\t\n" + "2006-04-12T09:45:00\t" +
+                       next + "\t0\t0\tFollow-up: Tab\\there\tBook room\t\t\n" +
                        "2006-04-12T09:45:00\t" + next +
-                       "\t0\t5\tFollow-up: Tab\\there\tOdd priority\n");
+                       "\t0\t2\tFollow-up: Tab\\there\tCall, \"the\" vendor\t\t\n" +
+                       "2006-04-12T09:45:00\t" + next +
+                       "\t0\t5\tFollow-up: Tab\\there\tOdd priority\t\t\n");
     ASSERT_EQ(Cli({"todos", "--json", "--from", "2006-04-03", "--to", "2006-04-03"}, out), 0);
     const auto j = nlohmann::json::parse(out);
     ASSERT_EQ(j.size(), 5u);
@@ -257,6 +307,9 @@ TEST_F(CycleTest, CliFollowUpAndTodos)
                                     {"title", "Tab\there"},
                                     {"index", 3},
                                     {"text", "Archive"},
+                                    {"task", "Archive"},
+                                    {"owner", ""},
+                                    {"due", nullptr},
                                     {"priority", 1},
                                     {"done", 7}}));
 

@@ -222,6 +222,34 @@ TEST_F(OfficeExportTest, HostileTextGivesWellFormedDocxXlsxAndPages)
     EXPECT_EQ(RepairUtf8(page), page);
 }
 
+// Owner and due date stand apart from the task in every export, never as the stored block.
+TEST_F(OfficeExportTest, EveryExportShowsOwnerAndDueInTheirOwnPlace)
+{
+    WriteItemFile<TodoFormat>(dir.Path(), key,
+                              {{"Send minutes [owner: R&D <team>; due: 2026-12-20]", 2, 0},
+                               {"Book room [due: 2027-01-05]", 1, 1},
+                               {"Plain", 1, 0}});
+    const std::string page = BuildMeetingPage(meeting, dir.Path(), PageStyle::Plain);
+    EXPECT_NE(page.find("Send minutes<br><i>Owner: R&amp;D &lt;team&gt;   Due: 2026-12-20</i>"),
+              std::string::npos)
+        << page;
+    EXPECT_NE(page.find("Book room</strike><br><i>Due: 2027-01-05</i>"), std::string::npos);
+    EXPECT_EQ(RenderTodoText(dir.Path(), key),
+              "\r\nSend minutes\r\nOwner : R&D <team>\r\nDue : 2026-12-20\r\n"
+              "Priority : High\r\nStatus : Active\r\n"
+              "\r\nBook room\r\nDue : 2027-01-05\r\nPriority : Medium\r\nStatus : Done\r\n"
+              "\r\nPlain\r\nPriority : Medium\r\nStatus : Active\r\n");
+    const std::string docx = Unzip(BuildMeetingDocx(meeting, dir.Path())).at("word/document.xml");
+    ExpectInOrder(docx, {"Send minutes", "Owner: R&amp;D &lt;team&gt;   Due: 2026-12-20",
+                         "Book room", "Due: 2027-01-05", "Plain"});
+    const auto xlsx = Unzip(BuildMeetingXlsx(meeting, dir.Path(), dir.Path()));
+    ExpectInOrder(Joined(ElementTexts(xlsx.at("xl/sharedStrings.xml"), "t")),
+                  {"To-Do|", "Send minutes|", "Book room|", "Plain|", "Owner|", "Due|",
+                   "R&amp;D &lt;team&gt;|", "2026-12-20|", "2027-01-05|"});
+    for (const std::string& text : {page, docx, xlsx.at("xl/sharedStrings.xml")})
+        EXPECT_EQ(text.find("[owner:"), std::string::npos);
+}
+
 TEST_F(OfficeExportTest, DocxHoldsTheSectionsInOrderEscaped)
 {
     const auto parts = Unzip(BuildMeetingDocx(meeting, dir.Path()));

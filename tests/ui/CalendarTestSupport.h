@@ -35,9 +35,11 @@ public:
         calls.push_back("moved " + before.key);
     }
     void RequestClose() override { calls.push_back("close"); }
+    std::string OwnName() const override { return ownName; }
 
     std::string Last() const { return calls.empty() ? std::string() : calls.back(); }
     std::vector<std::string> calls;
+    std::string ownName;
 };
 
 // Counts the files written, so that a test sees whether anything was saved.

@@ -113,6 +113,7 @@ private slots:
             {ExportMeetingDlg::IdPdf, "&Generate PDF"},
             {ExportMeetingDlg::IdPlain, "&Plain Format"},
             {ExportMeetingDlg::IdRich, "&Rich Format"},
+            {ExportMeetingDlg::IdMarkdown, "&Markdown"},
             {ExportMeetingDlg::IdCancel, "&Cancel"},
         };
         for (const auto& [id, caption] : captions) {
@@ -158,6 +159,8 @@ private slots:
             << int(ExportMeetingDlg::IdPlain) << "m.html" << QByteArray("\xEF\xBB\xBF");
         QTest::newRow("rich HTML")
             << int(ExportMeetingDlg::IdRich) << "m.html" << QByteArray("\xEF\xBB\xBF");
+        QTest::newRow("Markdown") << int(ExportMeetingDlg::IdMarkdown) << "m.md"
+                                  << QByteArray("# ");
     }
     void eachButtonWritesAndOpensItsFile()
     {
@@ -236,6 +239,7 @@ private slots:
             {ExportMeetingDlg::Word, "docx"},     {ExportMeetingDlg::Excel, "xlsx"},
             {ExportMeetingDlg::Pdf, "pdf"},       {ExportMeetingDlg::PlainHtml, "html"},
             {ExportMeetingDlg::RichHtml, "html"}, {ExportMeetingDlg::Outlook, "ics"},
+            {ExportMeetingDlg::Markdown, "md"},
         };
         for (const auto& [code, suffix] : formats) {
             auto proposed = std::make_shared<QString>();

@@ -283,6 +283,57 @@ private slots:
         QVERIFY(!inSight(shown.size() - 1));
     }
 
+    // Owner and due date in their own columns, overdue open items in the warning colour, and
+    // the owner filters: a chosen owner, or "Mine" for the name set in Preferences.
+    void todosViewShowsOwnerAndDueAndFiltersByOwner()
+    {
+        Cycle c;
+        QVERIFY(c.s.Start());
+        settings::WriteOrganizer({"Ana Díaz", "ana@example.org"});
+        c.AddWithLists("Budget", kStartTime,
+                       {{"Send minutes [owner: Ana Díaz; due: 2024-03-04]", PriorityNormal, 0},
+                        {"Book room [owner: Bo; due: 2024-03-05]", PriorityNormal, 0},
+                        {"Plain", PriorityNormal, 0},
+                        {"Old [owner: Ana Díaz; due: 2024-01-01]", PriorityNormal, 1}});
+        c.ShowTodos();
+        c.Todos()->Table()->sortByColumn(TodoListModel::TextColumn, Qt::AscendingOrder);
+        QCOMPARE(c.Shown(), (QStringList{"Book room", "Plain", "Send minutes"}));
+        QAbstractItemModel* m = c.Todos()->Table()->model();
+        QCOMPARE(m->index(2, TodoListModel::OwnerColumn).data().toString(),
+                 QStringLiteral("Ana Díaz"));
+        QCOMPARE(m->index(2, TodoListModel::DueColumn).data().toString(),
+                 QLocale().toString(QDate(2024, 3, 4), QLocale::ShortFormat));
+        QCOMPARE(m->index(1, TodoListModel::DueColumn).data().toString(), QString());
+        // Due yesterday is late; due today is not yet.
+        for (int column = 0; column < TodoListModel::ColumnCount; ++column) {
+            QCOMPARE(m->index(2, column).data(Qt::ForegroundRole).value<QColor>(),
+                     CurrentTheme().warningText);
+            QVERIFY(!m->index(0, column).data(Qt::ForegroundRole).isValid());
+        }
+
+        QComboBox* owner = c.Todos()->OwnerFilter();
+        QCOMPARE(owner->count(), 3); // everyone, then each owner once
+        owner->setCurrentIndex(owner->findText(QStringLiteral("Bo")));
+        QCOMPARE(c.Shown(), QStringList{"Book room"});
+        c.Todos()->MineOnly()->click();
+        QVERIFY(!owner->isEnabled());
+        QCOMPARE(c.Shown(), QStringList{"Send minutes"});
+        c.Todos()->OpenOnly()->click();
+        QCOMPARE(c.Shown(), (QStringList{"Old", "Send minutes"}));
+        c.Todos()->MineOnly()->click();
+        QCOMPARE(c.Shown(), QStringList{"Book room"}); // the owner chosen before
+        owner->setCurrentIndex(0);
+        QCOMPARE(c.Shown().size(), 4);
+
+        // Without a name of one's own there is nothing "Mine" could stand for.
+        c.Todos()->MineOnly()->click();
+        settings::WriteOrganizer({"", ""});
+        c.Todos()->Refill();
+        QVERIFY(!c.Todos()->MineOnly()->isEnabled());
+        QVERIFY(!c.Todos()->MineOnly()->isChecked());
+        QCOMPARE(c.Shown().size(), 4);
+    }
+
     // A tick or a priority chosen in the list goes to the meeting's file, and Undo puts the
     // file back; the list follows both.
     void todosViewWritesTicksAndPrioritiesUndoably()

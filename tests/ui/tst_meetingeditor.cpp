@@ -22,6 +22,7 @@
 #include "ui/editor/TodoItemList.h"
 #include "ui/editor/TodoPage.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QDesktopServices>
@@ -852,6 +853,58 @@ private slots:
         QCOMPARE(TodoHeaderPicture(NextTodoSort(kInitialTodoSort, 0), 0), 0);
         QCOMPARE(TodoHeaderPicture(NextTodoSort(TodoSort::PriorityHighFirst, 0), 0), 1);
         QCOMPARE(TodoHeaderPicture(NextTodoSort(TodoSort::PriorityLowFirst, 1), 1), 3);
+    }
+
+    // The dialog offers the attendees as owners and takes any other name; the due date counts
+    // only while its box is ticked. The list shows both, and the file keeps them in the text.
+    void todoOwnerAndDueThroughTheDialog()
+    {
+        const std::string key = NewMeeting();
+        WriteItemFile<AttendeesFormat>(Dir(), key, {"Ana Díaz", "Bo Chen"});
+        WriteItemFile<TodoFormat>(Dir(), key,
+                                  {{"Book room [owner: Bo Chen; due: 2006-03-20]", 1, 0}});
+        auto sheet = OpenSheet(MeetingSheet::ModifyMode, key);
+        ShowTab(*sheet, MeetingSheet::TodoTab);
+        TodoPage* page = sheet->Todo();
+        QAbstractItemModel* rows = page->List()->model();
+        QCOMPARE(rows->index(0, TodoItemList::TextColumn).data().toString(),
+                 QStringLiteral("Book room"));
+        QCOMPARE(rows->index(0, TodoItemList::OwnerColumn).data().toString(),
+                 QStringLiteral("Bo Chen"));
+        QCOMPARE(rows->index(0, TodoItemList::DueColumn).data().toString(),
+                 QLocale().toString(QDate(2006, 3, 20), QLocale::ShortFormat));
+
+        AnswerNextModal([](QWidget* w) {
+            auto* dlg = qobject_cast<TodoItemDlg*>(w);
+            QCOMPARE(dlg->OwnerBox()->count(), 2);
+            QCOMPARE(dlg->OwnerBox()->itemText(0), QStringLiteral("Ana Díaz"));
+            QCOMPARE(dlg->OwnerBox()->currentText(), QString());
+            QVERIFY(!dlg->DueBox()->isChecked());
+            QVERIFY(!dlg->DueDate()->isEnabled());
+            QTest::keyClicks(dlg->TextBox(), QStringLiteral("Send [draft]"));
+            // A name that is no attendee, typed (key clicks carry Latin-1 only).
+            dlg->OwnerBox()->lineEdit()->insert(QStringLiteral("王小明"));
+            dlg->DueBox()->click();
+            QVERIFY(dlg->DueDate()->isEnabled());
+            dlg->DueDate()->setDate(QDate(2006, 4, 1));
+            dlg->accept();
+        });
+        page->Button(QStringLiteral("addButton"))->click();
+        ClickCell(page->List(), 0, TodoItemList::TextColumn);
+        AnswerNextModal([](QWidget* w) {
+            auto* dlg = qobject_cast<TodoItemDlg*>(w);
+            QCOMPARE(dlg->TextBox()->toPlainText(), QStringLiteral("Book room"));
+            QCOMPARE(dlg->OwnerBox()->currentText(), QStringLiteral("Bo Chen"));
+            QVERIFY(dlg->DueBox()->isChecked());
+            QCOMPARE(dlg->DueDate()->date(), QDate(2006, 3, 20));
+            dlg->DueBox()->click(); // no due date any more
+            dlg->accept();
+        });
+        page->Button(QStringLiteral("modButton"))->click();
+        ClickOk(*sheet);
+        QCOMPARE(ReadTodos(Dir(), key),
+                 (TodoList{{"Book room [owner: Bo Chen]", 1, 0},
+                           {"Send [draft] [owner: 王小明; due: 2006-04-01]", 1, 0}}));
     }
 
     void todoWithUnknownPriority()

@@ -137,6 +137,7 @@ private slots:
             {"search heading", t.captionOnBase, t.base},
             {"meeting title", t.titleText, t.base},
             {"month count", t.countText, t.base},
+            {"overdue to-do", t.warningText, t.base},
             {"working hour", t.text, t.face},
             {"off hour", t.text, t.offHours},
             {"column header top", t.headerText, t.headerTop},

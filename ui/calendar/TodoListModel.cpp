@@ -2,20 +2,42 @@
 #include "ui/calendar/TodoListModel.h"
 
 #include "core/store/TextForms.h"
+#include "core/store/TodoText.h"
+#include "ui/common/EditorText.h"
+#include "ui/common/Theme.h"
 
 #include <QCoreApplication>
 
-void TodoListModel::SetRows(std::vector<qul::MeetingTodo> rows)
+void TodoListModel::SetRows(std::vector<qul::MeetingTodo> rows, const qul::DateTime& today)
 {
     beginResetModel();
     m_rows.clear();
     m_rows.reserve(rows.size());
     for (qul::MeetingTodo& r : rows) {
-        QString text = QString::fromStdString(r.item.text);
+        const qul::TodoText parts = qul::TodoText::Parse(r.item.text);
+        const bool overdue = parts.Overdue(today, r.item.done != 0);
         QString title = QString::fromStdString(r.title);
-        m_rows.push_back({std::move(r), std::move(text), std::move(title)});
+        Entry e{std::move(r),
+                QString::fromStdString(parts.task),
+                std::move(title),
+                QString::fromStdString(parts.owner),
+                editor::DueText(parts.due),
+                parts.due ? parts.due->SerialSeconds() : INT64_MAX,
+                overdue};
+        m_rows.push_back(std::move(e));
     }
     endResetModel();
+}
+
+QStringList TodoListModel::Owners() const
+{
+    QStringList owners;
+    for (const Entry& e : m_rows)
+        if (!e.owner.isEmpty())
+            owners << e.owner;
+    owners.sort(Qt::CaseInsensitive);
+    owners.removeDuplicates();
+    return owners;
 }
 
 int TodoListModel::rowCount(const QModelIndex& parent) const
@@ -48,6 +70,8 @@ QVariant TodoListModel::data(const QModelIndex& index, int role) const
         return {};
     const Entry& e = m_rows[size_t(index.row())];
     const qul::TodoItem& item = e.todo.item;
+    if (role == Qt::ForegroundRole)
+        return e.overdue ? QVariant(CurrentTheme().warningText) : QVariant();
     switch (index.column()) {
     case DoneColumn:
         if (role == Qt::CheckStateRole)
@@ -75,6 +99,16 @@ QVariant TodoListModel::data(const QModelIndex& index, int role) const
         if (role == SortRole)
             return qlonglong(e.todo.dateTime.SerialSeconds());
         break;
+    case OwnerColumn:
+        if (role == Qt::DisplayRole || role == SortRole)
+            return e.owner;
+        break;
+    case DueColumn:
+        if (role == Qt::DisplayRole)
+            return e.due;
+        if (role == SortRole)
+            return qlonglong(e.dueSeconds);
+        break;
     default:
         break;
     }
@@ -95,6 +129,10 @@ int TodoListModel::Compare(int column, int left, int right) const
         return order(a.todo.item.priority, b.todo.item.priority);
     case MeetingColumn:
         return QString::localeAwareCompare(a.title, b.title);
+    case OwnerColumn:
+        return QString::localeAwareCompare(a.owner, b.owner);
+    case DueColumn:
+        return order(a.dueSeconds, b.dueSeconds);
     default:
         return order(a.todo.dateTime.SerialSeconds(), b.todo.dateTime.SerialSeconds());
     }
@@ -109,9 +147,9 @@ bool TodoListModel::Holds(int row, const QString& text) const
 
 QVariant TodoListModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    static const char* const kHeaders[] = {QT_TR_NOOP("Done"), QT_TR_NOOP("To-Do"),
-                                           QT_TR_NOOP("Priority"), QT_TR_NOOP("Meeting"),
-                                           QT_TR_NOOP("Date")};
+    static const char* const kHeaders[] = {
+        QT_TR_NOOP("Done"), QT_TR_NOOP("To-Do"), QT_TR_NOOP("Priority"), QT_TR_NOOP("Meeting"),
+        QT_TR_NOOP("Date"), QT_TR_NOOP("Owner"), QT_TR_NOOP("Due")};
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 ||
         section >= ColumnCount)
         return QAbstractTableModel::headerData(section, orientation, role);
@@ -160,6 +198,12 @@ void TodoFilterModel::SetHighOnly(bool on)
     invalidateFilter();
 }
 
+void TodoFilterModel::SetOwner(const QString& owner)
+{
+    m_owner = owner;
+    invalidateFilter();
+}
+
 void TodoFilterModel::SetText(const QString& text)
 {
     m_text = text.trimmed();
@@ -173,6 +217,8 @@ bool TodoFilterModel::filterAcceptsRow(int row, const QModelIndex&) const
     if (m_openOnly && r.item.done != 0)
         return false;
     if (m_highOnly && r.item.priority != qul::PriorityHigh)
+        return false;
+    if (!m_owner.isEmpty() && model->Owner(row) != m_owner)
         return false;
     return m_text.isEmpty() || model->Holds(row, m_text);
 }

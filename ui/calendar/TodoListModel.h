@@ -12,14 +12,24 @@
 class TodoListModel : public QAbstractTableModel {
     Q_OBJECT
 public:
-    enum Column { DoneColumn, TextColumn, PriorityColumn, MeetingColumn, DateColumn, ColumnCount };
-    // What the columns sort by: the done state, the text, the priority number, the title,
-    // the date-time in seconds.
+    enum Column {
+        DoneColumn,
+        TextColumn,
+        PriorityColumn,
+        MeetingColumn,
+        DateColumn,
+        OwnerColumn,
+        DueColumn,
+        ColumnCount
+    };
+    // What the columns sort by: the done state, the task, the priority number, the title,
+    // the date-time in seconds, the owner, the due day (none after every day).
     static constexpr int SortRole = Qt::UserRole;
 
     using QAbstractTableModel::QAbstractTableModel;
 
-    void SetRows(std::vector<qul::MeetingTodo> rows);
+    // `today` decides which open to-dos are overdue: they show in the theme's warning colour.
+    void SetRows(std::vector<qul::MeetingTodo> rows, const qul::DateTime& today);
     const qul::MeetingTodo& Row(int row) const { return m_rows[size_t(row)].todo; }
 
     int rowCount(const QModelIndex& parent = {}) const override;
@@ -35,6 +45,10 @@ public:
     int Compare(int column, int left, int right) const;
     // Whether the to-do's text or its meeting's title holds `text`, in any case.
     bool Holds(int row, const QString& text) const;
+    const QString& Owner(int row) const { return m_rows[size_t(row)].owner; }
+    bool Overdue(int row) const { return m_rows[size_t(row)].overdue; }
+    // Every owner named, sorted, each once.
+    QStringList Owners() const;
 
     // The word of a priority; other values show none.
     static QString PriorityWord(int priority);
@@ -48,6 +62,10 @@ private:
         qul::MeetingTodo todo;
         QString text; // made once: sorting and filtering compare them many times
         QString title;
+        QString owner;
+        QString due;        // short date text
+        int64_t dueSeconds; // INT64_MAX without a due date
+        bool overdue;
     };
     std::vector<Entry> m_rows;
 };
@@ -62,6 +80,8 @@ public:
     void SetOpenOnly(bool on);
     void SetHighOnly(bool on);
     void SetText(const QString& text);
+    // Only the to-dos of this owner, compared exactly; empty for every owner.
+    void SetOwner(const QString& owner);
 
 protected:
     bool filterAcceptsRow(int row, const QModelIndex& parent) const override;
@@ -71,4 +91,5 @@ private:
     bool m_openOnly = true;
     bool m_highOnly = false;
     QString m_text;
+    QString m_owner;
 };

@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScopeGuard>
+#include <QSignalBlocker>
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QTimer>
@@ -78,8 +79,20 @@ TodoListView::TodoListView(CalendarContext context, QWidget* parent)
     m_text->setClearButtonEnabled(true);
     m_text->setPlaceholderText(tr("Text of the to-do or title of the meeting"));
     label->setBuddy(m_text);
+    m_mine = new QCheckBox(tr("Mi&ne"), this);
+    m_mine->setObjectName(QStringLiteral("mineOnly"));
+    m_mine->setToolTip(tr("The to-dos whose owner is your name as set in Preferences"));
+    auto* ownerLabel = new QLabel(tr("O&wner:"), this);
+    m_owner = new QComboBox(this);
+    m_owner->setObjectName(QStringLiteral("ownerFilter"));
+    m_owner->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    ownerLabel->setBuddy(m_owner);
     filters->addWidget(m_openOnly);
     filters->addWidget(m_highOnly);
+    filters->addWidget(m_mine);
+    filters->addSpacing(12);
+    filters->addWidget(ownerLabel);
+    filters->addWidget(m_owner);
     filters->addSpacing(12);
     filters->addWidget(label);
     filters->addWidget(m_text, 1);
@@ -106,11 +119,16 @@ TodoListView::TodoListView(CalendarContext context, QWidget* parent)
     header->resizeSection(TodoListModel::PriorityColumn, 80);
     header->resizeSection(TodoListModel::MeetingColumn, 180);
     header->resizeSection(TodoListModel::DateColumn, 150);
+    header->resizeSection(TodoListModel::OwnerColumn, 140);
+    header->resizeSection(TodoListModel::DueColumn, 100);
     column->addWidget(m_table, 1);
 
     connect(m_openOnly, &QCheckBox::toggled, m_filter, &TodoFilterModel::SetOpenOnly);
     connect(m_highOnly, &QCheckBox::toggled, m_filter, &TodoFilterModel::SetHighOnly);
     connect(m_text, &QLineEdit::textChanged, m_filter, &TodoFilterModel::SetText);
+    connect(m_mine, &QCheckBox::toggled, this, &TodoListView::ApplyOwnerFilter);
+    connect(m_owner, &QComboBox::currentIndexChanged, this, &TodoListView::ApplyOwnerFilter);
+    FillOwners();
     connect(m_model, &TodoListModel::changeWanted, this, &TodoListView::Change);
     connect(m_table, &QTableView::clicked, this, [this](const QModelIndex& index) {
         if (index.column() == TodoListModel::PriorityColumn)
@@ -143,7 +161,8 @@ void TodoListView::Refill()
         key = m_model->Row(current.row()).key;
         item = m_model->Row(current.row()).index;
     }
-    m_model->SetRows(qul::CollectTodos(m_context.store));
+    m_model->SetRows(qul::CollectTodos(m_context.store), m_context.store.GetClock().Now());
+    FillOwners();
     const auto told = qScopeGuard([this] { emit selectionChanged(); });
     if (key.empty()) {
         ShowAroundToday();
@@ -179,6 +198,37 @@ void TodoListView::ShowAroundToday()
             if (at.isValid())
                 m_table->scrollTo(at, QAbstractItemView::PositionAtCenter);
         });
+}
+
+void TodoListView::FillOwners()
+{
+    const QString chosen = m_owner->currentData().toString();
+    const QSignalBlocker quiet(m_owner);
+    m_owner->clear();
+    m_owner->addItem(tr("Everyone"), QString());
+    for (const QString& owner : m_model->Owners())
+        m_owner->addItem(owner, owner);
+    // A chosen owner whose to-dos are gone stays chosen: the list then says there are none.
+    int at = m_owner->findData(chosen);
+    if (at < 0) {
+        m_owner->addItem(chosen, chosen);
+        at = m_owner->count() - 1;
+    }
+    m_owner->setCurrentIndex(at);
+    // Without a name of one's own "Mine" would stand for everyone.
+    const bool named = !m_context.operations.OwnName().empty();
+    if (!named)
+        m_mine->setChecked(false);
+    m_mine->setEnabled(named);
+}
+
+void TodoListView::ApplyOwnerFilter()
+{
+    // "Mine" stands for the owner box while it is ticked.
+    m_owner->setEnabled(!m_mine->isChecked());
+    m_filter->SetOwner(m_mine->isChecked()
+                           ? QString::fromStdString(m_context.operations.OwnName()).trimmed()
+                           : m_owner->currentData().toString());
 }
 
 void TodoListView::Change(const qul::MeetingTodo& row, const qul::TodoItem& now)

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 class QCheckBox;
+class QComboBox;
 class QLineEdit;
 class QTableView;
 class TodoFilterModel;
@@ -34,6 +35,8 @@ public:
     QCheckBox* OpenOnly() const { return m_openOnly; }
     QCheckBox* HighOnly() const { return m_highOnly; }
     QLineEdit* FilterText() const { return m_text; }
+    QComboBox* OwnerFilter() const { return m_owner; }
+    QCheckBox* MineOnly() const { return m_mine; }
 
 signals:
     // The keyboard's row went to another meeting, or away.
@@ -43,6 +46,9 @@ private:
     // Scrolls the to-dos of the latest meeting up to today to the middle, the later ones above.
     void ShowAroundToday();
     void Change(const qul::MeetingTodo& row, const qul::TodoItem& now);
+    // The owners of the rows to choose from, keeping the one chosen.
+    void FillOwners();
+    void ApplyOwnerFilter();
 
     CalendarContext m_context;
     TodoListModel* m_model;
@@ -51,4 +57,6 @@ private:
     QCheckBox* m_openOnly;
     QCheckBox* m_highOnly;
     QLineEdit* m_text;
+    QComboBox* m_owner;
+    QCheckBox* m_mine;
 };

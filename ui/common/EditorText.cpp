@@ -30,6 +30,22 @@ std::string EditToStored(const QString& text)
     return ToStd(s);
 }
 
+QString DueText(const std::optional<qul::DateTime>& due)
+{
+    return due ? QLocale().toString(ToQDate(*due), QLocale::ShortFormat) : QString();
+}
+
+QDate ToQDate(const qul::DateTime& dt)
+{
+    const qul::CivilDateTime c = dt.Civil();
+    return QDate(c.year, c.month, c.day);
+}
+
+qul::DateTime FromQDate(const QDate& date)
+{
+    return qul::DateTime::FromParts(date.year(), date.month(), date.day());
+}
+
 QString OneLine(const std::string& text)
 {
     QString s = ToQString(text);

@@ -37,4 +37,7 @@ public:
     // A view has changed a meeting's files; `before` holds them as they were, so that the
     // change can be undone.
     virtual void MeetingChanged(const qul::MeetingFileSet& before) { MeetingMoved(before); }
+    // The user's own name as set in Preferences (the organizer of meeting requests); the
+    // "Mine" filter of the to-dos looks for it as owner.
+    virtual std::string OwnName() const { return {}; }
 };

@@ -74,6 +74,7 @@ Theme MakeTheme(Look look)
     t.rowLine = QColor(132, 130, 132);
     t.titleText = QColor(61, 110, 196);
     t.countText = QColor(17, 89, 142);
+    t.warningText = QColor(192, 0, 0);
     t.boxFrame = QColor(39, 94, 148);
     t.offHours = QColor(245, 245, 245);
     // Both looks shade the column headers from the Style XP face.
@@ -129,6 +130,7 @@ Theme Theme::FromPalette(const QPalette& p)
     t.rowLine = p.color(QPalette::Mid);
     t.titleText = Readable(p.color(QPalette::Link), t.base);
     t.countText = t.titleText;
+    t.warningText = Readable(QColor(192, 0, 0), t.base);
     t.boxFrame = p.color(QPalette::Highlight);
     t.offHours = Mix(t.base, t.face, 0.5);
     const QColor button = p.color(QPalette::Button);

@@ -28,12 +28,13 @@ public:
     QColor text;          // text on the base colour
     QColor captionOnBase; // the caption colour where it is text on the base colour
     QColor disabledText;
-    QColor rowLine;   // the grey line under editor rows
-    QColor titleText; // meeting titles in the calendar lists
-    QColor countText; // meeting counts of the month cells
-    QColor boxFrame;  // the box round a day's meetings
-    QColor offHours;  // day and week rows outside working hours
-    QColor headerTop; // gradient of the calendar column headers
+    QColor rowLine;     // the grey line under editor rows
+    QColor titleText;   // meeting titles in the calendar lists
+    QColor countText;   // meeting counts of the month cells
+    QColor warningText; // on the base colour: what is late, such as an overdue to-do
+    QColor boxFrame;    // the box round a day's meetings
+    QColor offHours;    // day and week rows outside working hours
+    QColor headerTop;   // gradient of the calendar column headers
     QColor headerBottom;
     QColor headerText;
     QColor headerLightEdge;

@@ -60,6 +60,10 @@ constexpr UiStringMark kMarks[] = {
     QT_TRANSLATE_NOOP("StringTable", "Status"),
     QT_TRANSLATE_NOOP("StringTable", "Done"),
     QT_TRANSLATE_NOOP("StringTable", "Active"),
+    //: who is to do a to-do
+    QT_TRANSLATE_NOOP("StringTable", "Owner"),
+    //: the day a to-do is to be done by
+    QT_TRANSLATE_NOOP("StringTable", "Due"),
     //: %1 is the searched text
     QT_TRANSLATE_NOOP("StringTable", "Searching For the Text %1"),
     QT_TRANSLATE_NOOP("StringTable", "No Result Found"),

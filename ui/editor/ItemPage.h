@@ -130,9 +130,9 @@ protected:
     void EraseRow(int i) override { m_items.erase(m_items.begin() + i); }
 
     // On OK the item takes the dialog's value; false on Cancel.
-    template <class Dialog> bool RunItemDialog(Item& item)
+    template <class Dialog, class... Extra> bool RunItemDialog(Item& item, const Extra&... extra)
     {
-        Dialog dlg(item, this);
+        Dialog dlg(item, this, extra...);
         if (dlg.exec() != QDialog::Accepted)
             return false;
         item = dlg.Value();
@@ -145,10 +145,10 @@ protected:
             AppendItem(std::move(item));
     }
     // Nothing happens without a mark.
-    template <class Dialog> void EditMarkedInDialog()
+    template <class Dialog, class... Extra> void EditMarkedInDialog(const Extra&... extra)
     {
         const int mark = this->Mark();
-        if (mark >= 0 && RunItemDialog<Dialog>(m_items[size_t(mark)]))
+        if (mark >= 0 && RunItemDialog<Dialog>(m_items[size_t(mark)], extra...))
             this->Arrange();
     }
     void AppendItem(Item item)

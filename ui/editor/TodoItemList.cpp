@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/editor/TodoItemList.h"
 
+#include "core/store/TodoText.h"
 #include "ui/common/EditorText.h"
 #include "ui/common/ImageStrip.h"
 #include "ui/editor/ItemRowDelegate.h"
@@ -18,13 +19,15 @@ constexpr int kRowHeight = 18;
 constexpr int kHeaderFontPixels = 13;
 constexpr int kDonePicture = 3;
 constexpr int kOpenPicture = 4;
-constexpr int kColumns = 3;
+constexpr int kSortedColumns = 3; // owner and due date are shown, not sorted by
+constexpr int kColumns = 5;
 constexpr int kPicturesPerColumn = 3;
+constexpr int kOwnerColumnWidth = 110;
 
 struct ColumnSorts {
     TodoSort first, second;
 };
-constexpr ColumnSorts kColumnSorts[kColumns] = {
+constexpr ColumnSorts kColumnSorts[kSortedColumns] = {
     {TodoSort::PriorityHighFirst, TodoSort::PriorityLowFirst},
     {TodoSort::OpenFirst, TodoSort::DoneFirst},
     {TodoSort::TextAscending, TodoSort::TextDescending},
@@ -83,7 +86,8 @@ TodoItemList::TodoItemList(QWidget* parent)
 {
     setObjectName(QStringLiteral("todoList"));
     m_model = new QStandardItemModel(0, kColumns, this);
-    m_model->setHorizontalHeaderLabels({QStringLiteral(" "), QStringLiteral(" "), tr("Todo")});
+    m_model->setHorizontalHeaderLabels(
+        {QStringLiteral(" "), QStringLiteral(" "), tr("Todo"), tr("Owner"), tr("Due")});
     setModel(m_model);
     setItemDelegate(new editor::ItemRowDelegate(TodoLook(), this));
     setRootIsDecorated(false);
@@ -106,7 +110,10 @@ TodoItemList::TodoItemList(QWidget* parent)
     head->resizeSection(PriorityColumn, kPictureColumnWidth);
     head->resizeSection(DoneColumn, kPictureColumnWidth);
     head->resizeSection(TextColumn, kTextColumnWidth);
+    head->resizeSection(OwnerColumn, kOwnerColumnWidth);
     connect(head, &QHeaderView::sectionClicked, this, [this](int column) {
+        if (column >= kSortedColumns)
+            return;
         emit HeaderClicked(column);
         header()->viewport()->repaint();
     });
@@ -130,7 +137,10 @@ void TodoItemList::ShowItems(const qul::TodoList& items)
         m_model->setData(m_model->index(row, DoneColumn),
                          m_rowPictures.value(item.done != 0 ? kDonePicture : kOpenPicture),
                          Qt::DecorationRole);
-        m_model->setData(m_model->index(row, TextColumn), editor::OneLine(item.text));
+        const qul::TodoText text = qul::TodoText::Parse(item.text);
+        m_model->setData(m_model->index(row, TextColumn), editor::OneLine(text.task));
+        m_model->setData(m_model->index(row, OwnerColumn), editor::OneLine(text.owner));
+        m_model->setData(m_model->index(row, DueColumn), editor::DueText(text.due));
         for (int c = 0; c < kColumns; ++c)
             m_model->itemFromIndex(m_model->index(row, c))->setEditable(false);
     }
@@ -140,7 +150,7 @@ void TodoItemList::ShowItems(const qul::TodoList& items)
 
 void TodoItemList::ShowSort(TodoSort sort)
 {
-    for (int c = 0; c < kColumns; ++c)
+    for (int c = 0; c < kSortedColumns; ++c)
         m_model->setHeaderData(c, Qt::Horizontal,
                                QIcon(m_headerPictures.value(TodoHeaderPicture(sort, c))),
                                Qt::DecorationRole);

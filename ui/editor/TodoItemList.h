@@ -33,7 +33,13 @@ bool TodoBefore(const qul::TodoItem& a, const qul::TodoItem& b, TodoSort sort);
 class TodoItemList : public QTreeView {
     Q_OBJECT
 public:
-    enum Column { PriorityColumn = 0, DoneColumn = 1, TextColumn = 2 };
+    enum Column {
+        PriorityColumn = 0,
+        DoneColumn = 1,
+        TextColumn = 2,
+        OwnerColumn = 3,
+        DueColumn = 4
+    };
 
     explicit TodoItemList(QWidget* parent);
 

@@ -3,6 +3,10 @@
 
 #include "ui/editor/TodoItemDlg.h"
 
+#include "core/store/MeetingStore.h"
+#include "ui/common/EditorText.h"
+
+#include <QDate>
 #include <QPlainTextEdit>
 
 TodoPage::TodoPage(const EditorContext& context, QWidget* parent)
@@ -41,7 +45,7 @@ void TodoPage::MarkChanged()
 void TodoPage::OnAdd()
 {
     qul::TodoItem item;
-    if (!RunItemDialog<TodoItemDlg>(item))
+    if (!RunItemDialog<TodoItemDlg>(item, Attendees(), SuggestedDue()))
         return;
     if (item.text.empty())
         item.text = "No Subject";
@@ -50,7 +54,25 @@ void TodoPage::OnAdd()
 
 void TodoPage::OnMod()
 {
-    EditMarkedInDialog<TodoItemDlg>();
+    EditMarkedInDialog<TodoItemDlg>(Attendees(), SuggestedDue());
+}
+
+QStringList TodoPage::Attendees() const
+{
+    QStringList names;
+    if (Context().store)
+        for (const std::string& name :
+             qul::ReadAttendees(Context().store->WorkingDirectory(), Context().key))
+            names << QString::fromStdString(name);
+    return names;
+}
+
+QDate TodoPage::SuggestedDue() const
+{
+    if (!Context().store)
+        return {};
+    // By the next meeting, a week on, as a follow-up is set.
+    return editor::ToQDate(Context().store->GetMeeting(Context().key).dateTime.AddDays(7));
 }
 
 void TodoPage::OnCellClicked(int row, int column)

@@ -32,6 +32,9 @@ protected:
 private:
     // A click on a picture cycles the priority or toggles done; the rows keep their places.
     void OnCellClicked(int row, int column);
+    // The owners the dialog offers: the meeting's attendees as written.
+    QStringList Attendees() const;
+    QDate SuggestedDue() const;
 
     TodoItemList* m_list;
     QPlainTextEdit* m_textBox = nullptr;

@@ -42,6 +42,12 @@ ExportMeetingDlg::ExportMeetingDlg(QWidget* parent) : QDialog(parent)
     htmlRow->addStretch();
     layout->addWidget(html);
 
+    auto* markdown = new QGroupBox(tr("Markdown (CommonMark)"), this);
+    auto* markdownRow = new QHBoxLayout(markdown);
+    markdownRow->addWidget(AddButton(IdMarkdown, tr("&Markdown"), Markdown));
+    markdownRow->addStretch();
+    layout->addWidget(markdown);
+
     auto* buttons = new QDialogButtonBox(this);
     buttons->addButton(AddButton(IdCancel, tr("&Cancel"), None), QDialogButtonBox::RejectRole);
     layout->addWidget(buttons);

@@ -18,7 +18,8 @@ public:
         Outlook = 3,
         Pdf = 4,
         PlainHtml = 5,
-        RichHtml = 6
+        RichHtml = 6,
+        Markdown = 7
     };
     enum ControlId {
         IdWord = 1077,
@@ -27,6 +28,7 @@ public:
         IdPlain = 1080,
         IdPdf = 1081,
         IdRich = 1082,
+        IdMarkdown = 1083,
         IdCancel = 2,
     };
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/export/MeetingExport.h"
 
+#include "core/export/MarkdownExport.h"
 #include "core/export/MeetingPage.h"
 #include "core/export/MeetingRequest.h"
 #include "core/export/OfficeExport.h"
@@ -76,6 +77,13 @@ const Format* FormatOf(int code)
           QT_TRANSLATE_NOOP("exporting", "HTML Files (*.html)"), "html", false,
           [](auto& s, auto& k, auto& p, auto&, auto) {
               qul::ExportMeetingHtml(s, k, p, PageStyle::RichExport, qul::ProgramFolder());
+              return 0;
+          }}},
+        {ExportMeetingDlg::Markdown,
+         {QT_TRANSLATE_NOOP("exporting", "Export to Markdown"),
+          QT_TRANSLATE_NOOP("exporting", "Markdown Files (*.md)"), "md", false,
+          [](auto& s, auto& k, auto& p, auto&) {
+              qul::ExportMeetingMarkdown(s, k, p);
               return 0;
           }}},
     };

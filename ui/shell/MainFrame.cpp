@@ -481,6 +481,11 @@ void MainFrame::EditMeetingTodos(const std::string& key)
     m_cycle->EditTodos(key);
 }
 
+std::string MainFrame::OwnName() const
+{
+    return settings::ReadOrganizer().name;
+}
+
 void MainFrame::MeetingChanged(const qul::MeetingFileSet& before)
 {
     m_cycle->TodosChanged(before);

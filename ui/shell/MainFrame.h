@@ -61,6 +61,7 @@ public:
     void MeetingMoved(const qul::MeetingFileSet& before) override;
     void RequestClose() override;
     void EditMeetingTodos(const std::string& key) override;
+    std::string OwnName() const override;
     void MeetingChanged(const qul::MeetingFileSet& before) override;
 
     // Returns once the load started with the window has been taken in, or has shown every
