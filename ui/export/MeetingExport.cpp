@@ -82,7 +82,7 @@ const Format* FormatOf(int code)
         {ExportMeetingDlg::Markdown,
          {QT_TRANSLATE_NOOP("exporting", "Export to Markdown"),
           QT_TRANSLATE_NOOP("exporting", "Markdown Files (*.md)"), "md", false,
-          [](auto& s, auto& k, auto& p, auto&) {
+          [](auto& s, auto& k, auto& p, auto&, auto) {
               qul::ExportMeetingMarkdown(s, k, p);
               return 0;
           }}},
