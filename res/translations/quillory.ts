@@ -978,6 +978,26 @@
         <source>&amp;Cancel</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; was deleted on disk since you opened it. Save it again with your changes?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Save Again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Again writes the whole meeting back with your changes. Discard closes the editor and leaves the meeting deleted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The meeting could not be saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MinuteItemDlg</name>
@@ -1448,55 +1468,6 @@ Please contact support@quillory.tarvelin.org for further queries.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 (%2 Occurrences)</source>
-        <extracomment>%1 is the meeting&apos;s title, %2 the number of hits in it</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 Occurrence(s) found in the Title</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 Occurrence(s) found in the Meeting Id</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 Occurrence(s) found in the Presided By</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 Occurrence(s) found in the Venue</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 Occurrence(s) Found in Notes</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 Occurrence(s) Found in Agenda</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 Occurrence(s) Found in Attendees</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 Occurrence(s) Found in Minutes</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 Occurrence(s) Found in Todo</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 Occurrence(s) Found in Document Name</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 Occurrence(s) Found in Document Path</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>%x</source>
         <extracomment>strftime form of dates in exports and search; %x is the system&apos;s own</extracomment>
         <translation type="unfinished"></translation>
@@ -1505,6 +1476,79 @@ Please contact support@quillory.tarvelin.org for further queries.</source>
         <source>%X</source>
         <extracomment>strftime form of times in exports and search; %X is the system&apos;s own without seconds</extracomment>
         <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%n Occurrences)</source>
+        <extracomment>%1 is the meeting&apos;s title, %n the number of hits in it</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Occurrences found in the Title</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Occurrences found in the Meeting Id</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Occurrences found in the Presided By</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Occurrences found in the Venue</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Occurrences found in the Notes</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Occurrences found in the Agenda</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Occurrences found in the Attendees</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Occurrences found in the Minutes</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Occurrences found in the To-Dos</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Occurrences found in the Document Names</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Occurrences found in the Document Paths</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
