@@ -9,8 +9,10 @@
 #include "core/store/StringTable.h"
 #include "core/store/TextForms.h"
 
+#include <algorithm>
 #include <fcntl.h>
 #include <optional>
+#include <tuple>
 #include <unordered_set>
 
 namespace qul {
@@ -83,6 +85,10 @@ SearchResults SearchEngine::SearchMeetings(const DateTime& d1, const DateTime& d
     for (const auto& entry : view.Meetings())
         if (range.Contains(entry.second.dateTime))
             meetings.push_back(&entry);
+    // Keys tell when a meeting was made, not when it is: results read in the meetings' order.
+    std::sort(meetings.begin(), meetings.end(), [](const auto* a, const auto* b) {
+        return std::tie(a->second.dateTime, a->first) < std::tie(b->second.dateTime, b->first);
+    });
     // Opening the item files is most of a search: runs of meetings are searched side by side,
     // each by a part of its own that sees the store only through its read view, and their
     // rows joined in order.

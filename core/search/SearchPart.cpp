@@ -9,14 +9,11 @@ namespace qul {
 
 namespace {
 
-void AddSectionRow(SearchResults& rows, std::string_view key, int count, const char* text,
+void AddSectionRow(SearchResults& rows, std::string_view key, int count, CountedText text,
                    Snippet snippet)
 {
-    rows.push_back({SearchRowKind::Section,
-                    Text(text, {std::to_string(count)}),
-                    std::string(key),
-                    {},
-                    std::move(snippet)});
+    rows.push_back(
+        {SearchRowKind::Section, Text(text, count), std::string(key), {}, std::move(snippet)});
 }
 
 // Counts one text into a section's sum, keeping the section's first match for its row.
@@ -55,7 +52,7 @@ void SearchPart::SearchMeeting(SearchResults& rows, const Meeting& m, std::strin
     // Named only when something is found: most meetings hold nothing.
     rows.push_back({SearchRowKind::Meeting, {}, {}, m.dateTime, {}});
     int total = 0;
-    const auto count = [&](const std::string& field, const char* text) {
+    const auto count = [&](const std::string& field, CountedText text) {
         SectionCount section;
         section.Add(counter, field);
         if (section.sum > 0)
@@ -63,10 +60,12 @@ void SearchPart::SearchMeeting(SearchResults& rows, const Meeting& m, std::strin
         total += section.sum;
     };
     if (!restrict || m_options.details) {
-        count(m.title, "%1 Occurrence(s) found in the Title");
-        count(m.meetingId, "%1 Occurrence(s) found in the Meeting Id");
-        count(m.presidedBy, "%1 Occurrence(s) found in the Presided By");
-        count(m.venue, "%1 Occurrence(s) found in the Venue");
+        count(m.title, {"%n Occurrence found in the Title", "%n Occurrences found in the Title"});
+        count(m.meetingId,
+              {"%n Occurrence found in the Meeting Id", "%n Occurrences found in the Meeting Id"});
+        count(m.presidedBy, {"%n Occurrence found in the Presided By",
+                             "%n Occurrences found in the Presided By"});
+        count(m.venue, {"%n Occurrence found in the Venue", "%n Occurrences found in the Venue"});
     }
     if (!restrict || m_options.agenda)
         total += SearchAgenda(rows, key, counter);
@@ -79,12 +78,13 @@ void SearchPart::SearchMeeting(SearchResults& rows, const Meeting& m, std::strin
     if (!restrict || m_options.documents)
         total += SearchDocuments(rows, key, counter);
     if (!restrict || m_options.notes)
-        count(m.notes, "%1 Occurrence(s) Found in Notes");
+        count(m.notes, {"%n Occurrence found in the Notes", "%n Occurrences found in the Notes"});
 
     if (total == 0) {
         rows.resize(meetingRow);
     } else {
-        rows[meetingRow].text = Text("%1 (%2 Occurrences)", {m.title, std::to_string(total)});
+        rows[meetingRow].text =
+            Text({"%1 (%n Occurrence)", "%1 (%n Occurrences)"}, total, {m.title});
         rows[meetingRow].key = key;
     }
 }
@@ -121,7 +121,7 @@ bool SearchPart::ReadItemBytes(const FileKind& kind, std::string_view key)
 
 template <class Format, class TextsOf>
 int SearchPart::SearchItems(SearchResults& rows, std::string_view key, OccurrenceCounter& counter,
-                            const char* rowText, TextsOf textsOf)
+                            CountedText rowText, TextsOf textsOf)
 {
     if (!ReadItemBytes(Format::kind, key))
         return 0;
@@ -136,27 +136,35 @@ int SearchPart::SearchItems(SearchResults& rows, std::string_view key, Occurrenc
 
 int SearchPart::SearchAgenda(SearchResults& rows, std::string_view key, OccurrenceCounter& counter)
 {
-    return SearchItems<AgendaFormat>(rows, key, counter, "%1 Occurrence(s) Found in Agenda",
-                                     [](const AgendaItem& a, auto&& add) { add(a.text); });
+    return SearchItems<AgendaFormat>(
+        rows, key, counter,
+        {"%n Occurrence found in the Agenda", "%n Occurrences found in the Agenda"},
+        [](const AgendaItem& a, auto&& add) { add(a.text); });
 }
 
 int SearchPart::SearchAttendees(SearchResults& rows, std::string_view key,
                                 OccurrenceCounter& counter)
 {
-    return SearchItems<AttendeesFormat>(rows, key, counter, "%1 Occurrence(s) Found in Attendees",
-                                        [](const Attendee& a, auto&& add) { add(a); });
+    return SearchItems<AttendeesFormat>(
+        rows, key, counter,
+        {"%n Occurrence found in the Attendees", "%n Occurrences found in the Attendees"},
+        [](const Attendee& a, auto&& add) { add(a); });
 }
 
 int SearchPart::SearchMinutes(SearchResults& rows, std::string_view key, OccurrenceCounter& counter)
 {
-    return SearchItems<MinutesFormat>(rows, key, counter, "%1 Occurrence(s) Found in Minutes",
-                                      [](const Minute& m, auto&& add) { add(m); });
+    return SearchItems<MinutesFormat>(
+        rows, key, counter,
+        {"%n Occurrence found in the Minutes", "%n Occurrences found in the Minutes"},
+        [](const Minute& m, auto&& add) { add(m); });
 }
 
 int SearchPart::SearchTodo(SearchResults& rows, std::string_view key, OccurrenceCounter& counter)
 {
-    return SearchItems<TodoFormat>(rows, key, counter, "%1 Occurrence(s) Found in Todo",
-                                   [](const TodoItem& t, auto&& add) { add(t.text); });
+    return SearchItems<TodoFormat>(
+        rows, key, counter,
+        {"%n Occurrence found in the To-Dos", "%n Occurrences found in the To-Dos"},
+        [](const TodoItem& t, auto&& add) { add(t.text); });
 }
 
 int SearchPart::SearchDocuments(SearchResults& rows, std::string_view key,
@@ -171,10 +179,14 @@ int SearchPart::SearchDocuments(SearchResults& rows, std::string_view key,
         paths.Add(counter, d.path);
     });
     if (names.sum > 0)
-        AddSectionRow(rows, key, names.sum, "%1 Occurrence(s) Found in Document Name",
+        AddSectionRow(rows, key, names.sum,
+                      {"%n Occurrence found in the Document Names",
+                       "%n Occurrences found in the Document Names"},
                       std::move(names.first));
     if (paths.sum > 0)
-        AddSectionRow(rows, key, paths.sum, "%1 Occurrence(s) Found in Document Path",
+        AddSectionRow(rows, key, paths.sum,
+                      {"%n Occurrence found in the Document Paths",
+                       "%n Occurrences found in the Document Paths"},
                       std::move(paths.first));
     return names.sum + paths.sum;
 }

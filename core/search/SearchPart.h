@@ -5,6 +5,7 @@
 #include "core/store/ByteStream.h"
 #include "core/store/SearchOptions.h"
 #include "core/store/StoreReadView.h"
+#include "core/store/StringTable.h"
 #include "core/text/CaseFold.h"
 
 #include <span>
@@ -53,7 +54,7 @@ private:
     // its callback) and adds the section's row with the first match in its context.
     template <class Format, class TextsOf>
     int SearchItems(SearchResults& rows, std::string_view key, OccurrenceCounter& counter,
-                    const char* rowText, TextsOf textsOf);
+                    CountedText rowText, TextsOf textsOf);
     bool ReadItemBytes(const FileKind& kind, std::string_view key);
 
     StoreReadView m_store;

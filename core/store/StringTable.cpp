@@ -124,13 +124,13 @@ void SetTextLookup(TextLookup lookup)
 
 std::string Text(const char* english)
 {
-    std::string shown = CurrentLookup() ? CurrentLookup()(english) : std::string();
+    std::string shown = CurrentLookup() ? CurrentLookup()(english, -1) : std::string();
     return shown.empty() ? std::string(english) : shown;
 }
 
-std::string Text(const char* english, std::initializer_list<std::string_view> args)
+namespace {
+std::string Filled(const std::string& form, std::initializer_list<std::string_view> args)
 {
-    const std::string form = Text(english);
     std::string out;
     for (size_t i = 0; i < form.size(); ++i) {
         const size_t n = i + 1 < form.size() ? size_t(form[i + 1] - '1') : args.size();
@@ -142,6 +142,29 @@ std::string Text(const char* english, std::initializer_list<std::string_view> ar
         }
     }
     return out;
+}
+
+std::string WithCount(std::string form, int count)
+{
+    const std::string number = std::to_string(count);
+    for (size_t at = form.find("%n"); at != std::string::npos; at = form.find("%n", at))
+        form.replace(at, 2, number);
+    return form;
+}
+} // namespace
+
+std::string Text(const char* english, std::initializer_list<std::string_view> args)
+{
+    return Filled(Text(english), args);
+}
+
+std::string Text(CountedText english, int count, std::initializer_list<std::string_view> args)
+{
+    std::string shown = CurrentLookup() ? CurrentLookup()(english.other, count) : std::string();
+    // A catalogue without the text answers the English plural: English picks its own form.
+    if (shown.empty() || shown == WithCount(english.other, count))
+        shown = WithCount(count == 1 ? english.one : english.other, count);
+    return Filled(shown, args);
 }
 
 } // namespace qul

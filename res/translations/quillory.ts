@@ -1480,55 +1480,6 @@ Please contact support@quillory.tarvelin.org for further queries.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 (%2 Occurrences)</source>
-        <extracomment>%1 is the meeting&apos;s title, %2 the number of hits in it</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 Occurrence(s) found in the Title</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 Occurrence(s) found in the Meeting Id</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 Occurrence(s) found in the Presided By</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 Occurrence(s) found in the Venue</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 Occurrence(s) Found in Notes</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 Occurrence(s) Found in Agenda</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 Occurrence(s) Found in Attendees</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 Occurrence(s) Found in Minutes</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 Occurrence(s) Found in Todo</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 Occurrence(s) Found in Document Name</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 Occurrence(s) Found in Document Path</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>%x</source>
         <extracomment>strftime form of dates in exports and search; %x is the system&apos;s own</extracomment>
         <translation type="unfinished"></translation>
@@ -1547,6 +1498,79 @@ Please contact support@quillory.tarvelin.org for further queries.</source>
         <source>Due</source>
         <extracomment>the day a to-do is to be done by</extracomment>
         <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%n Occurrences)</source>
+        <extracomment>%1 is the meeting&apos;s title, %n the number of hits in it</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Occurrences found in the Title</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Occurrences found in the Meeting Id</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Occurrences found in the Presided By</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Occurrences found in the Venue</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Occurrences found in the Notes</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Occurrences found in the Agenda</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Occurrences found in the Attendees</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Occurrences found in the Minutes</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Occurrences found in the To-Dos</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Occurrences found in the Document Names</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Occurrences found in the Document Paths</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -1490,55 +1490,6 @@ Bei weiteren Fragen wenden Sie sich bitte an support@quillory.tarvelin.org.</tra
         <translation>Nichts gefunden</translation>
     </message>
     <message>
-        <source>%1 (%2 Occurrences)</source>
-        <extracomment>%1 is the meeting&apos;s title, %2 the number of hits in it</extracomment>
-        <translation>%1 (%2 Treffer)</translation>
-    </message>
-    <message>
-        <source>%1 Occurrence(s) found in the Title</source>
-        <translation>%1 Treffer im Titel</translation>
-    </message>
-    <message>
-        <source>%1 Occurrence(s) found in the Meeting Id</source>
-        <translation>%1 Treffer in der Besprechungs-ID</translation>
-    </message>
-    <message>
-        <source>%1 Occurrence(s) found in the Presided By</source>
-        <translation>%1 Treffer im Vorsitz</translation>
-    </message>
-    <message>
-        <source>%1 Occurrence(s) found in the Venue</source>
-        <translation>%1 Treffer im Ort</translation>
-    </message>
-    <message>
-        <source>%1 Occurrence(s) Found in Notes</source>
-        <translation>%1 Treffer in den Notizen</translation>
-    </message>
-    <message>
-        <source>%1 Occurrence(s) Found in Agenda</source>
-        <translation>%1 Treffer in der Tagesordnung</translation>
-    </message>
-    <message>
-        <source>%1 Occurrence(s) Found in Attendees</source>
-        <translation>%1 Treffer in den Teilnehmern</translation>
-    </message>
-    <message>
-        <source>%1 Occurrence(s) Found in Minutes</source>
-        <translation>%1 Treffer im Protokoll</translation>
-    </message>
-    <message>
-        <source>%1 Occurrence(s) Found in Todo</source>
-        <translation>%1 Treffer in den Aufgaben</translation>
-    </message>
-    <message>
-        <source>%1 Occurrence(s) Found in Document Name</source>
-        <translation>%1 Treffer im Dokumentnamen</translation>
-    </message>
-    <message>
-        <source>%1 Occurrence(s) Found in Document Path</source>
-        <translation>%1 Treffer im Dokumentpfad</translation>
-    </message>
-    <message>
         <source>%x</source>
         <extracomment>strftime form of dates in exports and search; %x is the system&apos;s own</extracomment>
         <translation>%d.%m.%Y</translation>
@@ -1557,6 +1508,91 @@ Bei weiteren Fragen wenden Sie sich bitte an support@quillory.tarvelin.org.</tra
         <source>Due</source>
         <extracomment>the day a to-do is to be done by</extracomment>
         <translation>Fällig</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%n Occurrences)</source>
+        <extracomment>%1 is the meeting&apos;s title, %n the number of hits in it</extracomment>
+        <translation>
+            <numerusform>%1 (%n Fundstelle)</numerusform>
+            <numerusform>%1 (%n Fundstellen)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Occurrences found in the Title</source>
+        <translation>
+            <numerusform>%n Fundstelle im Titel</numerusform>
+            <numerusform>%n Fundstellen im Titel</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Occurrences found in the Meeting Id</source>
+        <translation>
+            <numerusform>%n Fundstelle in der Besprechungs-ID</numerusform>
+            <numerusform>%n Fundstellen in der Besprechungs-ID</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Occurrences found in the Presided By</source>
+        <translation>
+            <numerusform>%n Fundstelle im Vorsitz</numerusform>
+            <numerusform>%n Fundstellen im Vorsitz</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Occurrences found in the Venue</source>
+        <translation>
+            <numerusform>%n Fundstelle im Ort</numerusform>
+            <numerusform>%n Fundstellen im Ort</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Occurrences found in the Notes</source>
+        <translation>
+            <numerusform>%n Fundstelle in den Notizen</numerusform>
+            <numerusform>%n Fundstellen in den Notizen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Occurrences found in the Agenda</source>
+        <translation>
+            <numerusform>%n Fundstelle in der Tagesordnung</numerusform>
+            <numerusform>%n Fundstellen in der Tagesordnung</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Occurrences found in the Attendees</source>
+        <translation>
+            <numerusform>%n Fundstelle in den Teilnehmern</numerusform>
+            <numerusform>%n Fundstellen in den Teilnehmern</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Occurrences found in the Minutes</source>
+        <translation>
+            <numerusform>%n Fundstelle im Protokoll</numerusform>
+            <numerusform>%n Fundstellen im Protokoll</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Occurrences found in the To-Dos</source>
+        <translation>
+            <numerusform>%n Fundstelle in den Aufgaben</numerusform>
+            <numerusform>%n Fundstellen in den Aufgaben</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Occurrences found in the Document Names</source>
+        <translation>
+            <numerusform>%n Fundstelle in den Dokumentnamen</numerusform>
+            <numerusform>%n Fundstellen in den Dokumentnamen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Occurrences found in the Document Paths</source>
+        <translation>
+            <numerusform>%n Fundstelle in den Dokumentpfaden</numerusform>
+            <numerusform>%n Fundstellen in den Dokumentpfaden</numerusform>
+        </translation>
     </message>
 </context>
 <context>

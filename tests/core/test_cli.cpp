@@ -107,7 +107,7 @@ TEST_F(CliTest, ARewriteThatKeepsSizeAndModificationTimeIsSeen)
         {{"day", "2006-04-03"}, ""},
         {{"day", "2006-04-05"}, "\tFinal review\n"},
         {{"search", "review"}, "Final review"},
-        {{"search", "salary"}, "Final review (1 Occurrences)\n1 Occurrence(s) Found in Minutes"},
+        {{"search", "salary"}, "Final review (1 Occurrence)\n1 Occurrence found in the Minutes"},
         {{"search", "budget"}, "No Result Found"},
     };
     for (const Case& c : cases) {
@@ -360,18 +360,18 @@ TEST_F(CliTest, SearchPrintsTheResultRows)
     Run({"add", "--title", "Budget", "--date", "2006-05-10T10:00:00"});
     Run({"add", "--title", "Other", "--date", "2006-05-11T00:00:00", "--venue", "budget room"});
     ASSERT_EQ(Run({"search", "BUDGET"}), 0);
-    EXPECT_EQ(out, "Searching For the Text BUDGET\nBudget (1 Occurrences)\n"
-                   "1 Occurrence(s) found in the Title\nOther (1 Occurrences)\n"
-                   "1 Occurrence(s) found in the Venue\n");
+    EXPECT_EQ(out, "Searching For the Text BUDGET\nBudget (1 Occurrence)\n"
+                   "1 Occurrence found in the Title\nOther (1 Occurrence)\n"
+                   "1 Occurrence found in the Venue\n");
     ASSERT_EQ(Run({"search", "budget", "--scope", "day", "--date", "2006-05-11"}), 0);
-    EXPECT_EQ(out, "Searching For the Text budget\nOther (1 Occurrences)\n"
-                   "1 Occurrence(s) found in the Venue\n");
+    EXPECT_EQ(out, "Searching For the Text budget\nOther (1 Occurrence)\n"
+                   "1 Occurrence found in the Venue\n");
     ASSERT_EQ(Run({"search", "budget", "--from", "2006-05-10", "--to", "2006-05-11", "--sections",
                    "notes,agenda"}),
               0);
     EXPECT_EQ(out, "Searching For the Text budget\nNo Result Found\n");
     ASSERT_EQ(Run({"search", "budget", "--scope", "meeting", "--key", "2006031514302500"}), 0);
-    EXPECT_EQ(out.substr(out.find('\n') + 1, 23), "Budget (1 Occurrences)\n");
+    EXPECT_EQ(out.substr(out.find('\n') + 1, 22), "Budget (1 Occurrence)\n");
 }
 
 TEST_F(CliTest, ExportWritesTheFileOrSaysWhyNot)

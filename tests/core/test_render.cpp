@@ -234,7 +234,7 @@ protected:
 
 TEST_F(LookupTest, EveryPageHeadingComesFromTheLookup)
 {
-    SetTextLookup([](const char* english) { return "[" + std::string(english) + "]"; });
+    SetTextLookup([](const char* english, int) { return "[" + std::string(english) + "]"; });
     const char* const plain[] = {
         "[Meeting Id] :", "[Date] :", "[Venue] :", "[Presided by] :", "[Notes]",
         "[Attendees]",    "[Agenda]", "[ToDo]",    "[Minutes]",       "[Meeting Documents]"};
@@ -252,7 +252,7 @@ TEST_F(LookupTest, EveryPageHeadingComesFromTheLookup)
 
 TEST_F(LookupTest, AHeadingIsPageTextAndAnEmptyAnswerKeepsTheEnglish)
 {
-    SetTextLookup([](const char* english) {
+    SetTextLookup([](const char* english, int) {
         return std::string(english) == "Minutes" ? "Notes & <more>" : std::string();
     });
     const std::string page = Page(PageStyle::Plain);
@@ -263,7 +263,7 @@ TEST_F(LookupTest, AHeadingIsPageTextAndAnEmptyAnswerKeepsTheEnglish)
 // A heading went through an escape of its own that left the quote as it was.
 TEST_F(LookupTest, AQuoteInAHeadingIsEscapedAsInEveryField)
 {
-    SetTextLookup([](const char* english) {
+    SetTextLookup([](const char* english, int) {
         return std::string(english) == "Venue" ? "\"Where\"\x01" : std::string();
     });
     for (const PageStyle style : {PageStyle::Plain, PageStyle::RichExport}) {
@@ -288,15 +288,49 @@ TEST_F(LookupTest, ArgumentsFillTheLookedUpForm)
         {"%1 at 100%", "", {"x"}, "x at 100%"},
     };
     for (const auto& c : cases) {
-        SetTextLookup([&c](const char*) { return c.shown; });
+        SetTextLookup([&c](const char*, int) { return c.shown; });
         EXPECT_EQ(Text(c.english, c.args), c.expected) << c.english << " / " << c.shown;
     }
+}
+
+// "(1 Occurrences)": English and the catalogue each pick the form by the count.
+TEST_F(LookupTest, ACountedTextTakesTheFormOfItsCount)
+{
+    const CountedText hits{"%1 (%n Occurrence)", "%1 (%n Occurrences)"};
+    const struct {
+        int count;
+        std::string shown; // what the lookup answers
+        std::string expected;
+    } cases[] = {
+        {1, "", "Budget (1 Occurrence)"},
+        {2, "", "Budget (2 Occurrences)"},
+        {0, "", "Budget (0 Occurrences)"},
+        // a catalogue without the text answers the English plural with the count in it
+        {1, "%1 (1 Occurrences)", "Budget (1 Occurrence)"},
+        {21, "%1 (21 Occurrences)", "Budget (21 Occurrences)"},
+        {1, "%1 (1 Treffer)", "Budget (1 Treffer)"},
+        {5, "5 Treffer: %1", "5 Treffer: Budget"},
+    };
+    for (const auto& c : cases) {
+        std::string asked;
+        int askedCount = -2;
+        SetTextLookup([&](const char* english, int count) {
+            asked = english;
+            askedCount = count;
+            return c.shown;
+        });
+        EXPECT_EQ(Text(hits, c.count, {"Budget"}), c.expected) << c.count << " / " << c.shown;
+        EXPECT_EQ(asked, hits.other);
+        EXPECT_EQ(askedCount, c.count);
+    }
+    SetTextLookup(nullptr);
+    EXPECT_EQ(Text(hits, 1, {"%n"}), "%n (1 Occurrence)");
 }
 
 TEST_F(LookupTest, DatesTakeTheLookedUpForms)
 {
     const DateTime when = DateTime::FromParts(2006, 4, 3, 21, 5, 30);
-    SetTextLookup([](const char* english) {
+    SetTextLookup([](const char* english, int) {
         const std::string e = english;
         return e == "%x" ? "%d.%m.%Y" : e == "%X" ? "%H.%M Uhr" : std::string();
     });

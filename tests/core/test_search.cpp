@@ -144,7 +144,7 @@ TEST_F(SearchTest, RowsPerSectionWithTheMeetingTotal)
                               "aa", SearchScope::Day, false);
     EXPECT_EQ(Texts(rows),
               (Texts_{"Searching For the Text aa", "aa and aa (3 Occurrences)",
-                      "2 Occurrence(s) found in the Title", "1 Occurrence(s) Found in Agenda"}));
+                      "2 Occurrences found in the Title", "1 Occurrence found in the Agenda"}));
     EXPECT_EQ(rows[0].kind, SearchRowKind::Info);
     EXPECT_EQ(rows[1].kind, SearchRowKind::Meeting);
     EXPECT_EQ(rows[2].kind, SearchRowKind::Section);
@@ -163,7 +163,7 @@ TEST_F(SearchTest, ASectionRowShowsItsFirstMatchingItem)
     SearchEngine engine(store, options);
     const auto rows = engine.SearchOneMeeting(key, "BUDGET", false);
     ASSERT_EQ(rows.size(), 4u);
-    EXPECT_EQ(rows[2].text, "2 Occurrence(s) Found in Minutes");
+    EXPECT_EQ(rows[2].text, "2 Occurrences found in the Minutes");
     EXPECT_EQ(rows[2].snippet.text, "the budget was agreed");
     EXPECT_EQ(rows[2].snippet.text.substr(rows[2].snippet.matchAt, rows[2].snippet.matchLength),
               "budget");
@@ -188,13 +188,12 @@ TEST_F(SearchTest, EverySectionInItsOrder)
     SearchEngine engine(store, options);
     EXPECT_EQ(
         Texts(engine.SearchOneMeeting(" " + key + " ", "X", false)),
-        (Texts_{"Searching For the Text X", "x (13 Occurrences)",
-                "1 Occurrence(s) found in the Title", "1 Occurrence(s) found in the Meeting Id",
-                "1 Occurrence(s) found in the Presided By", "1 Occurrence(s) found in the Venue",
-                "1 Occurrence(s) Found in Agenda", "2 Occurrence(s) Found in Attendees",
-                "1 Occurrence(s) Found in Minutes", "1 Occurrence(s) Found in Todo",
-                "1 Occurrence(s) Found in Document Name", "2 Occurrence(s) Found in Document Path",
-                "1 Occurrence(s) Found in Notes"}));
+        (Texts_{"Searching For the Text X", "x (13 Occurrences)", "1 Occurrence found in the Title",
+                "1 Occurrence found in the Meeting Id", "1 Occurrence found in the Presided By",
+                "1 Occurrence found in the Venue", "1 Occurrence found in the Agenda",
+                "2 Occurrences found in the Attendees", "1 Occurrence found in the Minutes",
+                "1 Occurrence found in the To-Dos", "1 Occurrence found in the Document Names",
+                "2 Occurrences found in the Document Paths", "1 Occurrence found in the Notes"}));
 }
 
 TEST_F(SearchTest, WeekEndsOnSaturdayNightAndStartsAtSundayMidnight)
@@ -206,9 +205,29 @@ TEST_F(SearchTest, WeekEndsOnSaturdayNightAndStartsAtSundayMidnight)
     SearchEngine engine(store, options);
     const DateTime wed = DateTime::FromParts(2008, 2, 13);
     EXPECT_EQ(Texts(engine.SearchMeetings(wed, wed, "day", SearchScope::Week, false)),
-              (Texts_{"Searching For the Text day", "sunday (1 Occurrences)",
-                      "1 Occurrence(s) found in the Title", "saturday (1 Occurrences)",
-                      "1 Occurrence(s) found in the Title"}));
+              (Texts_{"Searching For the Text day", "sunday (1 Occurrence)",
+                      "1 Occurrence found in the Title", "saturday (1 Occurrence)",
+                      "1 Occurrence found in the Title"}));
+}
+
+// Results came in the order the meetings were made, not the order they are held.
+TEST_F(SearchTest, ResultsAreInTheMeetingsDateOrderWhateverOrderTheyWereMade)
+{
+    Add("march budget", DateTime::FromParts(2006, 3, 20, 9));
+    Add("january budget", DateTime::FromParts(2006, 1, 5, 9));
+    Add("february budget", DateTime::FromParts(2006, 2, 1, 14));
+    Add("february early budget", DateTime::FromParts(2006, 2, 1, 8));
+    SearchEngine engine(store, options);
+    const auto rows =
+        engine.SearchMeetings(DateTime::FromParts(2006, 1, 1), DateTime::FromParts(2006, 12, 31),
+                              "budget", SearchScope::DateRange, false);
+    std::vector<std::string> meetings;
+    for (const auto& r : rows)
+        if (r.kind == SearchRowKind::Meeting)
+            meetings.push_back(r.text);
+    EXPECT_EQ(meetings,
+              (Texts_{"january budget (1 Occurrence)", "february early budget (1 Occurrence)",
+                      "february budget (1 Occurrence)", "march budget (1 Occurrence)"}));
 }
 
 TEST_F(SearchTest, RestrictSearchesOnlyTheChosenSections)
@@ -226,8 +245,8 @@ TEST_F(SearchTest, RestrictSearchesOnlyTheChosenSections)
     EXPECT_EQ(engine.SearchMeetings(d, d, "budget", SearchScope::DateRange, false).size(), 4u);
     options.minutes = 1;
     EXPECT_EQ(Texts(engine.SearchMeetings(d, d, "budget", SearchScope::DateRange, true)),
-              (Texts_{"Searching For the Text budget", "budget (1 Occurrences)",
-                      "1 Occurrence(s) Found in Minutes"}));
+              (Texts_{"Searching For the Text budget", "budget (1 Occurrence)",
+                      "1 Occurrence found in the Minutes"}));
 }
 
 TEST_F(SearchTest, OneMeetingWithoutARecordOrWithoutAnyMeeting)
@@ -237,9 +256,9 @@ TEST_F(SearchTest, OneMeetingWithoutARecordOrWithoutAnyMeeting)
               (Texts_{"Searching For the Text a", "No Result Found"}));
     Add("other", DateTime::FromParts(2006, 5, 1, 9));
     WriteItemFile<TodoFormat>(dir.Path(), "2001010100000000", {{"a", 1, 0}});
-    EXPECT_EQ(
-        Texts(engine.SearchOneMeeting("2001010100000000", "a", false)),
-        (Texts_{"Searching For the Text a", " (1 Occurrences)", "1 Occurrence(s) Found in Todo"}));
+    EXPECT_EQ(Texts(engine.SearchOneMeeting("2001010100000000", "a", false)),
+              (Texts_{"Searching For the Text a", " (1 Occurrence)",
+                      "1 Occurrence found in the To-Dos"}));
 }
 
 } // namespace

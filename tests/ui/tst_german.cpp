@@ -218,9 +218,15 @@ private slots:
         QStringList texts;
         for (const SearchRow& row : rows)
             texts << QString::fromStdString(row.text);
-        QCOMPARE(texts.mid(0, 3), (QStringList{"Suche nach dem Text budget", "Budget (13 Treffer)",
-                                               "1 Treffer im Titel"}));
-        QCOMPARE(texts.last(), QStringLiteral("1 Treffer in den Notizen"));
+        QCOMPARE(texts.mid(0, 3),
+                 (QStringList{"Suche nach dem Text budget", "Budget (13 Fundstellen)",
+                              "1 Fundstelle im Titel"}));
+        QCOMPARE(texts.last(), QStringLiteral("1 Fundstelle in den Notizen"));
+        // The catalogue's plural forms, not the English ones, pick the form.
+        const CountedText inTitle{"%n Occurrence found in the Title",
+                                  "%n Occurrences found in the Title"};
+        QCOMPARE(Text(inTitle, 2), std::string("2 Fundstellen im Titel"));
+        QCOMPARE(Text(inTitle, 1), std::string("1 Fundstelle im Titel"));
     }
 
     // Every text the core looks up is in the template, so that a translator sees it: the
@@ -228,7 +234,7 @@ private slots:
     void everyCoreTextIsInTheTemplate()
     {
         QSet<QString> asked;
-        SetTextLookup([&asked](const char* english) {
+        SetTextLookup([&asked](const char* english, int) {
             asked.insert(QString::fromUtf8(english));
             return std::string();
         });

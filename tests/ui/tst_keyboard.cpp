@@ -3,7 +3,9 @@
 // a Tab order that follows the window, and a visible focus on every control Tab reaches, in
 // both styles.
 
+#include "core/store/MeetingFiles.h"
 #include "tests/ui/ShellFixture.h"
+#include "ui/calendar/TodoListView.h"
 #include "ui/common/ImportListDlg.h"
 #include "ui/common/Theme.h"
 #include "ui/export/ExportMeetingDlg.h"
@@ -133,6 +135,8 @@ struct KeyboardApp {
     {
         if (withMeetings) {
             key = s.AddMeeting("Budget review");
+            qul::WriteItemFile<qul::TodoFormat>(s.work.path().toStdString(), key,
+                                                {{"Send the report", qul::PriorityHigh, 0}});
             s.AddMeeting("Design sync", kStartTime.AddDays(2));
         }
         if (!s.Start())
@@ -151,8 +155,14 @@ struct KeyboardApp {
     }
     QWidget* Pane()
     {
-        return s.Page().Mode() == ViewMode::Detail ? static_cast<QWidget*>(Detail(s.Frame()))
-                                                   : s.Page().List(s.Page().Mode())->Widget();
+        switch (s.Page().Mode()) {
+        case ViewMode::Detail:
+            return Detail(s.Frame());
+        case ViewMode::Todos:
+            return s.Page().Todos();
+        default:
+            return s.Page().List(s.Page().Mode())->Widget();
+        }
     }
 };
 
@@ -181,9 +191,12 @@ void AddStyleAndModeRows(bool german = false, bool todos = false)
                     << style << mode << true << language;
             QTest::addRow("%s%s, empty agenda", prefix, styleName)
                 << style << int(ViewMode::Agenda) << false << language;
-            if (todos)
+            if (todos) {
                 QTest::addRow("%s%s, to-dos", prefix, styleName)
                     << style << int(ViewMode::Todos) << true << language;
+                QTest::addRow("%s%s, no to-dos", prefix, styleName)
+                    << style << int(ViewMode::Todos) << false << language;
+            }
         }
 }
 
@@ -240,8 +253,9 @@ private slots:
     }
 
     // Tab goes round the window from the toolbar's date picker through the caption bar, the
-    // navigation bar and the panes to the search results, and every stop shows the focus.
-    void everyTabStopShowsItsFocus_data() { AddStyleAndModeRows(); }
+    // navigation bar and the panes to the search results, and every stop shows the focus:
+    // the To-Dos table showed none, with rows or without.
+    void everyTabStopShowsItsFocus_data() { AddStyleAndModeRows(false, true); }
     void everyTabStopShowsItsFocus()
     {
         QFETCH(int, style);
@@ -253,9 +267,15 @@ private slots:
         k.s.Frame().Picker()->setFocus();
         TabOnceRound();
         const TabWalk walk = WalkTabChain();
-        const QStringList expected = {
-            "datePicker", "find",  "go",     "advancedSearch", "Agenda",    "Day",
-            "Week",       "Month", "To-Dos", NameOf(k.Pane()), "quickView", "searchResults"};
+        // The To-Dos view's filters come before its table.
+        const QStringList filters =
+            k.s.Page().Mode() == ViewMode::Todos
+                ? QStringList{"openOnly", "highOnly", "todoFilter", "todoTable"}
+                : QStringList{NameOf(k.Pane())};
+        const QStringList expected =
+            QStringList{"datePicker", "find", "go",    "advancedSearch", "Agenda",
+                        "Day",        "Week", "Month", "To-Dos"} +
+            filters + QStringList{"quickView", "searchResults"};
         QCOMPARE(walk.order, expected);
         QCOMPARE(walk.unchanged, QStringList());
     }

@@ -117,7 +117,7 @@ private slots:
             QStringList rows;
             for (int i = 0; i < ResultList(s.Frame())->count(); ++i)
                 rows << ResultList(s.Frame())->item(i)->text();
-            return rows.contains(QStringLiteral("1 Occurrence(s) Found in Agenda"));
+            return rows.contains(QStringLiteral("1 Occurrence found in the Agenda"));
         };
         QVERIFY(found(QStringLiteral("first point")));
         test::WriteInPlace(FilePath(dir, kAgendaFile, key),

@@ -149,13 +149,13 @@ private slots:
         QTest::newRow("day view, every section")
             << int(cmd::DayList) << "budget"
             << QStringList{"Searching For the Text budget", "Budget review budget (3 Occurrences)",
-                           "2 Occurrence(s) found in the Title", "1 Occurrence(s) Found in Agenda"};
+                           "2 Occurrences found in the Title", "1 Occurrence found in the Agenda"};
         QTest::newRow("week view adds the next day's venue")
             << int(cmd::Week) << "BUDGET"
             << QStringList{
-                   "Searching For the Text BUDGET",      "Budget review budget (3 Occurrences)",
-                   "2 Occurrence(s) found in the Title", "1 Occurrence(s) Found in Agenda",
-                   "Team sync (1 Occurrences)",          "1 Occurrence(s) found in the Venue"};
+                   "Searching For the Text BUDGET",    "Budget review budget (3 Occurrences)",
+                   "2 Occurrences found in the Title", "1 Occurrence found in the Agenda",
+                   "Team sync (1 Occurrence)",         "1 Occurrence found in the Venue"};
         QTest::newRow("a miss") << int(cmd::Month) << "zebra"
                                 << QStringList{"Searching For the Text zebra", "No Result Found"};
     }
@@ -229,9 +229,9 @@ private slots:
         Find(s, "lines");
         Caption(s.Frame())->GoButton()->click();
         SearchResultList* list = ResultList(s.Frame());
-        QCOMPARE(Rows(list), (QStringList{"Searching For the Text lines",
-                                          "Budget review budget (1 Occurrences)",
-                                          "1 Occurrence(s) Found in Agenda"}));
+        QCOMPARE(Rows(list),
+                 (QStringList{"Searching For the Text lines", "Budget review budget (1 Occurrence)",
+                              "1 Occurrence found in the Agenda"}));
         QCOMPARE(list->item(0)->data(SearchResultList::ScopeRole).toString(),
                  "on Tuesday, March 5, 2024");
         // The space before AM differs between locale data versions.
@@ -253,8 +253,8 @@ private slots:
         Find(s, "budget");
         Caption(s.Frame())->GoButton()->click();
         QCOMPARE(Rows(ResultList(s.Frame())),
-                 (QStringList{"Searching For the Text budget", "Team sync (1 Occurrences)",
-                              "1 Occurrence(s) found in the Venue"}));
+                 (QStringList{"Searching For the Text budget", "Team sync (1 Occurrence)",
+                              "1 Occurrence found in the Venue"}));
     }
 
     void emptyFindBoxStartsNothing()
@@ -299,8 +299,8 @@ private slots:
         QVERIFY(*came);
         // 6 March to 30 April: the venue match of the 6th is not searched, the April agenda is.
         QCOMPARE(Rows(ResultList(s.Frame())),
-                 (QStringList{"Searching For the Text Budget", "Budget planning (1 Occurrences)",
-                              "1 Occurrence(s) Found in Agenda"}));
+                 (QStringList{"Searching For the Text Budget", "Budget planning (1 Occurrence)",
+                              "1 Occurrence found in the Agenda"}));
         QCOMPARE(Caption(s.Frame())->FindText(), QStringLiteral("Budget"));
 
         const SearchOptions stored = SearchOptions::FromProfileString(
@@ -342,8 +342,8 @@ private slots:
         QCOMPARE(
             Rows(ResultList(s.Frame())),
             (QStringList{"Searching For the Text budget", "Budget review budget (2 Occurrences)",
-                         "2 Occurrence(s) found in the Title", "Team sync (1 Occurrences)",
-                         "1 Occurrence(s) found in the Venue"}));
+                         "2 Occurrences found in the Title", "Team sync (1 Occurrence)",
+                         "1 Occurrence found in the Venue"}));
 
         // No section ticked: nothing can be found.
         auto none = AnswerNextSearchDlg([](AdvanceSearchDlg* dlg) { TickOnly(dlg, {}); }, true);

@@ -3,6 +3,7 @@
 
 #include "core/store/MeetingStore.h"
 #include "core/store/TodoRows.h"
+#include "ui/calendar/CalendarPainting.h"
 #include "ui/calendar/TodoListModel.h"
 #include "ui/common/CommandGuard.h"
 #include "ui/common/MeetingOperations.h"
@@ -14,6 +15,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QScopeGuard>
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
@@ -23,10 +25,66 @@
 
 namespace {
 
-// The priority column chooses from the three words; the choice is taken at once.
-class PriorityDelegate : public QStyledItemDelegate {
+// The platform style draws no focus on a row of a table: the row that Enter and Space act on
+// gets the dotted frame of the calendar lists, each cell drawing its part of it.
+class RowFocusDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::paint(painter, option, index);
+        const auto* table = static_cast<const QTableView*>(parent());
+        const QModelIndex current = table->currentIndex();
+        if (!table->hasFocus() || current.row() != index.row())
+            return;
+        const int last = table->model()->columnCount() - 1;
+        painter->save();
+        painter->setClipRect(option.rect);
+        calpaint::DrawFocusFrame(*painter,
+                                 table->visualRect(current.siblingAtColumn(0))
+                                     .united(table->visualRect(current.siblingAtColumn(last))));
+        painter->restore();
+    }
+};
+
+// With no row to carry it, the focus goes round the whole table; focus and current row
+// repaint it all, as the row's frame spans every cell.
+class TodoTable : public QTableView {
+public:
+    using QTableView::QTableView;
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        QTableView::paintEvent(event);
+        if (!hasFocus() || currentIndex().isValid())
+            return;
+        QPainter painter(viewport());
+        calpaint::DrawFocusFrame(painter, viewport()->rect());
+    }
+    void focusInEvent(QFocusEvent* event) override
+    {
+        QTableView::focusInEvent(event);
+        viewport()->update();
+    }
+    void focusOutEvent(QFocusEvent* event) override
+    {
+        QTableView::focusOutEvent(event);
+        viewport()->update();
+    }
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override
+    {
+        QTableView::currentChanged(current, previous);
+        viewport()->update();
+    }
+};
+
+// The priority column chooses from the three words; the choice is taken at once.
+class PriorityDelegate : public RowFocusDelegate {
+public:
+    using RowFocusDelegate::RowFocusDelegate;
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&,
                           const QModelIndex&) const override
@@ -100,12 +158,15 @@ TodoListView::TodoListView(CalendarContext context, QWidget* parent)
 
     m_filter->setSourceModel(m_model);
     m_filter->setSortRole(TodoListModel::SortRole);
-    m_table = new QTableView(this);
+    m_table = new TodoTable(this);
     m_table->setObjectName(QStringLiteral("todoTable"));
     m_table->setModel(m_filter);
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Tab leaves the table, as it leaves every other list of the window; arrows move in it.
+    m_table->setTabKeyNavigation(false);
     m_table->setEditTriggers(QAbstractItemView::EditKeyPressed);
+    m_table->setItemDelegate(new RowFocusDelegate(m_table));
     m_table->setItemDelegateForColumn(TodoListModel::PriorityColumn, new PriorityDelegate(m_table));
     m_table->verticalHeader()->hide();
     m_table->setWordWrap(false);

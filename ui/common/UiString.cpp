@@ -67,19 +67,19 @@ constexpr UiStringMark kMarks[] = {
     //: %1 is the searched text
     QT_TRANSLATE_NOOP("StringTable", "Searching For the Text %1"),
     QT_TRANSLATE_NOOP("StringTable", "No Result Found"),
-    //: %1 is the meeting's title, %2 the number of hits in it
-    QT_TRANSLATE_NOOP("StringTable", "%1 (%2 Occurrences)"),
-    QT_TRANSLATE_NOOP("StringTable", "%1 Occurrence(s) found in the Title"),
-    QT_TRANSLATE_NOOP("StringTable", "%1 Occurrence(s) found in the Meeting Id"),
-    QT_TRANSLATE_NOOP("StringTable", "%1 Occurrence(s) found in the Presided By"),
-    QT_TRANSLATE_NOOP("StringTable", "%1 Occurrence(s) found in the Venue"),
-    QT_TRANSLATE_NOOP("StringTable", "%1 Occurrence(s) Found in Notes"),
-    QT_TRANSLATE_NOOP("StringTable", "%1 Occurrence(s) Found in Agenda"),
-    QT_TRANSLATE_NOOP("StringTable", "%1 Occurrence(s) Found in Attendees"),
-    QT_TRANSLATE_NOOP("StringTable", "%1 Occurrence(s) Found in Minutes"),
-    QT_TRANSLATE_NOOP("StringTable", "%1 Occurrence(s) Found in Todo"),
-    QT_TRANSLATE_NOOP("StringTable", "%1 Occurrence(s) Found in Document Name"),
-    QT_TRANSLATE_NOOP("StringTable", "%1 Occurrence(s) Found in Document Path"),
+    //: %1 is the meeting's title, %n the number of hits in it
+    QT_TRANSLATE_N_NOOP("StringTable", "%1 (%n Occurrences)"),
+    QT_TRANSLATE_N_NOOP("StringTable", "%n Occurrences found in the Title"),
+    QT_TRANSLATE_N_NOOP("StringTable", "%n Occurrences found in the Meeting Id"),
+    QT_TRANSLATE_N_NOOP("StringTable", "%n Occurrences found in the Presided By"),
+    QT_TRANSLATE_N_NOOP("StringTable", "%n Occurrences found in the Venue"),
+    QT_TRANSLATE_N_NOOP("StringTable", "%n Occurrences found in the Notes"),
+    QT_TRANSLATE_N_NOOP("StringTable", "%n Occurrences found in the Agenda"),
+    QT_TRANSLATE_N_NOOP("StringTable", "%n Occurrences found in the Attendees"),
+    QT_TRANSLATE_N_NOOP("StringTable", "%n Occurrences found in the Minutes"),
+    QT_TRANSLATE_N_NOOP("StringTable", "%n Occurrences found in the To-Dos"),
+    QT_TRANSLATE_N_NOOP("StringTable", "%n Occurrences found in the Document Names"),
+    QT_TRANSLATE_N_NOOP("StringTable", "%n Occurrences found in the Document Paths"),
     //: strftime form of dates in exports and search; %x is the system's own
     QT_TRANSLATE_NOOP("StringTable", "%x"),
     //: strftime form of times in exports and search; %X is the system's own without seconds
@@ -90,8 +90,8 @@ constexpr UiStringMark kMarks[] = {
 
 void InstallCoreTextLookup()
 {
-    qul::SetTextLookup([](const char* english) {
-        return QCoreApplication::translate(kContext, english).toStdString();
+    qul::SetTextLookup([](const char* english, int count) {
+        return QCoreApplication::translate(kContext, english, nullptr, count).toStdString();
     });
 }
 
