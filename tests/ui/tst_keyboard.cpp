@@ -270,7 +270,7 @@ private slots:
         // The To-Dos view's filters come before its table.
         const QStringList filters =
             k.s.Page().Mode() == ViewMode::Todos
-                ? QStringList{"openOnly", "highOnly", "todoFilter", "todoTable"}
+                ? QStringList{"openOnly", "highOnly", "todoFilter", "ownerFilter", "todoTable"}
                 : QStringList{NameOf(k.Pane())};
         const QStringList expected =
             QStringList{"datePicker", "find", "go",    "advancedSearch", "Agenda",

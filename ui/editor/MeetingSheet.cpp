@@ -15,6 +15,7 @@
 
 #include <QDialogButtonBox>
 #include <QEvent>
+#include <QImage>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
@@ -154,13 +155,21 @@ QPixmap MeetingSheet::WatermarkBand()
     const int inner = kWatermarkBandWidth - 1; // the last column is the band's dark edge
     const QPixmap plain =
         band.copy(0, qRound((kSubtitleTop - 1) * ratio), qRound(inner * ratio), 1);
+    // The text keeps the colour of the picture's own: its brightest pixel.
+    const QImage picture = band.toImage();
+    QColor ink;
+    for (int y = qRound(kSubtitleTop * ratio); y < qRound((kSubtitleTop + kSubtitleHeight) * ratio);
+         ++y)
+        for (int x = 0; x < qRound(inner * ratio); ++x)
+            if (const QColor c = picture.pixelColor(x, y); c.lightness() > ink.lightness())
+                ink = c;
     QPainter painter(&band);
     const QRectF line(0, kSubtitleTop, inner, kSubtitleHeight);
     painter.drawPixmap(line, plain, QRectF(plain.rect()));
     QFont font = painter.font();
     font.setPixelSize(11);
     painter.setFont(font);
-    painter.setPen(QColor(210, 216, 225));
+    painter.setPen(ink);
     painter.drawText(
         line, Qt::AlignCenter,
         QFontMetrics(font).elidedText(tr("Meeting records"), Qt::ElideRight, inner - 8));
