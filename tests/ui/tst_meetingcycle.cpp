@@ -256,6 +256,27 @@ private slots:
                  QVariant(QStringLiteral("Low")));
     }
 
+    // The to-do's own text stays readable however narrow the window: the columns beside it
+    // give up their width (with owner and due columns it shrank to two letters).
+    void todosTextKeepsItsShareOfTheWidth()
+    {
+        Cycle c;
+        QVERIFY(c.s.Start());
+        c.AddWithLists("Budget", kStartTime, {{"Send minutes", PriorityNormal, 0}});
+        c.ShowTodos();
+        for (const QSize size : {QSize(800, 520), QSize(1024, 768), QSize(1600, 1000)}) {
+            c.s.Frame().resize(size);
+            QTableView* table = c.Todos()->Table();
+            QTRY_VERIFY(table->viewport()->width() > 0);
+            const int text = table->horizontalHeader()->sectionSize(TodoListModel::TextColumn);
+            QVERIFY2(text >= table->viewport()->width() * 0.35,
+                     qPrintable(QStringLiteral("%1 of %2 at %3 wide")
+                                    .arg(text)
+                                    .arg(table->viewport()->width())
+                                    .arg(size.width())));
+        }
+    }
+
     // The view opens on the to-dos around today, not on the oldest year: the newest meeting's
     // first, and the latest up to today in sight.
     void todosViewOpensAroundToday()

@@ -22,6 +22,8 @@
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <array>
 
 namespace {
 
@@ -51,11 +53,39 @@ public:
 
 // With no row to carry it, the focus goes round the whole table; focus and current row
 // repaint it all, as the row's frame spans every cell.
+// Widths of the columns beside the to-do's own text, at their ease.
+constexpr std::array<std::pair<int, int>, 6> kSideColumns = {{{TodoListModel::DoneColumn, 48},
+                                                              {TodoListModel::PriorityColumn, 80},
+                                                              {TodoListModel::MeetingColumn, 180},
+                                                              {TodoListModel::DateColumn, 150},
+                                                              {TodoListModel::OwnerColumn, 140},
+                                                              {TodoListModel::DueColumn, 100}}};
+// The share of the width the to-do's text keeps however narrow the table.
+constexpr double kTextShare = 0.4;
+
 class TodoTable : public QTableView {
 public:
     using QTableView::QTableView;
 
+    // The side columns give up width in proportion, so that the text (which stretches) stays
+    // readable in a narrow window.
+    void FitColumns()
+    {
+        const int width = viewport()->width();
+        int side = 0;
+        for (const auto& [column, ease] : kSideColumns)
+            side += ease;
+        const double scale = std::min(1.0, width * (1 - kTextShare) / side);
+        for (const auto& [column, ease] : kSideColumns)
+            horizontalHeader()->resizeSection(column, std::max(24, int(ease * scale)));
+    }
+
 protected:
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QTableView::resizeEvent(event);
+        FitColumns();
+    }
     void paintEvent(QPaintEvent* event) override
     {
         QTableView::paintEvent(event);
@@ -158,7 +188,8 @@ TodoListView::TodoListView(CalendarContext context, QWidget* parent)
 
     m_filter->setSourceModel(m_model);
     m_filter->setSortRole(TodoListModel::SortRole);
-    m_table = new TodoTable(this);
+    auto* table = new TodoTable(this);
+    m_table = table;
     m_table->setObjectName(QStringLiteral("todoTable"));
     m_table->setModel(m_filter);
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -176,12 +207,7 @@ TodoListView::TodoListView(CalendarContext context, QWidget* parent)
     QHeaderView* header = m_table->horizontalHeader();
     header->setSectionResizeMode(QHeaderView::Interactive);
     header->setSectionResizeMode(TodoListModel::TextColumn, QHeaderView::Stretch);
-    header->resizeSection(TodoListModel::DoneColumn, 48);
-    header->resizeSection(TodoListModel::PriorityColumn, 80);
-    header->resizeSection(TodoListModel::MeetingColumn, 180);
-    header->resizeSection(TodoListModel::DateColumn, 150);
-    header->resizeSection(TodoListModel::OwnerColumn, 140);
-    header->resizeSection(TodoListModel::DueColumn, 100);
+    table->FitColumns();
     column->addWidget(m_table, 1);
 
     connect(m_openOnly, &QCheckBox::toggled, m_filter, &TodoFilterModel::SetOpenOnly);
