@@ -215,7 +215,28 @@ void TestImport::aSeriesIsListedByOccurrenceAndImportedOnesAreMarked()
             QCOMPARE(list.value(4), QStringLiteral("Repeats, Already imported"));
             for (int row = 0; row < dlg.List()->topLevelItemCount(); ++row)
                 QCOMPARE(dlg.List()->topLevelItem(row)->checkState(0), Qt::Unchecked);
-            dlg.List()->topLevelItem(5)->setCheckState(0, Qt::Checked);
+            // An imported row cannot be ticked, by key or by mouse, so it cannot come twice.
+            for (int row : {0, 4}) {
+                QTreeWidgetItem* item = dlg.List()->topLevelItem(row);
+                dlg.List()->setCurrentItem(item);
+                QTest::keyClick(dlg.List(), Qt::Key_Space);
+                QCOMPARE(item->checkState(0), Qt::Unchecked);
+                const QRect cell = dlg.List()->visualItemRect(item);
+                QTest::mouseClick(dlg.List()->viewport(), Qt::LeftButton, {},
+                                  QPoint(cell.left() + 10, cell.center().y()));
+                QCOMPARE(item->checkState(0), Qt::Unchecked);
+            }
+            // The same key and click tick and untick a row not imported yet.
+            QTreeWidgetItem* fresh = dlg.List()->topLevelItem(5);
+            dlg.List()->setCurrentItem(fresh);
+            QTest::keyClick(dlg.List(), Qt::Key_Space);
+            QCOMPARE(fresh->checkState(0), Qt::Checked);
+            const QRect cell = dlg.List()->visualItemRect(fresh);
+            const QPoint box(cell.left() + 10, cell.center().y());
+            QTest::mouseClick(dlg.List()->viewport(), Qt::LeftButton, {}, box);
+            QCOMPARE(fresh->checkState(0), Qt::Unchecked);
+            QTest::mouseClick(dlg.List()->viewport(), Qt::LeftButton, {}, box);
+            QCOMPARE(fresh->checkState(0), Qt::Checked);
         },
         true, seen);
     importing::RunImportMeetings(nullptr, calendar, reopened);

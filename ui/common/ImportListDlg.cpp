@@ -88,9 +88,13 @@ void ImportListDlg::AddRow(const QString& text, const QString& date, bool repeat
     if (imported)
         state << tr("Already imported");
     item->setText(2, state.join(QStringLiteral(", ")));
-    if (imported)
-        for (int c = 0; c < m_list->columnCount(); ++c)
-            item->setForeground(c, palette().brush(QPalette::Disabled, QPalette::Text));
+    if (!imported)
+        return;
+    for (int c = 0; c < m_list->columnCount(); ++c)
+        item->setForeground(c, palette().brush(QPalette::Disabled, QPalette::Text));
+    // A second import would make a duplicate that is not remembered.
+    item->setData(0, Qt::CheckStateRole, QVariant());
+    item->setFlags(item->flags() & ~Qt::ItemIsUserCheckable);
 }
 
 void ImportListDlg::SetUnread(const QStringList& where)
@@ -110,7 +114,7 @@ void ImportListDlg::accept()
     m_chosenRows.clear();
     for (int i = 0; i < m_list->topLevelItemCount(); ++i) {
         const QTreeWidgetItem* item = m_list->topLevelItem(i);
-        if (item->checkState(0) == Qt::Checked) {
+        if ((item->flags() & Qt::ItemIsUserCheckable) && item->checkState(0) == Qt::Checked) {
             const auto index = item->data(0, kDataRole).toULongLong();
             m_chosen.push_back(m_data[index]);
             m_chosenRows.push_back(int(index));
