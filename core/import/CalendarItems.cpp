@@ -2,6 +2,7 @@
 #include "core/import/CalendarItems.h"
 
 #include "core/export/MeetingRequest.h"
+#include "core/import/CalendarText.h"
 #include "core/import/EventSeries.h"
 #include "core/store/MeetingFiles.h"
 #include "core/store/MeetingStore.h"
@@ -228,13 +229,7 @@ std::vector<std::string> VcardLines(std::string_view text)
     std::vector<std::string> lines;
     bool softBreak = false, quotedPrintable = false;
     while (!text.empty()) {
-        size_t end = text.find_first_of("\r\n");
-        const std::string_view physical = text.substr(0, end);
-        if (end == std::string_view::npos)
-            end = text.size();
-        else if (text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n')
-            ++end;
-        text.remove_prefix(std::min(end + 1, text.size()));
+        const std::string_view physical = TakePhysicalLine(text);
 
         if (softBreak) {
             lines.back() += physical;

@@ -276,6 +276,18 @@ private:
 
 } // namespace
 
+std::string_view TakePhysicalLine(std::string_view& text)
+{
+    size_t end = text.find_first_of("\r\n");
+    const std::string_view line = text.substr(0, end);
+    if (end == std::string_view::npos)
+        end = text.size();
+    else if (text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n')
+        ++end;
+    text.remove_prefix(std::min(end + 1, text.size()));
+    return line;
+}
+
 CleanCalendar CleanCalendarText(std::string_view ics)
 {
     // The library must not abort the program on a malformed rule.
@@ -288,13 +300,7 @@ CleanCalendar CleanCalendarText(std::string_view ics)
     LogicalLine current;
     int number = 0;
     while (!ics.empty()) {
-        size_t end = ics.find_first_of("\r\n");
-        const std::string_view physical = ics.substr(0, end);
-        if (end == std::string_view::npos)
-            end = ics.size();
-        else if (ics[end] == '\r' && end + 1 < ics.size() && ics[end + 1] == '\n')
-            ++end;
-        ics.remove_prefix(std::min(end + 1, ics.size()));
+        const std::string_view physical = TakePhysicalLine(ics);
         ++number;
         if (physical.empty())
             continue; // a blank line, also one between a line and its continuation

@@ -35,4 +35,7 @@ CleanCalendar CleanCalendarText(std::string_view ics);
 // The line of the original text an event of a cleaned text began on; 0 when unknown.
 int EventSourceLine(icalcomponent* event);
 
+// Takes the next line off the front of text, whatever its ending (CR LF, LF or CR).
+std::string_view TakePhysicalLine(std::string_view& text);
+
 } // namespace qul
