@@ -50,8 +50,8 @@ SearchRange RangeOfScope(SearchScope scope, const DateTime& d1, const DateTime& 
     case SearchScope::Meeting:
         return {day, endOf(day, 1)};
     case SearchScope::Week: {
-        const DateTime sunday = StartOfWeek(d1);
-        return {sunday, endOf(sunday, 7)};
+        const DateTime start = StartOfWeek(d1);
+        return {start, endOf(start, 7)};
     }
     case SearchScope::DateRange:
         break;

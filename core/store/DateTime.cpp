@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/store/DateTime.h"
 
+#include <atomic>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -188,15 +189,34 @@ std::optional<DateTime> DateTime::Parse(std::string_view s)
     return FromCivil(c);
 }
 
+namespace {
+std::atomic<int> g_firstDayOfWeek{1};
+} // namespace
+
+void SetFirstDayOfWeek(int dayOfWeek)
+{
+    g_firstDayOfWeek = dayOfWeek >= 1 && dayOfWeek <= 7 ? dayOfWeek : 1;
+}
+
+int FirstDayOfWeek()
+{
+    return g_firstDayOfWeek;
+}
+
+int WeekColumn(const DateTime& d)
+{
+    return (d.DayOfWeek() - FirstDayOfWeek() + 7) % 7 + 1;
+}
+
 DateTime StartOfWeek(const DateTime& d)
 {
-    return d.StartOfDay().AddDays(-(d.DayOfWeek() - 1));
+    return d.StartOfDay().AddDays(-(WeekColumn(d) - 1));
 }
 
 DateTime MonthGridStart(const DateTime& d)
 {
     const DateTime first = DateTime::FromParts(d.Year(), d.Month(), 1);
-    int w = first.DayOfWeek() - 1;
+    int w = WeekColumn(first) - 1;
     if (w == 0)
         w = 7;
     return first.AddDays(-w);

@@ -86,10 +86,17 @@ CivilDateTime CivilFromDays(int64_t days);
 bool IsLeapYear(int year);
 
 // Calendar arithmetic shared by the queries and the views.
-// The Sunday 00:00 that starts the week of d; the week is the half-open [start, start + 7 days).
+// The day weeks start on, as DayOfWeek counts (Sunday 1 to Saturday 7): Sunday unless the
+// program sets its user's. The tool keeps Sunday.
+void SetFirstDayOfWeek(int dayOfWeek);
+int FirstDayOfWeek();
+// The place of d's day in its week, 1 for the first day of the week.
+int WeekColumn(const DateTime& d);
+// The 00:00 of the first day of the week of d; the week is the half-open
+// [start, start + 7 days).
 DateTime StartOfWeek(const DateTime& d);
-// The first cell of the six-week grid: the Sunday before the first of the month, a whole
-// week before it when the first is itself a Sunday.
+// The first cell of the six-week grid: the first day of the week before the first of the
+// month, a whole week before it when the first is itself a first day of the week.
 DateTime MonthGridStart(const DateTime& d);
 
 } // namespace qul

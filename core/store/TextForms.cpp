@@ -98,11 +98,25 @@ std::string TimeFormatWithoutSeconds()
 }
 
 namespace {
-// The date and time forms of the user's language; "%x" and "%X" as the catalogue's English
-// stand for the C library's locale.
+// The date and time forms of the user's locale as the program gives them; "%x" and "%X"
+// unanswered stand for the C library's locale.
 std::string DateForm()
 {
-    return Text("%x");
+    std::string form = Text("%x");
+    if (form != "%x")
+        return form;
+    // The C library's own short date, with its year in four digits ("%m/%d/%y" in C).
+    form = nl_langinfo(D_FMT);
+    if (form.empty())
+        return "%x";
+    for (size_t i = 0; i + 1 < form.size(); ++i) {
+        if (form[i] != '%')
+            continue;
+        if (form[i + 1] == 'y')
+            form[i + 1] = 'Y';
+        ++i;
+    }
+    return form;
 }
 
 std::string TimeForm()

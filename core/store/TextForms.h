@@ -12,9 +12,11 @@ namespace qul {
 
 // The C library's broken-down form of a local date-time (daylight saving left to mktime).
 std::tm ToTm(const DateTime& dt);
-// The time in the C library locale's time format with the seconds removed.
+// The time in the program's time form (the text lookup's "%X"), else the C library locale's
+// time format with the seconds removed.
 std::string TimeText(const DateTime& dt);
-// The date in the C library locale's short date format (%x).
+// The date in the program's date form (the text lookup's "%x"), else the C library locale's
+// short date with a four-digit year.
 std::string DateText(const DateTime& dt);
 // Date text, one space, time text.
 std::string DateTimeText(const DateTime& dt);

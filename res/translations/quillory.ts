@@ -105,15 +105,15 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Agenda</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Meeting Agenda</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Add Agendas for the current meeting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A&amp;genda</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -139,10 +139,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Attendees</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Meeting Attendees</source>
         <translation type="unfinished"></translation>
     </message>
@@ -152,6 +148,10 @@
     </message>
     <message>
         <source>New Attendee</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Att&amp;endees</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -183,44 +183,6 @@
     </message>
     <message>
         <source>%1, %2 meetings</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>CalendarGridList</name>
-    <message>
-        <source>S</source>
-        <comment>Sunday</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>M</source>
-        <comment>Monday</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>T</source>
-        <comment>Tuesday</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>W</source>
-        <comment>Wednesday</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>T</source>
-        <comment>Thursday</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>F</source>
-        <comment>Friday</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>S</source>
-        <comment>Saturday</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -258,11 +220,6 @@
     <message>
         <source>%1 – %2, %3</source>
         <comment>first day, last day, year of a week</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>MMMM yyyy</source>
-        <comment>date format</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -449,6 +406,14 @@
     </message>
 </context>
 <context>
+    <name>DateForms</name>
+    <message>
+        <source>MMMM yyyy</source>
+        <comment>Qt date format of a month</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DatePicker</name>
     <message>
         <source>The date the calendar views show</source>
@@ -544,15 +509,15 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Document</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Meeting Documents</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Add Documents for the Current Meeting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Docume&amp;nt</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -806,18 +771,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&amp;Import</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Export</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Title</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>&amp;Meeting Id</source>
         <translation type="unfinished"></translation>
     </message>
@@ -842,10 +795,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Meeting Detail</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Exported the notes of &apos;%1&apos;</source>
         <translation type="unfinished"></translation>
     </message>
@@ -855,6 +804,22 @@
     </message>
     <message>
         <source>Calendar Notes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Impo&amp;rt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E&amp;xport</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>T&amp;itle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Meeting Detai&amp;l</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1029,15 +994,15 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Minutes</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Meeting Minutes</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Add Minutes for the current meeting.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minute&amp;s</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1268,10 +1233,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>in %1 %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>in the meeting &quot;%1&quot;</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1281,6 +1242,11 @@
     </message>
     <message>
         <source>%1 %2, %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>in %1</source>
+        <comment>a month and its year</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1339,16 +1305,6 @@
 </context>
 <context>
     <name>StringTable</name>
-    <message>
-        <source>MMMM,  yyyy</source>
-        <extracomment>Qt date format of the date picker in the month view</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>MMMM dd, yyyy</source>
-        <extracomment>Qt date format of the date picker in the other views</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
     <message>
         <source>The working directory is moved or deleted. Please select the working directory to continue.</source>
         <translation type="unfinished"></translation>
@@ -1477,16 +1433,6 @@ Please contact support@quillory.tarvelin.org for further queries.</source>
     </message>
     <message>
         <source>No Result Found</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%x</source>
-        <extracomment>strftime form of dates in exports and search; %x is the system&apos;s own</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%X</source>
-        <extracomment>strftime form of times in exports and search; %X is the system&apos;s own without seconds</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1763,15 +1709,15 @@ Please contact support@quillory.tarvelin.org for further queries.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Todo</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Meeting Todos</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Add Todos for the current meeting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Todo</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

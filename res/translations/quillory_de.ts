@@ -105,16 +105,16 @@
         <translation>Den ausgewählten Tagesordnungspunkt löschen?</translation>
     </message>
     <message>
-        <source>Agenda</source>
-        <translation>Tagesordnung</translation>
-    </message>
-    <message>
         <source>Meeting Agenda</source>
         <translation>Tagesordnung der Besprechung</translation>
     </message>
     <message>
         <source>Add Agendas for the current meeting</source>
         <translation>Tagesordnungspunkte für diese Besprechung hinzufügen</translation>
+    </message>
+    <message>
+        <source>A&amp;genda</source>
+        <translation>Ta&amp;gesordnung</translation>
     </message>
 </context>
 <context>
@@ -139,10 +139,6 @@
         <translation>&amp;Importieren</translation>
     </message>
     <message>
-        <source>Attendees</source>
-        <translation>Teilnehmer</translation>
-    </message>
-    <message>
         <source>Meeting Attendees</source>
         <translation>Teilnehmer der Besprechung</translation>
     </message>
@@ -153,6 +149,10 @@
     <message>
         <source>New Attendee</source>
         <translation>Neuer Teilnehmer</translation>
+    </message>
+    <message>
+        <source>Att&amp;endees</source>
+        <translation>Teilneh&amp;mer</translation>
     </message>
 </context>
 <context>
@@ -184,44 +184,6 @@
     <message>
         <source>%1, %2 meetings</source>
         <translation>%1, %2 Besprechungen</translation>
-    </message>
-</context>
-<context>
-    <name>CalendarGridList</name>
-    <message>
-        <source>S</source>
-        <comment>Sunday</comment>
-        <translation>S</translation>
-    </message>
-    <message>
-        <source>M</source>
-        <comment>Monday</comment>
-        <translation>M</translation>
-    </message>
-    <message>
-        <source>T</source>
-        <comment>Tuesday</comment>
-        <translation>D</translation>
-    </message>
-    <message>
-        <source>W</source>
-        <comment>Wednesday</comment>
-        <translation>M</translation>
-    </message>
-    <message>
-        <source>T</source>
-        <comment>Thursday</comment>
-        <translation>D</translation>
-    </message>
-    <message>
-        <source>F</source>
-        <comment>Friday</comment>
-        <translation>F</translation>
-    </message>
-    <message>
-        <source>S</source>
-        <comment>Saturday</comment>
-        <translation>S</translation>
     </message>
 </context>
 <context>
@@ -259,11 +221,6 @@
         <source>%1 – %2, %3</source>
         <comment>first day, last day, year of a week</comment>
         <translation>%1 – %2 %3</translation>
-    </message>
-    <message>
-        <source>MMMM yyyy</source>
-        <comment>date format</comment>
-        <translation>MMMM yyyy</translation>
     </message>
 </context>
 <context>
@@ -449,6 +406,14 @@
     </message>
 </context>
 <context>
+    <name>DateForms</name>
+    <message>
+        <source>MMMM yyyy</source>
+        <comment>Qt date format of a month</comment>
+        <translation>MMMM yyyy</translation>
+    </message>
+</context>
+<context>
     <name>DatePicker</name>
     <message>
         <source>The date the calendar views show</source>
@@ -544,16 +509,16 @@
         <translation>Ö&amp;ffnen</translation>
     </message>
     <message>
-        <source>Document</source>
-        <translation>Dokument</translation>
-    </message>
-    <message>
         <source>Meeting Documents</source>
         <translation>Dokumente der Besprechung</translation>
     </message>
     <message>
         <source>Add Documents for the Current Meeting</source>
         <translation>Dokumente für diese Besprechung hinzufügen</translation>
+    </message>
+    <message>
+        <source>Docume&amp;nt</source>
+        <translation>Dok&amp;ument</translation>
     </message>
 </context>
 <context>
@@ -807,18 +772,6 @@
         <translation>Das Symbol der Besprechung auswählen</translation>
     </message>
     <message>
-        <source>&amp;Import</source>
-        <translation>&amp;Importieren</translation>
-    </message>
-    <message>
-        <source>&amp;Export</source>
-        <translation>&amp;Exportieren</translation>
-    </message>
-    <message>
-        <source>&amp;Title</source>
-        <translation>&amp;Titel</translation>
-    </message>
-    <message>
         <source>&amp;Meeting Id</source>
         <translation>&amp;Besprechungs-ID</translation>
     </message>
@@ -843,10 +796,6 @@
         <translation>&amp;Notizen</translation>
     </message>
     <message>
-        <source>Meeting Detail</source>
-        <translation>Besprechungsangaben</translation>
-    </message>
-    <message>
         <source>Exported the notes of &apos;%1&apos;</source>
         <translation>Die Notizen von „%1“ wurden exportiert</translation>
     </message>
@@ -857,6 +806,22 @@
     <message>
         <source>Calendar Notes</source>
         <translation>Kalendernotizen</translation>
+    </message>
+    <message>
+        <source>Impo&amp;rt</source>
+        <translation>&amp;Importieren</translation>
+    </message>
+    <message>
+        <source>E&amp;xport</source>
+        <translation>&amp;Exportieren</translation>
+    </message>
+    <message>
+        <source>T&amp;itle</source>
+        <translation>&amp;Titel</translation>
+    </message>
+    <message>
+        <source>Meeting Detai&amp;l</source>
+        <translation>Bes&amp;prechungsangaben</translation>
     </message>
 </context>
 <context>
@@ -1030,16 +995,16 @@
         <translation>Den ausgewählten Protokollpunkt löschen?</translation>
     </message>
     <message>
-        <source>Minutes</source>
-        <translation>Protokoll</translation>
-    </message>
-    <message>
         <source>Meeting Minutes</source>
         <translation>Protokoll der Besprechung</translation>
     </message>
     <message>
         <source>Add Minutes for the current meeting.</source>
         <translation>Protokollpunkte für diese Besprechung hinzufügen.</translation>
+    </message>
+    <message>
+        <source>Minute&amp;s</source>
+        <translation>Proto&amp;koll</translation>
     </message>
 </context>
 <context>
@@ -1269,10 +1234,6 @@
         <translation>in der Woche vom %1</translation>
     </message>
     <message>
-        <source>in %1 %2</source>
-        <translation>im %1 %2</translation>
-    </message>
-    <message>
         <source>in the meeting &quot;%1&quot;</source>
         <translation>in der Besprechung „%1“</translation>
     </message>
@@ -1283,6 +1244,11 @@
     <message>
         <source>%1 %2, %3</source>
         <translation>%1 %2, %3</translation>
+    </message>
+    <message>
+        <source>in %1</source>
+        <comment>a month and its year</comment>
+        <translation>im %1</translation>
     </message>
 </context>
 <context>
@@ -1343,16 +1309,6 @@
 </context>
 <context>
     <name>StringTable</name>
-    <message>
-        <source>MMMM,  yyyy</source>
-        <extracomment>Qt date format of the date picker in the month view</extracomment>
-        <translation>MMMM  yyyy</translation>
-    </message>
-    <message>
-        <source>MMMM dd, yyyy</source>
-        <extracomment>Qt date format of the date picker in the other views</extracomment>
-        <translation>dd. MMMM yyyy</translation>
-    </message>
     <message>
         <source>The working directory is moved or deleted. Please select the working directory to continue.</source>
         <translation>Der Arbeitsordner wurde verschoben oder gelöscht. Bitte wählen Sie den Arbeitsordner aus, um fortzufahren.</translation>
@@ -1488,16 +1444,6 @@ Bei weiteren Fragen wenden Sie sich bitte an support@quillory.tarvelin.org.</tra
     <message>
         <source>No Result Found</source>
         <translation>Nichts gefunden</translation>
-    </message>
-    <message>
-        <source>%x</source>
-        <extracomment>strftime form of dates in exports and search; %x is the system&apos;s own</extracomment>
-        <translation>%d.%m.%Y</translation>
-    </message>
-    <message>
-        <source>%X</source>
-        <extracomment>strftime form of times in exports and search; %X is the system&apos;s own without seconds</extracomment>
-        <translation>%H:%M</translation>
     </message>
     <message>
         <source>Owner</source>
@@ -1785,16 +1731,16 @@ Bei weiteren Fragen wenden Sie sich bitte an support@quillory.tarvelin.org.</tra
         <translation>Die ausgewählte Aufgabe löschen?</translation>
     </message>
     <message>
-        <source>Todo</source>
-        <translation>Aufgaben</translation>
-    </message>
-    <message>
         <source>Meeting Todos</source>
         <translation>Aufgaben der Besprechung</translation>
     </message>
     <message>
         <source>Add Todos for the current meeting</source>
         <translation>Aufgaben für diese Besprechung hinzufügen</translation>
+    </message>
+    <message>
+        <source>&amp;Todo</source>
+        <translation>&amp;Aufgabe</translation>
     </message>
 </context>
 <context>

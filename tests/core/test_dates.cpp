@@ -54,8 +54,8 @@ TEST(TextForms, LocaleTextsDropTheSeconds)
     const DateTime dt = DateTime::FromParts(2006, 3, 15, 14, 30, 25);
     EXPECT_EQ(TimeFormatWithoutSeconds(), "%H:%M");
     EXPECT_EQ(TimeText(dt), "14:30");
-    EXPECT_EQ(DateText(dt), "03/15/06");
-    EXPECT_EQ(DateTimeText(dt), "03/15/06 14:30");
+    EXPECT_EQ(DateText(dt), "03/15/2006"); // four-digit years everywhere
+    EXPECT_EQ(DateTimeText(dt), "03/15/2006 14:30");
 }
 
 TEST(SearchOptions, ByteLayoutAndProfileForm)

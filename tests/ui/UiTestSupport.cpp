@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/ui/UiTestSupport.h"
 
+#include "core/store/DateTime.h"
 #include "ui/shell/Translations.h"
 
 #include <QAbstractButton>
@@ -34,7 +35,7 @@
 
 namespace qul::uitest {
 
-LanguageScope::LanguageScope(const QString& language)
+LanguageScope::LanguageScope(const QString& language) : m_firstDayOfWeek(FirstDayOfWeek())
 {
     if (!language.isEmpty())
         m_installed = InstallTranslations(QLocale(language), TranslationsFolder());
@@ -47,6 +48,7 @@ LanguageScope::~LanguageScope()
         delete t;
     }
     QLocale::setDefault(QLocale::system());
+    SetFirstDayOfWeek(m_firstDayOfWeek);
 }
 
 namespace {

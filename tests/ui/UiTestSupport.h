@@ -28,6 +28,7 @@ public:
 
 private:
     QList<QTranslator*> m_installed;
+    int m_firstDayOfWeek;
 };
 
 // Points XDG_CONFIG_HOME at a fresh folder for the life of the object, so that the

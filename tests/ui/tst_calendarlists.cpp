@@ -464,7 +464,7 @@ private slots:
                 texts << list.model()->headerData(c, Qt::Horizontal).toString();
             return texts;
         };
-        QCOMPARE(captions(), (QStringList{" ", "S", "M", "T", "W", "T", "F", "S"}));
+        QCOMPARE(captions(), (QStringList{" ", "Su", "Mo", "Tu", "We", "Th", "Fr", "Sa"}));
         list.Refill(*DateTime::Parse("2006-03-29"));
         // The locale's short weekday with the day of the month, over a month end.
         QStringList expected{" "};
@@ -775,7 +775,8 @@ private slots:
         QTest::addColumn<QString>("call");
         QTest::newRow("modify") << int(cmd::Modify) << "edit";
         QTest::newRow("delete") << int(cmd::Delete) << "remove";
-        QTest::newRow("add at the picker's value") << int(cmd::Add) << "add 2006-03-15T10:20:30";
+        // Today at 14:30:25: the next quarter hour, without the picker's seconds.
+        QTest::newRow("add at the next quarter hour") << int(cmd::Add) << "add 2006-03-15T14:45:00";
     }
     void agendaPopup()
     {

@@ -417,7 +417,8 @@ private slots:
         const QString text = RunTool(QStringLiteral("pdftotext"),
                                      {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
         const QStringList pages = text.split(QChar(0x0C), Qt::SkipEmptyParts);
-        QVERIFY2(pages.size() >= 2, qPrintable(text));
+        // Eighty short minutes fill a few sheets, each one full: not a sheet a line.
+        QVERIFY2(pages.size() >= 2 && pages.size() <= 4, qPrintable(QString::number(pages.size())));
         for (qsizetype n = 0; n < pages.size(); ++n) {
             QVERIFY(pages[n].contains(QStringLiteral("Quarterly Review")));
             QVERIFY2(
@@ -432,6 +433,25 @@ private slots:
             RunTool(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf})
                 .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         QVERIFY2(images.size() > 2, qPrintable(images.join(QLatin1Char('\n'))));
+    }
+
+    // A meeting that fits on a sheet prints on one: no page is spent on its last line.
+    void aShortMeetingPrintsOnOnePage()
+    {
+        DetailWorld d;
+        const std::string key = AddFullMeeting(d.world, "Quarterly Review");
+        const std::unique_ptr<QTextDocument> page = d.view->PageDocument(key);
+        QTemporaryDir out;
+        const QString pdf = out.filePath(QStringLiteral("page.pdf"));
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        QVERIFY(printing::PrintMeetingPage(*page, printer, QStringLiteral("Quarterly Review")));
+        const QString text = RunTool(QStringLiteral("pdftotext"),
+                                     {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        const QStringList pages = text.split(QChar(0x0C), Qt::SkipEmptyParts);
+        QVERIFY2(pages.size() == 1, qPrintable(text));
+        QVERIFY(pages[0].contains(QStringLiteral("Page 1 of 1")));
     }
 
     // A file the printer cannot write is named with the reason, not passed over in silence.

@@ -250,8 +250,8 @@ private slots:
             });
             QVERIFY(exporting::ExportMeetingAs(nullptr, *m_store, m_key, code, true, m_organizer)
                         .isEmpty());
-            QCOMPARE(*proposed, QStringLiteral("Board _ _review_ 2024-03-05.") +
-                                    QString::fromLatin1(suffix));
+            QCOMPARE(*proposed,
+                     QStringLiteral("Board _ _review_ 2024-03-05.") + QString::fromLatin1(suffix));
         }
     }
 

@@ -253,6 +253,9 @@ private slots:
         const TranslationCatalogue source =
             ReadCatalogue(QStringLiteral(QUILLORY_TRANSLATION_TEMPLATE));
         QStringList missing;
+        // The date forms come from the user's locale, not from the catalogue.
+        asked.remove(QStringLiteral("%x"));
+        asked.remove(QStringLiteral("%X"));
         for (const QString& text : asked)
             if (!source.contains(MessageKey(QStringLiteral("StringTable"), text, {})))
                 missing << text;

@@ -237,20 +237,21 @@ private slots:
         QTest::addColumn<QString>("format");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("caption");
-        QTest::newRow("agenda") << int(cmd::Agenda) << "MMMM,  yyyy"
-                                << "March,  2024"
+        // The locale's own long date (without the weekday) and a month with its year.
+        QTest::newRow("agenda") << int(cmd::Agenda) << "MMMM yyyy"
+                                << "March 2024"
                                 << "Agenda";
-        QTest::newRow("day") << int(cmd::DayList) << "MMMM dd, yyyy"
-                             << "March 05, 2024"
+        QTest::newRow("day") << int(cmd::DayList) << "MMMM d, yyyy"
+                             << "March 5, 2024"
                              << "Day View";
-        QTest::newRow("week") << int(cmd::Week) << "MMMM dd, yyyy"
-                              << "March 05, 2024"
+        QTest::newRow("week") << int(cmd::Week) << "MMMM d, yyyy"
+                              << "March 5, 2024"
                               << "Week View";
-        QTest::newRow("month") << int(cmd::Month) << "MMMM,  yyyy"
-                               << "March,  2024"
+        QTest::newRow("month") << int(cmd::Month) << "MMMM yyyy"
+                               << "March 2024"
                                << "Month View";
-        QTest::newRow("detail") << 0 << "MMMM,  yyyy"
-                                << "March,  2024"
+        QTest::newRow("detail") << 0 << "MMMM yyyy"
+                                << "March 2024"
                                 << "Detail View";
     }
     void pickerFormatFollowsTheView()
@@ -262,7 +263,7 @@ private slots:
         StartedApp s;
         const std::string key = s.AddMeeting("Board");
         QVERIFY(s.Start());
-        QCOMPARE(s.Frame().PickerFormat(), QStringLiteral("MMMM dd, yyyy"));
+        QCOMPARE(s.Frame().PickerFormat(), QStringLiteral("MMMM d, yyyy"));
         QCOMPARE(Caption(s.Frame())->ViewName(), QStringLiteral("Day View "));
         // Month first, so that every row changes the format or keeps it on purpose.
         s.Frame().OnCommand(cmd::Month);
@@ -582,7 +583,7 @@ private slots:
         QCOMPARE(s.Page().Mode(), ViewMode::Day);
         QCOMPARE(s.Page().SelectedDate(), qul::DateTime::FromParts(2024, 3, 20));
         QCOMPARE(s.Frame().Picker()->date(), QDate(2024, 3, 20));
-        QCOMPARE(s.Frame().PickerFormat(), QStringLiteral("MMMM dd, yyyy"));
+        QCOMPARE(s.Frame().PickerFormat(), QStringLiteral("MMMM d, yyyy"));
     }
 
     void navigationButtonsSendTheirCommands_data()

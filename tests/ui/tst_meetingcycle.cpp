@@ -323,7 +323,7 @@ private slots:
         QCOMPARE(m->index(2, TodoListModel::OwnerColumn).data().toString(),
                  QStringLiteral("Ana Díaz"));
         QCOMPARE(m->index(2, TodoListModel::DueColumn).data().toString(),
-                 QLocale().toString(QDate(2024, 3, 4), QLocale::ShortFormat));
+                 QStringLiteral("3/4/2024"));
         QCOMPARE(m->index(1, TodoListModel::DueColumn).data().toString(), QString());
         // Due yesterday is late; due today is not yet.
         for (int column = 0; column < TodoListModel::ColumnCount; ++column) {

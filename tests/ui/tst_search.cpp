@@ -236,7 +236,7 @@ private slots:
                  "on Tuesday, March 5, 2024");
         // The space before AM differs between locale data versions.
         const QString when = list->item(1)->data(SearchResultList::WhenRole).toString();
-        QVERIFY2(when.startsWith("Tue 3/5/24, 10:00") && when.endsWith("AM"), qPrintable(when));
+        QVERIFY2(when.startsWith("Tue 3/5/2024, 10:00") && when.endsWith("AM"), qPrintable(when));
         QCOMPARE(list->item(2)->data(SearchResultList::SnippetRole).toStringList(),
                  (QStringList{"Budget ", "lines", ""}));
         // A narrow bar still paints every row without running past its column.

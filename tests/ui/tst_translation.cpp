@@ -7,6 +7,7 @@
 #include "tests/ui/CalendarTestSupport.h"
 #include "tests/ui/ShellFixture.h"
 #include "ui/calendar/CalendarPage.h"
+#include "ui/common/DateForms.h"
 #include "ui/common/ImportListDlg.h"
 #include "ui/common/UiString.h"
 #include "ui/editor/AgendaItemDlg.h"
@@ -461,7 +462,11 @@ private slots:
             QTemporaryDir folder;
             c.act(window, folder.path());
         }
-        const QStringList untranslated = UntranslatedTexts(window);
+        // The month's day names are the locale's own.
+        QStringList dayNames;
+        for (int day = 1; day <= 7; ++day)
+            dayNames << dateforms::ShortDayName(day);
+        const QStringList untranslated = UntranslatedTexts(window, dayNames);
         QVERIFY2(untranslated.isEmpty(), qPrintable(untranslated.join(QLatin1Char('\n'))));
     }
 

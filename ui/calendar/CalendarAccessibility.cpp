@@ -9,6 +9,7 @@
 #include "ui/calendar/CalendarMonthList.h"
 #include "ui/calendar/CalendarWeekList.h"
 #include "ui/common/AccessibleItems.h"
+#include "ui/common/DateForms.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -44,7 +45,7 @@ QString MeetingName(const QString& title, const qul::DateTime& when)
     // DayOfWeek counts from Sunday, QLocale from Monday.
     const int qtDay = when.DayOfWeek() == 1 ? Qt::Sunday : when.DayOfWeek() - 1;
     return QCoreApplication::translate("CalendarAccessibility", "%1, %2 %3")
-        .arg(title, QLocale().dayName(qtDay), Q(qul::TimeText(when)));
+        .arg(title, QLocale().dayName(qtDay), dateforms::Time(when));
 }
 
 void Expose(CalendarDayList* day, CalendarWeekList* week, CalendarMonthList* month,
@@ -70,7 +71,8 @@ void Expose(CalendarDayList* day, CalendarWeekList* week, CalendarMonthList* mon
         QList<accessible::Item> items;
         for (const auto& [code, key] : week->Grid()) {
             const int hour = code / 100;
-            const int column = code / 10 % 10 + 1; // Sunday is column 1, after the hour labels
+            const int column =
+                code / 10 % 10 + 1; // the week's first day is column 1, after the hours
             const qul::Meeting m = store.GetMeeting(key);
             items.append(
                 MeetingItem(m, CellRect(week, hour, column, column), key == week->SelectedKey()));

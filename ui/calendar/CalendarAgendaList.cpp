@@ -6,6 +6,7 @@
 #include "ui/calendar/CalendarLayout.h"
 #include "ui/calendar/CalendarPainting.h"
 #include "ui/common/CommandTable.h"
+#include "ui/common/Commands.h"
 #include "ui/common/MeetingOperations.h"
 #include "ui/common/Theme.h"
 
@@ -236,8 +237,10 @@ void CalendarAgendaList::contextMenuEvent(QContextMenuEvent* event)
 
 void CalendarAgendaList::ShowMenu(const QPoint& globalPos)
 {
-    // Add takes the selected date-time, as the toolbar's Add does.
-    calcmd::RunMeetingMenu(m_context.commands, this, globalPos, {KeyOf(m_currentRow), m_date});
+    // Add starts on the selected day at the next quarter hour, as the toolbar's Add does.
+    calcmd::RunMeetingMenu(
+        m_context.commands, this, globalPos,
+        {KeyOf(m_currentRow), NewMeetingTime(m_date, m_context.store.GetClock().Now())});
 }
 
 void CalendarAgendaList::paintEvent(QPaintEvent* event)

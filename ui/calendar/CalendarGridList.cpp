@@ -3,7 +3,9 @@
 
 #include "core/store/MeetingStore.h"
 #include "ui/calendar/CalendarCommands.h"
+#include "ui/calendar/CalendarLayout.h"
 #include "ui/calendar/CalendarPainting.h"
+#include "ui/common/DateForms.h"
 
 #include <QHeaderView>
 #include <QHelpEvent>
@@ -31,9 +33,14 @@ CalendarGridList::CalendarGridList(CalendarContext context, int rows, int column
 
 QStringList CalendarGridList::DayLetters()
 {
-    // The day names tell the letters apart for languages in which they differ.
-    return {tr("S", "Sunday"),   tr("M", "Monday"), tr("T", "Tuesday"), tr("W", "Wednesday"),
-            tr("T", "Thursday"), tr("F", "Friday"), tr("S", "Saturday")};
+    // From the day the grids start their weeks on; DayOfWeek counts from Sunday 1, Qt from
+    // Monday 1.
+    QStringList names;
+    for (int column = 0; column < callayout::kDaysPerWeek; ++column) {
+        const int qtDay = (qul::FirstDayOfWeek() + column + 5) % 7 + 1;
+        names << dateforms::ShortDayName(qtDay);
+    }
+    return names;
 }
 
 std::optional<qul::DateTime> CalendarGridList::DropTime(const qul::DateTime&, int, int,

@@ -173,7 +173,7 @@ int WeekHitTest(int count, const QSize& cell, const QPoint& inCell)
 
 std::optional<qul::DateTime> WeekDropTime(const qul::DateTime& meeting, int hour, int column)
 {
-    const int weekday = meeting.DayOfWeek();
+    const int weekday = qul::WeekColumn(meeting);
     if (weekday == column && meeting.Hour() == hour)
         return std::nullopt;
     return meeting.WithTime(hour, meeting.Minute(), meeting.Second()).AddDays(column - weekday);
@@ -186,7 +186,7 @@ qul::DateTime WeekCellTime(const qul::DateTime& shown, int hour, int column)
 
 int WeekCaptionDay(const qul::DateTime& shown, int column)
 {
-    return shown.AddDays(column - shown.DayOfWeek()).Day();
+    return shown.AddDays(column - qul::WeekColumn(shown)).Day();
 }
 
 int OpeningHour(const std::vector<qul::CalendarEntry>& shown)

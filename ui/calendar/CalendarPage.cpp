@@ -7,6 +7,7 @@
 #include "ui/calendar/CalendarMonthList.h"
 #include "ui/calendar/CalendarWeekList.h"
 #include "ui/calendar/TodoListView.h"
+#include "ui/common/DateForms.h"
 
 #include <QDate>
 #include <QLocale>
@@ -86,8 +87,8 @@ QString CalendarPage::PeriodText(const qul::DateTime& date, ViewMode mode, const
     case ViewMode::Day:
         return locale.toString(day, tr("dddd, MMMM d, yyyy", "date format"));
     case ViewMode::Week: {
-        const qul::DateTime sunday = qul::StartOfWeek(date);
-        const QDate first(sunday.Year(), sunday.Month(), sunday.Day());
+        const qul::DateTime start = qul::StartOfWeek(date);
+        const QDate first(start.Year(), start.Month(), start.Day());
         const QDate last = first.addDays(6);
         // The year once when the week stays in it, else at both ends.
         if (first.year() != last.year())
@@ -103,7 +104,7 @@ QString CalendarPage::PeriodText(const qul::DateTime& date, ViewMode mode, const
     }
     case ViewMode::Month:
     case ViewMode::Agenda:
-        return locale.toString(day, tr("MMMM yyyy", "date format"));
+        return dateforms::MonthYear(day, locale);
     default:
         return {};
     }

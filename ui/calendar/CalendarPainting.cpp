@@ -4,6 +4,7 @@
 #include "core/store/MeetingStore.h"
 
 #include "ui/calendar/CalendarLayout.h"
+#include "ui/common/DateForms.h"
 #include "ui/common/ImageStrip.h"
 #include "ui/common/Theme.h"
 
@@ -235,10 +236,7 @@ QStringList WrapText(const QFontMetrics& metrics, const QString& text, int first
 
 QString TimeText(const qul::DateTime& when, const QLocale& locale)
 {
-    // Some locales' short form carries seconds, which only take room from the title here.
-    static const QRegularExpression seconds(QStringLiteral("[:.]?s+"));
-    const QString format = locale.timeFormat(QLocale::ShortFormat).remove(seconds);
-    return locale.toString(QTime(when.Hour(), when.Minute()), format);
+    return dateforms::Time(when, locale);
 }
 
 QString MeetingLine(const qul::CalendarEntry& entry, const QLocale& locale)

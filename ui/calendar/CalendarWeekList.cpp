@@ -162,16 +162,16 @@ void CalendarWeekList::Fill(const qul::DateTime& date)
 {
     m_date = date;
     QStringList captions{QStringLiteral(" ")};
-    const qul::DateTime sunday = qul::StartOfWeek(date);
+    const qul::DateTime first = qul::StartOfWeek(date);
     for (int column = 1; column <= kDaysPerWeek; ++column)
-        captions << DayCaption(sunday.AddDays(column - 1));
+        captions << DayCaption(first.AddDays(column - 1));
     setHorizontalHeaderLabels(captions);
     m_grid = qul::FillWeekGrid(m_context.store.ByDate(), date);
-    m_entries = qul::EntriesOfDays(m_context.store.ByDate(), sunday, kDaysPerWeek);
+    m_entries = qul::EntriesOfDays(m_context.store.ByDate(), first, kDaysPerWeek);
     for (auto& cell : m_cells)
         cell.clear();
     for (const qul::CalendarEntry& e : m_entries)
-        m_cells[CellIndex(e.dateTime.Hour(), e.dateTime.DayOfWeek())].push_back(&e);
+        m_cells[CellIndex(e.dateTime.Hour(), qul::WeekColumn(e.dateTime))].push_back(&e);
     for (int hour = 0; hour < kHoursPerDay; ++hour) {
         for (int column = 1; column <= kDaysPerWeek; ++column) {
             QStringList lines;

@@ -51,18 +51,21 @@ public:
     }
 };
 
-// With no row to carry it, the focus goes round the whole table; focus and current row
-// repaint it all, as the row's frame spans every cell.
-// Widths of the columns beside the to-do's own text, at their ease.
-constexpr std::array<std::pair<int, int>, 6> kSideColumns = {{{TodoListModel::DoneColumn, 48},
-                                                              {TodoListModel::PriorityColumn, 80},
+// Widths of the columns beside the to-do's own text, at their ease. The Done column is never
+// narrower than its heading.
+constexpr std::array<std::pair<int, int>, 5> kSideColumns = {{{TodoListModel::PriorityColumn, 80},
                                                               {TodoListModel::MeetingColumn, 180},
                                                               {TodoListModel::DateColumn, 150},
                                                               {TodoListModel::OwnerColumn, 140},
                                                               {TodoListModel::DueColumn, 100}}};
+constexpr int kDoneEase = 48;
+// Room for the sort arrow and the heading's margins beside its text.
+constexpr int kHeadingPadding = 28;
 // The share of the width the to-do's text keeps however narrow the table.
 constexpr double kTextShare = 0.4;
 
+// With no row to carry it, the focus goes round the whole table; focus and current row
+// repaint it all, as the row's frame spans every cell.
 class TodoTable : public QTableView {
 public:
     using QTableView::QTableView;
@@ -72,10 +75,17 @@ public:
     void FitColumns()
     {
         const int width = viewport()->width();
+        const QString doneHeading =
+            model() ? model()->headerData(TodoListModel::DoneColumn, Qt::Horizontal).toString()
+                    : QString();
+        const int done =
+            std::max(kDoneEase, horizontalHeader()->fontMetrics().horizontalAdvance(doneHeading) +
+                                    kHeadingPadding);
+        horizontalHeader()->resizeSection(TodoListModel::DoneColumn, done);
         int side = 0;
         for (const auto& [column, ease] : kSideColumns)
             side += ease;
-        const double scale = std::min(1.0, width * (1 - kTextShare) / side);
+        const double scale = std::clamp((width * (1 - kTextShare) - done) / side, 0.0, 1.0);
         for (const auto& [column, ease] : kSideColumns)
             horizontalHeader()->resizeSection(column, std::max(24, int(ease * scale)));
     }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/common/EditorText.h"
 
+#include "ui/common/DateForms.h"
+
 #include <QDateTimeEdit>
 
 namespace editor {
@@ -32,7 +34,7 @@ std::string EditToStored(const QString& text)
 
 QString DueText(const std::optional<qul::DateTime>& due)
 {
-    return due ? QLocale().toString(ToQDate(*due), QLocale::ShortFormat) : QString();
+    return due ? dateforms::ShortDate(ToQDate(*due)) : QString();
 }
 
 QDate ToQDate(const qul::DateTime& dt)

@@ -13,10 +13,6 @@ class QDateTimeEdit;
 
 namespace editor {
 
-// "dd MMM, yyyy  hh:mm tt" and "hh:mm tt" in Qt's letters.
-inline constexpr char kPickerFormat[] = "dd MMM, yyyy  hh:mm AP";
-inline constexpr char kTimePickerFormat[] = "hh:mm AP";
-
 QString ToQString(const std::string& text);
 std::string ToStd(const QString& text);
 // Stored texts break lines with CR LF, edit boxes with LF.

@@ -2,8 +2,10 @@
 #include "ui/common/UiString.h"
 
 #include "core/store/StringTable.h"
+#include "ui/common/DateForms.h"
 
 #include <QCoreApplication>
+#include <cstring>
 
 namespace {
 constexpr char kContext[] = "StringTable";
@@ -12,10 +14,6 @@ constexpr char kContext[] = "StringTable";
 // The page templates are not; their headings come through the core's text lookup below.
 // clang-format off
 constexpr UiStringMark kMarks[] = {
-    //: Qt date format of the date picker in the month view
-    {2, QT_TRANSLATE_NOOP("StringTable", "MMMM,  yyyy")},
-    //: Qt date format of the date picker in the other views
-    {61456, QT_TRANSLATE_NOOP("StringTable", "MMMM dd, yyyy")},
     {61459, QT_TRANSLATE_NOOP("StringTable", "Are you sure you want to delete the selected Meeting?")},
     {61460, QT_TRANSLATE_NOOP("StringTable", "The working directory is moved or deleted. Please "
                                              "select the working directory to continue.")},
@@ -31,7 +29,7 @@ constexpr UiStringMark kMarks[] = {
 // clang-format on
 
 // What the core asks its text lookup for: the headings and labels of exported pages and
-// documents, the rows of search results and the date forms.
+// documents and the rows of search results. The date forms are the locale's.
 // clang-format off
 [[maybe_unused]] constexpr const char* kCoreTexts[] = {
     QT_TRANSLATE_NOOP("StringTable", "Meeting Details"),
@@ -80,10 +78,6 @@ constexpr UiStringMark kMarks[] = {
     QT_TRANSLATE_N_NOOP("StringTable", "%n Occurrences found in the To-Dos"),
     QT_TRANSLATE_N_NOOP("StringTable", "%n Occurrences found in the Document Names"),
     QT_TRANSLATE_N_NOOP("StringTable", "%n Occurrences found in the Document Paths"),
-    //: strftime form of dates in exports and search; %x is the system's own
-    QT_TRANSLATE_NOOP("StringTable", "%x"),
-    //: strftime form of times in exports and search; %X is the system's own without seconds
-    QT_TRANSLATE_NOOP("StringTable", "%X"),
 };
 // clang-format on
 } // namespace
@@ -91,6 +85,10 @@ constexpr UiStringMark kMarks[] = {
 void InstallCoreTextLookup()
 {
     qul::SetTextLookup([](const char* english, int count) {
+        if (std::strcmp(english, "%x") == 0)
+            return dateforms::StrftimeForm(dateforms::ShortDateFormat());
+        if (std::strcmp(english, "%X") == 0)
+            return dateforms::StrftimeForm(dateforms::TimeFormat());
         return QCoreApplication::translate(kContext, english, nullptr, count).toStdString();
     });
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/editor/AgendaItemDlg.h"
 
+#include "ui/common/DateForms.h"
 #include "ui/common/EditorText.h"
 
 #include <QHBoxLayout>
@@ -18,7 +19,7 @@ AgendaItemDlg::AgendaItemDlg(const qul::AgendaItem& item, QWidget* parent)
     auto* caption = new QLabel(tr("&Time"), this);
     m_time = new QTimeEdit(this);
     m_time->setObjectName(QStringLiteral("timeEdit"));
-    m_time->setDisplayFormat(QString::fromLatin1(editor::kTimePickerFormat));
+    m_time->setDisplayFormat(dateforms::TimeFormat(locale()));
     editor::SetPickerValue(m_time, item.time);
     caption->setBuddy(m_time);
     row->addWidget(caption);

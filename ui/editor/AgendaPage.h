@@ -11,7 +11,7 @@ class AgendaPage : public FileItemPage<qul::AgendaFormat> {
     Q_OBJECT
 public:
     AgendaPage(const EditorContext& context, QWidget* parent);
-    QString TabCaption() const override { return tr("Agenda"); }
+    QString TabCaption() const override { return tr("A&genda"); }
     QString HeaderTitle() const override { return tr("Meeting Agenda"); }
     QString HeaderSubtitle() const override { return tr("Add Agendas for the current meeting"); }
     QPlainTextEdit* TextBox() const { return m_textBox; }

@@ -11,7 +11,7 @@ class AttendeesPage : public FileItemPage<qul::AttendeesFormat> {
     Q_OBJECT
 public:
     AttendeesPage(const EditorContext& context, QWidget* parent);
-    QString TabCaption() const override { return tr("Attendees"); }
+    QString TabCaption() const override { return tr("Att&endees"); }
     QString HeaderTitle() const override { return tr("Meeting Attendees"); }
     QString HeaderSubtitle() const override { return tr("Add attendees for the current meeting."); }
     QLineEdit* NameBox() const { return m_name; }

@@ -9,7 +9,7 @@ class DocumentPage : public FileItemPage<qul::DocumentsFormat> {
     Q_OBJECT
 public:
     DocumentPage(const EditorContext& context, QWidget* parent);
-    QString TabCaption() const override { return tr("Document"); }
+    QString TabCaption() const override { return tr("Docume&nt"); }
     QString HeaderTitle() const override { return tr("Meeting Documents"); }
     QString HeaderSubtitle() const override { return tr("Add Documents for the Current Meeting"); }
 

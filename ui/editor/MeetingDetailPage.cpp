@@ -3,6 +3,7 @@
 
 #include "core/import/NotesStore.h"
 #include "ui/common/CommandGuard.h"
+#include "ui/common/DateForms.h"
 #include "ui/common/EditorText.h"
 #include "ui/common/Feedback.h"
 #include "ui/common/ImportListDlg.h"
@@ -38,7 +39,7 @@ MeetingDetailPage::MeetingDetailPage(const EditorContext& context, QWidget* pare
     m_meetingId = lineEdit("meetingIdBox");
     m_date = new QDateTimeEdit(this);
     m_date->setObjectName(QStringLiteral("datePicker"));
-    m_date->setDisplayFormat(QString::fromLatin1(editor::kPickerFormat));
+    m_date->setDisplayFormat(dateforms::DateTimeFormat(locale()));
     m_date->setCalendarPopup(true);
     m_venue = lineEdit("venueBox");
     m_presidedBy = lineEdit("presidedByBox");
@@ -53,9 +54,9 @@ MeetingDetailPage::MeetingDetailPage(const EditorContext& context, QWidget* pare
 
     auto* notesGroup = new QGroupBox(tr("Calendar Notes"), this);
     auto* groupLayout = new QHBoxLayout(notesGroup);
-    m_import = editor::MakeButton(tr("&Import"), notesGroup);
+    m_import = editor::MakeButton(tr("Impo&rt"), notesGroup);
     m_import->setObjectName(QStringLiteral("importButton"));
-    m_export = editor::MakeButton(tr("&Export"), notesGroup);
+    m_export = editor::MakeButton(tr("E&xport"), notesGroup);
     m_export->setObjectName(QStringLiteral("exportButton"));
     groupLayout->addWidget(m_import);
     groupLayout->addWidget(m_export);
@@ -75,7 +76,7 @@ MeetingDetailPage::MeetingDetailPage(const EditorContext& context, QWidget* pare
 
     auto* form = new QFormLayout(this);
     form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
-    form->addRow(tr("&Title"), m_title);
+    form->addRow(tr("T&itle"), m_title);
     form->addRow(tr("&Meeting Id"), m_meetingId);
     form->addRow(tr("&Date"), m_date);
     form->addRow(tr("&Venue"), m_venue);

@@ -16,7 +16,7 @@ class MeetingDetailPage : public SheetPage {
     Q_OBJECT
 public:
     MeetingDetailPage(const EditorContext& context, QWidget* parent);
-    QString TabCaption() const override { return tr("Meeting Detail"); }
+    QString TabCaption() const override { return tr("Meeting Detai&l"); }
 
     QLineEdit* TitleBox() const { return m_title; }
     QLineEdit* MeetingIdBox() const { return m_meetingId; }

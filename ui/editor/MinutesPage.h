@@ -9,7 +9,7 @@ class MinutesPage : public FileItemPage<qul::MinutesFormat> {
     Q_OBJECT
 public:
     MinutesPage(const EditorContext& context, QWidget* parent);
-    QString TabCaption() const override { return tr("Minutes"); }
+    QString TabCaption() const override { return tr("Minute&s"); }
     QString HeaderTitle() const override { return tr("Meeting Minutes"); }
     QString HeaderSubtitle() const override { return tr("Add Minutes for the current meeting."); }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/editor/QuickAddPage.h"
 
+#include "ui/common/DateForms.h"
 #include "ui/common/EditorText.h"
 
 #include <QDateTimeEdit>
@@ -18,7 +19,7 @@ QuickAddPage::QuickAddPage(QWidget* parent) : QWidget(parent)
     m_title->setMinimumWidth(kFieldMinWidth);
     m_date = new QDateTimeEdit(this);
     m_date->setObjectName(QStringLiteral("datePicker"));
-    m_date->setDisplayFormat(QString::fromLatin1(editor::kPickerFormat));
+    m_date->setDisplayFormat(dateforms::DateTimeFormat(locale()));
     m_date->setCalendarPopup(true);
     m_venue = new QLineEdit(this);
     m_venue->setObjectName(QStringLiteral("venueBox"));

@@ -13,7 +13,7 @@ class TodoPage : public FileItemPage<qul::TodoFormat, ItemPage> {
     Q_OBJECT
 public:
     TodoPage(const EditorContext& context, QWidget* parent);
-    QString TabCaption() const override { return tr("Todo"); }
+    QString TabCaption() const override { return tr("&Todo"); }
     QString HeaderTitle() const override { return tr("Meeting Todos"); }
     QString HeaderSubtitle() const override { return tr("Add Todos for the current meeting"); }
     TodoItemList* List() const { return m_list; }

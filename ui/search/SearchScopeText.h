@@ -10,8 +10,5 @@
 QString DescribeSearchScope(const qul::SearchCoverage& coverage, const QString& meetingTitle,
                             const QLocale& locale = QLocale());
 
-// A date in the locale's long form without its weekday ("December 13, 2026").
-QString LongDateWithoutWeekday(const QDate& date, const QLocale& locale);
-
 // A meeting's date and time as a results row shows it beside the title.
 QString ResultRowWhen(const qul::DateTime& when, const QLocale& locale = QLocale());

@@ -1,15 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/shell/DatePicker.h"
 
-#include "ui/common/UiString.h"
+#include "core/store/DateTime.h"
+#include "ui/common/DateForms.h"
 
 #include <QCalendarWidget>
 #include <algorithm>
 
 namespace {
 constexpr int kPickerWidth = 140;
-constexpr int kDayFormat = 61456;
-constexpr int kMonthFormat = 2;
 
 // 140 pixels, or wider when the longest month name of the locale would be cut in this font.
 int PickerWidth(const QDateEdit& picker)
@@ -28,8 +27,9 @@ DatePicker::DatePicker(QWidget* parent) : QDateEdit(parent)
     setObjectName(QStringLiteral("datePicker"));
     setCalendarPopup(true);
     // The pop-up's weeks start on the day the month view's rows start on.
-    calendarWidget()->setFirstDayOfWeek(Qt::Sunday);
-    setDisplayFormat(UiString(kDayFormat));
+    calendarWidget()->setFirstDayOfWeek(
+        static_cast<Qt::DayOfWeek>((qul::FirstDayOfWeek() + 5) % 7 + 1));
+    setDisplayFormat(dateforms::LongDateFormat(locale()));
     setFixedWidth(PickerWidth(*this));
     setToolTip(tr("The date the calendar views show"));
     setAccessibleName(tr("Date"));
@@ -51,5 +51,5 @@ void DatePicker::SetValue(const qul::DateTime& value)
 void DatePicker::ShowFormFor(ViewMode mode)
 {
     const bool day = mode == ViewMode::Day || mode == ViewMode::Week;
-    setDisplayFormat(UiString(day ? kDayFormat : kMonthFormat));
+    setDisplayFormat(day ? dateforms::LongDateFormat(locale()) : dateforms::MonthYearFormat());
 }

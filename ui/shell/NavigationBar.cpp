@@ -6,10 +6,12 @@
 #include "ui/common/Theme.h"
 
 #include <QAction>
+#include <QFontMetrics>
 #include <QLayout>
 #include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 constexpr int kNavigationBitmap = 181;
@@ -102,6 +104,20 @@ void NavigationBar::SetStyle(Look look)
                        "NavigationBar::tab:selected { color: %4; }")
             .arg(theme.face.name(), theme.caption.lighter(125).name(), theme.caption.name(),
                  theme.captionText.name(), theme.border.name()));
+}
+
+int NavigationBar::HeadingsWidth() const
+{
+    // The headings are bold, with the style sheet's padding and border round them, and the
+    // toolbox's own margin beside the text.
+    constexpr int kHeadingRoom = 2 * 4 + 2 + 12;
+    QFont bold = font();
+    bold.setBold(true);
+    const QFontMetrics metrics(bold);
+    int widest = 0;
+    for (int i = 0; i < count(); ++i)
+        widest = std::max(widest, metrics.horizontalAdvance(itemText(i)));
+    return widest + kHeadingRoom;
 }
 
 void NavigationBar::resizeEvent(QResizeEvent* event)

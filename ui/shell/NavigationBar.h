@@ -22,6 +22,8 @@ public:
     // Whether the buttons stand with their pictures beside the captions, as they do when the
     // bar is too low for pictures above the captions.
     bool Compact() const { return m_compact; }
+    // The width the widest folder heading needs whole, in the language shown.
+    int HeadingsWidth() const;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/shell/Translations.h"
 
+#include "core/store/DateTime.h"
+#include "ui/common/DateForms.h"
 #include "ui/common/UiString.h"
 
 #include <QCoreApplication>
@@ -8,7 +10,8 @@
 #include <QLocale>
 #include <QTranslator>
 
-QList<QTranslator*> InstallTranslations(const QLocale& locale, const QString& folder)
+namespace {
+QList<QTranslator*> LoadCatalogues(const QLocale& locale, const QString& folder)
 {
     QList<QTranslator*> installed;
     auto* program = new QTranslator(QCoreApplication::instance());
@@ -18,8 +21,6 @@ QList<QTranslator*> InstallTranslations(const QLocale& locale, const QString& fo
     }
     QCoreApplication::installTranslator(program);
     installed << program;
-    // The exports' headings and the search rows come from the same catalogue.
-    InstallCoreTextLookup();
     // The language the program's file was found for, which need not be the locale's first.
     const QString language = program->language();
     // Dates and numbers in the windows follow the language shown, also when only LANGUAGE
@@ -36,6 +37,17 @@ QList<QTranslator*> InstallTranslations(const QLocale& locale, const QString& fo
     } else {
         delete qt;
     }
+    return installed;
+}
+} // namespace
+
+QList<QTranslator*> InstallTranslations(const QLocale& locale, const QString& folder)
+{
+    // The exports' headings, the search rows and the date forms come from the same catalogue
+    // and locale as the windows, English included.
+    InstallCoreTextLookup();
+    QList<QTranslator*> installed = LoadCatalogues(locale, folder);
+    qul::SetFirstDayOfWeek(dateforms::FirstDayOfWeek());
     return installed;
 }
 
