@@ -447,6 +447,14 @@
         <source>System &amp;Colours</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Save as &amp;Template...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Meeting Te&amp;mplates...</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DatePicker</name>
@@ -857,6 +865,14 @@
         <source>Calendar Notes</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>(None)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>F&amp;rom template</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MeetingHistory</name>
@@ -1008,6 +1024,10 @@
     </message>
     <message>
         <source>Meeting records</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The template &quot;%1&quot; could not be used.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1613,6 +1633,45 @@ Please contact support@quillory.tarvelin.org for further queries.</source>
     </message>
 </context>
 <context>
+    <name>TemplatesDlg</name>
+    <message>
+        <source>Meeting Templates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Templates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Re&amp;name...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rename Template</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New &amp;name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The template &quot;%1&quot; could not be renamed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete the template &quot;%1&quot;?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The template &quot;%1&quot; could not be deleted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TodoItemDlg</name>
     <message>
         <source>Todo</source>
@@ -2054,6 +2113,29 @@ Open it from your file manager or with a program of your choice.</source>
     </message>
     <message>
         <source>The settings could not be read. The program uses its default settings and keeps changes to them only until it ends.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>templating</name>
+    <message>
+        <source>Save as Template</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Template &amp;name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A template named &quot;%1&quot; exists. Replace it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The template could not be saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saved the template &quot;%1&quot;</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -447,6 +447,14 @@
         <source>System &amp;Colours</source>
         <translation>System&amp;farben</translation>
     </message>
+    <message>
+        <source>Save as &amp;Template...</source>
+        <translation>Als &amp;Vorlage speichern …</translation>
+    </message>
+    <message>
+        <source>Meeting Te&amp;mplates...</source>
+        <translation>Besprechungsvorla&amp;gen …</translation>
+    </message>
 </context>
 <context>
     <name>DatePicker</name>
@@ -858,6 +866,14 @@
         <source>Calendar Notes</source>
         <translation>Kalendernotizen</translation>
     </message>
+    <message>
+        <source>(None)</source>
+        <translation>(Keine)</translation>
+    </message>
+    <message>
+        <source>F&amp;rom template</source>
+        <translation>Aus Vo&amp;rlage</translation>
+    </message>
 </context>
 <context>
     <name>MeetingHistory</name>
@@ -1010,6 +1026,10 @@
     <message>
         <source>Meeting records</source>
         <translation>Besprechungsprotokolle</translation>
+    </message>
+    <message>
+        <source>The template &quot;%1&quot; could not be used.</source>
+        <translation>Die Vorlage „%1“ konnte nicht verwendet werden.</translation>
     </message>
 </context>
 <context>
@@ -1635,6 +1655,45 @@ Bei weiteren Fragen wenden Sie sich bitte an support@quillory.tarvelin.org.</tra
     </message>
 </context>
 <context>
+    <name>TemplatesDlg</name>
+    <message>
+        <source>Meeting Templates</source>
+        <translation>Besprechungsvorlagen</translation>
+    </message>
+    <message>
+        <source>&amp;Templates</source>
+        <translation>&amp;Vorlagen</translation>
+    </message>
+    <message>
+        <source>Re&amp;name...</source>
+        <translation>&amp;Umbenennen …</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <source>Rename Template</source>
+        <translation>Vorlage umbenennen</translation>
+    </message>
+    <message>
+        <source>New &amp;name:</source>
+        <translation>Neuer &amp;Name:</translation>
+    </message>
+    <message>
+        <source>The template &quot;%1&quot; could not be renamed.</source>
+        <translation>Die Vorlage „%1“ konnte nicht umbenannt werden.</translation>
+    </message>
+    <message>
+        <source>Delete the template &quot;%1&quot;?</source>
+        <translation>Die Vorlage „%1“ löschen?</translation>
+    </message>
+    <message>
+        <source>The template &quot;%1&quot; could not be deleted.</source>
+        <translation>Die Vorlage „%1“ konnte nicht gelöscht werden.</translation>
+    </message>
+</context>
+<context>
     <name>TodoItemDlg</name>
     <message>
         <source>Todo</source>
@@ -2085,6 +2144,29 @@ Open it from your file manager or with a program of your choice.</source>
     <message>
         <source>The settings could not be read. The program uses its default settings and keeps changes to them only until it ends.</source>
         <translation>Die Einstellungen konnten nicht gelesen werden. Das Programm verwendet seine Standardeinstellungen und behält Änderungen daran nur, bis es beendet wird.</translation>
+    </message>
+</context>
+<context>
+    <name>templating</name>
+    <message>
+        <source>Save as Template</source>
+        <translation>Als Vorlage speichern</translation>
+    </message>
+    <message>
+        <source>Template &amp;name:</source>
+        <translation>&amp;Name der Vorlage:</translation>
+    </message>
+    <message>
+        <source>A template named &quot;%1&quot; exists. Replace it?</source>
+        <translation>Eine Vorlage namens „%1“ gibt es schon. Ersetzen?</translation>
+    </message>
+    <message>
+        <source>The template could not be saved.</source>
+        <translation>Die Vorlage konnte nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Saved the template &quot;%1&quot;</source>
+        <translation>Vorlage „%1“ gespeichert</translation>
     </message>
 </context>
 </TS>

@@ -35,7 +35,8 @@ void FrameBars::CreateMenus(QMainWindow& window, const CommandTable& commands)
     add(bar->addMenu(tr("&Edit")), {cmd::Undo, cmd::Redo});
     add(bar->addMenu(tr("&Meeting")),
         {cmd::Add, cmd::Modify, cmd::Delete, 0, cmd::View, cmd::AddToQuickView, 0, cmd::FollowUp,
-         cmd::SendInvitation, cmd::SendMinutes, 0, cmd::Refresh});
+         cmd::SendInvitation, cmd::SendMinutes, 0, cmd::SaveAsTemplate, cmd::ManageTemplates, 0,
+         cmd::Refresh});
     add(bar->addMenu(tr("&View")),
         {cmd::Agenda, cmd::DayList, cmd::Week, cmd::Month, cmd::TodoList, 0, cmd::Previous,
          cmd::Today, cmd::Next, 0, cmd::Toolbar, cmd::StatusBar, cmd::SearchResultBar, 0,

@@ -3,6 +3,7 @@
 
 #include "core/import/CalendarStore.h"
 #include "core/store/MeetingStore.h"
+#include "core/store/TemplateLibrary.h"
 #include "ui/calendar/CalendarLayout.h"
 #include "ui/calendar/CalendarPage.h"
 #include "ui/calendar/CalendarSheet.h"
@@ -10,6 +11,7 @@
 #include "ui/common/CommandTable.h"
 #include "ui/common/Messages.h"
 #include "ui/common/Theme.h"
+#include "ui/editor/MeetingTemplates.h"
 #include "ui/export/MeetingExport.h"
 #include "ui/export/MeetingMail.h"
 #include "ui/export/MeetingPrint.h"
@@ -247,6 +249,11 @@ void MainFrame::RegisterCommands()
             mailing::SendMeetingMail(this, m_store, target.key, kind,
                                      {settings::ReadOrganizer, settings::WriteOrganizer});
         });
+    on(cmd::SaveAsTemplate, [this](const CommandTarget& target) {
+        templating::SaveAsTemplate(this, m_store, m_app.Templates(), target.key);
+    });
+    on(cmd::ManageTemplates,
+       [this](const CommandTarget&) { templating::ManageTemplates(this, m_app.Templates()); });
     on(cmd::Print, [this](const CommandTarget& target) { PrintMeeting(target.key, false); });
     on(cmd::PrintPreview, [this](const CommandTarget& target) { PrintMeeting(target.key, true); });
     on(cmd::Refresh, [this](const CommandTarget&) {
