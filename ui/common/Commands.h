@@ -42,6 +42,7 @@ enum Id : int {
     StyleSystem = 32813,
     SaveAsTemplate = 32814,
     ManageTemplates = 32815,
+    RunMeeting = 32816,
     Undo = 57643,
     Redo = 57644,
     About = 57664,

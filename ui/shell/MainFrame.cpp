@@ -16,6 +16,7 @@
 #include "ui/export/MeetingMail.h"
 #include "ui/export/MeetingPrint.h"
 #include "ui/import/ImportMeetings.h"
+#include "ui/live/LiveMeetingWindow.h"
 #include "ui/search/SearchResultBar.h"
 #include "ui/search/SearchResultList.h"
 #include "ui/shell/AboutDlg.h"
@@ -249,6 +250,7 @@ void MainFrame::RegisterCommands()
             mailing::SendMeetingMail(this, m_store, target.key, kind,
                                      {settings::ReadOrganizer, settings::WriteOrganizer});
         });
+    on(cmd::RunMeeting, [this](const CommandTarget& target) { RunMeeting(target.key); });
     on(cmd::SaveAsTemplate, [this](const CommandTarget& target) {
         templating::SaveAsTemplate(this, m_store, m_app.Templates(), target.key);
     });
@@ -506,6 +508,31 @@ void MainFrame::PrintMeeting(const std::string& key, bool preview)
         printing::RunPrintPreview(this, *page, title);
     else
         printing::RunPrint(this, *page, title);
+}
+
+void MainFrame::RunMeeting(const std::string& key)
+{
+    for (LiveMeetingWindow* open : findChildren<LiveMeetingWindow*>()) {
+        if (open->Key() == key) {
+            open->raise();
+            open->activateWindow();
+            return;
+        }
+    }
+    auto* live = new LiveMeetingWindow(m_store, key, m_app.GetClock(), *m_commands, this);
+    connect(live, &LiveMeetingWindow::changed, this,
+            [this](const QString& what, const qul::MeetingFileSet& before) {
+                m_history->Record(what, before);
+                m_quickView->Reread();
+                if (Page()->Mode() == ViewMode::Detail)
+                    ShowChangedMeetings(true);
+                else
+                    Page()->Refill();
+            });
+    connect(&UndoStack(), &QUndoStack::indexChanged, live, &LiveMeetingWindow::Reread);
+    live->resize(900, 600);
+    live->show();
+    live->activateWindow();
 }
 
 // Settings
