@@ -19,6 +19,8 @@
 #include "core/store/MeetingFiles.h"
 #include "core/store/MeetingStore.h"
 #include "core/store/SettingsFile.h"
+#include "core/store/TemplateError.h"
+#include "core/store/TemplateLibrary.h"
 #include "core/store/TodoRows.h"
 #include "core/store/TodoText.h"
 
@@ -44,6 +46,8 @@ constexpr const char* kUsage =
     "  list                          every meeting: key, date-time, title\n"
     "  show KEY                      a meeting and its lists\n"
     "  add --title T --date DATETIME [--venue V]\n"
+    "  add --template NAME --date DATETIME [--title T] [--venue V]\n"
+    "                                a meeting from the template, its agenda moved to the date\n"
     "  delete KEY\n"
     "  day DATE | week DATE | month DATE   the calendar grids\n"
     "  search TEXT [--scope agenda|day|week|month|range|meeting] [--date D]\n"
@@ -61,6 +65,10 @@ constexpr const char* kUsage =
     "                                text, owner, due date\n"
     "  todo add KEY TEXT [--owner NAME] [--due DATE] [--priority high|normal|low]\n"
     "  todo done KEY N               marks the N-th to-do that show lists (from 1) done\n"
+    "  template list                 the names of the meeting templates\n"
+    "  template save KEY NAME [--replace]\n"
+    "                                KEY's title, venue, chair, attendees and agenda as NAME\n"
+    "  template delete NAME\n"
     "--no-index reads every file of the folder, not the index kept in the cache folder\n"
     "dates are YYYY-MM-DD or YYYY-MM-DDTHH:MM:SS; keys and titles are printed with\n"
     "\\\\, \\t, \\r, \\n and \\xHH escapes, and a KEY may be typed in that form;\n"
@@ -185,18 +193,78 @@ std::string TrimText(const std::string& s)
     return s.substr(first, last - first + 1);
 }
 
+TemplateLibrary Templates()
+{
+    const std::string folder = TemplateLibrary::DefaultFolder();
+    if (folder.empty())
+        throw DataError("no folder for templates: neither XDG_DATA_HOME nor HOME is set");
+    return TemplateLibrary(folder);
+}
+
 void CmdAdd(Context& c)
 {
-    if (!c.inv.Has("--title"))
+    const bool fromTemplate = c.inv.Has("--template");
+    if (!fromTemplate && !c.inv.Has("--title"))
         throw UsageError("add: missing --title");
     if (!c.inv.Has("--date"))
         throw UsageError("add: missing --date");
-    Meeting m;
-    m.dateTime = ParseDate(c.inv.options.at("--date"));
-    m.title = TitleOrNoSubject(c.inv.options.at("--title"));
+    const DateTime when = ParseDate(c.inv.options.at("--date"));
+    if (!fromTemplate) {
+        Meeting m;
+        m.dateTime = when;
+        m.title = TitleOrNoSubject(c.inv.options.at("--title"));
+        if (c.inv.Has("--venue"))
+            m.venue = c.inv.options.at("--venue");
+        c.out << EscapeField(c.store.CreateMeeting(m)) << '\n';
+        return;
+    }
+    MeetingTemplate t = Templates().Load(c.inv.options.at("--template"));
+    t.title = TitleOrNoSubject(c.inv.Has("--title") ? c.inv.options.at("--title") : t.title);
     if (c.inv.Has("--venue"))
-        m.venue = c.inv.options.at("--venue");
-    c.out << EscapeField(c.store.CreateMeeting(m)) << '\n';
+        t.venue = c.inv.options.at("--venue");
+    c.out << EscapeField(CreateFromTemplate(c.store, t, when)) << '\n';
+}
+
+// Only save reads the working folder: the templates are the user's, not the folder's.
+void CmdTemplate(const Invocation& inv, std::ostream& out, MeetingStore* store)
+{
+    const std::string& action = inv.Positional(0, "list|save|delete");
+    const auto words = [&](size_t count) {
+        if (inv.positional.size() > count + 1)
+            throw UsageError("template " + action + ": unexpected argument \"" +
+                             inv.positional[count + 1] + "\"");
+    };
+    if (inv.flags.count("--replace") && action != "save")
+        throw UsageError("template " + action + ": --replace does not apply here");
+    TemplateLibrary library = Templates();
+    if (action == "list") {
+        words(0);
+        const std::vector<std::string> names = library.Names();
+        if (inv.flags.count("--json")) {
+            out << DumpJson(nlohmann::json(names)) << '\n';
+            return;
+        }
+        for (const std::string& name : names)
+            out << EscapeField(name) << '\n';
+    } else if (action == "save") {
+        words(2);
+        const std::string& key = inv.Positional(1, "KEY");
+        const std::string& name = inv.Positional(2, "NAME");
+        if (name.empty())
+            throw UsageError("template save: the name is empty");
+        const Meeting& m = RequireMeeting(*store, key);
+        if (library.Exists(name) && !inv.flags.count("--replace"))
+            throw DataError("template save: a template named \"" + name +
+                            "\" exists; add --replace to write over it");
+        const std::string& dir = store->WorkingDirectory();
+        library.Save(MeetingTemplate::FromMeeting(name, m, ReadAgenda(dir, FileKey(dir, m.key)),
+                                                  ReadAttendees(dir, FileKey(dir, m.key))));
+    } else if (action == "delete") {
+        words(1);
+        library.Remove(inv.Positional(1, "NAME"));
+    } else {
+        throw UsageError("template: unknown action \"" + action + "\" (list, save, delete)");
+    }
 }
 
 void CmdDelete(Context& c)
@@ -615,6 +683,7 @@ const std::map<std::string, std::function<void(Context&)>>& Commands()
         {"follow-up", CmdFollowUp},
         {"todos", CmdTodos},
         {"todo", CmdTodo},
+        {"template", [](Context& c) { CmdTemplate(c.inv, c.out, &c.store); }},
     };
     return commands;
 }
@@ -668,6 +737,12 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
         CheckShape(inv, Shapes().at(inv.command));
         if (inv.command == "store") {
             CmdStore(inv, out, clock);
+            if (!out.flush())
+                throw DataError("cannot write the output");
+            return CliOk;
+        }
+        if (inv.command == "template" && (inv.positional.empty() || inv.positional[0] != "save")) {
+            CmdTemplate(inv, out, nullptr);
             if (!out.flush())
                 throw DataError("cannot write the output");
             return CliOk;

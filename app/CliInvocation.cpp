@@ -5,10 +5,12 @@ namespace qul::cli {
 
 namespace {
 // Options that take a value; everything else starting with "--" is a flag.
-const std::set<std::string> kValueOptions = {
-    "--dir", "--title",    "--date",  "--venue",     "--scope", "--from", "--to",
-    "--key", "--sections", "--store", "--organizer", "--owner", "--due",  "--priority"};
-const std::set<std::string> kFlagOptions = {"--json", "--open", "--overdue", "--no-index"};
+const std::set<std::string> kValueOptions = {"--dir",      "--title",    "--date",      "--venue",
+                                             "--scope",    "--from",     "--to",        "--key",
+                                             "--sections", "--store",    "--organizer", "--owner",
+                                             "--due",      "--priority", "--template"};
+const std::set<std::string> kFlagOptions = {"--json", "--open", "--overdue", "--no-index",
+                                            "--replace"};
 } // namespace
 
 Invocation Parse(const std::vector<std::string>& args)
@@ -54,7 +56,7 @@ const std::map<std::string, CommandShape>& Shapes()
     static const std::map<std::string, CommandShape> shapes = {
         {"list", {0, {}}},
         {"show", {1, {}}},
-        {"add", {0, {"--title", "--date", "--venue"}}},
+        {"add", {0, {"--title", "--date", "--venue", "--template"}}},
         {"delete", {1, {}}},
         {"day", {1, {}}},
         {"week", {1, {}}},
@@ -66,6 +68,7 @@ const std::map<std::string, CommandShape>& Shapes()
         {"follow-up", {1, {"--date"}}},
         {"todos", {0, {"--from", "--to", "--owner"}}},
         {"todo", {3, {"--owner", "--due", "--priority"}}},
+        {"template", {3, {}}},
     };
     return shapes;
 }
@@ -83,6 +86,8 @@ void CheckShape(const Invocation& inv, const CommandShape& shape)
     for (const char* flag : {"--open", "--overdue"})
         if (inv.flags.count(flag) && inv.command != "todos")
             throw UsageError(inv.command + ": " + flag + " does not apply here");
+    if (inv.flags.count("--replace") && inv.command != "template")
+        throw UsageError(inv.command + ": --replace does not apply here");
 }
 
 } // namespace qul::cli

@@ -23,7 +23,7 @@ int main(int argc, char** argv)
 
     qul::SystemClock clock;
     Application quillory(clock);
-    MeetingEditor editor(&quillory.Calendar(), &quillory.Calendar());
+    MeetingEditor editor(&quillory.Calendar(), &quillory.Calendar(), &quillory.Templates());
     quillory.SetEditorService(&editor);
     if (!quillory.InitInstance())
         return 0;

@@ -96,20 +96,15 @@ std::vector<std::string> FollowUpsOf(const MeetingStore& store, std::string_view
     return keys;
 }
 
-std::string CreateFollowUp(MeetingStore& store, std::string_view key, std::optional<DateTime> when,
-                           const FollowUpWords& words)
+std::string CreateDraft(MeetingStore& store, const MeetingDraft& d)
 {
-    const std::string& dir = store.WorkingDirectory();
-    const Meeting followed = store.GetMeeting(key);
-    const std::string files = FileKey(dir, followed.key);
-    const MeetingDraft d =
-        BuildFollowUp(followed, ReadAttendees(dir, files), ReadTodos(dir, files), when, words);
     const std::string created = store.CreateMeetingWith<AgendaFormat>(d.meeting, d.agenda);
     try {
-        WriteItemFile<AttendeesFormat>(dir, created, d.attendees, store.Sink());
-        WriteItemFile<TodoFormat>(dir, created, d.todos, store.Sink());
+        WriteItemFile<AttendeesFormat>(store.WorkingDirectory(), created, d.attendees,
+                                       store.Sink());
+        WriteItemFile<TodoFormat>(store.WorkingDirectory(), created, d.todos, store.Sink());
     } catch (const FileError&) {
-        // Half a follow-up is none: what was written goes again.
+        // Half a meeting is none: what was written goes again.
         try {
             store.DeleteMeeting(created);
         } catch (const FileError&) {
@@ -117,6 +112,16 @@ std::string CreateFollowUp(MeetingStore& store, std::string_view key, std::optio
         throw;
     }
     return created;
+}
+
+std::string CreateFollowUp(MeetingStore& store, std::string_view key, std::optional<DateTime> when,
+                           const FollowUpWords& words)
+{
+    const std::string& dir = store.WorkingDirectory();
+    const Meeting followed = store.GetMeeting(key);
+    const std::string files = FileKey(dir, followed.key);
+    return CreateDraft(store, BuildFollowUp(followed, ReadAttendees(dir, files),
+                                            ReadTodos(dir, files), when, words));
 }
 
 } // namespace qul

@@ -42,6 +42,10 @@ std::optional<std::string> FollowedKey(std::string_view notes);
 // The keys of the meetings whose notes name `key` as the one they follow, earliest first.
 std::vector<std::string> FollowUpsOf(const MeetingStore& store, std::string_view key);
 
+// Writes the meeting of the draft with its lists and returns the new key. A failure removes
+// what was written and throws FileError.
+std::string CreateDraft(MeetingStore& store, const MeetingDraft& d);
+
 // Writes the follow-up of the meeting `key` and returns the new key; the meeting followed is
 // left as it is. A failure removes what was written and throws FileError.
 std::string CreateFollowUp(MeetingStore& store, std::string_view key,

@@ -404,6 +404,18 @@
         <source>System &amp;Colours</source>
         <translation>System&amp;farben</translation>
     </message>
+    <message>
+        <source>R&amp;un Meeting</source>
+        <translation>Besprechung &amp;durchführen</translation>
+    </message>
+    <message>
+        <source>Save as &amp;Template...</source>
+        <translation>Als &amp;Vorlage speichern …</translation>
+    </message>
+    <message>
+        <source>Meeting Te&amp;mplates...</source>
+        <translation>Besprechungsvorla&amp;gen …</translation>
+    </message>
 </context>
 <context>
     <name>DateForms</name>
@@ -720,6 +732,157 @@
     </message>
 </context>
 <context>
+    <name>LiveMeetingWindow</name>
+    <message>
+        <source>Run Meeting: %1</source>
+        <translation>Besprechung durchführen: %1</translation>
+    </message>
+    <message>
+        <source>Agenda</source>
+        <translation>Tagesordnung</translation>
+    </message>
+    <message>
+        <source>P&amp;revious</source>
+        <translation>Zu&amp;rück</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>&amp;Weiter</translation>
+    </message>
+    <message>
+        <source>P&amp;ause</source>
+        <translation>&amp;Pause</translation>
+    </message>
+    <message>
+        <source>&amp;End Meeting</source>
+        <translation>Besprechung &amp;beenden</translation>
+    </message>
+    <message>
+        <source>Not set</source>
+        <translation>Nicht gesetzt</translation>
+    </message>
+    <message>
+        <source>Enter: minute line, Ctrl+T: to-do, Ctrl+D: decision</source>
+        <translation>Eingabe: Protokollzeile, Strg+T: Aufgabe, Strg+D: Beschluss</translation>
+    </message>
+    <message>
+        <source>&amp;Due</source>
+        <translation>Fälli&amp;g</translation>
+    </message>
+    <message>
+        <source>Due date</source>
+        <translation>Fälligkeitsdatum</translation>
+    </message>
+    <message>
+        <source>&amp;Minute:</source>
+        <translation>Proto&amp;kollzeile:</translation>
+    </message>
+    <message>
+        <source>&amp;Owner:</source>
+        <translation>&amp;Verantwortlich:</translation>
+    </message>
+    <message>
+        <source>Meeting end&amp;s at:</source>
+        <translation>Ende &amp;um:</translation>
+    </message>
+    <message>
+        <source>Presen&amp;t (tick who is here):</source>
+        <translation>&amp;Anwesend (ankreuzen):</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation>Protokoll</translation>
+    </message>
+    <message>
+        <source>%1  %2 (%3 min)</source>
+        <translation>%1  %2 (%3 Min.)</translation>
+    </message>
+    <message>
+        <source>(No agenda)</source>
+        <translation>(Keine Tagesordnung)</translation>
+    </message>
+    <message>
+        <source>Point %1 of %2: %3 of %4</source>
+        <translation>Punkt %1 von %2: %3 von %4</translation>
+    </message>
+    <message>
+        <source>No agenda points</source>
+        <translation>Keine Tagesordnungspunkte</translation>
+    </message>
+    <message>
+        <source>Meeting: %1 (paused)</source>
+        <translation>Besprechung: %1 (angehalten)</translation>
+    </message>
+    <message>
+        <source>Meeting: %1</source>
+        <translation>Besprechung: %1</translation>
+    </message>
+    <message>
+        <source>Res&amp;ume</source>
+        <translation>&amp;Fortsetzen</translation>
+    </message>
+    <message>
+        <source>The meeting was deleted while it ran: nothing more is written.</source>
+        <translation>Die Besprechung wurde während der Durchführung gelöscht: Es wird nichts mehr geschrieben.</translation>
+    </message>
+    <message>
+        <source>The meeting was changed elsewhere: its minutes were read again, and what you enter is added to them.</source>
+        <translation>Die Besprechung wurde anderswo geändert: Ihr Protokoll wurde neu gelesen, und Ihre Eingaben werden ihm angefügt.</translation>
+    </message>
+    <message>
+        <source>The meeting could not be written.</source>
+        <translation>Die Besprechung konnte nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Minute of &apos;%1&apos;</source>
+        <translation>Protokollzeile von „%1“</translation>
+    </message>
+    <message>
+        <source>Decision: %1</source>
+        <translation>Beschluss: %1</translation>
+    </message>
+    <message>
+        <source>Decision of &apos;%1&apos;</source>
+        <translation>Beschluss von „%1“</translation>
+    </message>
+    <message>
+        <source>To-do of &apos;%1&apos;</source>
+        <translation>Aufgabe von „%1“</translation>
+    </message>
+    <message>
+        <source>Absent: nobody</source>
+        <translation>Abwesend: niemand</translation>
+    </message>
+    <message>
+        <source>Absent: %1</source>
+        <translation>Abwesend: %1</translation>
+    </message>
+    <message>
+        <source>Attendance of &apos;%1&apos;</source>
+        <translation>Anwesenheit bei „%1“</translation>
+    </message>
+    <message>
+        <source>Meeting held from %1 to %2 (%3)</source>
+        <translation>Besprechung von %1 bis %2 (%3)</translation>
+    </message>
+    <message>
+        <source>End of &apos;%1&apos;</source>
+        <translation>Ende von „%1“</translation>
+    </message>
+    <message>
+        <source>The meeting has ended. Send the minutes to the attendees, or plan the follow-up meeting?</source>
+        <translation>Die Besprechung ist beendet. Das Protokoll an die Teilnehmer senden oder die Folgebesprechung planen?</translation>
+    </message>
+    <message>
+        <source>Send &amp;Minutes</source>
+        <translation>&amp;Protokoll senden</translation>
+    </message>
+    <message>
+        <source>&amp;Follow-up</source>
+        <translation>&amp;Folgebesprechung</translation>
+    </message>
+</context>
+<context>
     <name>MainFrame</name>
     <message>
         <source>The command &quot;%1&quot; could not be completed.</source>
@@ -822,6 +985,12 @@
     <message>
         <source>Meeting Detai&amp;l</source>
         <translation>Bes&amp;prechungsangaben</translation>
+        <source>(None)</source>
+        <translation>(Keine)</translation>
+    </message>
+    <message>
+        <source>&amp;From template</source>
+        <translation>Aus Vo&amp;rlage</translation>
     </message>
 </context>
 <context>
@@ -975,6 +1144,10 @@
     <message>
         <source>Meeting records</source>
         <translation>Besprechungsprotokolle</translation>
+    </message>
+    <message>
+        <source>The template &quot;%1&quot; could not be used.</source>
+        <translation>Die Vorlage „%1“ konnte nicht verwendet werden.</translation>
     </message>
 </context>
 <context>
@@ -1581,6 +1754,45 @@ Bei weiteren Fragen wenden Sie sich bitte an support@quillory.tarvelin.org.</tra
     </message>
 </context>
 <context>
+    <name>TemplatesDlg</name>
+    <message>
+        <source>Meeting Templates</source>
+        <translation>Besprechungsvorlagen</translation>
+    </message>
+    <message>
+        <source>&amp;Templates</source>
+        <translation>&amp;Vorlagen</translation>
+    </message>
+    <message>
+        <source>Re&amp;name...</source>
+        <translation>&amp;Umbenennen …</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <source>Rename Template</source>
+        <translation>Vorlage umbenennen</translation>
+    </message>
+    <message>
+        <source>New &amp;name:</source>
+        <translation>Neuer &amp;Name:</translation>
+    </message>
+    <message>
+        <source>The template &quot;%1&quot; could not be renamed.</source>
+        <translation>Die Vorlage „%1“ konnte nicht umbenannt werden.</translation>
+    </message>
+    <message>
+        <source>Delete the template &quot;%1&quot;?</source>
+        <translation>Die Vorlage „%1“ löschen?</translation>
+    </message>
+    <message>
+        <source>The template &quot;%1&quot; could not be deleted.</source>
+        <translation>Die Vorlage „%1“ konnte nicht gelöscht werden.</translation>
+    </message>
+</context>
+<context>
     <name>TodoItemDlg</name>
     <message>
         <source>Todo</source>
@@ -2031,6 +2243,29 @@ Open it from your file manager or with a program of your choice.</source>
     <message>
         <source>The settings could not be read. The program uses its default settings and keeps changes to them only until it ends.</source>
         <translation>Die Einstellungen konnten nicht gelesen werden. Das Programm verwendet seine Standardeinstellungen und behält Änderungen daran nur, bis es beendet wird.</translation>
+    </message>
+</context>
+<context>
+    <name>templating</name>
+    <message>
+        <source>Save as Template</source>
+        <translation>Als Vorlage speichern</translation>
+    </message>
+    <message>
+        <source>Template &amp;name:</source>
+        <translation>&amp;Name der Vorlage:</translation>
+    </message>
+    <message>
+        <source>A template named &quot;%1&quot; exists. Replace it?</source>
+        <translation>Eine Vorlage namens „%1“ gibt es schon. Ersetzen?</translation>
+    </message>
+    <message>
+        <source>The template could not be saved.</source>
+        <translation>Die Vorlage konnte nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Saved the template &quot;%1&quot;</source>
+        <translation>Vorlage „%1“ gespeichert</translation>
     </message>
 </context>
 </TS>

@@ -607,4 +607,61 @@ TEST_F(CliTest, SettingsFileThatIsNoFileReadsAsNone)
     }
 }
 
+// A template saved from a meeting makes the next one: agenda moved to the new start across the
+// change to summer time, title taken or given; a name taken, a missing or damaged template and
+// a misplaced option are refused with a reason.
+TEST_F(CliTest, TemplateSaveListAddAndDelete)
+{
+    test::TempDir data;
+    ::setenv("XDG_DATA_HOME", data.Path().c_str(), 1);
+    ASSERT_EQ(Run({"add", "--title", "Budget", "--date", "2026-03-20T09:00:00", "--venue", "Hall"}),
+              0);
+    const std::string key = out.substr(0, out.find('\n'));
+    WriteItemFile<AgendaFormat>(dir.Path(), key,
+                                {{DateTime::FromParts(2026, 3, 20, 9, 0), "Welcome"},
+                                 {DateTime::FromParts(2026, 3, 20, 10, 30), "Figures"}});
+    WriteItemFile<AttendeesFormat>(dir.Path(), key, {"Ann Lee", "Νίκος"});
+    ASSERT_EQ(Run({"template", "save", key, "Βudget review"}), 0) << err;
+    EXPECT_EQ(Run({"template", "save", key, "Βudget review"}), 2);
+    EXPECT_NE(err.find("--replace"), std::string::npos) << err;
+    EXPECT_EQ(Run({"template", "save", key, "Βudget review", "--replace"}), 0) << err;
+    ASSERT_EQ(Run({"template", "list"}, false), 0) << err;
+    EXPECT_EQ(out, "Βudget review\n");
+    ASSERT_EQ(Run({"template", "list", "--json"}, false), 0) << err;
+    EXPECT_EQ(nlohmann::json::parse(out), nlohmann::json::array({"Βudget review"}));
+
+    for (const auto& [title, expected] :
+         std::vector<std::pair<std::string, std::string>>{{"", "Budget"}, {"  March  ", "March"}}) {
+        std::vector<std::string> args = {"add", "--template", "Βudget review", "--date",
+                                         "2026-03-29T09:00:00"};
+        if (!title.empty())
+            args.insert(args.end(), {"--title", title});
+        ASSERT_EQ(Run(args), 0) << err;
+        const std::string made = out.substr(0, out.find('\n'));
+        ASSERT_EQ(Run({"show", made, "--json"}), 0);
+        const auto shown = nlohmann::json::parse(out);
+        EXPECT_EQ(shown["title"], expected);
+        EXPECT_EQ(shown["venue"], "Hall");
+        EXPECT_EQ(shown["dateTime"], "2026-03-29T09:00:00");
+        EXPECT_EQ(shown["attendees"], nlohmann::json::array({"Ann Lee", "Νίκος"}));
+        EXPECT_EQ(shown["agenda"][1]["time"], "10:30:00");
+        EXPECT_EQ(shown["agenda"][1]["text"], "Figures");
+    }
+
+    const std::string file = data.Path() + "/quillory/templates/Damaged.template";
+    test::WriteBytes(file, test::ToBytes("name: Damaged\nagenda: +x Late\n"));
+    EXPECT_EQ(Run({"add", "--template", "Damaged", "--date", "2026-04-01"}), 2);
+    EXPECT_NE(err.find(file + ":2: "), std::string::npos) << err;
+    EXPECT_EQ(Run({"add", "--template", "None", "--date", "2026-04-01"}), 2);
+    EXPECT_NE(err.find("no template named \"None\""), std::string::npos) << err;
+    EXPECT_EQ(Run({"template", "list", "--replace"}, false), 1);
+    EXPECT_EQ(Run({"add", "--title", "x", "--date", "2026-04-01", "--replace"}), 1);
+    EXPECT_EQ(Run({"template", "rename", "a", "b"}, false), 1);
+    ASSERT_EQ(Run({"template", "delete", "Damaged"}, false), 0) << err;
+    ASSERT_EQ(Run({"template", "delete", "Βudget review"}, false), 0) << err;
+    EXPECT_EQ(Run({"template", "delete", "Βudget review"}, false), 2);
+    ASSERT_EQ(Run({"template", "list"}, false), 0);
+    EXPECT_EQ(out, "");
+}
+
 } // namespace

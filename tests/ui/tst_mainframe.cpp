@@ -783,12 +783,13 @@ private slots:
             order << (a->isSeparator()      ? kSeparator
                       : a->data().isValid() ? a->data().toInt()
                                             : kPicker);
-        QCOMPARE(order,
-                 (QList<int>{kPicker,         cmd::Previous,    cmd::Today,    cmd::Next,
-                             kSeparator,      cmd::Add,         cmd::QuickAdd, cmd::Modify,
-                             cmd::Delete,     cmd::View,        kSeparator,    cmd::AddToQuickView,
-                             kSeparator,      cmd::Synchronize, kSeparator,    cmd::Refresh,
-                             cmd::Preference, kSeparator,       cmd::Help,     cmd::About}));
+        QCOMPARE(order, (QList<int>{kPicker,         cmd::Previous, cmd::Today,
+                                    cmd::Next,       kSeparator,    cmd::Add,
+                                    cmd::QuickAdd,   cmd::Modify,   cmd::Delete,
+                                    cmd::View,       kSeparator,    cmd::AddToQuickView,
+                                    cmd::RunMeeting, kSeparator,    cmd::Synchronize,
+                                    kSeparator,      cmd::Refresh,  cmd::Preference,
+                                    kSeparator,      cmd::Help,     cmd::About}));
         QVERIFY(s.Frame().Picker()->width() >= 140);
     }
 

@@ -72,6 +72,24 @@ const CommandInfo kCommands[] = {
      CommandNeed::Meeting,
      true,
      Check::None},
+    {cmd::RunMeeting, QT_TRANSLATE_NOOP("CommandTable", "R&un Meeting"), -1, kNoStandardKey,
+     Qt::CTRL | Qt::Key_M, CommandNeed::Meeting, true, Check::None},
+    {cmd::SaveAsTemplate,
+     QT_TRANSLATE_NOOP("CommandTable", "Save as &Template..."),
+     -1,
+     kNoStandardKey,
+     {},
+     CommandNeed::Meeting,
+     true,
+     Check::None},
+    {cmd::ManageTemplates,
+     QT_TRANSLATE_NOOP("CommandTable", "Meeting Te&mplates..."),
+     -1,
+     kNoStandardKey,
+     {},
+     CommandNeed::Nothing,
+     false,
+     Check::None},
     {cmd::SendInvitation,
      QT_TRANSLATE_NOOP("CommandTable", "Send &Invitation..."),
      -1,
@@ -231,6 +249,7 @@ CommandTable::CommandTable(QObject* parent) : QObject(parent)
     // The steps through the calendar have no picture of the toolbar strip: the style's arrows.
     m_actions[cmd::Previous]->setIcon(QApplication::style()->standardIcon(QStyle::SP_ArrowLeft));
     m_actions[cmd::Next]->setIcon(QApplication::style()->standardIcon(QStyle::SP_ArrowRight));
+    m_actions[cmd::RunMeeting]->setIcon(QApplication::style()->standardIcon(QStyle::SP_MediaPlay));
     // Both keys users know for redo, whichever the platform calls its own.
     QList<QKeySequence> redo = m_actions[cmd::Redo]->shortcuts();
     for (const QKeySequence& key :

@@ -40,6 +40,9 @@ enum Id : int {
     Previous = 32811, // one day, week or month back, as the view shows
     Next = 32812,
     StyleSystem = 32813,
+    SaveAsTemplate = 32814,
+    ManageTemplates = 32815,
+    RunMeeting = 32816,
     Undo = 57643,
     Redo = 57644,
     About = 57664,

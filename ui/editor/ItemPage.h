@@ -114,6 +114,13 @@ public:
     using Item = typename Format::Item;
     using Items_t = std::vector<Item>;
     const Items_t& Items() const { return m_items; }
+    // Puts these rows in place of the page's, as the user's edit: Confirm writes them.
+    void ReplaceItems(Items_t items)
+    {
+        this->EnsureLoaded();
+        m_items = std::move(items);
+        this->Arrange();
+    }
     bool Edited() const override { return this->IsLoaded() && m_items != m_loaded; }
 
 protected:

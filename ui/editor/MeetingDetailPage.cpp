@@ -2,6 +2,7 @@
 #include "ui/editor/MeetingDetailPage.h"
 
 #include "core/import/NotesStore.h"
+#include "core/store/TemplateLibrary.h"
 #include "ui/common/CommandGuard.h"
 #include "ui/common/DateForms.h"
 #include "ui/common/EditorText.h"
@@ -10,6 +11,7 @@
 #include "ui/common/SheetLook.h"
 #include "ui/editor/SelectIconDlg.h"
 
+#include <QComboBox>
 #include <QDateTimeEdit>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -76,6 +78,21 @@ MeetingDetailPage::MeetingDetailPage(const EditorContext& context, QWidget* pare
 
     auto* form = new QFormLayout(this);
     form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+    if (context.addMode && context.templates) {
+        if (const std::vector<std::string> names = context.templates->Names(); !names.empty()) {
+            m_template = new QComboBox(this);
+            m_template->setObjectName(QStringLiteral("templateBox"));
+            m_template->addItem(tr("(None)"));
+            for (const std::string& name : names)
+                m_template->addItem(editor::ToQString(name));
+            // Chosen by the user, not set by the page: only then are the fields replaced.
+            connect(m_template, &QComboBox::activated, this, [this](int index) {
+                if (index > 0)
+                    emit templateChosen(m_template->itemText(index));
+            });
+            form->addRow(tr("&From template"), m_template);
+        }
+    }
     form->addRow(tr("T&itle"), m_title);
     form->addRow(tr("&Meeting Id"), m_meetingId);
     form->addRow(tr("&Date"), m_date);
@@ -116,6 +133,21 @@ qul::Meeting MeetingDetailPage::Record() const
     m.presidedBy = editor::ToStd(m_presidedBy->text());
     m.notes = editor::EditToStored(m_notes->toPlainText());
     return m;
+}
+
+qul::DateTime MeetingDetailPage::Start() const
+{
+    return editor::FromQDateTime(m_date->dateTime());
+}
+
+void MeetingDetailPage::FillFrom(const qul::Meeting& m)
+{
+    EnsureLoaded();
+    m_title->setText(editor::ToQString(m.title));
+    m_venue->setText(editor::ToQString(m.venue));
+    m_presidedBy->setText(editor::ToQString(m.presidedBy));
+    for (QLineEdit* edit : {m_title, m_venue, m_presidedBy})
+        edit->setCursorPosition(0);
 }
 
 void MeetingDetailPage::Save()

@@ -4,6 +4,7 @@
 #include "core/store/Meeting.h"
 #include "ui/editor/SheetPage.h"
 
+class QComboBox;
 class QDateTimeEdit;
 class QLineEdit;
 class QPlainTextEdit;
@@ -18,6 +19,10 @@ public:
     MeetingDetailPage(const EditorContext& context, QWidget* parent);
     QString TabCaption() const override { return tr("Meeting Detai&l"); }
 
+    // In add mode with templates: the template to start from, "(None)" first; null otherwise.
+    QComboBox* TemplateBox() const { return m_template; }
+    // The fields a template gives, as if the user had typed them.
+    void FillFrom(const qul::Meeting& m);
     QLineEdit* TitleBox() const { return m_title; }
     QLineEdit* MeetingIdBox() const { return m_meetingId; }
     QDateTimeEdit* DatePicker() const { return m_date; }
@@ -28,7 +33,12 @@ public:
     QPushButton* ImportButton() const { return m_import; }
     QPushButton* ExportButton() const { return m_export; }
     int IconIndex() const { return m_record.icon; }
+    qul::DateTime Start() const;
     bool Edited() const override { return IsLoaded() && Record() != m_loaded; }
+
+signals:
+    // The user chose the template of this name to start from.
+    void templateChosen(const QString& name);
 
 protected:
     void Load() override;
@@ -44,6 +54,7 @@ private:
 
     qul::Meeting m_record;
     qul::Meeting m_loaded; // as the controls showed it after loading
+    QComboBox* m_template = nullptr;
     QLineEdit* m_title = nullptr;
     QLineEdit* m_meetingId = nullptr;
     QDateTimeEdit* m_date = nullptr;

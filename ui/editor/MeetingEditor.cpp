@@ -8,14 +8,16 @@
 
 #include <QTabWidget>
 
-MeetingEditor::MeetingEditor(qul::NotesStore* notes, qul::ContactsStore* contacts)
-    : m_notes(notes), m_contacts(contacts)
+MeetingEditor::MeetingEditor(qul::NotesStore* notes, qul::ContactsStore* contacts,
+                             qul::TemplateLibrary* templates)
+    : m_notes(notes), m_contacts(contacts), m_templates(templates)
 {
 }
 
 bool MeetingEditor::RunAddEditor(QWidget* parent, qul::MeetingStore& store, const std::string& key)
 {
-    MeetingSheet sheet(MeetingSheet::AddMode, {&store, key, true, m_notes, m_contacts}, parent);
+    MeetingSheet sheet(MeetingSheet::AddMode, {&store, key, true, m_notes, m_contacts, m_templates},
+                       parent);
     return sheet.Run();
 }
 

@@ -6,13 +6,15 @@
 namespace qul {
 class NotesStore;
 class ContactsStore;
+class TemplateLibrary;
 } // namespace qul
 
 // The meeting editor as the frame runs it. The calendar store serves the notes and contacts
-// buttons; without one they find the store unavailable.
+// buttons; without one they find the store unavailable. The wizard offers the templates.
 class MeetingEditor : public MeetingEditorService {
 public:
-    MeetingEditor(qul::NotesStore* notes = nullptr, qul::ContactsStore* contacts = nullptr);
+    MeetingEditor(qul::NotesStore* notes = nullptr, qul::ContactsStore* contacts = nullptr,
+                  qul::TemplateLibrary* templates = nullptr);
     bool RunAddEditor(QWidget* parent, qul::MeetingStore& store, const std::string& key) override;
     bool RunModifyEditor(QWidget* parent, qul::MeetingStore& store,
                          const std::string& key) override;
@@ -24,4 +26,5 @@ private:
 
     qul::NotesStore* m_notes;
     qul::ContactsStore* m_contacts;
+    qul::TemplateLibrary* m_templates;
 };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/editor/MeetingSheet.h"
 
+#include "core/store/TemplateLibrary.h"
 #include "ui/common/CommandGuard.h"
 #include "ui/common/EditorText.h"
 #include "ui/common/ImageStrip.h"
@@ -200,6 +201,18 @@ void MeetingSheet::BuildWizard(QWidget* parent)
     for (auto which :
          {QWizard::BackButton, QWizard::NextButton, QWizard::FinishButton, QWizard::CancelButton})
         editor::StyleButton(wizard->button(which));
+    connect(Details(), &MeetingDetailPage::templateChosen, this, &MeetingSheet::ApplyTemplate);
+}
+
+void MeetingSheet::ApplyTemplate(const QString& name)
+{
+    guard::Run(m_window, tr("The template \"%1\" could not be used.").arg(name), [&] {
+        const qul::MeetingDraft d =
+            m_context.templates->Load(editor::ToStd(name)).Apply(Details()->Start());
+        Details()->FillFrom(d.meeting);
+        Agenda()->ReplaceItems(d.agenda);
+        Attendees()->ReplaceItems(d.attendees);
+    });
 }
 
 void MeetingSheet::BuildTabs(QWidget* parent)

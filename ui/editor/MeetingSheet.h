@@ -53,6 +53,8 @@ private:
     static QPixmap WatermarkBand();
     void BuildWizard(QWidget* parent);
     void BuildTabs(QWidget* parent);
+    // Fills the pages from the template of this name, its agenda moved to the chosen start.
+    void ApplyTemplate(const QString& name);
     // OK in modify mode: every page opened writes; a failed write keeps the sheet open on it.
     bool ConfirmOpenedPages();
     // Another program changed the meeting's files since the sheet opened: asks whether to

@@ -10,16 +10,19 @@
 namespace qul {
 class NotesStore;
 class ContactsStore;
+class TemplateLibrary;
 } // namespace qul
 
 // What every page of one editor run shares: the store, the meeting key, the mode and the
-// calendar store of the notes and contacts buttons.
+// calendar store of the notes and contacts buttons, the templates a new meeting may start from.
 struct EditorContext {
     qul::MeetingStore* store = nullptr;
     std::string key;
     bool addMode = false;
     qul::NotesStore* notes = nullptr;
     qul::ContactsStore* contacts = nullptr;
+    // What a new meeting's first page offers to start from; none without.
+    qul::TemplateLibrary* templates = nullptr;
 };
 
 // One page of the meeting editor. A page loads its data by key the first time it is shown and

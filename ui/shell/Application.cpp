@@ -21,9 +21,11 @@ constexpr int kMessageDirectoryGone = 61460;
 
 Application::Application(const qul::Clock& clock, qul::FileSink& sink)
     : m_clock(clock), m_sink(sink), m_searchOptions(qul::SearchOptions::Initial(clock.Now())),
-      m_calendar(clock, [](const std::string& path) {
-          feedback::OpenFile(nullptr, QString::fromStdString(path));
-      })
+      m_calendar(clock,
+                 [](const std::string& path) {
+                     feedback::OpenFile(nullptr, QString::fromStdString(path));
+                 }),
+      m_templates(qul::TemplateLibrary::DefaultFolder(), sink)
 {
 }
 

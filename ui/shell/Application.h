@@ -5,6 +5,7 @@
 #include "core/store/Clock.h"
 #include "core/store/FileIo.h"
 #include "core/store/SearchOptions.h"
+#include "core/store/TemplateLibrary.h"
 #include "ui/common/Theme.h"
 #include "ui/shell/FrameHost.h"
 
@@ -45,6 +46,8 @@ public:
     const qul::Clock& GetClock() const override { return m_clock; }
     // Opened by InitInstance; unavailable before.
     qul::CalendarStore& Calendar() override { return m_calendar; }
+    // In the user's data folder, as it was when the application was made.
+    qul::TemplateLibrary& Templates() override { return m_templates; }
     bool LoadsInBackground() const override { return true; }
 
     MainFrame* Frame() const { return m_frame.get(); }
@@ -60,6 +63,7 @@ private:
     std::string m_workingDirectory;
     qul::SearchOptions m_searchOptions;
     qul::CalendarStore m_calendar;
+    qul::TemplateLibrary m_templates;
     std::unique_ptr<qul::MeetingStore> m_store;
     std::unique_ptr<MainFrame> m_frame;
 };

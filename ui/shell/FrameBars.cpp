@@ -35,7 +35,8 @@ void FrameBars::CreateMenus(QMainWindow& window, const CommandTable& commands)
     add(bar->addMenu(tr("&Edit")), {cmd::Undo, cmd::Redo});
     add(bar->addMenu(tr("&Meeting")),
         {cmd::Add, cmd::Modify, cmd::Delete, 0, cmd::View, cmd::AddToQuickView, 0, cmd::FollowUp,
-         cmd::SendInvitation, cmd::SendMinutes, 0, cmd::Refresh});
+         cmd::SendInvitation, cmd::SendMinutes, 0, cmd::RunMeeting, 0, cmd::SaveAsTemplate,
+         cmd::ManageTemplates, 0, cmd::Refresh});
     add(bar->addMenu(tr("&View")),
         {cmd::Agenda, cmd::DayList, cmd::Week, cmd::Month, cmd::TodoList, 0, cmd::Previous,
          cmd::Today, cmd::Next, 0, cmd::Toolbar, cmd::StatusBar, cmd::SearchResultBar, 0,
@@ -53,11 +54,26 @@ void FrameBars::CreateToolBar(QMainWindow& window, const CommandTable& commands)
     m_toolBar->setIconSize(CommandTable::kIconSize);
     m_picker = new DatePicker(m_toolBar);
     m_toolBar->addWidget(m_picker);
-    const std::initializer_list<int> buttons = {
-        cmd::Previous,       cmd::Today,  cmd::Next,        0,         cmd::Add,
-        cmd::QuickAdd,       cmd::Modify, cmd::Delete,      cmd::View, 0,
-        cmd::AddToQuickView, 0,           cmd::Synchronize, 0,         cmd::Refresh,
-        cmd::Preference,     0,           cmd::Help,        cmd::About};
+    const std::initializer_list<int> buttons = {cmd::Previous,
+                                                cmd::Today,
+                                                cmd::Next,
+                                                0,
+                                                cmd::Add,
+                                                cmd::QuickAdd,
+                                                cmd::Modify,
+                                                cmd::Delete,
+                                                cmd::View,
+                                                0,
+                                                cmd::AddToQuickView,
+                                                cmd::RunMeeting,
+                                                0,
+                                                cmd::Synchronize,
+                                                0,
+                                                cmd::Refresh,
+                                                cmd::Preference,
+                                                0,
+                                                cmd::Help,
+                                                cmd::About};
     for (int id : buttons) {
         if (id == 0)
             m_toolBar->addSeparator();

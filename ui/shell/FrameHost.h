@@ -11,10 +11,12 @@ namespace qul {
 class CalendarStore;
 class Clock;
 struct SearchOptions;
+class TemplateLibrary;
 } // namespace qul
 
 // What the main frame asks of the program that runs it: the look, the working directory, the
-// advanced-search options, the clock, the calendar store and the Preference dialog.
+// advanced-search options, the clock, the calendar store, the templates and the Preference
+// dialog.
 class FrameHost {
 public:
     virtual ~FrameHost() = default;
@@ -30,6 +32,8 @@ public:
     virtual const qul::Clock& GetClock() const = 0;
     // The mail-and-calendar store.
     virtual qul::CalendarStore& Calendar() = 0;
+    // The meeting templates of the user.
+    virtual qul::TemplateLibrary& Templates() = 0;
     // Whether the window first paints and then fills itself from a load in another thread.
     virtual bool LoadsInBackground() const { return false; }
     // What that load reads, in order, for a window that opens on the weeks from `first`.

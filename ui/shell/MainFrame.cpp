@@ -3,6 +3,7 @@
 
 #include "core/import/CalendarStore.h"
 #include "core/store/MeetingStore.h"
+#include "core/store/TemplateLibrary.h"
 #include "ui/calendar/CalendarLayout.h"
 #include "ui/calendar/CalendarPage.h"
 #include "ui/calendar/CalendarSheet.h"
@@ -10,10 +11,12 @@
 #include "ui/common/CommandTable.h"
 #include "ui/common/Messages.h"
 #include "ui/common/Theme.h"
+#include "ui/editor/MeetingTemplates.h"
 #include "ui/export/MeetingExport.h"
 #include "ui/export/MeetingMail.h"
 #include "ui/export/MeetingPrint.h"
 #include "ui/import/ImportMeetings.h"
+#include "ui/live/LiveMeetingWindow.h"
 #include "ui/search/SearchResultBar.h"
 #include "ui/search/SearchResultList.h"
 #include "ui/shell/AboutDlg.h"
@@ -248,6 +251,12 @@ void MainFrame::RegisterCommands()
             mailing::SendMeetingMail(this, m_store, target.key, kind,
                                      {settings::ReadOrganizer, settings::WriteOrganizer});
         });
+    on(cmd::RunMeeting, [this](const CommandTarget& target) { RunMeeting(target.key); });
+    on(cmd::SaveAsTemplate, [this](const CommandTarget& target) {
+        templating::SaveAsTemplate(this, m_store, m_app.Templates(), target.key);
+    });
+    on(cmd::ManageTemplates,
+       [this](const CommandTarget&) { templating::ManageTemplates(this, m_app.Templates()); });
     on(cmd::Print, [this](const CommandTarget& target) { PrintMeeting(target.key, false); });
     on(cmd::PrintPreview, [this](const CommandTarget& target) { PrintMeeting(target.key, true); });
     on(cmd::Refresh, [this](const CommandTarget&) {
@@ -500,6 +509,31 @@ void MainFrame::PrintMeeting(const std::string& key, bool preview)
         printing::RunPrintPreview(this, *page, title);
     else
         printing::RunPrint(this, *page, title);
+}
+
+void MainFrame::RunMeeting(const std::string& key)
+{
+    for (LiveMeetingWindow* open : findChildren<LiveMeetingWindow*>()) {
+        if (open->Key() == key) {
+            open->raise();
+            open->activateWindow();
+            return;
+        }
+    }
+    auto* live = new LiveMeetingWindow(m_store, key, m_app.GetClock(), *m_commands, this);
+    connect(live, &LiveMeetingWindow::changed, this,
+            [this](const QString& what, const qul::MeetingFileSet& before) {
+                m_history->Record(what, before);
+                m_quickView->Reread();
+                if (Page()->Mode() == ViewMode::Detail)
+                    ShowChangedMeetings(true);
+                else
+                    Page()->Refill();
+            });
+    connect(&UndoStack(), &QUndoStack::indexChanged, live, &LiveMeetingWindow::Reread);
+    live->resize(900, 600);
+    live->show();
+    live->activateWindow();
 }
 
 // Settings

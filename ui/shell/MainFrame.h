@@ -108,6 +108,8 @@ private:
     void RegisterCommands();
     void RunCommand(int id);
     void PrintMeeting(const std::string& key, bool preview);
+    // The live view of the meeting; the one already open for it comes to the front.
+    void RunMeeting(const std::string& key);
 
     // FrameViews, as the parts see the frame.
     FrameViews& Views() { return *this; }
