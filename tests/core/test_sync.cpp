@@ -1,7 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/store/FileError.h"
+#include "core/store/MeetingFiles.h"
+#include "core/store/MeetingStore.h"
+#include "core/store/TodoText.h"
+#include "core/sync/CalendarPublisher.h"
 #include "core/sync/SyncConfiguration.h"
 #include "core/sync/SyncRunner.h"
+#include "tests/core/SmallMeeting.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -224,6 +229,161 @@ TEST(RunChild, FeedsStandardInputAndKeepsBothOutputs)
     EXPECT_EQ(r.out, "secret\n");
     EXPECT_EQ(r.err, "oops\n");
     EXPECT_FALSE(RunChild({"/nonexistent/program"}).started);
+}
+
+// A meeting with every list filled, published into a calendar folder of its own.
+class PublishTest : public ::testing::Test {
+protected:
+    PublishTest()
+    {
+        key = store.CreateMeeting(SmallMeetingRecord());
+        WriteSmallMeetingItems(meetings, key);
+        WriteItemFile<TodoFormat>(meetings, key,
+                                  {{"Send minutes [owner: Ann Lee; due: 2006-04-10]", 2, 1},
+                                   {"Book room, East", 0, 0},
+                                   {"Odd one", 5, 0}});
+    }
+    std::string Calendar(const std::string& name) const { return dir.File("calendar/" + name); }
+    CalendarPublisher Publisher(FileSink& sink = DefaultFileSink())
+    {
+        return CalendarPublisher(dir.File("calendar"), dir.File("published"), sink);
+    }
+    TodoList Todos() const { return ReadTodos(meetings, key); }
+    // The server's copy of the n-th to-do, completed by someone there.
+    void CompleteOnServer(size_t n)
+    {
+        std::string text = ReadText(Calendar(PublishedTodoName(key, n)));
+        const size_t at = text.find("STATUS:NEEDS-ACTION");
+        ASSERT_NE(at, std::string::npos);
+        text.replace(at, 19, "STATUS:COMPLETED");
+        WriteBytes(Calendar(PublishedTodoName(key, n)), ToBytes(text));
+    }
+
+    ScopedTimeZone zone{"UTC"};
+    TempDir dir;
+    std::string meetings = [this] {
+        MakeDirectories(dir.File("meetings"));
+        return dir.File("meetings");
+    }();
+    FixedClock clock = MakeFixedClock();
+    MeetingStore store{meetings, clock};
+    std::string key;
+    const CalendarPerson organizer{"Ann Lee", "ann@example.org"};
+};
+
+TEST_F(PublishTest, AnEventAndItsToDosAsTheFixturesShowThem)
+{
+    const std::vector<std::string> texts =
+        CalendarPublisher::Texts(store, key, organizer, clock.Now());
+    ASSERT_EQ(texts.size(), 4u);
+    const std::string uid = key + "@quillory";
+    const auto fixture = [&](const char* name) {
+        std::string text = ReadText(FixturePath(std::string("sync/") + name));
+        for (size_t at; (at = text.find("KEY")) != std::string::npos;)
+            text.replace(at, 3, key);
+        return text;
+    };
+    EXPECT_EQ(texts[0], fixture("published-event.ics"));
+    EXPECT_EQ(texts[1], fixture("published-todo-done-high.ics"));
+    EXPECT_EQ(texts[2], fixture("published-todo-open-low.ics"));
+    EXPECT_EQ(texts[3].find("PRIORITY"), std::string::npos) << "a priority with no word";
+    for (const std::string& t : texts)
+        EXPECT_EQ(t.find("METHOD"), std::string::npos);
+
+    // Without the user's address the event names no organizer rather than a false one.
+    EXPECT_EQ(
+        CalendarPublisher::Texts(store, key, {"Ann Lee", ""}, clock.Now())[0].find("ORGANIZER"),
+        std::string::npos);
+}
+
+TEST_F(PublishTest, PublishingAgainReplacesAndOnlyOurOwnFilesAreRemoved)
+{
+    CalendarPublisher publisher = Publisher();
+    EXPECT_TRUE(publisher.Publish(store, key, organizer, clock.Now()));
+    for (const std::string& name : {PublishedEventName(key), PublishedTodoName(key, 0),
+                                    PublishedTodoName(key, 1), PublishedTodoName(key, 2)})
+        EXPECT_TRUE(PathExists(Calendar(name))) << name;
+    clock.Advance(3600);
+    EXPECT_FALSE(publisher.Publish(store, key, organizer, clock.Now()))
+        << "an unchanged meeting is not written again for a new stamp";
+
+    WriteItemFile<TodoFormat>(meetings, key, {{"Book room, West", 0, 0}});
+    EXPECT_TRUE(publisher.Publish(store, key, organizer, clock.Now()));
+    EXPECT_NE(ReadText(Calendar(PublishedTodoName(key, 0))).find("SUMMARY:Book room\\, West"),
+              std::string::npos);
+    EXPECT_FALSE(PathExists(Calendar(PublishedTodoName(key, 1))));
+    EXPECT_FALSE(PathExists(Calendar(PublishedTodoName(key, 2))));
+
+    // Someone else's event in the same folder, and a meeting that was never published.
+    WriteBytes(Calendar("team-lunch.ics"), ToBytes("BEGIN:VCALENDAR\r\nEND:VCALENDAR\r\n"));
+    Meeting other = SmallMeetingRecord();
+    other.title = "Not published";
+    const std::string otherKey = store.CreateMeeting(other);
+    ASSERT_TRUE(store.DeleteMeeting(key));
+    // A publisher of a later run knows what was published from its record.
+    CalendarPublisher later = Publisher();
+    EXPECT_TRUE(later.Refresh(store, organizer, clock.Now(), false));
+    EXPECT_FALSE(PathExists(Calendar(PublishedEventName(key))));
+    EXPECT_FALSE(PathExists(Calendar(PublishedTodoName(key, 0))));
+    EXPECT_FALSE(PathExists(Calendar(PublishedEventName(otherKey))));
+    EXPECT_TRUE(PathExists(Calendar("team-lunch.ics")));
+    EXPECT_FALSE(Publisher().Refresh(store, organizer, clock.Now(), false));
+    EXPECT_TRUE(Publisher().Refresh(store, organizer, clock.Now(), true));
+    EXPECT_TRUE(PathExists(Calendar(PublishedEventName(otherKey))));
+}
+
+TEST_F(PublishTest, ADoneStateComesBackUnlessTheToDoChangedHereToo)
+{
+    struct Case {
+        const char* what;
+        std::function<void(TodoList&)> changeHere; // after publishing
+        int expectedDone;                          // of the second to-do afterwards
+        size_t conflicts;
+    };
+    const Case cases[] = {
+        {"unchanged here", [](TodoList&) {}, 1, 0},
+        {"text changed here", [](TodoList& t) { t[1].text = "Book the big room"; }, 0, 1},
+        {"priority changed here", [](TodoList& t) { t[1].priority = PriorityHigh; }, 0, 1},
+        {"done here as well", [](TodoList& t) { t[1].done = 1; }, 1, 0},
+    };
+    const TodoList original = Todos();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteItemFile<TodoFormat>(meetings, key, original);
+        CalendarPublisher publisher = Publisher();
+        publisher.Publish(store, key, organizer, clock.Now());
+        TodoList here = original;
+        c.changeHere(here);
+        WriteItemFile<TodoFormat>(meetings, key, here);
+        CompleteOnServer(1);
+
+        const ReadBackResult back = Publisher().ReadBack(store);
+        const TodoList after = Todos();
+        EXPECT_EQ(after[1].done, c.expectedDone);
+        EXPECT_EQ(after[1].text, here[1].text);
+        EXPECT_EQ(after[0], here[0]);
+        EXPECT_EQ(after[2], here[2]);
+        ASSERT_EQ(back.conflicts.size(), c.conflicts);
+        if (c.conflicts) {
+            EXPECT_EQ(back.conflicts[0].task, TodoText::Parse(here[1].text).task);
+        }
+        // Taken back once: reopened here later, it stays open.
+        if (c.expectedDone && !c.conflicts && here[1].done == 0) {
+            EXPECT_EQ(back.markedDone, 1);
+            TodoList reopened = after;
+            reopened[1].done = 0;
+            WriteItemFile<TodoFormat>(meetings, key, reopened);
+            EXPECT_EQ(Publisher().ReadBack(store).markedDone, 0);
+            EXPECT_EQ(Todos()[1].done, 0);
+        }
+    }
+}
+
+TEST_F(PublishTest, AFileThatCannotBeWrittenIsAFileError)
+{
+    FailingSink failing;
+    CalendarPublisher publisher = Publisher(failing);
+    EXPECT_THROW(publisher.Publish(store, key, organizer, clock.Now()), FileError);
 }
 
 } // namespace
