@@ -6,8 +6,9 @@ namespace qul::cli {
 namespace {
 // Options that take a value; everything else starting with "--" is a flag.
 const std::set<std::string> kValueOptions = {
-    "--dir", "--title",    "--date",  "--venue",     "--scope", "--from", "--to",
-    "--key", "--sections", "--store", "--organizer", "--owner", "--due",  "--priority"};
+    "--dir", "--title",    "--date",     "--venue", "--scope",           "--from",
+    "--to",  "--key",      "--sections", "--store", "--organizer",       "--owner",
+    "--due", "--priority", "--url",      "--user",  "--password-command"};
 const std::set<std::string> kFlagOptions = {"--json", "--open", "--overdue", "--no-index"};
 } // namespace
 
@@ -66,6 +67,8 @@ const std::map<std::string, CommandShape>& Shapes()
         {"follow-up", {1, {"--date"}}},
         {"todos", {0, {"--from", "--to", "--owner"}}},
         {"todo", {3, {"--owner", "--due", "--priority"}}},
+        {"sync", {1, {"--url", "--user", "--password-command", "--store"}}},
+        {"publish", {1, {"--store", "--organizer"}}},
     };
     return shapes;
 }
