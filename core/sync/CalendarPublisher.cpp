@@ -286,8 +286,11 @@ bool CalendarPublisher::Refresh(const MeetingStore& store, const CalendarPerson&
         for (const auto& [key, m] : store.Meetings())
             keys.push_back(key);
     for (auto it = m_record.begin(); it != m_record.end();) {
-        if (store.Contains(it->first)) {
+        if (store.Contains(it->first))
             keys.push_back(it->first);
+        // A store still loading lacks meetings that are there: only a file gone is a delete.
+        if (store.Contains(it->first) ||
+            PathExists(FilePath(store.WorkingDirectory(), kMeetingFile, it->first))) {
             ++it;
             continue;
         }

@@ -44,9 +44,9 @@ public:
     // Throws FileError.
     bool Publish(const MeetingStore& store, std::string_view key, const CalendarPerson& organizer,
                  const DateTime& stamp);
-    // Publishes again every meeting published before (every meeting of the store with
-    // `everyMeeting`), and removes the files of those the store no longer holds. The store must
-    // hold every meeting. True when a file was written or removed. Throws FileError.
+    // Publishes again every meeting of the store published before (every meeting of the store
+    // with `everyMeeting`), and removes the files of those whose meeting file is gone from the
+    // working folder. True when a file was written or removed. Throws FileError.
     bool Refresh(const MeetingStore& store, const CalendarPerson& organizer, const DateTime& stamp,
                  bool everyMeeting);
     // After a sync: each published to-do the server now has as completed is marked done in its

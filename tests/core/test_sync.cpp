@@ -319,6 +319,10 @@ TEST_F(PublishTest, PublishingAgainReplacesAndOnlyOurOwnFilesAreRemoved)
     Meeting other = SmallMeetingRecord();
     other.title = "Not published";
     const std::string otherKey = store.CreateMeeting(other);
+    // A store that has not read the folder yet knows nothing of the meeting: that is no delete.
+    MeetingStore loading{meetings, clock};
+    EXPECT_FALSE(Publisher().Refresh(loading, organizer, clock.Now(), false));
+    EXPECT_TRUE(PathExists(Calendar(PublishedEventName(key))));
     ASSERT_TRUE(store.DeleteMeeting(key));
     // A publisher of a later run knows what was published from its record.
     CalendarPublisher later = Publisher();
