@@ -23,15 +23,22 @@
 #include "core/store/TemplateLibrary.h"
 #include "core/store/TodoRows.h"
 #include "core/store/TodoText.h"
+#include "core/sync/CalendarPublisher.h"
+#include "core/sync/SyncConfiguration.h"
+#include "core/sync/SyncRunner.h"
 
 #include <algorithm>
 #include <charconv>
+#include <filesystem>
 #include <functional>
+#include <iostream>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <ostream>
 #include <set>
+#include <termios.h>
+#include <unistd.h>
 
 namespace qul {
 
@@ -69,6 +76,13 @@ constexpr const char* kUsage =
     "  template save KEY NAME [--replace]\n"
     "                                KEY's title, venue, chair, attendees and agenda as NAME\n"
     "  template delete NAME\n"
+    "  sync setup --url URL --user NAME [--password-command CMD] [--store DIR]\n"
+    "                                the calendar server; without a command the password\n"
+    "                                is read from stdin and kept in the keyring\n"
+    "  sync [--store DIR]            discovers, synchronises, takes back to-dos done on the\n"
+    "                                server, publishes again what changed here\n"
+    "  publish KEY [--store DIR] [--organizer \"NAME <ADDRESS>\"]\n"
+    "                                the meeting and its to-dos into the calendar store\n"
     "--no-index reads every file of the folder, not the index kept in the cache folder\n"
     "dates are YYYY-MM-DD or YYYY-MM-DDTHH:MM:SS; keys and titles are printed with\n"
     "\\\\, \\t, \\r, \\n and \\xHH escapes, and a KEY may be typed in that form;\n"
@@ -517,6 +531,128 @@ std::string FirstLine(const std::string& text)
     return text.substr(0, text.find_first_of("\r\n"));
 }
 
+// The calendar store of --store, else the one the program is set to.
+void OpenStore(CalendarStore& store, const Invocation& inv)
+{
+    const std::string root = inv.Has("--store") ? inv.options.at("--store") : ConfiguredStoreRoot();
+    if (!store.Open(root))
+        throw DataError("cannot open the calendar store " +
+                        (root.empty() ? std::string("in the per-user data folder") : root));
+}
+
+// The program's vdirsyncer configuration for the calendar store the invocation names.
+SyncConfiguration SyncConfigurationFor(const Invocation& inv, const Clock& clock)
+{
+    CalendarStore store(clock, {});
+    OpenStore(store, inv);
+    // vdirsyncer runs elsewhere than here: a relative folder would name another one.
+    return SyncConfiguration(SyncConfiguration::DefaultFolder(),
+                             std::filesystem::absolute(store.Root()).lexically_normal().string());
+}
+
+// A line from standard input, not shown as it is typed on a terminal.
+std::string ReadPassword(std::ostream& err)
+{
+    termios old = {};
+    const bool terminal = isatty(STDIN_FILENO) && tcgetattr(STDIN_FILENO, &old) == 0;
+    if (terminal) {
+        err << "Password: " << std::flush;
+        termios quiet = old;
+        quiet.c_lflag &= ~static_cast<tcflag_t>(ECHO);
+        tcsetattr(STDIN_FILENO, TCSAFLUSH, &quiet);
+    }
+    std::string password;
+    std::getline(std::cin, password);
+    if (terminal) {
+        tcsetattr(STDIN_FILENO, TCSAFLUSH, &old);
+        err << '\n';
+    }
+    if (!password.empty() && password.back() == '\r')
+        password.pop_back();
+    return password;
+}
+
+void CmdSyncSetup(const Invocation& inv, std::ostream& err, const Clock& clock)
+{
+    for (const char* option : {"--url", "--user"})
+        if (!inv.Has(option))
+            throw UsageError(std::string("sync setup: missing ") + option);
+    const SyncAccount account{inv.options.at("--url"), inv.options.at("--user"),
+                              inv.Has("--password-command") ? inv.options.at("--password-command")
+                                                            : std::string()};
+    const SyncConfiguration config = SyncConfigurationFor(inv, clock);
+    try {
+        config.Text(account);
+    } catch (const std::invalid_argument& e) {
+        throw UsageError(std::string("sync setup: ") + e.what());
+    }
+    if (account.passwordCommand.empty()) {
+        const std::string password = ReadPassword(err);
+        if (password.empty())
+            throw DataError("sync setup: no password given on standard input");
+        if (const auto why = StoreKeyringPassword(account, password))
+            throw DataError("sync setup: the password could not be kept in the keyring: " + *why);
+    }
+    config.Write(account);
+}
+
+// The organizer of published meetings: the option, else the user set in the program, else
+// none (the events then name no organizer).
+CalendarPerson PublishOrganizer(const Invocation& inv)
+{
+    if (inv.Has("--organizer"))
+        return Organizer(inv);
+    const std::string ini = SettingsFilePath();
+    return {ReadIniValue(ini, "User", "Name").value_or(std::string()),
+            ReadIniValue(ini, "User", "Address").value_or(std::string())};
+}
+
+CalendarPublisher PublisherFor(const SyncConfiguration& config)
+{
+    return CalendarPublisher(JoinPath(config.StoreRoot(), "calendar"),
+                             JoinPath(config.Folder(), "published"));
+}
+
+void CmdPublish(Context& c)
+{
+    const Meeting& m = RequireMeeting(c.store, c.inv.Positional(0, "KEY"));
+    const SyncConfiguration config = SyncConfigurationFor(c.inv, c.store.GetClock());
+    PublisherFor(config).Publish(c.store, m.key, PublishOrganizer(c.inv), c.store.GetClock().Now());
+}
+
+void CmdSync(Context& c)
+{
+    if (!c.inv.positional.empty())
+        throw UsageError("sync: unknown action \"" + c.inv.positional[0] + "\" (setup)");
+    for (const char* option : {"--url", "--user", "--password-command"})
+        if (c.inv.Has(option))
+            throw UsageError(std::string("sync: ") + option + " belongs to sync setup");
+    const SyncConfiguration config = SyncConfigurationFor(c.inv, c.store.GetClock());
+    const auto account = config.ReadAccount();
+    if (!account)
+        throw DataError("sync: no calendar server is set up; run quillory-cli sync setup");
+    // The store may be another than at the setup.
+    config.Write(*account);
+    SyncRunner runner(config);
+    const auto step = [](std::optional<std::string> failure) {
+        if (failure)
+            throw DataError("sync: vdirsyncer: " + *failure);
+    };
+    step(runner.DiscoverIfNeeded());
+    step(runner.Sync());
+    // Done states come back before publishing, which would write this side's over them.
+    CalendarPublisher publisher = PublisherFor(config);
+    const ReadBackResult back = publisher.ReadBack(c.store);
+    for (const TodoConflict& conflict : back.conflicts)
+        c.err << "quillory-cli: the to-do \"" << EscapeField(conflict.task) << "\" of "
+              << EscapeField(conflict.key)
+              << " was completed on the server but changed here too: this side's stands\n";
+    if (publisher.Refresh(c.store, PublishOrganizer(c.inv), c.store.GetClock().Now(), false))
+        step(runner.Sync());
+    if (back.markedDone > 0)
+        c.out << back.markedDone << " to-do(s) completed on the server marked done\n";
+}
+
 // The calendar store's lists as the import and the meeting editor's buttons show them. It
 // needs no working directory.
 void CmdStore(const Invocation& inv, std::ostream& out, const Clock& clock)
@@ -524,11 +660,8 @@ void CmdStore(const Invocation& inv, std::ostream& out, const Clock& clock)
     const std::string& list = inv.Positional(0, "meetings|contacts|notes");
     if (list != "meetings" && list != "contacts" && list != "notes")
         throw UsageError("store: unknown list \"" + list + "\" (meetings, contacts, notes)");
-    const std::string root = inv.Has("--store") ? inv.options.at("--store") : ConfiguredStoreRoot();
     CalendarStore store(clock, {});
-    if (!store.Open(root))
-        throw DataError("cannot open the calendar store " +
-                        (root.empty() ? std::string("in the per-user data folder") : root));
+    OpenStore(store, inv);
     const bool json = inv.flags.count("--json") != 0;
     nlohmann::json a = nlohmann::json::array();
     if (list == "meetings") {
@@ -684,6 +817,8 @@ const std::map<std::string, std::function<void(Context&)>>& Commands()
         {"todos", CmdTodos},
         {"todo", CmdTodo},
         {"template", [](Context& c) { CmdTemplate(c.inv, c.out, &c.store); }},
+        {"publish", CmdPublish},
+        {"sync", CmdSync},
     };
     return commands;
 }
@@ -735,6 +870,10 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
         if (it == Commands().end() && inv.command != "store")
             throw UsageError("unknown command \"" + inv.command + "\"");
         CheckShape(inv, Shapes().at(inv.command));
+        if (inv.command == "sync" && !inv.positional.empty() && inv.positional[0] == "setup") {
+            CmdSyncSetup(inv, err, clock);
+            return CliOk;
+        }
         if (inv.command == "store") {
             CmdStore(inv, out, clock);
             if (!out.flush())

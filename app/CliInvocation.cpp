@@ -5,10 +5,10 @@ namespace qul::cli {
 
 namespace {
 // Options that take a value; everything else starting with "--" is a flag.
-const std::set<std::string> kValueOptions = {"--dir",      "--title",    "--date",      "--venue",
-                                             "--scope",    "--from",     "--to",        "--key",
-                                             "--sections", "--store",    "--organizer", "--owner",
-                                             "--due",      "--priority", "--template"};
+const std::set<std::string> kValueOptions = {
+    "--dir", "--title",    "--date",     "--venue", "--scope",     "--from",
+    "--to",  "--key",      "--sections", "--store", "--organizer", "--owner",
+    "--due", "--priority", "--template", "--url",   "--user",      "--password-command"};
 const std::set<std::string> kFlagOptions = {"--json", "--open", "--overdue", "--no-index",
                                             "--replace"};
 } // namespace
@@ -69,6 +69,8 @@ const std::map<std::string, CommandShape>& Shapes()
         {"todos", {0, {"--from", "--to", "--owner"}}},
         {"todo", {3, {"--owner", "--due", "--priority"}}},
         {"template", {3, {}}},
+        {"sync", {1, {"--url", "--user", "--password-command", "--store"}}},
+        {"publish", {1, {"--store", "--organizer"}}},
     };
     return shapes;
 }

@@ -12,7 +12,7 @@ packages=(
   xvfb xauth fonts-dejavu-core
   desktop-file-utils appstream
   dpkg-dev file lintian man-db bash-completion
-  python3-icalendar python3-openpyxl radicale vdirsyncer curl
+  python3-icalendar python3-openpyxl radicale vdirsyncer curl libsecret-tools
   python3-pil librsvg2-bin tango-icon-theme
 )
 missing=()

@@ -193,6 +193,46 @@ std::string AttendeeAddress(std::string_view meetingKey, std::string_view entry)
     return "urn:uuid:" + NameUuid(kAttendeeNamespace, name);
 }
 
+std::string MeetingUid(std::string_view key)
+{
+    return IcalText(key) + "@quillory";
+}
+
+std::string MeetingEvent(const Meeting& m, const std::vector<std::string>& attendees,
+                         const CalendarPerson& organizer, const DateTime& stamp,
+                         std::string_view description, std::string_view attendeeParams)
+{
+    std::string out;
+    auto line = [&out](std::string_view text) { out += IcalFold(text); };
+    line("BEGIN:VEVENT");
+    line("UID:" + MeetingUid(m.key));
+    line("DTSTAMP:" + IcalUtcStamp(stamp));
+    line("DTSTART:" + UtcStart(m.dateTime));
+    line("DURATION:PT60M");
+    line("SUMMARY:" + IcalText(m.title));
+    line("LOCATION:" + IcalText(m.venue));
+    line("DESCRIPTION:" + IcalText(description));
+    if (IsMailAddress(organizer.address))
+        line("ORGANIZER;CN=" + QuotedParam(ShownName(organizer)) + ":" +
+             MailtoUri(organizer.address));
+    for (const std::string& entry : attendees)
+        if (!entry.empty())
+            line("ATTENDEE;CN=" + QuotedParam(ShownName(ParsePerson(entry))) +
+                 std::string(attendeeParams) + ":" + AttendeeAddress(m.key, entry));
+    line("END:VEVENT");
+    return out;
+}
+
+std::string CalendarObject(std::string_view components, std::string_view method)
+{
+    std::string out = IcalFold("BEGIN:VCALENDAR") + IcalFold("VERSION:2.0") +
+                      IcalFold("PRODID:-//Tarvelin//Quillory//EN");
+    if (!method.empty())
+        out += IcalFold("METHOD:" + std::string(method));
+    out.append(components);
+    return out + IcalFold("END:VCALENDAR");
+}
+
 std::string BuildMeetingRequest(const Meeting& m, const std::vector<std::string>& attendees,
                                 const CalendarPerson& organizer, const DateTime& stamp,
                                 RequestUse use)
@@ -202,32 +242,12 @@ std::string BuildMeetingRequest(const Meeting& m, const std::vector<std::string>
     bool invites = false;
     for (const std::string& entry : attendees)
         invites = invites || !entry.empty();
-
-    std::string out;
-    auto line = [&out](std::string_view text) { out += IcalFold(text); };
-    line("BEGIN:VCALENDAR");
-    line("VERSION:2.0");
-    line("PRODID:-//Tarvelin//Quillory//EN");
     // A request without anyone to ask is only an announcement.
-    if (use == RequestUse::Sent)
-        line(invites ? "METHOD:REQUEST" : "METHOD:PUBLISH");
-    line("BEGIN:VEVENT");
-    line("UID:" + IcalText(m.key) + "@quillory");
-    line("DTSTAMP:" + IcalUtcStamp(stamp));
-    line("DTSTART:" + UtcStart(m.dateTime));
-    line("DURATION:PT60M");
-    line("SUMMARY:" + IcalText(m.title));
-    line("LOCATION:" + IcalText(m.venue));
-    line("DESCRIPTION:" + IcalText(m.notes));
-    line("ORGANIZER;CN=" + QuotedParam(ShownName(organizer)) + ":" + MailtoUri(organizer.address));
-    for (const std::string& entry : attendees)
-        if (!entry.empty())
-            line("ATTENDEE;CN=" + QuotedParam(ShownName(ParsePerson(entry))) +
-                 ";ROLE=REQ-PARTICIPANT;PARTSTAT=NEEDS-ACTION;RSVP=TRUE:" +
-                 AttendeeAddress(m.key, entry));
-    line("END:VEVENT");
-    line("END:VCALENDAR");
-    return out;
+    const std::string_view method =
+        use == RequestUse::Stored ? "" : (invites ? "REQUEST" : "PUBLISH");
+    return CalendarObject(MeetingEvent(m, attendees, organizer, stamp, m.notes,
+                                       ";ROLE=REQ-PARTICIPANT;PARTSTAT=NEEDS-ACTION;RSVP=TRUE"),
+                          method);
 }
 
 void ExportMeetingRequest(const MeetingStore& store, std::string_view key,

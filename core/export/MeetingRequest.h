@@ -33,6 +33,19 @@ CalendarPerson ParsePerson(std::string_view text);
 // and different for every other entry.
 std::string AttendeeAddress(std::string_view meetingKey, std::string_view entry);
 
+// The UID of the meeting's event, the same wherever it is written: "KEY@quillory".
+std::string MeetingUid(std::string_view key);
+
+// The meeting's VEVENT, BEGIN to END, folded: 60 minutes from its start (in UTC), the title
+// as summary, the venue as location and `description`; the organizer when it has a mail
+// address, and one ATTENDEE per non-empty entry with `attendeeParams` after its name.
+std::string MeetingEvent(const Meeting& m, const std::vector<std::string>& attendees,
+                         const CalendarPerson& organizer, const DateTime& stamp,
+                         std::string_view description, std::string_view attendeeParams);
+
+// An iCalendar object holding `components` (folded lines), with METHOD when one is given.
+std::string CalendarObject(std::string_view components, std::string_view method = {});
+
 // Where a request goes. Sent (mailed, or handed to a calendar program) it says what it asks
 // for in METHOD; stored in a calendar collection it is a plain calendar object, which must
 // carry no METHOD (RFC 4791).

@@ -1309,6 +1309,54 @@
         <source>Meeting Requests</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Calendar Server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>https://calendar.example.org/dav/</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kept in the keyring</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Publish meetings when synchronising</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;User name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pass&amp;word:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Synchronization Program</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None: vdirsyncer synchronizes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>P&amp;rogram:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Argu&amp;ments:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter the calendar server as an address beginning with http:// or https://, and your user name on it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ser&amp;ver address:</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QuickAddPage</name>
@@ -1727,6 +1775,26 @@ Please contact support@quillory.tarvelin.org for further queries.</source>
     </message>
     <message>
         <source>The synchronization failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Synchronizing with %1...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Looking for the calendars on %1...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The to-do &quot;%1&quot; was completed on the server but changed here too: this side&apos;s change stands.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Publishing meetings...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The password could not be kept in the keyring.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

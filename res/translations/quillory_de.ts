@@ -1311,6 +1311,54 @@
         <source>Meeting Requests</source>
         <translation>Besprechungsanfragen</translation>
     </message>
+    <message>
+        <source>Calendar Server</source>
+        <translation>Kalenderserver</translation>
+    </message>
+    <message>
+        <source>https://calendar.example.org/dav/</source>
+        <translation>https://kalender.example.org/dav/</translation>
+    </message>
+    <message>
+        <source>Kept in the keyring</source>
+        <translation>Wird im Schlüsselbund gespeichert</translation>
+    </message>
+    <message>
+        <source>&amp;Publish meetings when synchronising</source>
+        <translation>Besprechungen beim Synchronisieren verö&amp;ffentlichen</translation>
+    </message>
+    <message>
+        <source>&amp;User name:</source>
+        <translation>Ben&amp;utzername:</translation>
+    </message>
+    <message>
+        <source>Pass&amp;word:</source>
+        <translation>Pass&amp;wort:</translation>
+    </message>
+    <message>
+        <source>Synchronization Program</source>
+        <translation>Synchronisierungsprogramm</translation>
+    </message>
+    <message>
+        <source>None: vdirsyncer synchronizes</source>
+        <translation>Keines: vdirsyncer synchronisiert</translation>
+    </message>
+    <message>
+        <source>P&amp;rogram:</source>
+        <translation>P&amp;rogramm:</translation>
+    </message>
+    <message>
+        <source>Argu&amp;ments:</source>
+        <translation>Argu&amp;mente:</translation>
+    </message>
+    <message>
+        <source>Enter the calendar server as an address beginning with http:// or https://, and your user name on it.</source>
+        <translation>Geben Sie den Kalenderserver als Adresse ein, die mit http:// oder https:// beginnt, und Ihren Benutzernamen dort.</translation>
+    </message>
+    <message>
+        <source>Ser&amp;ver address:</source>
+        <translation>Ser&amp;veradresse:</translation>
+    </message>
 </context>
 <context>
     <name>QuickAddPage</name>
@@ -1751,6 +1799,26 @@ Bei weiteren Fragen wenden Sie sich bitte an support@quillory.tarvelin.org.</tra
     <message>
         <source>The synchronization failed.</source>
         <translation>Die Synchronisierung ist fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>Synchronizing with %1...</source>
+        <translation>Synchronisiere mit %1...</translation>
+    </message>
+    <message>
+        <source>Looking for the calendars on %1...</source>
+        <translation>Suche die Kalender auf %1...</translation>
+    </message>
+    <message>
+        <source>The to-do &quot;%1&quot; was completed on the server but changed here too: this side&apos;s change stands.</source>
+        <translation>Die Aufgabe „%1“ wurde auf dem Server erledigt, aber auch hier geändert: Die Änderung hier bleibt.</translation>
+    </message>
+    <message>
+        <source>Publishing meetings...</source>
+        <translation>Veröffentliche Besprechungen...</translation>
+    </message>
+    <message>
+        <source>The password could not be kept in the keyring.</source>
+        <translation>Das Passwort konnte nicht im Schlüsselbund gespeichert werden.</translation>
     </message>
 </context>
 <context>

@@ -665,3 +665,51 @@ TEST_F(CliTest, TemplateSaveListAddAndDelete)
 }
 
 } // namespace
+
+namespace {
+
+// The sync commands refuse what cannot work before anything is written or run: a server
+// address vdirsyncer could be tricked by, a sync before the setup, an unknown meeting.
+TEST_F(CliTest, SyncCommandsRefuseWhatCannotWork)
+{
+    test::TempDir config;
+    ::setenv("XDG_CONFIG_HOME", config.Path().c_str(), 1);
+    const std::string store = dir.File("store");
+    std::filesystem::create_directories(store);
+    struct Case {
+        std::vector<std::string> args;
+        int status;
+        const char* says;
+    };
+    const Case cases[] = {
+        {{"sync", "setup", "--url", "ftp://x/", "--user", "ana", "--password-command", "true"},
+         CliUsageError,
+         "http://"},
+        {{"sync", "setup", "--url", "https://x/\"\n[general]", "--user", "ana",
+          "--password-command", "true"},
+         CliUsageError,
+         "server address"},
+        {{"sync", "setup", "--user", "ana"}, CliUsageError, "--url"},
+        {{"sync", "now"}, CliUsageError, "unknown action"},
+        {{"sync", "--url", "https://x/"}, CliUsageError, "sync setup"},
+        {{"sync"}, CliDataError, "no calendar server is set up"},
+        {{"publish", "no-such-key"}, CliDataError, "no-such-key"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args = c.args;
+        args.insert(args.end(), {"--store", store});
+        EXPECT_EQ(Run(args), c.status) << err;
+        EXPECT_NE(err.find(c.says), std::string::npos) << err;
+    }
+    EXPECT_FALSE(PathExists(config.File("quillory/vdirsyncer/config")));
+
+    ASSERT_EQ(Run({"sync", "setup", "--url", "https://dav.example.org/", "--user", "ana",
+                   "--password-command", "cat pw", "--store", store}),
+              0)
+        << err;
+    EXPECT_NE(test::ReadText(config.File("quillory/vdirsyncer/config")).find("\"cat pw\""),
+              std::string::npos);
+    ::unsetenv("XDG_CONFIG_HOME");
+}
+
+} // namespace

@@ -14,9 +14,11 @@
 #include "ui/shell/DetailView.h"
 #include "ui/shell/NavigationBar.h"
 #include "ui/shell/PaneLayout.h"
+#include "ui/shell/PreferenceDlg.h"
 #include "ui/shell/QuickViewPane.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QDateEdit>
 #include <QDockWidget>
 #include <QLabel>
@@ -50,6 +52,16 @@ public:
 
 namespace {
 // PATH set to one folder for the life of the object.
+// An executable shell script at `path`.
+void WriteScript(const QString& path, const QString& body)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write((QStringLiteral("#!/bin/sh\n") + body).toUtf8());
+    file.close();
+    file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
 class ScopedPath {
 public:
     explicit ScopedPath(const QString& folder) : m_old(qgetenv("PATH"))
@@ -703,6 +715,124 @@ private slots:
         QFile recorded(args);
         QVERIFY(recorded.open(QIODevice::ReadOnly));
         QCOMPARE(recorded.readAll(), QByteArray("sync\n"));
+    }
+
+    // The Preference dialog keeps the server, the user, the program and its arguments in the
+    // settings; the password goes to the keyring on secret-tool's standard input and nowhere
+    // else: not the settings, not the configuration written for vdirsyncer, no argument list.
+    void preferenceKeepsTheServerAndNeverWritesThePassword()
+    {
+        QTemporaryDir bin;
+        const QString seen = bin.filePath(QStringLiteral("seen"));
+        WriteScript(
+            bin.filePath(QStringLiteral("secret-tool")),
+            QStringLiteral("printf '%s\\n' \"$@\" > '%1.args'\ncat > '%1.input'\n").arg(seen));
+        const ScopedPath path(bin.path() + QStringLiteral(":/usr/bin:/bin"));
+        StartedApp s;
+        QVERIFY(s.Start());
+        const QString password = QStringLiteral("pa55 \"word\" 9");
+        auto refused = std::make_shared<std::shared_ptr<QString>>();
+        AnswerNextModal([password, refused](QWidget* w) {
+            auto* dlg = qobject_cast<PreferenceDlg*>(w);
+            if (!dlg) {
+                w->close();
+                return;
+            }
+            const auto field = [dlg](const char* name) {
+                return dlg->findChild<QLineEdit*>(QLatin1String(name));
+            };
+            field("server")->setText(QStringLiteral("ftp://dav.example.org/"));
+            field("user")->setText(QStringLiteral("ana"));
+            field("password")->setText(password);
+            field("arguments")->setText(QStringLiteral("--quiet \"two words\""));
+            dlg->findChild<QCheckBox*>(QStringLiteral("publish"))->setChecked(true);
+            // An address vdirsyncer cannot use keeps the dialog open.
+            *refused = AnswerNextMessageBox(QMessageBox::Ok);
+            dlg->accept();
+            QVERIFY(dlg->isVisible());
+            field("server")->setText(QStringLiteral(" https://dav.example.org/dav/ "));
+            dlg->accept();
+        });
+        s.Frame().OnCommand(cmd::Preference);
+        QVERIFY((*refused)->contains(QStringLiteral("http://")));
+        const settings::SyncSettings expected{{},
+                                              QStringLiteral("--quiet \"two words\""),
+                                              QStringLiteral("https://dav.example.org/dav/"),
+                                              QStringLiteral("ana"),
+                                              true};
+        QCOMPARE(settings::ReadSyncSettings(), expected);
+
+        QFile input(seen + QStringLiteral(".input"));
+        QVERIFY(input.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromUtf8(input.readAll()), password);
+        QFile args(seen + QStringLiteral(".args"));
+        QVERIFY(args.open(QIODevice::ReadOnly));
+        const QString arguments = QString::fromUtf8(args.readAll());
+        QVERIFY(arguments.startsWith(QStringLiteral("store\n")));
+        QVERIFY(arguments.contains(QStringLiteral("\nserver\ndav.example.org\nuser\nana\n")));
+        const QString config =
+            s.sandbox.ConfigDir() + QStringLiteral("/quillory/vdirsyncer/config");
+        QVERIFY(QFile::exists(config));
+        for (const QString& file : {s.sandbox.IniPath(), config, seen + QStringLiteral(".args")}) {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            QVERIFY2(!f.readAll().contains("pa55"), qPrintable(file));
+        }
+    }
+
+    // A program set instead of vdirsyncer is started with the arguments written for it, split
+    // as a shell splits them; one that cannot be started says so, and nothing says "Started".
+    void synchronizeStartsTheProgramSetWithItsArguments()
+    {
+        QTemporaryDir bin;
+        const QString args = bin.filePath(QStringLiteral("args"));
+        const QString program = bin.filePath(QStringLiteral("sync tool"));
+        WriteScript(program, QStringLiteral("printf '%s\\n' \"$@\" > '%1'\n").arg(args));
+        StartedApp s;
+        settings::WriteSyncSettings(
+            {program, QStringLiteral("--now \"two words\" a;b $HOME"), {}, {}, false});
+        QVERIFY(s.Start());
+        s.Frame().OnCommand(cmd::Synchronize);
+        QCOMPARE(s.Frame().statusBar()->currentMessage(),
+                 QStringLiteral("Started %1 to synchronize").arg(program));
+        QTRY_VERIFY(QFileInfo(args).size() > 0);
+        QFile recorded(args);
+        QVERIFY(recorded.open(QIODevice::ReadOnly));
+        QCOMPARE(recorded.readAll(), QByteArray("--now\ntwo words\na;b\n$HOME\n"));
+
+        s.Frame().statusBar()->clearMessage();
+        const QString missing = bin.filePath(QStringLiteral("no such program"));
+        settings::WriteSyncSettings({missing, {}, {}, {}, false});
+        auto text = AnswerNextMessageBox(QMessageBox::Ok);
+        s.Frame().OnCommand(cmd::Synchronize);
+        QTRY_VERIFY(!text->isEmpty());
+        QVERIFY(text->startsWith(QStringLiteral("The synchronization could not be started.")));
+        QVERIFY(text->contains(missing));
+        QVERIFY(!s.Frame().statusBar()->currentMessage().startsWith(QStringLiteral("Started")));
+    }
+
+    // With a server set up, Synchronize runs vdirsyncer on the program's own configuration:
+    // discover the first time, then sync, and tells in the status bar when it is done.
+    void synchronizeWithTheServerDiscoversThenSyncs()
+    {
+        QTemporaryDir bin;
+        const QString calls = bin.filePath(QStringLiteral("calls"));
+        WriteScript(bin.filePath(QStringLiteral("vdirsyncer")),
+                    QStringLiteral("echo \"$*\" >> '%1'\ncat > /dev/null\n").arg(calls));
+        const ScopedPath path(bin.path() + QStringLiteral(":/usr/bin:/bin"));
+        StartedApp s;
+        settings::WriteSyncSettings(
+            {{}, {}, QStringLiteral("http://127.0.0.1:9/"), QStringLiteral("ana"), false});
+        QVERIFY(s.Start());
+        s.Frame().OnCommand(cmd::Synchronize);
+        QTRY_COMPARE(s.Frame().statusBar()->currentMessage(),
+                     QStringLiteral("Synchronized with http://127.0.0.1:9/"));
+        const QString config =
+            s.sandbox.ConfigDir() + QStringLiteral("/quillory/vdirsyncer/config");
+        QFile recorded(calls);
+        QVERIFY(recorded.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromUtf8(recorded.readAll()),
+                 QStringLiteral("-c %1 discover\n-c %1 sync\n").arg(config));
     }
 
     void commandsOfTheMenusAndToolbar_data()

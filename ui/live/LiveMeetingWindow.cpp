@@ -6,6 +6,7 @@
 #include "core/store/TodoText.h"
 #include "ui/common/CommandGuard.h"
 #include "ui/common/CommandTable.h"
+#include "ui/common/DateForms.h"
 #include "ui/common/EditorText.h"
 #include "ui/common/Messages.h"
 #include "ui/common/Theme.h"
@@ -40,7 +41,7 @@ QString Clock(int64_t seconds)
 
 QString TimeOfDay(const qul::DateTime& t)
 {
-    return QLocale().toString(QTime(t.Hour(), t.Minute()), QLocale::ShortFormat);
+    return dateforms::Time(t);
 }
 } // namespace
 

@@ -9,6 +9,7 @@
 #include "ui/shell/MainFrame.h"
 #include "ui/shell/PreferenceDlg.h"
 #include "ui/shell/Settings.h"
+#include "ui/shell/Synchronizer.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -106,9 +107,12 @@ bool Application::RunPreference(QWidget* parent)
     const std::string previous = m_workingDirectory;
     PreferenceDlg dlg(PreferenceDlg::Change, previous, parent);
     dlg.SetOrganizer(settings::ReadOrganizer());
+    dlg.SetSync(settings::ReadSyncSettings());
     if (dlg.exec() != QDialog::Accepted)
         return false;
     settings::WriteOrganizer(dlg.Organizer());
+    settings::WriteSyncSettings(dlg.Sync());
+    Synchronizer::KeepServer(parent, dlg.Sync(), dlg.Password(), m_calendar.Root());
     const std::string& candidate = dlg.CandidateDirectory();
     if (candidate.empty() || candidate == previous)
         return false;

@@ -91,7 +91,8 @@ MainFrame::MainFrame(FrameHost& app, qul::MeetingStore& store, MeetingEditorServ
     m_picker = bars.Picker();
     m_picker->SetValue(m_app.GetClock().Now());
     connect(m_picker, &QDateEdit::dateChanged, this, [this] { RefreshCalendar(); });
-    m_sync = std::make_unique<Synchronizer>(this, statusBar());
+    m_sync = std::make_unique<Synchronizer>(this, statusBar(), m_store, m_app.Calendar());
+    connect(m_sync.get(), &Synchronizer::synchronized, this, [this] { RefreshCalendar(); });
     CreatePanes();
     RegisterCommands();
     ApplyStyle(m_app.Style());

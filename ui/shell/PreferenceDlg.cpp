@@ -2,12 +2,15 @@
 #include "ui/shell/PreferenceDlg.h"
 
 #include "core/store/FileIo.h"
+#include "core/sync/SyncConfiguration.h"
 #include "ui/common/Messages.h"
 #include "ui/common/OrganizerFields.h"
 #include "ui/shell/Help.h"
 
+#include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -64,8 +67,9 @@ PreferenceDlg::PreferenceDlg(Mode mode, const std::string& currentDirectory, QWi
     grid->addWidget(m_browse, 1, 1);
     grid->setRowMinimumHeight(2, 8);
     grid->addWidget(requests, 3, 0, 1, 2);
-    grid->setRowMinimumHeight(4, 8);
-    grid->addWidget(buttons, 5, 0, 1, 2);
+    grid->addWidget(CreateServerGroup(), 4, 0, 1, 2);
+    grid->setRowMinimumHeight(5, 8);
+    grid->addWidget(buttons, 6, 0, 1, 2);
     setSizeGripEnabled(false);
     m_browse->setFocus();
 }
@@ -88,6 +92,81 @@ qul::CalendarPerson PreferenceDlg::Organizer() const
 void PreferenceDlg::SetOrganizer(const qul::CalendarPerson& person)
 {
     m_organizer->SetPerson(person);
+}
+
+QWidget* PreferenceDlg::CreateServerGroup()
+{
+    const auto field = [this](const char* name) {
+        auto* edit = new QLineEdit(this);
+        edit->setObjectName(QLatin1String(name));
+        return edit;
+    };
+    auto* box = new QWidget(this);
+    auto* server = new QGroupBox(tr("Calendar Server"), box);
+    m_server = field("server");
+    m_server->setPlaceholderText(tr("https://calendar.example.org/dav/"));
+    m_user = field("user");
+    m_password = field("password");
+    m_password->setEchoMode(QLineEdit::Password);
+    m_password->setPlaceholderText(tr("Kept in the keyring"));
+    m_publish = new QCheckBox(tr("&Publish meetings when synchronising"), server);
+    m_publish->setObjectName(QStringLiteral("publish"));
+    auto* form = new QFormLayout(server);
+    form->addRow(tr("Ser&ver address:"), m_server);
+    form->addRow(tr("&User name:"), m_user);
+    form->addRow(tr("Pass&word:"), m_password);
+    form->addRow(m_publish);
+
+    auto* other = new QGroupBox(tr("Synchronization Program"), box);
+    m_program = field("program");
+    m_program->setPlaceholderText(tr("None: vdirsyncer synchronizes"));
+    m_arguments = field("arguments");
+    auto* programForm = new QFormLayout(other);
+    programForm->addRow(tr("P&rogram:"), m_program);
+    programForm->addRow(tr("Argu&ments:"), m_arguments);
+
+    auto* column = new QVBoxLayout(box);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(server);
+    column->addWidget(other);
+    return box;
+}
+
+settings::SyncSettings PreferenceDlg::Sync() const
+{
+    return {m_program->text().trimmed(), m_arguments->text(), m_server->text().trimmed(),
+            m_user->text().trimmed(), m_publish->isChecked()};
+}
+
+void PreferenceDlg::SetSync(const settings::SyncSettings& sync)
+{
+    m_program->setText(sync.program);
+    m_arguments->setText(sync.arguments);
+    m_server->setText(sync.server);
+    m_user->setText(sync.user);
+    m_publish->setChecked(sync.publish);
+}
+
+QString PreferenceDlg::Password() const
+{
+    return m_password->text();
+}
+
+bool PreferenceDlg::ServerUsable()
+{
+    const settings::SyncSettings sync = Sync();
+    if (sync.server.isEmpty())
+        return true;
+    try {
+        qul::SyncConfiguration(std::string(), "/")
+            .Text({sync.server.toStdString(), sync.user.toStdString(), {}});
+        return true;
+    } catch (const std::invalid_argument&) {
+        msg::Information(this, tr("Enter the calendar server as an address beginning with "
+                                  "http:// or https://, and your user name on it."));
+        m_server->setFocus();
+        return false;
+    }
 }
 
 void PreferenceDlg::Browse()
@@ -118,6 +197,8 @@ bool PreferenceDlg::TakeFolder(QString picked)
 
 void PreferenceDlg::accept()
 {
+    if (!ServerUsable())
+        return;
     // A typed path is taken as a pick; one that names no folder keeps the dialog open.
     if (const QString typed = m_path->text().trimmed(); m_path->isModified() && !typed.isEmpty())
         if (!TakeFolder(typed)) {

@@ -2,11 +2,13 @@
 #pragma once
 
 #include "core/export/MeetingRequest.h"
+#include "ui/shell/Settings.h"
 
 #include <QDialog>
 #include <string>
 
 class OrganizerFields;
+class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -14,7 +16,8 @@ class QPushButton;
 // The working-directory dialog: at first start (mode 0) and from the Preference command
 // (mode 1). Browse picks a folder, or its path is typed; the candidate working directory is
 // its "Meeting Files".
-// Below it, the user's name and mail address for meeting requests.
+// Below it, the user's name and mail address for meeting requests, the calendar server to
+// synchronise with, and the program started instead of it.
 class PreferenceDlg : public QDialog {
     Q_OBJECT
 public:
@@ -28,6 +31,10 @@ public:
     QString PathText() const;
     qul::CalendarPerson Organizer() const;
     void SetOrganizer(const qul::CalendarPerson& person);
+    settings::SyncSettings Sync() const;
+    void SetSync(const settings::SyncSettings& sync);
+    // What was typed into the password field: empty keeps the password in the keyring.
+    QString Password() const;
 
     void accept() override;
 
@@ -35,11 +42,20 @@ private:
     void Browse();
     // Takes the folder as the pick when it exists; says so and clears the field otherwise.
     bool TakeFolder(QString picked);
+    QWidget* CreateServerGroup();
+    // A server address that vdirsyncer could not take keeps the dialog open.
+    bool ServerUsable();
 
     QLabel* m_label;
     QLineEdit* m_path;
     QPushButton* m_browse;
     OrganizerFields* m_organizer;
+    QLineEdit* m_server;
+    QLineEdit* m_user;
+    QLineEdit* m_password;
+    QCheckBox* m_publish;
+    QLineEdit* m_program;
+    QLineEdit* m_arguments;
     std::string m_candidate;
 };
 

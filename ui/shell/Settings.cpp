@@ -22,6 +22,10 @@ const char* const kFirst = "Size/First";
 const char* const kSecond = "Size/Second";
 const char* const kSearchOptions = "Structure/Adv.Search";
 const char* const kSynchronize = "Synchronize/Program";
+const char* const kSyncArguments = "Synchronize/Arguments";
+const char* const kSyncServer = "Synchronize/Server";
+const char* const kSyncUser = "Synchronize/User";
+const char* const kSyncPublish = "Synchronize/Publish";
 const char* const kCalendarStore = "Outlook/Store";
 const char* const kGeometry = "Window/Geometry";
 const char* const kNormalRect = "Window/Rect";
@@ -226,9 +230,21 @@ void WriteWindowSettings(const WindowSettings& window)
            {kResultsBar, window.resultsBarHeight}});
 }
 
-std::string ReadSynchronizeProgram()
+SyncSettings ReadSyncSettings()
 {
-    return Open()->value(kSynchronize).toString().toStdString();
+    auto s = Open();
+    return {s->value(kSynchronize).toString(), s->value(kSyncArguments).toString(),
+            s->value(kSyncServer).toString(), s->value(kSyncUser).toString(),
+            s->value(kSyncPublish, false).toBool()};
+}
+
+void WriteSyncSettings(const SyncSettings& sync)
+{
+    Write({{kSynchronize, sync.program},
+           {kSyncArguments, sync.arguments},
+           {kSyncServer, sync.server},
+           {kSyncUser, sync.user},
+           {kSyncPublish, sync.publish}});
 }
 
 qul::CalendarPerson ReadOrganizer()

@@ -9,6 +9,7 @@
 #include <QByteArray>
 #include <QDate>
 #include <QRect>
+#include <QString>
 #include <memory>
 #include <string>
 #include <vector>
@@ -60,8 +61,17 @@ struct WindowSettings {
 WindowSettings ReadWindowSettings();
 void WriteWindowSettings(const WindowSettings& window);
 
-// The program the Synchronize command starts; empty when none is configured.
-std::string ReadSynchronizeProgram();
+// What the Synchronize command does. The password is never kept here but in the keyring.
+struct SyncSettings {
+    QString program;   // started instead of vdirsyncer when set
+    QString arguments; // the program's, split as a shell would split them
+    QString server;    // the calendar server's address; empty when none is set up
+    QString user;
+    bool publish = false; // publish every meeting when synchronising
+    friend bool operator==(const SyncSettings&, const SyncSettings&) = default;
+};
+SyncSettings ReadSyncSettings();
+void WriteSyncSettings(const SyncSettings& sync);
 
 // The user's own name and mail address: the organizer of meeting requests.
 qul::CalendarPerson ReadOrganizer();
