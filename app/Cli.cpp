@@ -16,20 +16,24 @@
 #include "core/store/CalendarQueries.h"
 #include "core/store/FileIo.h"
 #include "core/store/FollowUp.h"
+#include "core/store/IndexWatcher.h"
 #include "core/store/MeetingFiles.h"
 #include "core/store/MeetingStore.h"
 #include "core/store/SettingsFile.h"
 #include "core/store/TodoRows.h"
 #include "core/store/TodoText.h"
+#include "core/store/WatcherClient.h"
 
 #include <algorithm>
 #include <charconv>
+#include <csignal>
 #include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <ostream>
 #include <set>
+#include <sys/signalfd.h>
 
 namespace qul {
 
@@ -61,6 +65,8 @@ constexpr const char* kUsage =
     "                                text, owner, due date\n"
     "  todo add KEY TEXT [--owner NAME] [--due DATE] [--priority high|normal|low]\n"
     "  todo done KEY N               marks the N-th to-do that show lists (from 1) done\n"
+    "  watch                         keeps the index current until stopped, so that\n"
+    "                                the other commands need not check every file\n"
     "--no-index reads every file of the folder, not the index kept in the cache folder\n"
     "dates are YYYY-MM-DD or YYYY-MM-DDTHH:MM:SS; keys and titles are printed with\n"
     "\\\\, \\t, \\r, \\n and \\xHH escapes, and a KEY may be typed in that form;\n"
@@ -489,6 +495,25 @@ void CmdStore(const Invocation& inv, std::ostream& out, const Clock& clock)
         out << DumpJson(a) << '\n';
 }
 
+// Runs until SIGINT or SIGTERM, which end it in order: the socket goes with it.
+void CmdWatch(const Invocation& inv)
+{
+    const std::string dir = WorkingDirectory(inv);
+    const std::string indexPath = IndexPathFor(dir);
+    if (indexPath.empty())
+        throw DataError("watch: neither XDG_CACHE_HOME nor HOME names a folder for the index");
+    sigset_t stopping;
+    sigemptyset(&stopping);
+    sigaddset(&stopping, SIGINT);
+    sigaddset(&stopping, SIGTERM);
+    ::sigprocmask(SIG_BLOCK, &stopping, nullptr);
+    const Fd stop(::signalfd(-1, &stopping, SFD_CLOEXEC));
+    if (stop.Get() < 0)
+        throw DataError("watch: cannot wait for signals");
+    IndexWatcher watcher(dir, indexPath);
+    watcher.Run(stop.Get());
+}
+
 void CmdFollowUp(Context& c)
 {
     const Meeting& m = RequireMeeting(c.store, c.inv.Positional(0, "KEY"));
@@ -663,7 +688,7 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
         }
         const Invocation inv = Parse(args);
         const auto it = Commands().find(inv.command);
-        if (it == Commands().end() && inv.command != "store")
+        if (it == Commands().end() && inv.command != "store" && inv.command != "watch")
             throw UsageError("unknown command \"" + inv.command + "\"");
         CheckShape(inv, Shapes().at(inv.command));
         if (inv.command == "store") {
@@ -672,9 +697,16 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
                 throw DataError("cannot write the output");
             return CliOk;
         }
+        if (inv.command == "watch") {
+            CmdWatch(inv);
+            return CliOk;
+        }
         MeetingStore store(WorkingDirectory(inv), clock);
-        if (!inv.flags.count("--no-index"))
+        if (!inv.flags.count("--no-index")) {
             store.UseIndex(IndexPathFor(store.WorkingDirectory()));
+            if (WatcherClient(store.WorkingDirectory(), store.IndexPath()).IndexIsCurrent())
+                store.TrustIndexOnce();
+        }
         // The calendar grids need their own dates alone.
         if (const auto range = GridRange(inv))
             store.LoadRange(range->first, range->second);

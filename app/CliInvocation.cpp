@@ -66,6 +66,7 @@ const std::map<std::string, CommandShape>& Shapes()
         {"follow-up", {1, {"--date"}}},
         {"todos", {0, {"--from", "--to", "--owner"}}},
         {"todo", {3, {"--owner", "--due", "--priority"}}},
+        {"watch", {0, {}}},
     };
     return shapes;
 }

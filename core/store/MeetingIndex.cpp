@@ -63,38 +63,6 @@ std::optional<IndexStamp> StatAt(int dirFd, const char* name)
     return StampOfStat(st);
 }
 
-// The folder that holds the index, made 0700 where missing (its parents too, as a cache home
-// is made) and opened without following a link. It holds the text of every meeting: it must
-// belong to this user and be writable by nobody else, or another user could read the index or
-// put a link where it goes.
-Fd OpenPrivateFolder(const std::string& path)
-{
-    for (size_t slash = path.find('/', 1);; slash = path.find('/', slash + 1)) {
-        const std::string part = path.substr(0, slash);
-        if (::mkdir(part.c_str(), 0700) != 0 && errno != EEXIST)
-            throw IndexError("cannot create the folder " + part + " (" + std::strerror(errno) +
-                             ")");
-        if (slash == std::string::npos)
-            break;
-    }
-    Fd fd(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-    if (fd.Get() < 0) {
-        const int err = errno;
-        struct stat st {};
-        if (::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode))
-            throw IndexError("the folder " + path + " is a link");
-        throw IndexError("cannot open the folder " + path + " (" + std::strerror(err) + ")");
-    }
-    struct stat st {};
-    if (::fstat(fd.Get(), &st) != 0)
-        throw IndexError("cannot look at the folder " + path + " (" + std::strerror(errno) + ")");
-    if (st.st_uid != ::geteuid())
-        throw IndexError("the folder " + path + " belongs to another user");
-    if ((st.st_mode & (S_IWGRP | S_IWOTH)) != 0)
-        throw IndexError("the folder " + path + " can be written by other users");
-    return fd;
-}
-
 // The database and the files SQLite keeps beside it readable by this user alone: SQLite gives
 // the files it makes the mode of the database. A link in their place is refused.
 void MakePrivate(int folderFd, const std::string& name, bool create)
@@ -257,7 +225,12 @@ bool MeetingIndex::Update(IndexedFiles which, const std::atomic<bool>* stop)
                 const int kind = KindOfName(name);
                 if (kind >= 0)
                     m_pending[kind == kMeetingKind ? 0 : 1].insert(std::move(name));
+                else
+                    m_otherNames.push_back(std::move(name));
             }
+            // Bounded for a user that never takes them.
+            if (m_otherNames.size() > 4096)
+                m_otherNames.erase(m_otherNames.begin(), m_otherNames.begin() + 2048);
             if (m_pending[slot].empty())
                 return false;
             const bool changed = TakeNames(which, m_pending[slot]);
@@ -530,6 +503,58 @@ std::unordered_set<std::string> MeetingIndex::ItemFilesMatching(std::string_view
     return names;
 }
 
+// The folder of the index holds the text of every meeting, that of the watcher's socket the
+// door to it: another user must not read them or put a link where they go.
+Fd OpenPrivateFolder(const std::string& path)
+{
+    for (size_t slash = path.find('/', 1);; slash = path.find('/', slash + 1)) {
+        const std::string part = path.substr(0, slash);
+        if (::mkdir(part.c_str(), 0700) != 0 && errno != EEXIST)
+            throw IndexError("cannot create the folder " + part + " (" + std::strerror(errno) +
+                             ")");
+        if (slash == std::string::npos)
+            break;
+    }
+    Fd fd(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (fd.Get() < 0) {
+        const int err = errno;
+        struct stat st {};
+        if (::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode))
+            throw IndexError("the folder " + path + " is a link");
+        throw IndexError("cannot open the folder " + path + " (" + std::strerror(err) + ")");
+    }
+    struct stat st {};
+    if (::fstat(fd.Get(), &st) != 0)
+        throw IndexError("cannot look at the folder " + path + " (" + std::strerror(errno) + ")");
+    if (st.st_uid != ::geteuid())
+        throw IndexError("the folder " + path + " belongs to another user");
+    if ((st.st_mode & (S_IWGRP | S_IWOTH)) != 0)
+        throw IndexError("the folder " + path + " can be written by other users");
+    return fd;
+}
+
+bool MeetingIndex::FollowsFolder() const
+{
+    return m_watch && m_watch->Active();
+}
+
+int MeetingIndex::WatchDescriptor() const
+{
+    return m_watch ? m_watch->Descriptor() : -1;
+}
+
+std::string FolderTag(const std::string& folder)
+{
+    std::string canonical = folder;
+    if (char* real = ::realpath(folder.c_str(), nullptr)) {
+        canonical = real;
+        std::free(real);
+    }
+    char name[17];
+    std::snprintf(name, sizeof name, "%016llx", static_cast<unsigned long long>(Fnv1a(canonical)));
+    return name;
+}
+
 std::string IndexPathFor(const std::string& folder)
 {
     std::string base;
@@ -539,15 +564,7 @@ std::string IndexPathFor(const std::string& folder)
         base = std::string(home) + "/.cache";
     else
         return {}; // never a folder other users share
-    std::string canonical = folder;
-    if (char* real = ::realpath(folder.c_str(), nullptr)) {
-        canonical = real;
-        std::free(real);
-    }
-    char name[32];
-    std::snprintf(name, sizeof name, "%016llx.sqlite",
-                  static_cast<unsigned long long>(Fnv1a(canonical)));
-    return base + "/quillory/" + name;
+    return base + "/quillory/" + FolderTag(folder) + ".sqlite";
 }
 
 bool IndexCanNarrow(std::string_view foldedPattern)

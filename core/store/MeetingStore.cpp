@@ -70,6 +70,7 @@ void MeetingStore::UseIndex(std::string databasePath, bool followFolder)
 {
     m_indexPath = std::move(databasePath);
     m_followFolder = followFolder;
+    m_trusted = {false, false};
     m_kept.ForgetAll();
     m_fileIndex.reset();
 }
@@ -135,6 +136,8 @@ void MeetingStore::IndexFilesChanged(const std::vector<std::string>& paths)
 
 void MeetingStore::UpdateItemIndex(const std::atomic<bool>* stop)
 {
+    if (std::exchange(m_trusted[1], false))
+        return;
     m_fileIndex->Update(IndexedFiles::Items, stop);
     if (!m_followFolder || m_fileIndex->LastUpdateLookedAtAll()) {
         m_kept.ForgetAll();
@@ -231,7 +234,8 @@ void MeetingStore::Load(SecondsRange range, const std::atomic<bool>* stop)
     }
     if (m_fileIndex) {
         try {
-            m_fileIndex->Update(IndexedFiles::Meetings, stop);
+            if (!std::exchange(m_trusted[0], false))
+                m_fileIndex->Update(IndexedFiles::Meetings, stop);
             LoadFromIndex(range, stop);
             return;
         } catch (const IndexError& e) {

@@ -70,6 +70,9 @@ public:
     // which files change (`followFolder`), so that a check looks at those alone.
     void UseIndex(std::string databasePath, bool followFolder = false);
     bool HasIndex() const { return m_fileIndex != nullptr; }
+    // A watcher vouched that the index holds the folder as it is now (WatcherClient): the next
+    // load and the next check of the item files take the index without looking at the folder.
+    void TrustIndexOnce() { m_trusted = {true, true}; }
     bool FollowsFolder() const { return m_followFolder; }
     const std::string& IndexPath() const { return m_indexPath; }
     // Takes over what another store of the same folder loaded, in another thread perhaps: the
@@ -217,6 +220,8 @@ private:
     FileSink& m_sink;
     std::string m_indexPath;
     bool m_followFolder = false;
+    // Per kind (meeting files, item files): the next check is left out.
+    std::array<bool, 2> m_trusted{false, false};
     std::unique_ptr<MeetingIndex> m_fileIndex;
     // The index's count of meeting file changes that the records held here take in.
     int64_t m_changesRead = -1;
