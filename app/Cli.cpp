@@ -707,9 +707,11 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
             if (WatcherClient(store.WorkingDirectory(), store.IndexPath()).IndexIsCurrent())
                 store.TrustIndexOnce();
         }
-        // The calendar grids need their own dates alone.
+        // The calendar grids need their own dates alone, show its meeting alone.
         if (const auto range = GridRange(inv))
             store.LoadRange(range->first, range->second);
+        else if (inv.command == "show")
+            store.LoadKeys(KeyForms(inv.Positional(0, "KEY")));
         else
             store.LoadAll();
         PrintNotices(store, err);

@@ -478,6 +478,26 @@ void MeetingIndex::ForEachMeetingFile(
     }
 }
 
+void MeetingIndex::ForEachMeetingFileNamed(
+    const std::vector<std::string>& names,
+    const std::function<void(std::string_view name, const std::span<const std::byte>* bytes)>& f)
+{
+    SqliteStatement s(*m_db, "SELECT m.name, m.large, r.bytes FROM meetings m "
+                             "LEFT JOIN records r ON r.id = m.record "
+                             "WHERE m.name = ?1 AND m.large = 0");
+    for (const std::string& name : std::set<std::string>(names.begin(), names.end())) {
+        s.Reset();
+        s.Bind(1, name);
+        while (s.Step()) {
+            const auto record = s.Blob(2).value_or(std::span<const std::byte>{});
+            f(s.Text(0), &record);
+        }
+    }
+    SqliteStatement large(*m_db, "SELECT name FROM meetings WHERE large = 1 ORDER BY name");
+    while (large.Step())
+        f(large.Text(0), nullptr);
+}
+
 bool MeetingIndex::MeetingFilesNamedAfterKeys()
 {
     SqliteStatement s(*m_db,

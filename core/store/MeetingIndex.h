@@ -79,6 +79,11 @@ public:
     void ForEachMeetingFile(const std::function<void(std::string_view name,
                                                      const std::span<const std::byte>* bytes)>& f,
                             std::optional<std::pair<int64_t, int64_t>> starting = std::nullopt);
+    // The same for the files of these names alone, and every file too large to read.
+    void ForEachMeetingFileNamed(
+        const std::vector<std::string>& names,
+        const std::function<void(std::string_view name, const std::span<const std::byte>* bytes)>&
+            f);
     // Whether every meeting file read holds the key its name tells; only then does a key
     // live in one file alone, and the records of a range can be read without the others.
     bool MeetingFilesNamedAfterKeys();

@@ -189,6 +189,11 @@ void MeetingStore::LoadRange(const DateTime& from, const DateTime& until,
     Load(std::pair(from.SerialSeconds(), until.SerialSeconds()), stop);
 }
 
+void MeetingStore::LoadKeys(const std::vector<std::string>& keys)
+{
+    Load(std::nullopt, nullptr, &keys);
+}
+
 void MeetingStore::LoadRest(const std::atomic<bool>* stop)
 {
     if (m_fileIndex) {
@@ -218,7 +223,8 @@ void MeetingStore::SetRecords(Map records)
     m_byDate.Rebuild(m_meetings);
 }
 
-void MeetingStore::Load(SecondsRange range, const std::atomic<bool>* stop)
+void MeetingStore::Load(SecondsRange range, const std::atomic<bool>* stop,
+                        const std::vector<std::string>* keys)
 {
     ClearRecords();
     m_written.clear();
@@ -236,7 +242,7 @@ void MeetingStore::Load(SecondsRange range, const std::atomic<bool>* stop)
         try {
             if (!std::exchange(m_trusted[0], false))
                 m_fileIndex->Update(IndexedFiles::Meetings, stop);
-            LoadFromIndex(range, stop);
+            LoadFromIndex(range, stop, keys);
             return;
         } catch (const IndexError& e) {
             DropIndex(e.what());
@@ -282,7 +288,8 @@ bool MeetingStore::RereadFiles(const std::vector<std::string>& names)
     return true;
 }
 
-void MeetingStore::LoadFromIndex(SecondsRange range, const std::atomic<bool>* stop)
+void MeetingStore::LoadFromIndex(SecondsRange range, const std::atomic<bool>* stop,
+                                 const std::vector<std::string>* keys)
 {
     ClearRecords();
     m_seen.clear();
@@ -291,34 +298,43 @@ void MeetingStore::LoadFromIndex(SecondsRange range, const std::atomic<bool>* st
     // With every key in one file alone, the records outside the range need no look.
     const SecondsRange starting =
         range && m_fileIndex->MeetingFilesNamedAfterKeys() ? range : std::nullopt;
-    m_fileIndex->ForEachMeetingFile(
-        [&](std::string_view name, const std::span<const std::byte>* bytes) {
-            if (stop && *stop)
-                return;
-            if (!bytes) {
-                m_notices.TooLarge(JoinPath(m_dir, std::string(name)));
-                return;
-            }
-            // A later file holding the same key wins, in the range or not.
-            if (range) {
-                const auto head = DecodeMeetingHead(*bytes);
-                if (!head || MeetingKeyOfName(name) != head->key)
-                    m_oddNames = true;
-                if (head && OutOfRange(*head, range)) {
-                    if (const auto it = m_meetings.find(head->key); it != m_meetings.end())
-                        m_meetings.erase(it);
-                    return;
-                }
-            }
-            auto m = DecodeMeeting(*bytes);
-            if (!m || MeetingKeyOfName(name) != m->key)
+    const auto take = [&](std::string_view name, const std::span<const std::byte>* bytes) {
+        if (stop && *stop)
+            return;
+        if (!bytes) {
+            m_notices.TooLarge(JoinPath(m_dir, std::string(name)));
+            return;
+        }
+        // A later file holding the same key wins, in the range or not.
+        if (range) {
+            const auto head = DecodeMeetingHead(*bytes);
+            if (!head || MeetingKeyOfName(name) != head->key)
                 m_oddNames = true;
-            if (m) {
-                std::string key = m->key;
-                m_meetings.insert_or_assign(std::move(key), std::move(*m));
+            if (head && OutOfRange(*head, range)) {
+                if (const auto it = m_meetings.find(head->key); it != m_meetings.end())
+                    m_meetings.erase(it);
+                return;
             }
-        },
-        starting);
+        }
+        auto m = DecodeMeeting(*bytes);
+        if (!m || MeetingKeyOfName(name) != m->key)
+            m_oddNames = true;
+        if (m) {
+            std::string key = m->key;
+            m_meetings.insert_or_assign(std::move(key), std::move(*m));
+        }
+    };
+    if (keys && m_fileIndex->MeetingFilesNamedAfterKeys()) {
+        // Each key lives in the one file named after it.
+        std::vector<std::string> names;
+        for (const std::string& key : *keys)
+            if (IsSafeKey(key))
+                names.push_back(std::string(kMeetingFile.prefix) + key +
+                                std::string(kMeetingFile.extension));
+        m_fileIndex->ForEachMeetingFileNamed(names, take);
+    } else {
+        m_fileIndex->ForEachMeetingFile(take, starting);
+    }
     m_byDate.Rebuild(m_meetings);
 }
 

@@ -100,6 +100,9 @@ public:
     // holding part of the records: for a load that is given up.
     void LoadRange(const DateTime& from, const DateTime& until,
                    const std::atomic<bool>* stop = nullptr);
+    // Holds the meetings of these keys, and perhaps others: with the index, and every meeting
+    // file named after the key it holds, only their records are read; else all are.
+    void LoadKeys(const std::vector<std::string>& keys);
     // After LoadRange: every record, from the index as that load checked it, without looking
     // at the folder again; LoadAll when there is no index. Ends early as LoadRange does.
     void LoadRest(const std::atomic<bool>* stop = nullptr);
@@ -197,9 +200,12 @@ private:
     void RemoveQuietly(const std::string& path);
     // Seconds from <= date-time < until; everything when not given.
     using SecondsRange = std::optional<std::pair<int64_t, int64_t>>;
-    void Load(SecondsRange range, const std::atomic<bool>* stop = nullptr);
+    // Given keys, the records of those keys at least.
+    void Load(SecondsRange range, const std::atomic<bool>* stop = nullptr,
+              const std::vector<std::string>* keys = nullptr);
     void LoadFromFolder(SecondsRange range, const std::atomic<bool>* stop = nullptr);
-    void LoadFromIndex(SecondsRange range, const std::atomic<bool>* stop = nullptr);
+    void LoadFromIndex(SecondsRange range, const std::atomic<bool>* stop = nullptr,
+                       const std::vector<std::string>* keys = nullptr);
     // Takes the records of these meeting files again, each file holding its own key; false
     // when one does not, and everything must be read again.
     bool RereadFiles(const std::vector<std::string>& names);

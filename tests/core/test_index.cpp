@@ -255,8 +255,9 @@ protected:
     }
     // Every query of the calendar and the search answers alike in both stores; `beforeSearch`
     // runs before each search.
-    void ExpectSameAnswers(MeetingStore& indexed, MeetingStore& scanned, World& world,
-                           const std::function<void()>& beforeSearch = [] {})
+    void ExpectSameAnswers(
+        MeetingStore& indexed, MeetingStore& scanned, World& world,
+        const std::function<void()>& beforeSearch = [] {})
     {
         ASSERT_EQ(indexed.Meetings(), scanned.Meetings());
         for (int day = -3; day <= kDays + 3; day += 4) {
@@ -469,6 +470,15 @@ TEST_F(IndexTest, AnswersAsTheScanAfterChangesByTheProgramAndBehindItsBack)
                     ranged.UseIndex(indexPath);
                 ranged.LoadRange(from, until);
                 EXPECT_EQ(ranged.Meetings(), expected) << (indexed ? "indexed" : "scanned");
+            }
+            // One key, as show loads it: its record as the scan has it, whichever file holds it.
+            if (const auto& all = scanned->Meetings(); !all.empty()) {
+                const auto& [key, m] = *std::next(all.begin(), world.Pick(0, int(all.size()) - 1));
+                MeetingStore one(dir.Path(), clock);
+                one.UseIndex(indexPath);
+                one.LoadKeys({key, "no such key"});
+                ASSERT_TRUE(one.Contains(key)) << key;
+                EXPECT_EQ(one.GetMeeting(key), m);
             }
             // Now and then the index looks as if it read every file long after its last change,
             // so that the stamps alone tell the changes of the next round.
