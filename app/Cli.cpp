@@ -296,40 +296,47 @@ void CmdSearch(Context& c)
     onlyWith("--date", scope != SearchScope::Meeting && scope != SearchScope::DateRange,
              "agenda, day, week or month");
 
-    SearchResults rows;
+    // Rows are printed as they come, so that a search of every meeting holds few at a time.
+    bool first = true;
+    const auto print = [&](SearchResults&& rows) {
+        for (const SearchRow& r : rows) {
+            if (!c.json) {
+                c.out << r.text << '\n';
+                continue;
+            }
+            nlohmann::json row = {{"text", r.text}, {"key", r.key}};
+            if (r.kind == SearchRowKind::Meeting)
+                row["dateTime"] = r.when.Iso();
+            if (!r.snippet.Empty())
+                row["context"] = r.snippet.text;
+            // As DumpJson prints the array whole: one element after the other, indented.
+            std::string element = DumpJson(row);
+            for (size_t at = element.find('\n'); at != std::string::npos;
+                 at = element.find('\n', at + 1))
+                element.insert(at + 1, "  ");
+            c.out << (first ? "[\n  " : ",\n  ") << element;
+            first = false;
+        }
+    };
     if (scope == SearchScope::Meeting) {
         if (!c.inv.Has("--key"))
             throw UsageError("search: --scope meeting needs --key KEY");
         const Meeting& m = RequireMeeting(c.store, c.inv.options.at("--key"));
-        rows = engine.SearchOneMeeting(m.key, text, restrict);
+        print(engine.SearchOneMeeting(m.key, text, restrict));
     } else if (scope == SearchScope::DateRange) {
         // Without bounds the range covers every date a meeting file can hold.
         const DateTime from = c.inv.Has("--from") ? ParseDate(c.inv.options.at("--from"))
                                                   : DateTime::FromParts(100, 1, 1);
         const DateTime to = c.inv.Has("--to") ? ParseDate(c.inv.options.at("--to"))
                                               : DateTime::FromParts(9999, 12, 31);
-        rows = engine.SearchMeetings(from, to, text, scope, restrict);
+        engine.SearchMeetingsInParts(from, to, text, scope, restrict, print);
     } else {
         const DateTime date =
             c.inv.Has("--date") ? ParseDate(c.inv.options.at("--date")) : c.store.GetClock().Now();
-        rows = engine.SearchMeetings(date, date, text, scope, restrict);
+        engine.SearchMeetingsInParts(date, date, text, scope, restrict, print);
     }
-
-    if (c.json) {
-        nlohmann::json a = nlohmann::json::array();
-        for (const auto& r : rows) {
-            nlohmann::json row = {{"text", r.text}, {"key", r.key}};
-            if (r.kind == SearchRowKind::Meeting)
-                row["dateTime"] = r.when.Iso();
-            if (!r.snippet.Empty())
-                row["context"] = r.snippet.text;
-            a.push_back(std::move(row));
-        }
-        c.out << DumpJson(a) << '\n';
-        return;
-    }
-    for (const auto& r : rows)
-        c.out << r.text << '\n';
+    if (c.json)
+        c.out << (first ? "[]\n" : "\n]\n");
 }
 
 // The calendar store the program is set to; empty for the default one.
@@ -712,7 +719,12 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
             store.LoadRange(range->first, range->second);
         else if (inv.command == "show")
             store.LoadKeys(KeyForms(inv.Positional(0, "KEY")));
-        else
+        else if (inv.command == "search" &&
+                 !(inv.Has("--scope") && inv.options.at("--scope") == "meeting")) {
+            // The search reads the records a part at a time.
+            store.SpareIndexMemory();
+            store.LoadKeys({});
+        } else
             store.LoadAll();
         PrintNotices(store, err);
         Context ctx{inv, store, out, err, inv.flags.count("--json") != 0};

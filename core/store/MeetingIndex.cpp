@@ -205,6 +205,11 @@ void MeetingIndex::CreateSchema()
     t.Commit();
 }
 
+void MeetingIndex::SpareMemory()
+{
+    m_db->Exec("PRAGMA mmap_size = 0; PRAGMA cache_size = -16384");
+}
+
 void MeetingIndex::FollowFolder()
 {
     if (m_watch)
@@ -480,7 +485,8 @@ void MeetingIndex::ForEachMeetingFile(
 
 void MeetingIndex::ForEachMeetingFileNamed(
     const std::vector<std::string>& names,
-    const std::function<void(std::string_view name, const std::span<const std::byte>* bytes)>& f)
+    const std::function<void(std::string_view name, const std::span<const std::byte>* bytes)>& f,
+    bool tooLargeToo)
 {
     SqliteStatement s(*m_db, "SELECT m.name, m.large, r.bytes FROM meetings m "
                              "LEFT JOIN records r ON r.id = m.record "
@@ -493,9 +499,23 @@ void MeetingIndex::ForEachMeetingFileNamed(
             f(s.Text(0), &record);
         }
     }
+    if (!tooLargeToo)
+        return;
     SqliteStatement large(*m_db, "SELECT name FROM meetings WHERE large = 1 ORDER BY name");
     while (large.Step())
         f(large.Text(0), nullptr);
+}
+
+std::vector<std::pair<std::string, int64_t>> MeetingIndex::MeetingFilesStarting(int64_t from,
+                                                                                int64_t until)
+{
+    std::vector<std::pair<std::string, int64_t>> files;
+    SqliteStatement s(*m_db, "SELECT name, start FROM meetings "
+                             "WHERE large = 0 AND start >= ?1 AND start < ?2");
+    s.Bind(1, from).Bind(2, until);
+    while (s.Step())
+        files.emplace_back(std::string(s.Text(0)), s.Int(1));
+    return files;
 }
 
 bool MeetingIndex::MeetingFilesNamedAfterKeys()

@@ -48,6 +48,9 @@ public:
     MeetingIndex& operator=(const MeetingIndex&) = delete;
 
     const std::string& DatabasePath() const { return m_path; }
+    // Reads through a small page cache and no memory map, for a reader that passes over the
+    // records once and must stay small; slower for one that reads them again and again.
+    void SpareMemory();
 
     // From now on the kernel tells which files of the folder change, so that a check after
     // the first looks only at those; for an index kept open, as the window keeps it.
@@ -79,11 +82,14 @@ public:
     void ForEachMeetingFile(const std::function<void(std::string_view name,
                                                      const std::span<const std::byte>* bytes)>& f,
                             std::optional<std::pair<int64_t, int64_t>> starting = std::nullopt);
-    // The same for the files of these names alone, and every file too large to read.
+    // The same for the files of these names alone, and every file too large to read when asked.
     void ForEachMeetingFileNamed(
         const std::vector<std::string>& names,
         const std::function<void(std::string_view name, const std::span<const std::byte>* bytes)>&
-            f);
+            f,
+        bool tooLargeToo);
+    // Names and serial start seconds of the meeting files whose record starts in [from, until).
+    std::vector<std::pair<std::string, int64_t>> MeetingFilesStarting(int64_t from, int64_t until);
     // Whether every meeting file read holds the key its name tells; only then does a key
     // live in one file alone, and the records of a range can be read without the others.
     bool MeetingFilesNamedAfterKeys();

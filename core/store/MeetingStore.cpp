@@ -194,6 +194,49 @@ void MeetingStore::LoadKeys(const std::vector<std::string>& keys)
     Load(std::nullopt, nullptr, &keys);
 }
 
+std::optional<std::vector<std::string>> MeetingStore::KeysBetween(const DateTime& from,
+                                                                  const DateTime& until)
+{
+    if (!m_fileIndex)
+        return std::nullopt;
+    try {
+        if (!m_fileIndex->MeetingFilesNamedAfterKeys()) {
+            LoadFromIndex(std::nullopt);
+            return std::nullopt;
+        }
+        std::vector<std::pair<int64_t, std::string>> found;
+        for (auto& [name, start] :
+             m_fileIndex->MeetingFilesStarting(from.SerialSeconds(), until.SerialSeconds()))
+            if (const auto key = MeetingKeyOfName(name))
+                found.emplace_back(start, std::string(*key));
+        std::sort(found.begin(), found.end());
+        std::vector<std::string> keys;
+        keys.reserve(found.size());
+        for (auto& entry : found)
+            keys.push_back(std::move(entry.second));
+        return keys;
+    } catch (const IndexError& e) {
+        DropIndex(e.what());
+        m_indexPath.clear();
+        LoadFromFolder(std::nullopt);
+        return std::nullopt;
+    }
+}
+
+void MeetingStore::LoadMoreKeys(const std::vector<std::string>& keys)
+{
+    if (m_fileIndex) {
+        try {
+            LoadFromIndex(std::nullopt, nullptr, &keys, false);
+            return;
+        } catch (const IndexError& e) {
+            DropIndex(e.what());
+            m_indexPath.clear();
+        }
+    }
+    Load(std::nullopt);
+}
+
 void MeetingStore::LoadRest(const std::atomic<bool>* stop)
 {
     if (m_fileIndex) {
@@ -231,6 +274,8 @@ void MeetingStore::Load(SecondsRange range, const std::atomic<bool>* stop,
     if (!m_indexPath.empty() && !m_fileIndex) {
         try {
             m_fileIndex = std::make_unique<MeetingIndex>(m_indexPath, m_dir);
+            if (m_spareIndexMemory)
+                m_fileIndex->SpareMemory();
             if (m_followFolder)
                 m_fileIndex->FollowFolder();
         } catch (const IndexError& e) {
@@ -289,7 +334,7 @@ bool MeetingStore::RereadFiles(const std::vector<std::string>& names)
 }
 
 void MeetingStore::LoadFromIndex(SecondsRange range, const std::atomic<bool>* stop,
-                                 const std::vector<std::string>* keys)
+                                 const std::vector<std::string>* keys, bool tellTooLarge)
 {
     ClearRecords();
     m_seen.clear();
@@ -331,7 +376,7 @@ void MeetingStore::LoadFromIndex(SecondsRange range, const std::atomic<bool>* st
             if (IsSafeKey(key))
                 names.push_back(std::string(kMeetingFile.prefix) + key +
                                 std::string(kMeetingFile.extension));
-        m_fileIndex->ForEachMeetingFileNamed(names, take);
+        m_fileIndex->ForEachMeetingFileNamed(names, take, tellTooLarge);
     } else {
         m_fileIndex->ForEachMeetingFile(take, starting);
     }

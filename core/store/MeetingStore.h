@@ -69,6 +69,9 @@ public:
     // scan, once, with a notice in Notices(). A store kept open has the kernel tell the index
     // which files change (`followFolder`), so that a check looks at those alone.
     void UseIndex(std::string databasePath, bool followFolder = false);
+    // The index is read sparingly (MeetingIndex::SpareMemory), for a store that reads its
+    // records a part at a time.
+    void SpareIndexMemory() { m_spareIndexMemory = true; }
     bool HasIndex() const { return m_fileIndex != nullptr; }
     // A watcher vouched that the index holds the folder as it is now (WatcherClient): the next
     // load and the next check of the item files take the index without looking at the folder.
@@ -103,6 +106,15 @@ public:
     // Holds the meetings of these keys, and perhaps others: with the index, and every meeting
     // file named after the key it holds, only their records are read; else all are.
     void LoadKeys(const std::vector<std::string>& keys);
+    // The keys of the meetings with from <= date-time < until, earliest first and then by key,
+    // from the index as the last load checked it, for a caller that reads them a part at a
+    // time (LoadMoreKeys). Nothing without an index, or when a meeting file is named otherwise
+    // than after the key it holds: then the store holds every record.
+    std::optional<std::vector<std::string>> KeysBetween(const DateTime& from,
+                                                        const DateTime& until);
+    // After a load: holds the meetings of these keys alone, from the index as that load checked
+    // it, without looking at the folder again. Only after KeysBetween gave keys.
+    void LoadMoreKeys(const std::vector<std::string>& keys);
     // After LoadRange: every record, from the index as that load checked it, without looking
     // at the folder again; LoadAll when there is no index. Ends early as LoadRange does.
     void LoadRest(const std::atomic<bool>* stop = nullptr);
@@ -204,8 +216,9 @@ private:
     void Load(SecondsRange range, const std::atomic<bool>* stop = nullptr,
               const std::vector<std::string>* keys = nullptr);
     void LoadFromFolder(SecondsRange range, const std::atomic<bool>* stop = nullptr);
+    // Given keys, files too large to read are told only when `tellTooLarge`.
     void LoadFromIndex(SecondsRange range, const std::atomic<bool>* stop = nullptr,
-                       const std::vector<std::string>* keys = nullptr);
+                       const std::vector<std::string>* keys = nullptr, bool tellTooLarge = true);
     // Takes the records of these meeting files again, each file holding its own key; false
     // when one does not, and everything must be read again.
     bool RereadFiles(const std::vector<std::string>& names);
@@ -226,6 +239,7 @@ private:
     FileSink& m_sink;
     std::string m_indexPath;
     bool m_followFolder = false;
+    bool m_spareIndexMemory = false;
     // Per kind (meeting files, item files): the next check is left out.
     std::array<bool, 2> m_trusted{false, false};
     std::unique_ptr<MeetingIndex> m_fileIndex;

@@ -471,6 +471,35 @@ TEST_F(IndexTest, AnswersAsTheScanAfterChangesByTheProgramAndBehindItsBack)
                 ranged.LoadRange(from, until);
                 EXPECT_EQ(ranged.Meetings(), expected) << (indexed ? "indexed" : "scanned");
             }
+            // A search that reads the records a few at a time finds what the scan finds.
+            for (int i = 0; i < 4; ++i) {
+                const std::string pattern = world.Pattern();
+                const bool restrict = world.Pick(0, 1) != 0;
+                SearchOptions options;
+                options.agenda = world.Pick(0, 1);
+                options.todo = world.Pick(0, 1);
+                const DateTime from = kFirstDay.AddDays(world.Pick(-2, kDays / 2));
+                const DateTime to = from.AddDays(world.Pick(0, kDays));
+                const size_t partSize = size_t(world.Pick(1, 5));
+                SCOPED_TRACE(pattern + " in parts of " + std::to_string(partSize));
+                MeetingStore streamed(dir.Path(), clock);
+                streamed.UseIndex(indexPath);
+                streamed.SpareIndexMemory();
+                streamed.LoadKeys({});
+                SearchResults joined;
+                SearchEngine(streamed, options)
+                    .SearchMeetingsInParts(
+                        from, to, pattern, SearchScope::DateRange, restrict,
+                        [&](SearchResults&& rows) {
+                            EXPECT_FALSE(rows.empty());
+                            joined.insert(joined.end(), rows.begin(), rows.end());
+                        },
+                        partSize);
+                EXPECT_EQ(Flatten(joined),
+                          Flatten(SearchEngine(*scanned, options)
+                                      .SearchMeetings(from, to, pattern, SearchScope::DateRange,
+                                                      restrict)));
+            }
             // One key, as show loads it: its record as the scan has it, whichever file holds it.
             if (const auto& all = scanned->Meetings(); !all.empty()) {
                 const auto& [key, m] = *std::next(all.begin(), world.Pick(0, int(all.size()) - 1));
