@@ -68,6 +68,10 @@ IndexWatcher::IndexWatcher(std::string folder, std::string indexPath)
 {
     if (m_socketPath.empty())
         throw WatchError("XDG_RUNTIME_DIR names no folder for the watcher's socket");
+    struct stat st {};
+    if (::stat(m_indexPath.c_str(), &st) != 0)
+        throw WatchError("cannot look at the index " + m_indexPath);
+    m_database = {uint64_t(st.st_dev), uint64_t(st.st_ino)};
     const Fd runtime = OpenPrivateFolder(RuntimeFolder());
     // The lock goes with the process however it ends: a socket left behind is stale.
     const std::string lockName = FolderTag(m_folder) + ".lock";
@@ -168,6 +172,7 @@ bool IndexWatcher::Read(Client& client)
         Send(client.fd.Get(), "other-index\n");
         return false;
     }
+
     if (const auto it = std::find(m_seen.begin(), m_seen.end(), cookie); it != m_seen.end()) {
         m_seen.erase(it);
         Answer(client, true);
@@ -177,8 +182,19 @@ bool IndexWatcher::Read(Client& client)
     return true;
 }
 
+bool IndexWatcher::KeepsTheIndexAtItsPath() const
+{
+    struct stat st {};
+    return ::stat(m_indexPath.c_str(), &st) == 0 &&
+           std::pair(uint64_t(st.st_dev), uint64_t(st.st_ino)) == m_database;
+}
+
 void IndexWatcher::Answer(Client& client, bool current)
 {
+    if (current && !KeepsTheIndexAtItsPath()) {
+        Send(client.fd.Get(), "other-index\n");
+        throw WatchError("the index " + m_indexPath + " was removed or replaced");
+    }
     Send(client.fd.Get(), std::string(current ? "ok " : "lost ") + std::to_string(::getpid()) +
                               ' ' + std::to_string(m_generation) + '\n');
 }

@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace qul {
@@ -52,12 +53,17 @@ private:
     // False when the client is done with.
     bool Read(Client& client);
     void CatchUp();
+    // Whether the database at the index's path is still the one this watcher keeps: one deleted
+    // and made again by a command holds nothing the watcher wrote.
+    bool KeepsTheIndexAtItsPath() const;
     void Answer(Client& client, bool current);
 
     std::string m_folder;
     std::string m_indexPath;
     std::string m_socketPath;
     MeetingIndex m_index;
+    // Device and inode of the database when the watcher opened it.
+    std::pair<uint64_t, uint64_t> m_database{0, 0};
     std::optional<Fd> m_lock;
     std::optional<Fd> m_listen;
     std::vector<Client> m_clients;

@@ -164,6 +164,7 @@ void MeetingIndex::OpenOrStartOver()
             if (version != 0)
                 throw IndexError("another version");
             CreateSchema();
+            m_afresh = true;
             return;
         } catch (const IndexError&) {
             Close();

@@ -48,6 +48,9 @@ public:
     MeetingIndex& operator=(const MeetingIndex&) = delete;
 
     const std::string& DatabasePath() const { return m_path; }
+    // Whether opening made the database anew (there was none, or it was started over): then
+    // nobody kept it current, whatever a watcher says.
+    bool StartedAfresh() const { return m_afresh; }
     // Reads through a small page cache and no memory map, for a reader that passes over the
     // records once and must stay small; slower for one that reads them again and again.
     void SpareMemory();
@@ -118,6 +121,7 @@ private:
     bool m_followed[2] = {false, false};
     std::set<std::string> m_pending[2];
     std::vector<std::string> m_otherNames;
+    bool m_afresh = false;
     std::vector<std::string> m_taken;
     bool m_lookedAtAll = false;
 };

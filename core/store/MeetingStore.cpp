@@ -136,7 +136,7 @@ void MeetingStore::IndexFilesChanged(const std::vector<std::string>& paths)
 
 void MeetingStore::UpdateItemIndex(const std::atomic<bool>* stop)
 {
-    if (std::exchange(m_trusted[1], false))
+    if (std::exchange(m_trusted[1], false) && !m_fileIndex->StartedAfresh())
         return;
     m_fileIndex->Update(IndexedFiles::Items, stop);
     if (!m_followFolder || m_fileIndex->LastUpdateLookedAtAll()) {
@@ -285,7 +285,7 @@ void MeetingStore::Load(SecondsRange range, const std::atomic<bool>* stop,
     }
     if (m_fileIndex) {
         try {
-            if (!std::exchange(m_trusted[0], false))
+            if (!std::exchange(m_trusted[0], false) || m_fileIndex->StartedAfresh())
                 m_fileIndex->Update(IndexedFiles::Meetings, stop);
             LoadFromIndex(range, stop, keys);
             return;

@@ -97,8 +97,7 @@ bool WatcherClient::IndexIsCurrent(std::chrono::milliseconds wait) const
         return false;
     std::string reply;
     for (;;) {
-        const auto left =
-            std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
         if (left.count() <= 0)
             return false;
         pollfd p{fd.Get(), POLLIN, 0};

@@ -177,16 +177,18 @@ private:
 // A watcher serving in a thread of its own until the object goes.
 class RunningWatcher {
 public:
-    RunningWatcher(const std::string& folder, const std::string& indexPath)
+    // A watcher that `mayStop` may end on an error of its own.
+    RunningWatcher(const std::string& folder, const std::string& indexPath, bool mayStop = false)
         : m_watcher(folder, indexPath)
     {
         if (::pipe2(m_stop, O_CLOEXEC) != 0)
             throw std::runtime_error("no pipe");
-        m_thread = std::thread([this] {
+        m_thread = std::thread([this, mayStop] {
             try {
                 m_watcher.Run(m_stop[0]);
             } catch (const std::exception& e) {
-                ADD_FAILURE() << "the watcher stopped: " << e.what();
+                if (!mayStop)
+                    ADD_FAILURE() << "the watcher stopped: " << e.what();
             }
         });
     }
@@ -922,6 +924,16 @@ TEST_F(IndexTest, OnlyAWatcherThatEchoesTheCookieVouchesForTheIndex)
             const ScopedVariable none("XDG_RUNTIME_DIR", "");
             EXPECT_FALSE(client.IndexIsCurrent(kWait)) << "no runtime folder";
         }
+    }
+    {
+        // The index deleted under a running watcher, and made anew by the next command.
+        const RunningWatcher watcher(dir.Path(), indexPath, true);
+        ASSERT_TRUE(client.IndexIsCurrent(kWait * 25));
+        for (const char* suffix : {"", "-wal", "-shm"})
+            std::filesystem::remove(indexPath + suffix);
+        MeetingIndex made(indexPath, dir.Path());
+        EXPECT_TRUE(made.StartedAfresh());
+        EXPECT_FALSE(client.IndexIsCurrent(kWait * 25));
     }
     EXPECT_FALSE(PathExists(socketPath)) << "a watcher stopped takes its socket along";
     EXPECT_FALSE(client.IndexIsCurrent(kWait)) << "after the watcher stopped";
