@@ -16,6 +16,7 @@
 #include "core/store/CalendarQueries.h"
 #include "core/store/FileIo.h"
 #include "core/store/FollowUp.h"
+#include "core/store/IndexWatcher.h"
 #include "core/store/MeetingFiles.h"
 #include "core/store/MeetingStore.h"
 #include "core/store/SettingsFile.h"
@@ -23,12 +24,14 @@
 #include "core/store/TemplateLibrary.h"
 #include "core/store/TodoRows.h"
 #include "core/store/TodoText.h"
+#include "core/store/WatcherClient.h"
 #include "core/sync/CalendarPublisher.h"
 #include "core/sync/SyncConfiguration.h"
 #include "core/sync/SyncRunner.h"
 
 #include <algorithm>
 #include <charconv>
+#include <csignal>
 #include <filesystem>
 #include <functional>
 #include <iostream>
@@ -37,6 +40,7 @@
 #include <optional>
 #include <ostream>
 #include <set>
+#include <sys/signalfd.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -83,6 +87,8 @@ constexpr const char* kUsage =
     "                                server, publishes again what changed here\n"
     "  publish KEY [--store DIR] [--organizer \"NAME <ADDRESS>\"]\n"
     "                                the meeting and its to-dos into the calendar store\n"
+    "  watch                         keeps the index current until stopped, so that\n"
+    "                                the other commands need not check every file\n"
     "--no-index reads every file of the folder, not the index kept in the cache folder\n"
     "dates are YYYY-MM-DD or YYYY-MM-DDTHH:MM:SS; keys and titles are printed with\n"
     "\\\\, \\t, \\r, \\n and \\xHH escapes, and a KEY may be typed in that form;\n"
@@ -372,40 +378,47 @@ void CmdSearch(Context& c)
     onlyWith("--date", scope != SearchScope::Meeting && scope != SearchScope::DateRange,
              "agenda, day, week or month");
 
-    SearchResults rows;
+    // Rows are printed as they come, so that a search of every meeting holds few at a time.
+    bool first = true;
+    const auto print = [&](SearchResults&& rows) {
+        for (const SearchRow& r : rows) {
+            if (!c.json) {
+                c.out << r.text << '\n';
+                continue;
+            }
+            nlohmann::json row = {{"text", r.text}, {"key", r.key}};
+            if (r.kind == SearchRowKind::Meeting)
+                row["dateTime"] = r.when.Iso();
+            if (!r.snippet.Empty())
+                row["context"] = r.snippet.text;
+            // As DumpJson prints the array whole: one element after the other, indented.
+            std::string element = DumpJson(row);
+            for (size_t at = element.find('\n'); at != std::string::npos;
+                 at = element.find('\n', at + 1))
+                element.insert(at + 1, "  ");
+            c.out << (first ? "[\n  " : ",\n  ") << element;
+            first = false;
+        }
+    };
     if (scope == SearchScope::Meeting) {
         if (!c.inv.Has("--key"))
             throw UsageError("search: --scope meeting needs --key KEY");
         const Meeting& m = RequireMeeting(c.store, c.inv.options.at("--key"));
-        rows = engine.SearchOneMeeting(m.key, text, restrict);
+        print(engine.SearchOneMeeting(m.key, text, restrict));
     } else if (scope == SearchScope::DateRange) {
         // Without bounds the range covers every date a meeting file can hold.
         const DateTime from = c.inv.Has("--from") ? ParseDate(c.inv.options.at("--from"))
                                                   : DateTime::FromParts(100, 1, 1);
         const DateTime to = c.inv.Has("--to") ? ParseDate(c.inv.options.at("--to"))
                                               : DateTime::FromParts(9999, 12, 31);
-        rows = engine.SearchMeetings(from, to, text, scope, restrict);
+        engine.SearchMeetingsInParts(from, to, text, scope, restrict, print);
     } else {
         const DateTime date =
             c.inv.Has("--date") ? ParseDate(c.inv.options.at("--date")) : c.store.GetClock().Now();
-        rows = engine.SearchMeetings(date, date, text, scope, restrict);
+        engine.SearchMeetingsInParts(date, date, text, scope, restrict, print);
     }
-
-    if (c.json) {
-        nlohmann::json a = nlohmann::json::array();
-        for (const auto& r : rows) {
-            nlohmann::json row = {{"text", r.text}, {"key", r.key}};
-            if (r.kind == SearchRowKind::Meeting)
-                row["dateTime"] = r.when.Iso();
-            if (!r.snippet.Empty())
-                row["context"] = r.snippet.text;
-            a.push_back(std::move(row));
-        }
-        c.out << DumpJson(a) << '\n';
-        return;
-    }
-    for (const auto& r : rows)
-        c.out << r.text << '\n';
+    if (c.json)
+        c.out << (first ? "[]\n" : "\n]\n");
 }
 
 // The calendar store the program is set to; empty for the default one.
@@ -690,6 +703,25 @@ void CmdStore(const Invocation& inv, std::ostream& out, const Clock& clock)
         out << DumpJson(a) << '\n';
 }
 
+// Runs until SIGINT or SIGTERM, which end it in order: the socket goes with it.
+void CmdWatch(const Invocation& inv)
+{
+    const std::string dir = WorkingDirectory(inv);
+    const std::string indexPath = IndexPathFor(dir);
+    if (indexPath.empty())
+        throw DataError("watch: neither XDG_CACHE_HOME nor HOME names a folder for the index");
+    sigset_t stopping;
+    sigemptyset(&stopping);
+    sigaddset(&stopping, SIGINT);
+    sigaddset(&stopping, SIGTERM);
+    ::sigprocmask(SIG_BLOCK, &stopping, nullptr);
+    const Fd stop(::signalfd(-1, &stopping, SFD_CLOEXEC));
+    if (stop.Get() < 0)
+        throw DataError("watch: cannot wait for signals");
+    IndexWatcher watcher(dir, indexPath);
+    watcher.Run(stop.Get());
+}
+
 void CmdFollowUp(Context& c)
 {
     const Meeting& m = RequireMeeting(c.store, c.inv.Positional(0, "KEY"));
@@ -867,7 +899,7 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
         }
         const Invocation inv = Parse(args);
         const auto it = Commands().find(inv.command);
-        if (it == Commands().end() && inv.command != "store")
+        if (it == Commands().end() && inv.command != "store" && inv.command != "watch")
             throw UsageError("unknown command \"" + inv.command + "\"");
         CheckShape(inv, Shapes().at(inv.command));
         if (inv.command == "sync" && !inv.positional.empty() && inv.positional[0] == "setup") {
@@ -886,13 +918,27 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
                 throw DataError("cannot write the output");
             return CliOk;
         }
+        if (inv.command == "watch") {
+            CmdWatch(inv);
+            return CliOk;
+        }
         MeetingStore store(WorkingDirectory(inv), clock);
-        if (!inv.flags.count("--no-index"))
+        if (!inv.flags.count("--no-index")) {
             store.UseIndex(IndexPathFor(store.WorkingDirectory()));
-        // The calendar grids need their own dates alone.
+            if (WatcherClient(store.WorkingDirectory(), store.IndexPath()).IndexIsCurrent())
+                store.TrustIndexOnce();
+        }
+        // The calendar grids need their own dates alone, show its meeting alone.
         if (const auto range = GridRange(inv))
             store.LoadRange(range->first, range->second);
-        else
+        else if (inv.command == "show")
+            store.LoadKeys(KeyForms(inv.Positional(0, "KEY")));
+        else if (inv.command == "search" &&
+                 !(inv.Has("--scope") && inv.options.at("--scope") == "meeting")) {
+            // The search reads the records a part at a time.
+            store.SpareIndexMemory();
+            store.LoadKeys({});
+        } else
             store.LoadAll();
         PrintNotices(store, err);
         Context ctx{inv, store, out, err, inv.flags.count("--json") != 0};

@@ -105,6 +105,16 @@ const Meeting& RequireMeeting(const MeetingStore& store, const std::string& key)
     return it->second;
 }
 
+std::vector<std::string> KeyForms(const std::string& key)
+{
+    std::vector<std::string> forms = {key, TrimKey(key)};
+    if (const auto unescaped = UnescapeField(key)) {
+        forms.push_back(*unescaped);
+        forms.push_back(TrimKey(*unescaped));
+    }
+    return forms;
+}
+
 // Texts typed on the command line may hold bytes that are not UTF-8.
 std::string DumpJson(const nlohmann::json& j)
 {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace qul {
 class MeetingStore;
@@ -23,6 +24,8 @@ std::optional<std::string> UnescapeField(std::string_view text);
 
 // A key as typed, as `list` prints it (escaped), or either with blanks around it.
 const Meeting& RequireMeeting(const MeetingStore& store, const std::string& key);
+// Every key RequireMeeting may take `key` for: as given, unescaped, each also trimmed.
+std::vector<std::string> KeyForms(const std::string& key);
 
 // Texts typed on the command line may hold bytes that are not UTF-8.
 std::string DumpJson(const nlohmann::json& j);

@@ -71,6 +71,7 @@ const std::map<std::string, CommandShape>& Shapes()
         {"template", {3, {}}},
         {"sync", {1, {"--url", "--user", "--password-command", "--store"}}},
         {"publish", {1, {"--store", "--organizer"}}},
+        {"watch", {0, {}}},
     };
     return shapes;
 }

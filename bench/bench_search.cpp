@@ -35,4 +35,4 @@ void BM_SearchAllSections(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_SearchAllSections)->Arg(1000)->Arg(25000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SearchAllSections)->Arg(1000)->Arg(25000)->Arg(100000)->Unit(benchmark::kMillisecond);

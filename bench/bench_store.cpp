@@ -77,7 +77,7 @@ void BM_CollectTodos(benchmark::State& state)
 
 BENCHMARK(BM_CollectTodos)->Arg(1000)->Arg(25000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadMeetingFilesRaw)->Arg(1000)->Arg(25000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LoadAll)->Arg(1000)->Arg(25000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadAll)->Arg(1000)->Arg(25000)->Arg(100000)->Unit(benchmark::kMillisecond);
 #define QUILLORY_QUERY_BENCHMARK(name, query)                                                      \
     BENCHMARK(BM_Query<query>)                                                                     \
         ->Name("BM_" #name)                                                                        \

@@ -45,4 +45,11 @@ install(FILES ${QUILLORY_MAN_PAGES} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${CMAKE_SOURCE_DIR}/res/completion/quillory-cli
         DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions)
 
+# The watcher as a user service, started by the launcher in bin/.
+set(QUILLORY_CLI ${CMAKE_INSTALL_FULL_BINDIR}/quillory-cli)
+foreach(unit quillory-watch.service quillory-watch@.service)
+  configure_file(${CMAKE_SOURCE_DIR}/res/systemd/${unit}.in ${CMAKE_BINARY_DIR}/systemd/${unit} @ONLY)
+  install(FILES ${CMAKE_BINARY_DIR}/systemd/${unit} DESTINATION lib/systemd/user)
+endforeach()
+
 include(cmake/Package.cmake)

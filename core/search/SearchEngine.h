@@ -6,6 +6,7 @@
 #include "core/store/Meeting.h"
 #include "core/store/SearchOptions.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -53,6 +54,14 @@ public:
 
     SearchResults SearchMeetings(const DateTime& d1, const DateTime& d2, std::string_view pattern,
                                  SearchScope scope, bool restrict);
+    // SearchMeetings for a store that holds no records yet, as MeetingStore::LoadKeys of no
+    // key leaves it: the records are read from the index `partSize` meetings at a time and let
+    // go, and the rows given to `emit` a run at a time, in order. Without an index (the store
+    // then holds every record) the rows come at once.
+    void SearchMeetingsInParts(const DateTime& d1, const DateTime& d2, std::string_view pattern,
+                               SearchScope scope, bool restrict,
+                               const std::function<void(SearchResults&&)>& emit,
+                               size_t partSize = 2048);
     // A key the store does not hold is searched in its item files with empty record fields.
     SearchResults SearchOneMeeting(std::string_view key, std::string_view pattern, bool restrict);
 

@@ -20,6 +20,8 @@ public:
 
     // False when the folder cannot be watched; TakeChanges then always says so.
     bool Active() const { return m_watch >= 0; }
+    // Readable when the kernel has news, for a caller that waits on it.
+    int Descriptor() const { return m_fd.Get(); }
     // The names changed since the last call, each once; nothing when notices were lost (too
     // many at once, the folder moved or removed, no watch): the caller looks at every file.
     // The watch is set up again for the next call.

@@ -63,38 +63,6 @@ std::optional<IndexStamp> StatAt(int dirFd, const char* name)
     return StampOfStat(st);
 }
 
-// The folder that holds the index, made 0700 where missing (its parents too, as a cache home
-// is made) and opened without following a link. It holds the text of every meeting: it must
-// belong to this user and be writable by nobody else, or another user could read the index or
-// put a link where it goes.
-Fd OpenPrivateFolder(const std::string& path)
-{
-    for (size_t slash = path.find('/', 1);; slash = path.find('/', slash + 1)) {
-        const std::string part = path.substr(0, slash);
-        if (::mkdir(part.c_str(), 0700) != 0 && errno != EEXIST)
-            throw IndexError("cannot create the folder " + part + " (" + std::strerror(errno) +
-                             ")");
-        if (slash == std::string::npos)
-            break;
-    }
-    Fd fd(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-    if (fd.Get() < 0) {
-        const int err = errno;
-        struct stat st {};
-        if (::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode))
-            throw IndexError("the folder " + path + " is a link");
-        throw IndexError("cannot open the folder " + path + " (" + std::strerror(err) + ")");
-    }
-    struct stat st {};
-    if (::fstat(fd.Get(), &st) != 0)
-        throw IndexError("cannot look at the folder " + path + " (" + std::strerror(errno) + ")");
-    if (st.st_uid != ::geteuid())
-        throw IndexError("the folder " + path + " belongs to another user");
-    if ((st.st_mode & (S_IWGRP | S_IWOTH)) != 0)
-        throw IndexError("the folder " + path + " can be written by other users");
-    return fd;
-}
-
 // The database and the files SQLite keeps beside it readable by this user alone: SQLite gives
 // the files it makes the mode of the database. A link in their place is refused.
 void MakePrivate(int folderFd, const std::string& name, bool create)
@@ -196,6 +164,7 @@ void MeetingIndex::OpenOrStartOver()
             if (version != 0)
                 throw IndexError("another version");
             CreateSchema();
+            m_afresh = true;
             return;
         } catch (const IndexError&) {
             Close();
@@ -237,6 +206,11 @@ void MeetingIndex::CreateSchema()
     t.Commit();
 }
 
+void MeetingIndex::SpareMemory()
+{
+    m_db->Exec("PRAGMA mmap_size = 0; PRAGMA cache_size = -16384");
+}
+
 void MeetingIndex::FollowFolder()
 {
     if (m_watch)
@@ -257,7 +231,12 @@ bool MeetingIndex::Update(IndexedFiles which, const std::atomic<bool>* stop)
                 const int kind = KindOfName(name);
                 if (kind >= 0)
                     m_pending[kind == kMeetingKind ? 0 : 1].insert(std::move(name));
+                else
+                    m_otherNames.push_back(std::move(name));
             }
+            // Bounded for a user that never takes them.
+            if (m_otherNames.size() > 4096)
+                m_otherNames.erase(m_otherNames.begin(), m_otherNames.begin() + 2048);
             if (m_pending[slot].empty())
                 return false;
             const bool changed = TakeNames(which, m_pending[slot]);
@@ -505,6 +484,41 @@ void MeetingIndex::ForEachMeetingFile(
     }
 }
 
+void MeetingIndex::ForEachMeetingFileNamed(
+    const std::vector<std::string>& names,
+    const std::function<void(std::string_view name, const std::span<const std::byte>* bytes)>& f,
+    bool tooLargeToo)
+{
+    SqliteStatement s(*m_db, "SELECT m.name, m.large, r.bytes FROM meetings m "
+                             "LEFT JOIN records r ON r.id = m.record "
+                             "WHERE m.name = ?1 AND m.large = 0");
+    for (const std::string& name : std::set<std::string>(names.begin(), names.end())) {
+        s.Reset();
+        s.Bind(1, name);
+        while (s.Step()) {
+            const auto record = s.Blob(2).value_or(std::span<const std::byte>{});
+            f(s.Text(0), &record);
+        }
+    }
+    if (!tooLargeToo)
+        return;
+    SqliteStatement large(*m_db, "SELECT name FROM meetings WHERE large = 1 ORDER BY name");
+    while (large.Step())
+        f(large.Text(0), nullptr);
+}
+
+std::vector<std::pair<std::string, int64_t>> MeetingIndex::MeetingFilesStarting(int64_t from,
+                                                                                int64_t until)
+{
+    std::vector<std::pair<std::string, int64_t>> files;
+    SqliteStatement s(*m_db, "SELECT name, start FROM meetings "
+                             "WHERE large = 0 AND start >= ?1 AND start < ?2");
+    s.Bind(1, from).Bind(2, until);
+    while (s.Step())
+        files.emplace_back(std::string(s.Text(0)), s.Int(1));
+    return files;
+}
+
 bool MeetingIndex::MeetingFilesNamedAfterKeys()
 {
     SqliteStatement s(*m_db,
@@ -530,6 +544,58 @@ std::unordered_set<std::string> MeetingIndex::ItemFilesMatching(std::string_view
     return names;
 }
 
+// The folder of the index holds the text of every meeting, that of the watcher's socket the
+// door to it: another user must not read them or put a link where they go.
+Fd OpenPrivateFolder(const std::string& path)
+{
+    for (size_t slash = path.find('/', 1);; slash = path.find('/', slash + 1)) {
+        const std::string part = path.substr(0, slash);
+        if (::mkdir(part.c_str(), 0700) != 0 && errno != EEXIST)
+            throw IndexError("cannot create the folder " + part + " (" + std::strerror(errno) +
+                             ")");
+        if (slash == std::string::npos)
+            break;
+    }
+    Fd fd(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (fd.Get() < 0) {
+        const int err = errno;
+        struct stat st {};
+        if (::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode))
+            throw IndexError("the folder " + path + " is a link");
+        throw IndexError("cannot open the folder " + path + " (" + std::strerror(err) + ")");
+    }
+    struct stat st {};
+    if (::fstat(fd.Get(), &st) != 0)
+        throw IndexError("cannot look at the folder " + path + " (" + std::strerror(errno) + ")");
+    if (st.st_uid != ::geteuid())
+        throw IndexError("the folder " + path + " belongs to another user");
+    if ((st.st_mode & (S_IWGRP | S_IWOTH)) != 0)
+        throw IndexError("the folder " + path + " can be written by other users");
+    return fd;
+}
+
+bool MeetingIndex::FollowsFolder() const
+{
+    return m_watch && m_watch->Active();
+}
+
+int MeetingIndex::WatchDescriptor() const
+{
+    return m_watch ? m_watch->Descriptor() : -1;
+}
+
+std::string FolderTag(const std::string& folder)
+{
+    std::string canonical = folder;
+    if (char* real = ::realpath(folder.c_str(), nullptr)) {
+        canonical = real;
+        std::free(real);
+    }
+    char name[17];
+    std::snprintf(name, sizeof name, "%016llx", static_cast<unsigned long long>(Fnv1a(canonical)));
+    return name;
+}
+
 std::string IndexPathFor(const std::string& folder)
 {
     std::string base;
@@ -539,15 +605,7 @@ std::string IndexPathFor(const std::string& folder)
         base = std::string(home) + "/.cache";
     else
         return {}; // never a folder other users share
-    std::string canonical = folder;
-    if (char* real = ::realpath(folder.c_str(), nullptr)) {
-        canonical = real;
-        std::free(real);
-    }
-    char name[32];
-    std::snprintf(name, sizeof name, "%016llx.sqlite",
-                  static_cast<unsigned long long>(Fnv1a(canonical)));
-    return base + "/quillory/" + name;
+    return base + "/quillory/" + FolderTag(folder) + ".sqlite";
 }
 
 bool IndexCanNarrow(std::string_view foldedPattern)

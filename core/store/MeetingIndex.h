@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/store/FileIo.h"
 #include "core/store/SqliteDatabase.h"
 
 #include <atomic>
@@ -47,10 +48,23 @@ public:
     MeetingIndex& operator=(const MeetingIndex&) = delete;
 
     const std::string& DatabasePath() const { return m_path; }
+    // Whether opening made the database anew (there was none, or it was started over): then
+    // nobody kept it current, whatever a watcher says.
+    bool StartedAfresh() const { return m_afresh; }
+    // Reads through a small page cache and no memory map, for a reader that passes over the
+    // records once and must stay small; slower for one that reads them again and again.
+    void SpareMemory();
 
     // From now on the kernel tells which files of the folder change, so that a check after
     // the first looks only at those; for an index kept open, as the window keeps it.
     void FollowFolder();
+    // Whether the kernel tells this index what changes now: FollowFolder took, and the folder
+    // was not taken away since the last check.
+    bool FollowsFolder() const;
+    // Readable when the kernel has news of the folder; -1 when it is not followed.
+    int WatchDescriptor() const;
+    // The names the kernel told since the last call that are no files of the index.
+    std::vector<std::string> TakeOtherNames() { return std::exchange(m_otherNames, {}); }
     // Brings the files of one kind up to date with the folder; true when a file was added,
     // removed or changed in content. Throws IndexError. A long check of the item files ends
     // early once `stop` is set, keeping what it took; the next check goes on from there.
@@ -71,6 +85,14 @@ public:
     void ForEachMeetingFile(const std::function<void(std::string_view name,
                                                      const std::span<const std::byte>* bytes)>& f,
                             std::optional<std::pair<int64_t, int64_t>> starting = std::nullopt);
+    // The same for the files of these names alone, and every file too large to read when asked.
+    void ForEachMeetingFileNamed(
+        const std::vector<std::string>& names,
+        const std::function<void(std::string_view name, const std::span<const std::byte>* bytes)>&
+            f,
+        bool tooLargeToo);
+    // Names and serial start seconds of the meeting files whose record starts in [from, until).
+    std::vector<std::pair<std::string, int64_t>> MeetingFilesStarting(int64_t from, int64_t until);
     // Whether every meeting file read holds the key its name tells; only then does a key
     // live in one file alone, and the records of a range can be read without the others.
     bool MeetingFilesNamedAfterKeys();
@@ -98,9 +120,19 @@ private:
     // watch told of that are still to be taken.
     bool m_followed[2] = {false, false};
     std::set<std::string> m_pending[2];
+    std::vector<std::string> m_otherNames;
+    bool m_afresh = false;
     std::vector<std::string> m_taken;
     bool m_lookedAtAll = false;
 };
+
+// Opens the folder, made 0700 where missing (its parents too), without following a link.
+// Throws IndexError when it is a link, belongs to another user or can be written by others.
+Fd OpenPrivateFolder(const std::string& path);
+
+// A name for the working folder, the same for every path of it: a hash of its canonical path
+// in 16 hexadecimal digits.
+std::string FolderTag(const std::string& folder);
 
 // The index file of a working folder: $XDG_CACHE_HOME/quillory (default ~/.cache/quillory),
 // named after a hash of the folder's canonical path. Empty, for no index, when neither

@@ -70,6 +70,7 @@ void MeetingStore::UseIndex(std::string databasePath, bool followFolder)
 {
     m_indexPath = std::move(databasePath);
     m_followFolder = followFolder;
+    m_trusted = {false, false};
     m_kept.ForgetAll();
     m_fileIndex.reset();
 }
@@ -135,6 +136,8 @@ void MeetingStore::IndexFilesChanged(const std::vector<std::string>& paths)
 
 void MeetingStore::UpdateItemIndex(const std::atomic<bool>* stop)
 {
+    if (std::exchange(m_trusted[1], false) && !m_fileIndex->StartedAfresh())
+        return;
     m_fileIndex->Update(IndexedFiles::Items, stop);
     if (!m_followFolder || m_fileIndex->LastUpdateLookedAtAll()) {
         m_kept.ForgetAll();
@@ -186,6 +189,54 @@ void MeetingStore::LoadRange(const DateTime& from, const DateTime& until,
     Load(std::pair(from.SerialSeconds(), until.SerialSeconds()), stop);
 }
 
+void MeetingStore::LoadKeys(const std::vector<std::string>& keys)
+{
+    Load(std::nullopt, nullptr, &keys);
+}
+
+std::optional<std::vector<std::string>> MeetingStore::KeysBetween(const DateTime& from,
+                                                                  const DateTime& until)
+{
+    if (!m_fileIndex)
+        return std::nullopt;
+    try {
+        if (!m_fileIndex->MeetingFilesNamedAfterKeys()) {
+            LoadFromIndex(std::nullopt);
+            return std::nullopt;
+        }
+        std::vector<std::pair<int64_t, std::string>> found;
+        for (auto& [name, start] :
+             m_fileIndex->MeetingFilesStarting(from.SerialSeconds(), until.SerialSeconds()))
+            if (const auto key = MeetingKeyOfName(name))
+                found.emplace_back(start, std::string(*key));
+        std::sort(found.begin(), found.end());
+        std::vector<std::string> keys;
+        keys.reserve(found.size());
+        for (auto& entry : found)
+            keys.push_back(std::move(entry.second));
+        return keys;
+    } catch (const IndexError& e) {
+        DropIndex(e.what());
+        m_indexPath.clear();
+        LoadFromFolder(std::nullopt);
+        return std::nullopt;
+    }
+}
+
+void MeetingStore::LoadMoreKeys(const std::vector<std::string>& keys)
+{
+    if (m_fileIndex) {
+        try {
+            LoadFromIndex(std::nullopt, nullptr, &keys, false);
+            return;
+        } catch (const IndexError& e) {
+            DropIndex(e.what());
+            m_indexPath.clear();
+        }
+    }
+    Load(std::nullopt);
+}
+
 void MeetingStore::LoadRest(const std::atomic<bool>* stop)
 {
     if (m_fileIndex) {
@@ -215,13 +266,16 @@ void MeetingStore::SetRecords(Map records)
     m_byDate.Rebuild(m_meetings);
 }
 
-void MeetingStore::Load(SecondsRange range, const std::atomic<bool>* stop)
+void MeetingStore::Load(SecondsRange range, const std::atomic<bool>* stop,
+                        const std::vector<std::string>* keys)
 {
     ClearRecords();
     m_written.clear();
     if (!m_indexPath.empty() && !m_fileIndex) {
         try {
             m_fileIndex = std::make_unique<MeetingIndex>(m_indexPath, m_dir);
+            if (m_spareIndexMemory)
+                m_fileIndex->SpareMemory();
             if (m_followFolder)
                 m_fileIndex->FollowFolder();
         } catch (const IndexError& e) {
@@ -231,8 +285,9 @@ void MeetingStore::Load(SecondsRange range, const std::atomic<bool>* stop)
     }
     if (m_fileIndex) {
         try {
-            m_fileIndex->Update(IndexedFiles::Meetings, stop);
-            LoadFromIndex(range, stop);
+            if (!std::exchange(m_trusted[0], false) || m_fileIndex->StartedAfresh())
+                m_fileIndex->Update(IndexedFiles::Meetings, stop);
+            LoadFromIndex(range, stop, keys);
             return;
         } catch (const IndexError& e) {
             DropIndex(e.what());
@@ -278,7 +333,8 @@ bool MeetingStore::RereadFiles(const std::vector<std::string>& names)
     return true;
 }
 
-void MeetingStore::LoadFromIndex(SecondsRange range, const std::atomic<bool>* stop)
+void MeetingStore::LoadFromIndex(SecondsRange range, const std::atomic<bool>* stop,
+                                 const std::vector<std::string>* keys, bool tellTooLarge)
 {
     ClearRecords();
     m_seen.clear();
@@ -287,34 +343,43 @@ void MeetingStore::LoadFromIndex(SecondsRange range, const std::atomic<bool>* st
     // With every key in one file alone, the records outside the range need no look.
     const SecondsRange starting =
         range && m_fileIndex->MeetingFilesNamedAfterKeys() ? range : std::nullopt;
-    m_fileIndex->ForEachMeetingFile(
-        [&](std::string_view name, const std::span<const std::byte>* bytes) {
-            if (stop && *stop)
-                return;
-            if (!bytes) {
-                m_notices.TooLarge(JoinPath(m_dir, std::string(name)));
-                return;
-            }
-            // A later file holding the same key wins, in the range or not.
-            if (range) {
-                const auto head = DecodeMeetingHead(*bytes);
-                if (!head || MeetingKeyOfName(name) != head->key)
-                    m_oddNames = true;
-                if (head && OutOfRange(*head, range)) {
-                    if (const auto it = m_meetings.find(head->key); it != m_meetings.end())
-                        m_meetings.erase(it);
-                    return;
-                }
-            }
-            auto m = DecodeMeeting(*bytes);
-            if (!m || MeetingKeyOfName(name) != m->key)
+    const auto take = [&](std::string_view name, const std::span<const std::byte>* bytes) {
+        if (stop && *stop)
+            return;
+        if (!bytes) {
+            m_notices.TooLarge(JoinPath(m_dir, std::string(name)));
+            return;
+        }
+        // A later file holding the same key wins, in the range or not.
+        if (range) {
+            const auto head = DecodeMeetingHead(*bytes);
+            if (!head || MeetingKeyOfName(name) != head->key)
                 m_oddNames = true;
-            if (m) {
-                std::string key = m->key;
-                m_meetings.insert_or_assign(std::move(key), std::move(*m));
+            if (head && OutOfRange(*head, range)) {
+                if (const auto it = m_meetings.find(head->key); it != m_meetings.end())
+                    m_meetings.erase(it);
+                return;
             }
-        },
-        starting);
+        }
+        auto m = DecodeMeeting(*bytes);
+        if (!m || MeetingKeyOfName(name) != m->key)
+            m_oddNames = true;
+        if (m) {
+            std::string key = m->key;
+            m_meetings.insert_or_assign(std::move(key), std::move(*m));
+        }
+    };
+    if (keys && m_fileIndex->MeetingFilesNamedAfterKeys()) {
+        // Each key lives in the one file named after it.
+        std::vector<std::string> names;
+        for (const std::string& key : *keys)
+            if (IsSafeKey(key))
+                names.push_back(std::string(kMeetingFile.prefix) + key +
+                                std::string(kMeetingFile.extension));
+        m_fileIndex->ForEachMeetingFileNamed(names, take, tellTooLarge);
+    } else {
+        m_fileIndex->ForEachMeetingFile(take, starting);
+    }
     m_byDate.Rebuild(m_meetings);
 }
 

@@ -69,7 +69,13 @@ public:
     // scan, once, with a notice in Notices(). A store kept open has the kernel tell the index
     // which files change (`followFolder`), so that a check looks at those alone.
     void UseIndex(std::string databasePath, bool followFolder = false);
+    // The index is read sparingly (MeetingIndex::SpareMemory), for a store that reads its
+    // records a part at a time.
+    void SpareIndexMemory() { m_spareIndexMemory = true; }
     bool HasIndex() const { return m_fileIndex != nullptr; }
+    // A watcher vouched that the index holds the folder as it is now (WatcherClient): the next
+    // load and the next check of the item files take the index without looking at the folder.
+    void TrustIndexOnce() { m_trusted = {true, true}; }
     bool FollowsFolder() const { return m_followFolder; }
     const std::string& IndexPath() const { return m_indexPath; }
     // Takes over what another store of the same folder loaded, in another thread perhaps: the
@@ -97,6 +103,18 @@ public:
     // holding part of the records: for a load that is given up.
     void LoadRange(const DateTime& from, const DateTime& until,
                    const std::atomic<bool>* stop = nullptr);
+    // Holds the meetings of these keys, and perhaps others: with the index, and every meeting
+    // file named after the key it holds, only their records are read; else all are.
+    void LoadKeys(const std::vector<std::string>& keys);
+    // The keys of the meetings with from <= date-time < until, earliest first and then by key,
+    // from the index as the last load checked it, for a caller that reads them a part at a
+    // time (LoadMoreKeys). Nothing without an index, or when a meeting file is named otherwise
+    // than after the key it holds: then the store holds every record.
+    std::optional<std::vector<std::string>> KeysBetween(const DateTime& from,
+                                                        const DateTime& until);
+    // After a load: holds the meetings of these keys alone, from the index as that load checked
+    // it, without looking at the folder again. Only after KeysBetween gave keys.
+    void LoadMoreKeys(const std::vector<std::string>& keys);
     // After LoadRange: every record, from the index as that load checked it, without looking
     // at the folder again; LoadAll when there is no index. Ends early as LoadRange does.
     void LoadRest(const std::atomic<bool>* stop = nullptr);
@@ -194,9 +212,13 @@ private:
     void RemoveQuietly(const std::string& path);
     // Seconds from <= date-time < until; everything when not given.
     using SecondsRange = std::optional<std::pair<int64_t, int64_t>>;
-    void Load(SecondsRange range, const std::atomic<bool>* stop = nullptr);
+    // Given keys, the records of those keys at least.
+    void Load(SecondsRange range, const std::atomic<bool>* stop = nullptr,
+              const std::vector<std::string>* keys = nullptr);
     void LoadFromFolder(SecondsRange range, const std::atomic<bool>* stop = nullptr);
-    void LoadFromIndex(SecondsRange range, const std::atomic<bool>* stop = nullptr);
+    // Given keys, files too large to read are told only when `tellTooLarge`.
+    void LoadFromIndex(SecondsRange range, const std::atomic<bool>* stop = nullptr,
+                       const std::vector<std::string>* keys = nullptr, bool tellTooLarge = true);
     // Takes the records of these meeting files again, each file holding its own key; false
     // when one does not, and everything must be read again.
     bool RereadFiles(const std::vector<std::string>& names);
@@ -217,6 +239,9 @@ private:
     FileSink& m_sink;
     std::string m_indexPath;
     bool m_followFolder = false;
+    bool m_spareIndexMemory = false;
+    // Per kind (meeting files, item files): the next check is left out.
+    std::array<bool, 2> m_trusted{false, false};
     std::unique_ptr<MeetingIndex> m_fileIndex;
     // The index's count of meeting file changes that the records held here take in.
     int64_t m_changesRead = -1;

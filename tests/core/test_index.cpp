@@ -2,12 +2,15 @@
 #include "core/search/SearchEngine.h"
 #include "core/store/CalendarQueries.h"
 #include "core/store/FolderWatch.h"
+#include "core/store/IndexWatcher.h"
 #include "core/store/MeetingIndex.h"
 #include "core/store/MeetingStore.h"
+#include "core/store/WatcherClient.h"
 #include "tests/support/TestSupport.h"
 
 #include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
@@ -17,7 +20,11 @@
 #include <optional>
 #include <random>
 #include <sqlite3.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 namespace qul {
@@ -143,8 +150,69 @@ void RewriteKeepingSizeAndTime(const std::string& path, World& world)
     test::WriteInPlaceKeepingTimes(path, changed);
 }
 
+// An environment variable set for the life of the object, put back after.
+class ScopedVariable {
+public:
+    ScopedVariable(const char* name, const std::string& value) : m_name(name)
+    {
+        if (const char* old = std::getenv(name))
+            m_old = old;
+        ::setenv(name, value.c_str(), 1);
+    }
+    ~ScopedVariable()
+    {
+        if (m_old)
+            ::setenv(m_name, m_old->c_str(), 1);
+        else
+            ::unsetenv(m_name);
+    }
+    ScopedVariable(const ScopedVariable&) = delete;
+    ScopedVariable& operator=(const ScopedVariable&) = delete;
+
+private:
+    const char* m_name;
+    std::optional<std::string> m_old;
+};
+
+// A watcher serving in a thread of its own until the object goes.
+class RunningWatcher {
+public:
+    // A watcher that `mayStop` may end on an error of its own.
+    RunningWatcher(const std::string& folder, const std::string& indexPath, bool mayStop = false)
+        : m_watcher(folder, indexPath)
+    {
+        if (::pipe2(m_stop, O_CLOEXEC) != 0)
+            throw std::runtime_error("no pipe");
+        m_thread = std::thread([this, mayStop] {
+            try {
+                m_watcher.Run(m_stop[0]);
+            } catch (const std::exception& e) {
+                if (!mayStop)
+                    ADD_FAILURE() << "the watcher stopped: " << e.what();
+            }
+        });
+    }
+    ~RunningWatcher()
+    {
+        [[maybe_unused]] const ssize_t n = ::write(m_stop[1], "x", 1);
+        m_thread.join();
+        ::close(m_stop[0]);
+        ::close(m_stop[1]);
+    }
+    RunningWatcher(const RunningWatcher&) = delete;
+    RunningWatcher& operator=(const RunningWatcher&) = delete;
+    const IndexWatcher& Get() const { return m_watcher; }
+
+private:
+    IndexWatcher m_watcher;
+    int m_stop[2] = {-1, -1};
+    std::thread m_thread;
+};
+
 class IndexTest : public ::testing::Test {
 protected:
+    test::TempDir runtime;
+    ScopedVariable runtimeVariable{"XDG_RUNTIME_DIR", runtime.Path()};
     test::TempDir dir;
     test::TempDir cache;
     FixedClock clock = test::MakeFixedClock();
@@ -187,8 +255,11 @@ protected:
                         "(SELECT count(*) FROM meetings WHERE large = 0 AND "
                         "(record IS NULL OR record NOT IN (SELECT id FROM records)))");
     }
-    // Every query of the calendar and the search answers alike in both stores.
-    void ExpectSameAnswers(MeetingStore& indexed, MeetingStore& scanned, World& world)
+    // Every query of the calendar and the search answers alike in both stores; `beforeSearch`
+    // runs before each search.
+    void ExpectSameAnswers(
+        MeetingStore& indexed, MeetingStore& scanned, World& world,
+        const std::function<void()>& beforeSearch = [] {})
     {
         ASSERT_EQ(indexed.Meetings(), scanned.Meetings());
         for (int day = -3; day <= kDays + 3; day += 4) {
@@ -208,6 +279,7 @@ protected:
             const DateTime from = kFirstDay.AddDays(world.Pick(-2, kDays / 2));
             const DateTime to = from.AddDays(world.Pick(0, kDays));
             SCOPED_TRACE(pattern);
+            beforeSearch();
             EXPECT_EQ(
                 Flatten(SearchEngine(indexed, options)
                             .SearchMeetings(from, to, pattern, SearchScope::DateRange, restrict)),
@@ -229,9 +301,11 @@ protected:
 };
 
 // Changes made through the store and by another program behind its back, in rounds; after
-// each, a store opening the index, one kept open and a store reading the folder agree.
+// each, a store opening the index, one kept open, one taking the index as a watcher kept it
+// without a look at the folder, and a store reading the folder agree.
 TEST_F(IndexTest, AnswersAsTheScanAfterChangesByTheProgramAndBehindItsBack)
 {
+    const RunningWatcher watcher(dir.Path(), indexPath);
     for (uint32_t seed = 1; seed <= 6; ++seed) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         World world(seed);
@@ -349,6 +423,18 @@ TEST_F(IndexTest, AnswersAsTheScanAfterChangesByTheProgramAndBehindItsBack)
             }
             SCOPED_TRACE("round " + std::to_string(round));
             auto scanned = Open(false);
+            {
+                // First, before any other store looks at the folder for the index.
+                SCOPED_TRACE("a store the watcher vouched for");
+                MeetingStore watched(dir.Path(), clock);
+                watched.UseIndex(indexPath);
+                ASSERT_TRUE(WatcherClient(dir.Path(), indexPath)
+                                .IndexIsCurrent(std::chrono::milliseconds(5000)));
+                watched.TrustIndexOnce();
+                watched.LoadAll();
+                // Nothing changes meanwhile: every search takes the item files as vouched for.
+                ExpectSameAnswers(watched, *scanned, world, [&] { watched.TrustIndexOnce(); });
+            }
             live->ReloadIfChanged();
             {
                 SCOPED_TRACE("the store that wrote");
@@ -386,6 +472,44 @@ TEST_F(IndexTest, AnswersAsTheScanAfterChangesByTheProgramAndBehindItsBack)
                     ranged.UseIndex(indexPath);
                 ranged.LoadRange(from, until);
                 EXPECT_EQ(ranged.Meetings(), expected) << (indexed ? "indexed" : "scanned");
+            }
+            // A search that reads the records a few at a time finds what the scan finds.
+            for (int i = 0; i < 4; ++i) {
+                const std::string pattern = world.Pattern();
+                const bool restrict = world.Pick(0, 1) != 0;
+                SearchOptions options;
+                options.agenda = world.Pick(0, 1);
+                options.todo = world.Pick(0, 1);
+                const DateTime from = kFirstDay.AddDays(world.Pick(-2, kDays / 2));
+                const DateTime to = from.AddDays(world.Pick(0, kDays));
+                const size_t partSize = size_t(world.Pick(1, 5));
+                SCOPED_TRACE(pattern + " in parts of " + std::to_string(partSize));
+                MeetingStore streamed(dir.Path(), clock);
+                streamed.UseIndex(indexPath);
+                streamed.SpareIndexMemory();
+                streamed.LoadKeys({});
+                SearchResults joined;
+                SearchEngine(streamed, options)
+                    .SearchMeetingsInParts(
+                        from, to, pattern, SearchScope::DateRange, restrict,
+                        [&](SearchResults&& rows) {
+                            EXPECT_FALSE(rows.empty());
+                            joined.insert(joined.end(), rows.begin(), rows.end());
+                        },
+                        partSize);
+                EXPECT_EQ(Flatten(joined),
+                          Flatten(SearchEngine(*scanned, options)
+                                      .SearchMeetings(from, to, pattern, SearchScope::DateRange,
+                                                      restrict)));
+            }
+            // One key, as show loads it: its record as the scan has it, whichever file holds it.
+            if (const auto& all = scanned->Meetings(); !all.empty()) {
+                const auto& [key, m] = *std::next(all.begin(), world.Pick(0, int(all.size()) - 1));
+                MeetingStore one(dir.Path(), clock);
+                one.UseIndex(indexPath);
+                one.LoadKeys({key, "no such key"});
+                ASSERT_TRUE(one.Contains(key)) << key;
+                EXPECT_EQ(one.GetMeeting(key), m);
             }
             // Now and then the index looks as if it read every file long after its last change,
             // so that the stamps alone tell the changes of the next round.
@@ -717,6 +841,154 @@ TEST(IndexPath, OnlyUnderTheUsersCacheFolder)
     }
     put("XDG_CACHE_HOME", xdg ? xdg->c_str() : nullptr);
     put("HOME", home ? home->c_str() : nullptr);
+}
+
+// A socket at the watcher's place, bound, and listening when asked.
+int FakeWatcherSocket(const std::string& path, bool listening)
+{
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+    EXPECT_EQ(::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    if (listening) {
+        EXPECT_EQ(::listen(fd, 4), 0);
+    }
+    return fd;
+}
+
+std::vector<std::string> CookiesIn(const std::string& folder)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        if (entry.path().filename().string().starts_with(kWatchCookiePrefix))
+            names.push_back(entry.path().filename());
+    return names;
+}
+
+// Only a live watcher of this user, keeping this index, that saw the cookie vouches for the
+// index; every other answer sends the command to check the folder, and no cookie stays.
+TEST_F(IndexTest, OnlyAWatcherThatEchoesTheCookieVouchesForTheIndex)
+{
+    Open(true);
+    const WatcherClient client(dir.Path(), indexPath);
+    const std::string socketPath = WatchSocketPath(dir.Path());
+    ASSERT_TRUE(socketPath.starts_with(runtime.Path() + "/quillory/"));
+    ASSERT_TRUE(MakeDirectories(runtime.Path() + "/quillory"));
+    ::chmod((runtime.Path() + "/quillory").c_str(), 0700);
+    constexpr auto kWait = std::chrono::milliseconds(200);
+
+    EXPECT_FALSE(client.IndexIsCurrent(kWait)) << "no watcher";
+    {
+        const int dead = FakeWatcherSocket(socketPath, false);
+        EXPECT_FALSE(client.IndexIsCurrent(kWait)) << "a socket a dead watcher left";
+        ::close(dead);
+        ::unlink(socketPath.c_str());
+    }
+    {
+        const int silent = FakeWatcherSocket(socketPath, true);
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_FALSE(client.IndexIsCurrent(kWait)) << "a watcher that never echoes";
+        EXPECT_GE(std::chrono::steady_clock::now() - start, kWait);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, 10 * kWait);
+        ::close(silent);
+        ::unlink(socketPath.c_str());
+    }
+    {
+        // Another user listening where the watcher would, saying yes to anything.
+        const int fd = FakeWatcherSocket(socketPath, false);
+        const pid_t child = ::fork();
+        if (child == 0) {
+            if (::setuid(65534) != 0 || ::listen(fd, 4) != 0)
+                ::_exit(1);
+            for (;;) {
+                const int c = ::accept(fd, nullptr, nullptr);
+                [[maybe_unused]] const ssize_t n = ::write(c, "ok 1 0\n", 7);
+            }
+        }
+        ::usleep(100'000); // until it listens; a late listener only makes the case weaker
+        EXPECT_FALSE(client.IndexIsCurrent(kWait)) << "a socket of another user";
+        ::kill(child, SIGKILL);
+        ::waitpid(child, nullptr, 0);
+        ::close(fd);
+        ::unlink(socketPath.c_str());
+    }
+    {
+        const RunningWatcher watcher(dir.Path(), indexPath);
+        EXPECT_TRUE(client.IndexIsCurrent(kWait * 25));
+        EXPECT_FALSE(
+            WatcherClient(dir.Path(), cache.File("quillory/other.sqlite")).IndexIsCurrent(kWait))
+            << "a watcher of another index";
+        EXPECT_THROW(IndexWatcher(dir.Path(), indexPath), WatchError) << "one per folder";
+        {
+            const ScopedVariable none("XDG_RUNTIME_DIR", "");
+            EXPECT_FALSE(client.IndexIsCurrent(kWait)) << "no runtime folder";
+        }
+    }
+    {
+        // The index deleted under a running watcher, and made anew by the next command.
+        const RunningWatcher watcher(dir.Path(), indexPath, true);
+        ASSERT_TRUE(client.IndexIsCurrent(kWait * 25));
+        for (const char* suffix : {"", "-wal", "-shm"})
+            std::filesystem::remove(indexPath + suffix);
+        MeetingIndex made(indexPath, dir.Path());
+        EXPECT_TRUE(made.StartedAfresh());
+        EXPECT_FALSE(client.IndexIsCurrent(kWait * 25));
+    }
+    EXPECT_FALSE(PathExists(socketPath)) << "a watcher stopped takes its socket along";
+    EXPECT_FALSE(client.IndexIsCurrent(kWait)) << "after the watcher stopped";
+    EXPECT_EQ(CookiesIn(dir.Path()), std::vector<std::string>{});
+}
+
+// Written just before the question, behind the watcher's back, or while its notices were
+// lost: what a store trusting the watcher loads is what the folder holds.
+TEST_F(IndexTest, AVouchedIndexHoldsWhatWasWrittenJustBefore)
+{
+    auto writer = Open(false);
+    const RunningWatcher watcher(dir.Path(), indexPath);
+    const auto loadTrusting = [&] {
+        auto store = std::make_unique<MeetingStore>(dir.Path(), clock);
+        store->UseIndex(indexPath);
+        EXPECT_TRUE(WatcherClient(dir.Path(), indexPath).IndexIsCurrent());
+        store->TrustIndexOnce();
+        store->LoadAll();
+        return store;
+    };
+    for (int i = 0; i < 20; ++i) {
+        Meeting m = Titled("written " + std::to_string(i), kFirstDay.AddDays(i));
+        m.key = "5" + std::to_string(100 + i);
+        const std::string needle = "needle" + std::to_string(i) + "x";
+        test::WriteBytes(FilePath(dir.Path(), kMeetingFile, m.key), EncodeMeeting(m));
+        test::WriteBytes(FilePath(dir.Path(), kAgendaFile, m.key),
+                         EncodeItems<AgendaFormat>({{{}, needle}}));
+        auto store = loadTrusting();
+        auto scanned = Open(false);
+        ASSERT_EQ(store->Meetings(), scanned->Meetings()) << i;
+        const auto search = [&](MeetingStore& s) {
+            return Flatten(SearchEngine(s, {}).SearchMeetings(
+                kFirstDay, kFirstDay.AddDays(30), needle, SearchScope::DateRange, false));
+        };
+        const Rows rows = search(*store);
+        EXPECT_FALSE(rows.empty());
+        EXPECT_EQ(rows, search(*scanned));
+    }
+    // The folder taken away and put back: the kernel's notices of it are lost.
+    const std::string aside = dir.Path() + "-aside";
+    std::filesystem::rename(dir.Path(), aside);
+    test::WriteBytes(aside + "/meeting5999.mtg", EncodeMeeting([] {
+                         Meeting m = Titled("while away");
+                         m.key = "5999";
+                         return m;
+                     }()));
+    std::filesystem::rename(aside, dir.Path());
+    // Asked before it looked again, it says no; then it follows the folder anew.
+    bool vouched = false;
+    for (int attempt = 0; attempt < 50 && !vouched; ++attempt)
+        vouched = WatcherClient(dir.Path(), indexPath).IndexIsCurrent();
+    ASSERT_TRUE(vouched);
+    EXPECT_GT(watcher.Get().Generation(), 0u) << "the loss is counted";
+    EXPECT_EQ(loadTrusting()->Meetings(), Open(false)->Meetings());
+    EXPECT_EQ(CookiesIn(dir.Path()), std::vector<std::string>{});
 }
 
 // The watch names what changed, in place or by rename, once each; a folder taken away loses
