@@ -178,11 +178,11 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1, one meeting</source>
+        <source>%1 %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1, %2 meetings</source>
+        <source>%1: %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

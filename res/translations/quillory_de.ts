@@ -178,12 +178,12 @@
         <translation>Agenda</translation>
     </message>
     <message>
-        <source>%1, one meeting</source>
-        <translation>%1, eine Besprechung</translation>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
     </message>
     <message>
-        <source>%1, %2 meetings</source>
-        <translation>%1, %2 Besprechungen</translation>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

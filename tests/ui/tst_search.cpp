@@ -244,6 +244,44 @@ private slots:
         QVERIFY(!list->grab().isNull());
     }
 
+    // Moving through the results with the arrow keys, a screen reader hears each row as the
+    // list paints it: the meeting with its date, the section with the match in context.
+    void arrowKeysAnnounceTheRowWithItsDateAndMatch()
+    {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        const auto restore = qScopeGuard([] { QLocale::setDefault(QLocale::c()); });
+        StartedApp s;
+        QVERIFY(s.Start());
+        Corpus c(s);
+        s.Frame().OnCommand(cmd::DayList);
+        Find(s, "lines");
+        Caption(s.Frame())->GoButton()->click();
+        SearchResultList* list = ResultList(s.Frame());
+        QCOMPARE(list->count(), 3);
+        s.Frame().activateWindow();
+        list->setFocus();
+        QTRY_VERIFY(list->hasFocus());
+        list->setCurrentRow(1);
+        const QAccessibleInterface* listInterface = QAccessible::queryAccessibleInterface(list);
+        const auto heardAfter = [list](Qt::Key key) {
+            const Announcements announced;
+            QTest::keyClick(list, key);
+            return announced.Focus();
+        };
+
+        const QList<Announcements::Heard> down = heardAfter(Qt::Key_Down);
+        QCOMPARE(list->currentRow(), 2);
+        QCOMPARE(down.size(), 1);
+        QCOMPARE(down[0].name, "1 Occurrence found in the Agenda, Budget lines");
+        QCOMPARE(down[0].item->parent(), listInterface);
+
+        const QList<Announcements::Heard> up = heardAfter(Qt::Key_Up);
+        QCOMPARE(list->currentRow(), 1);
+        QCOMPARE(up.size(), 1);
+        QVERIFY2(up[0].name.startsWith("Budget review budget (1 Occurrence), Tue 3/5/24, 10:00"),
+                 qPrintable(up[0].name));
+    }
+
     void goInTheDetailViewSearchesTheMeetingShown()
     {
         StartedApp s;

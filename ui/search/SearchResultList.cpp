@@ -224,6 +224,8 @@ void SearchResultList::SetResults(const qul::SearchResults& rows, const QString&
             tip += u'\n' + parts.join(QString());
         }
         item->setToolTip(tip);
+        // A screen reader says what the row paints, the date and the match included.
+        item->setData(Qt::AccessibleTextRole, QString(tip).replace(u'\n', QLatin1String(", ")));
     }
 }
 
