@@ -3,8 +3,12 @@
 // the meetings the owner-drawn calendar lists paint, by title, day and time, and every move of
 // the keyboard through a list announced with what the screen shows there.
 #include "core/import/NotesStore.h"
+#include "core/store/MeetingFiles.h"
 #include "tests/ui/ShellFixture.h"
 #include "ui/calendar/CalendarMonthList.h"
+#include "ui/calendar/CalendarPage.h"
+#include "ui/calendar/TodoListModel.h"
+#include "ui/calendar/TodoListView.h"
 #include "ui/common/Commands.h"
 #include "ui/editor/MeetingSheet.h"
 #include "ui/shell/QuickViewPane.h"
@@ -228,7 +232,7 @@ private slots:
     // the day.
     void arrowKeysAnnounceTheCurrentItem_data()
     {
-        QTest::addColumn<int>("view"); // a view command, 0 for the quick view
+        QTest::addColumn<int>("view"); // a view command, 0 for the quick view, -1 the To-Dos
         QTest::addColumn<int>("row");  // in the month: the day of March
         QTest::addColumn<int>("column");
         QTest::addColumn<int>("key");
@@ -260,6 +264,11 @@ private slots:
         QTest::newRow("quick view down")
             << 0 << 1 << 0 << int(Qt::Key_Down) << QStringLiteral("Exit");
         QTest::newRow("quick view up") << 0 << 2 << 0 << int(Qt::Key_Up) << QStringLiteral("Help");
+        const int text = TodoListModel::TextColumn;
+        QTest::newRow("to-dos down")
+            << -1 << 0 << text << int(Qt::Key_Down) << QStringLiteral("Draft budget");
+        QTest::newRow("to-dos up")
+            << -1 << 1 << text << int(Qt::Key_Up) << QStringLiteral("Call the vendor");
     }
     void arrowKeysAnnounceTheCurrentItem()
     {
@@ -269,13 +278,19 @@ private slots:
         QFETCH(int, key);
         QFETCH(QString, heard);
         StartedApp s;
-        s.AddMeeting("Budget review", kBudgetReview);
+        const std::string budget = s.AddMeeting("Budget review", kBudgetReview);
         s.AddMeeting("Stand-up", kBudgetReview.AddDays(1).WithTime(9, 0, 0));
+        qul::WriteItemFile<qul::TodoFormat>(
+            s.work.path().toStdString(), budget,
+            {{"Call the vendor", qul::PriorityHigh, 0}, {"Draft budget", qul::PriorityNormal, 0}});
         QVERIFY(s.Start());
         QAbstractItemView* list = nullptr;
         QModelIndex start;
         if (view == 0) {
             list = s.Frame().findChild<QuickViewPane*>(QStringLiteral("quickView"));
+        } else if (view < 0) {
+            s.Page().SwitchView(ViewMode::Todos);
+            list = s.Page().Todos()->Table();
         } else {
             s.Frame().OnCommand(view);
             list = qobject_cast<QAbstractItemView*>(s.Page().List(s.Page().Mode())->Widget());
