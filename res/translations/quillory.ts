@@ -1258,6 +1258,17 @@
     </message>
 </context>
 <context>
+    <name>SearchResultList</name>
+    <message>
+        <source>1 meeting found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 meetings found</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SearchScope</name>
     <message>
         <source>on %1</source>

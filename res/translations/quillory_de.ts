@@ -1259,6 +1259,17 @@
     </message>
 </context>
 <context>
+    <name>SearchResultList</name>
+    <message>
+        <source>1 meeting found</source>
+        <translation>1 Besprechung gefunden</translation>
+    </message>
+    <message>
+        <source>%1 meetings found</source>
+        <translation>%1 Besprechungen gefunden</translation>
+    </message>
+</context>
+<context>
     <name>SearchScope</name>
     <message>
         <source>on %1</source>
