@@ -10,6 +10,7 @@
 #include "ui/calendar/TodoListModel.h"
 #include "ui/calendar/TodoListView.h"
 #include "ui/common/Commands.h"
+#include "ui/editor/DocumentItemDlg.h"
 #include "ui/editor/MeetingSheet.h"
 #include "ui/shell/QuickViewPane.h"
 
@@ -225,6 +226,26 @@ private slots:
         s.Page().Refill();
         QVERIFY(!row->isValid());
         QVERIFY(!FindItem(frame, QStringLiteral("Budget review, Tuesday 3/5/2024 10:00")));
+    }
+
+    // A screen reader reads the words of a button, not the spaces that pad it nor the dots
+    // that stand for a file picker.
+    void buttonsAreNamedByTheirWords()
+    {
+        StartedApp s;
+        QVERIFY(s.Start());
+        const auto nameOf = [](QWidget* w) {
+            return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name);
+        };
+        const auto button = [&s](const char* name) {
+            return Caption(s.Frame())->findChild<QWidget*>(QString::fromLatin1(name));
+        };
+        QCOMPARE(nameOf(button("go")), QStringLiteral("Go"));
+        QCOMPARE(nameOf(button("view")), QStringLiteral("Day View"));
+        QCOMPARE(nameOf(button("advancedSearch")), QStringLiteral("Adv Search"));
+        DocumentItemDlg document(qul::MeetingDocument{}, nullptr);
+        QCOMPARE(nameOf(document.findChild<QWidget*>(QStringLiteral("browseButton"))),
+                 QStringLiteral("Choose the file"));
     }
 
     // An arrow key moves the current row or cell; a screen reader has to hear that one, by
