@@ -935,6 +935,10 @@
         <source>Change To-Do of &apos;%1&apos;</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Are you sure you want to delete the meeting &quot;%1&quot; of %2?</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MeetingSheet</name>

@@ -936,6 +936,10 @@
         <source>Change To-Do of &apos;%1&apos;</source>
         <translation>Aufgabe von „%1“ ändern</translation>
     </message>
+    <message>
+        <source>Are you sure you want to delete the meeting &quot;%1&quot; of %2?</source>
+        <translation>Möchten Sie die Besprechung „%1“ vom %2 wirklich löschen?</translation>
+    </message>
 </context>
 <context>
     <name>MeetingSheet</name>
