@@ -178,11 +178,11 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1, one meeting</source>
+        <source>%1 %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1, %2 meetings</source>
+        <source>%1: %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1068,6 +1068,10 @@
         <source>Change To-Do of &apos;%1&apos;</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Are you sure you want to delete the meeting &quot;%1&quot; of %2?</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MeetingSheet</name>
@@ -1439,6 +1443,17 @@
     <name>SearchResultBar</name>
     <message>
         <source>Search Results</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SearchResultList</name>
+    <message>
+        <source>1 meeting found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 meetings found</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

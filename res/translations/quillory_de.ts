@@ -178,12 +178,12 @@
         <translation>Agenda</translation>
     </message>
     <message>
-        <source>%1, one meeting</source>
-        <translation>%1, eine Besprechung</translation>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
     </message>
     <message>
-        <source>%1, %2 meetings</source>
-        <translation>%1, %2 Besprechungen</translation>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -1070,6 +1070,10 @@
         <source>Change To-Do of &apos;%1&apos;</source>
         <translation>Aufgabe von „%1“ ändern</translation>
     </message>
+    <message>
+        <source>Are you sure you want to delete the meeting &quot;%1&quot; of %2?</source>
+        <translation>Möchten Sie die Besprechung „%1“ vom %2 wirklich löschen?</translation>
+    </message>
 </context>
 <context>
     <name>MeetingSheet</name>
@@ -1442,6 +1446,17 @@
     <message>
         <source>Search Results</source>
         <translation>Suchergebnisse</translation>
+    </message>
+</context>
+<context>
+    <name>SearchResultList</name>
+    <message>
+        <source>1 meeting found</source>
+        <translation>1 Besprechung gefunden</translation>
+    </message>
+    <message>
+        <source>%1 meetings found</source>
+        <translation>%1 Besprechungen gefunden</translation>
     </message>
 </context>
 <context>

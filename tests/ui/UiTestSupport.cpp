@@ -33,7 +33,58 @@
 #include <cstdlib>
 #include <memory>
 
+// Qt's item views announce a move only while accessibility is active, which only the
+// platform turns on, and the offscreen platform never does; Qt's own tests switch it on
+// through these private classes. Their headers are not installed: the few members used are
+// declared here as the library exports them.
+class QPlatformAccessibility {
+public:
+    void setActive(bool active);
+};
+class QPlatformIntegration {
+public:
+    QPlatformAccessibility* accessibility() const;
+};
+class QGuiApplicationPrivate {
+public:
+    static QPlatformIntegration* platform_integration;
+};
+
 namespace qul::uitest {
+
+namespace {
+Announcements* s_announcements = nullptr;
+
+void SetAccessibilityActive(bool active)
+{
+    if (QGuiApplicationPrivate::platform_integration)
+        if (QPlatformAccessibility* platform =
+                QGuiApplicationPrivate::platform_integration->accessibility())
+            platform->setActive(active);
+}
+} // namespace
+
+Announcements::Announcements() : m_wasActive(QAccessible::isActive())
+{
+    s_announcements = this;
+    m_previous = QAccessible::installUpdateHandler(&Handle);
+    SetAccessibilityActive(true);
+}
+
+Announcements::~Announcements()
+{
+    QAccessible::installUpdateHandler(m_previous);
+    SetAccessibilityActive(m_wasActive);
+    s_announcements = nullptr;
+}
+
+void Announcements::Handle(QAccessibleEvent* event)
+{
+    if (!s_announcements || event->type() != QAccessible::Focus)
+        return;
+    QAccessibleInterface* item = event->accessibleInterface();
+    s_announcements->m_focus.append({item, item ? item->text(QAccessible::Name) : QString()});
+}
 
 LanguageScope::LanguageScope(const QString& language) : m_firstDayOfWeek(FirstDayOfWeek())
 {

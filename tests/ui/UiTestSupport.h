@@ -3,6 +3,8 @@
 
 #include "ui/common/Theme.h"
 
+#include <QAccessible>
+#include <QList>
 #include <QMap>
 #include <QMetaType>
 #include <QObject>
@@ -16,6 +18,29 @@ class QWidget;
 class QMessageBox;
 
 namespace qul::uitest {
+
+// The focus events that assistive tools would get while it lives, each with the name its item
+// gave at that moment; accessibility is on meanwhile.
+class Announcements {
+public:
+    struct Heard {
+        QAccessibleInterface* item;
+        QString name;
+    };
+
+    Announcements();
+    ~Announcements();
+    Announcements(const Announcements&) = delete;
+    Announcements& operator=(const Announcements&) = delete;
+    const QList<Heard>& Focus() const { return m_focus; }
+
+private:
+    static void Handle(QAccessibleEvent* event);
+
+    QAccessible::UpdateHandler m_previous;
+    bool m_wasActive;
+    QList<Heard> m_focus;
+};
 
 // The program's translation for `language` (e.g. "de") installed for the life of the object,
 // as the user's LANGUAGE would choose it; an empty language keeps the English.

@@ -1,10 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader finds in the main window: a name on every control it can reach, and
-// the meetings the owner-drawn calendar lists paint, by title, day and time.
+// the meetings the owner-drawn calendar lists paint, by title, day and time, and every move of
+// the keyboard through a list announced with what the screen shows there.
 #include "core/import/NotesStore.h"
+#include "core/store/MeetingFiles.h"
 #include "tests/ui/ShellFixture.h"
+#include "ui/calendar/CalendarMonthList.h"
+#include "ui/calendar/CalendarPage.h"
+#include "ui/calendar/TodoListModel.h"
+#include "ui/calendar/TodoListView.h"
 #include "ui/common/Commands.h"
+#include "ui/editor/DocumentItemDlg.h"
 #include "ui/editor/MeetingSheet.h"
+#include "ui/shell/QuickViewPane.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -76,11 +84,29 @@ QStringList Unnamed(QAccessibleInterface* root, int* controls)
     return unnamed;
 }
 
+// The grid cell of the month list that holds the day of March 2024.
+QModelIndex MarchCell(const CalendarMonthList* month, int day)
+{
+    const qul::MonthGrid& grid = month->Grid();
+    for (int i = 0; i < int(grid.cells.size()); ++i) {
+        const qul::DateTime& date = grid.cells[size_t(i)].date;
+        if (date.Month() == 3 && date.Day() == day)
+            return month->model()->index(i / 7, i % 7);
+    }
+    return {};
+}
+
 } // namespace
 
 class TestAccessibility : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase()
+    {
+        // Names carry the locale's date: one fixed locale makes them known.
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    }
+
     void everyControlHasAName_data()
     {
         QTest::addColumn<int>("view");
@@ -152,7 +178,7 @@ private slots:
         s.Frame().OnCommand(view);
         QAccessibleInterface* frame = QAccessible::queryAccessibleInterface(&s.Frame());
         QAccessibleInterface* item =
-            FindItem(frame, QStringLiteral("Budget review, Tuesday 10:00"));
+            FindItem(frame, QStringLiteral("Budget review, Tuesday 3/5/2024 10:00"));
         QVERIFY(item);
         QCOMPARE(int(item->role()), role);
         QVERIFY(item->parent());
@@ -175,7 +201,7 @@ private slots:
                  item);
         QCOMPARE(item->parent()->child(item->parent()->indexOfChild(item)), item);
         if (view != cmd::DayList) // the day shown is Tuesday: the next day's meeting is not in it
-            QVERIFY(FindItem(frame, QStringLiteral("Stand-up, Wednesday 09:00")));
+            QVERIFY(FindItem(frame, QStringLiteral("Stand-up, Wednesday 3/6/2024 09:00")));
     }
 
     // The mark set by a click is what a screen reader hears as selected, and a refill that
@@ -187,7 +213,8 @@ private slots:
         QVERIFY(s.Start());
         s.Frame().OnCommand(cmd::Agenda);
         QAccessibleInterface* frame = QAccessible::queryAccessibleInterface(&s.Frame());
-        QAccessibleInterface* row = FindItem(frame, QStringLiteral("Budget review, Tuesday 10:00"));
+        QAccessibleInterface* row =
+            FindItem(frame, QStringLiteral("Budget review, Tuesday 3/5/2024 10:00"));
         QVERIFY(row);
         QVERIFY(!row->state().selected);
         auto* agenda = qobject_cast<QAbstractItemView*>(row->parent()->object());
@@ -198,7 +225,122 @@ private slots:
         s.Store().DeleteMeeting(key);
         s.Page().Refill();
         QVERIFY(!row->isValid());
-        QVERIFY(!FindItem(frame, QStringLiteral("Budget review, Tuesday 10:00")));
+        QVERIFY(!FindItem(frame, QStringLiteral("Budget review, Tuesday 3/5/2024 10:00")));
+    }
+
+    // A screen reader reads the words of a button, not the spaces that pad it nor the dots
+    // that stand for a file picker.
+    void buttonsAreNamedByTheirWords()
+    {
+        StartedApp s;
+        QVERIFY(s.Start());
+        const auto nameOf = [](QWidget* w) {
+            return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name);
+        };
+        const auto button = [&s](const char* name) {
+            return Caption(s.Frame())->findChild<QWidget*>(QString::fromLatin1(name));
+        };
+        QCOMPARE(nameOf(button("go")), QStringLiteral("Go"));
+        QCOMPARE(nameOf(button("view")), QStringLiteral("Day View"));
+        QCOMPARE(nameOf(button("advancedSearch")), QStringLiteral("Adv Search"));
+        DocumentItemDlg document(qul::MeetingDocument{}, nullptr);
+        QCOMPARE(nameOf(document.findChild<QWidget*>(QStringLiteral("browseButton"))),
+                 QStringLiteral("Choose the file"));
+    }
+
+    // An arrow key moves the current row or cell; a screen reader has to hear that one, by
+    // what the list paints there: the meetings with their date and time, or the free hour or
+    // the day.
+    void arrowKeysAnnounceTheCurrentItem_data()
+    {
+        QTest::addColumn<int>("view"); // a view command, 0 for the quick view, -1 the To-Dos
+        QTest::addColumn<int>("row");  // in the month: the day of March
+        QTest::addColumn<int>("column");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("heard");
+        const QString budget = QStringLiteral("Budget review, Tuesday 3/5/2024 10:00");
+        const QString standUp = QStringLiteral("Stand-up, Wednesday 3/6/2024 09:00");
+        const int agenda = cmd::Agenda;
+        const int day = cmd::DayList;
+        const int week = cmd::Week;
+        const int month = cmd::Month;
+        QTest::newRow("agenda down") << agenda << 0 << 0 << int(Qt::Key_Down) << standUp;
+        QTest::newRow("agenda up") << agenda << 1 << 0 << int(Qt::Key_Up) << budget;
+        QTest::newRow("day down onto a meeting") << day << 9 << 0 << int(Qt::Key_Down) << budget;
+        QTest::newRow("day up to a free hour")
+            << day << 10 << 0 << int(Qt::Key_Up) << QStringLiteral("Tuesday 3/5/2024 09:00");
+        QTest::newRow("week right to a free slot")
+            << week << 10 << 3 << int(Qt::Key_Right) << QStringLiteral("Wednesday 3/6/2024 10:00");
+        QTest::newRow("week left") << week << 10 << 4 << int(Qt::Key_Left) << budget;
+        QTest::newRow("week up") << week << 10 << 4 << int(Qt::Key_Up) << standUp;
+        QTest::newRow("week down") << week << 9 << 3 << int(Qt::Key_Down) << budget;
+        QTest::newRow("month left")
+            << month << 5 << 0 << int(Qt::Key_Left) << QStringLiteral("Monday 3/4/2024");
+        QTest::newRow("month right") << month << 5 << 0 << int(Qt::Key_Right)
+                                     << QStringLiteral("Wednesday 3/6/2024: Stand-up");
+        QTest::newRow("month down")
+            << month << 5 << 0 << int(Qt::Key_Down) << QStringLiteral("Tuesday 3/12/2024");
+        QTest::newRow("month up") << month << 12 << 0 << int(Qt::Key_Up)
+                                  << QStringLiteral("Tuesday 3/5/2024: Budget review");
+        QTest::newRow("quick view down")
+            << 0 << 1 << 0 << int(Qt::Key_Down) << QStringLiteral("Exit");
+        QTest::newRow("quick view up") << 0 << 2 << 0 << int(Qt::Key_Up) << QStringLiteral("Help");
+        const int text = TodoListModel::TextColumn;
+        QTest::newRow("to-dos down")
+            << -1 << 0 << text << int(Qt::Key_Down) << QStringLiteral("Draft budget");
+        QTest::newRow("to-dos up")
+            << -1 << 1 << text << int(Qt::Key_Up) << QStringLiteral("Call the vendor");
+    }
+    void arrowKeysAnnounceTheCurrentItem()
+    {
+        QFETCH(int, view);
+        QFETCH(int, row);
+        QFETCH(int, column);
+        QFETCH(int, key);
+        QFETCH(QString, heard);
+        StartedApp s;
+        const std::string budget = s.AddMeeting("Budget review", kBudgetReview);
+        s.AddMeeting("Stand-up", kBudgetReview.AddDays(1).WithTime(9, 0, 0));
+        qul::WriteItemFile<qul::TodoFormat>(
+            s.work.path().toStdString(), budget,
+            {{"Call the vendor", qul::PriorityHigh, 0}, {"Draft budget", qul::PriorityNormal, 0}});
+        QVERIFY(s.Start());
+        QAbstractItemView* list = nullptr;
+        QModelIndex start;
+        if (view == 0) {
+            list = s.Frame().findChild<QuickViewPane*>(QStringLiteral("quickView"));
+        } else if (view < 0) {
+            s.Page().SwitchView(ViewMode::Todos);
+            list = s.Page().Todos()->Table();
+        } else {
+            s.Frame().OnCommand(view);
+            list = qobject_cast<QAbstractItemView*>(s.Page().List(s.Page().Mode())->Widget());
+        }
+        QVERIFY(list);
+        if (auto* month = qobject_cast<CalendarMonthList*>(list))
+            start = MarchCell(month, row);
+        else
+            start = list->model()->index(row, column);
+        QVERIFY(start.isValid());
+        s.Frame().activateWindow();
+        list->setFocus();
+        QTRY_VERIFY(list->hasFocus());
+        list->setCurrentIndex(start);
+
+        const Announcements announced;
+        QTest::keyClick(list, Qt::Key(key));
+        QVERIFY(list->currentIndex() != start);
+        QVERIFY(!announced.Focus().isEmpty());
+        const QRect current(
+            list->viewport()->mapToGlobal(list->visualRect(list->currentIndex()).topLeft()),
+            list->visualRect(list->currentIndex()).size());
+        for (const Announcements::Heard& h : announced.Focus()) {
+            QVERIFY(h.item);
+            QCOMPARE(h.name, heard);
+            QCOMPARE(h.item->parent(), QAccessible::queryAccessibleInterface(list));
+            QVERIFY(h.item->state().focused);
+            QVERIFY(h.item->rect().contains(current.center()));
+        }
     }
 };
 

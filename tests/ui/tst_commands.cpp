@@ -3,6 +3,7 @@
 // view and the selection, and Enter and Delete on the meeting under the keyboard.
 
 #include "core/store/MeetingFiles.h"
+#include "core/store/TextForms.h"
 #include "tests/ui/ShellFixture.h"
 #include "ui/calendar/CalendarAgendaList.h"
 #include "ui/calendar/CalendarDayList.h"
@@ -30,8 +31,12 @@
 using namespace qul::uitest;
 
 namespace {
-const QString kDeleteQuestion =
-    QStringLiteral("Are you sure you want to delete the selected Meeting?");
+// The meeting "Board" of the fixed clock's time is the one under the keyboard.
+QString DeleteQuestion()
+{
+    return QStringLiteral("Are you sure you want to delete the meeting \"Board\" of %1?")
+        .arg(QString::fromStdString(qul::DateTimeText(kStartTime)));
+}
 
 // An editor that keeps every meeting added.
 class KeepingEditor : public MeetingEditorService {
@@ -375,7 +380,7 @@ private slots:
 
         const QString question = AnswerDuring(
             QMessageBox::Yes, [&] { QTest::keyClick(target, static_cast<Qt::Key>(key)); });
-        QCOMPARE(question, asked ? kDeleteQuestion : QString());
+        QCOMPARE(question, asked ? DeleteQuestion() : QString());
 
         const QStringList after = QDir(s.work.path()).entryList(QDir::Files);
         QCOMPARE(QFileInfo::exists(s.MeetingFile(meeting)), effect != "removed");

@@ -2,6 +2,7 @@
 // The main frame: pane layout, date picker, command update rules and the meeting operations.
 
 #include "core/store/FileError.h"
+#include "core/store/TextForms.h"
 #include "tests/ui/ShellFixture.h"
 #include "ui/calendar/CalendarLayout.h"
 #include "ui/calendar/CalendarPainting.h"
@@ -412,8 +413,10 @@ private slots:
         s.Frame().ShowMeetingDetail(key);
         auto question = AnswerNextMessageBox(answer);
         s.Frame().OnCommand(cmd::Delete);
+        // The question names the meeting, by title and date.
         QCOMPARE(*question,
-                 QStringLiteral("Are you sure you want to delete the selected Meeting?"));
+                 QStringLiteral("Are you sure you want to delete the meeting \"Board\" of %1?")
+                     .arg(QString::fromStdString(qul::DateTimeText(kStartTime))));
         QCOMPARE(!QFileInfo::exists(s.MeetingFile(key)), deleted);
         QCOMPARE(QuickViewList(s.Frame()).Contains(key), !deleted);
         QCOMPARE(s.Page().Mode(), deleted ? ViewMode::Agenda : ViewMode::Detail);

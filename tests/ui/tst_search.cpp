@@ -244,6 +244,85 @@ private slots:
         QVERIFY(!list->grab().isNull());
     }
 
+    // Moving through the results with the arrow keys, a screen reader hears each row as the
+    // list paints it: the meeting with its date, the section with the match in context.
+    void arrowKeysAnnounceTheRowWithItsDateAndMatch()
+    {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        const auto restore = qScopeGuard([] { QLocale::setDefault(QLocale::c()); });
+        StartedApp s;
+        QVERIFY(s.Start());
+        Corpus c(s);
+        s.Frame().OnCommand(cmd::DayList);
+        Find(s, "lines");
+        Caption(s.Frame())->GoButton()->click();
+        SearchResultList* list = ResultList(s.Frame());
+        QCOMPARE(list->count(), 3);
+        s.Frame().activateWindow();
+        list->setFocus();
+        QTRY_VERIFY(list->hasFocus());
+        list->setCurrentRow(1);
+        const QAccessibleInterface* listInterface = QAccessible::queryAccessibleInterface(list);
+        const auto heardAfter = [list](Qt::Key key) {
+            const Announcements announced;
+            QTest::keyClick(list, key);
+            return announced.Focus();
+        };
+
+        const QList<Announcements::Heard> down = heardAfter(Qt::Key_Down);
+        QCOMPARE(list->currentRow(), 2);
+        QCOMPARE(down.size(), 1);
+        QCOMPARE(down[0].name, "1 Occurrence found in the Agenda, Budget lines");
+        QCOMPARE(down[0].item->parent(), listInterface);
+
+        const QList<Announcements::Heard> up = heardAfter(Qt::Key_Up);
+        QCOMPARE(list->currentRow(), 1);
+        QCOMPARE(up.size(), 1);
+        QVERIFY2(up[0].name.startsWith("Budget review budget (1 Occurrence), Tue 3/5/24, 10:00"),
+                 qPrintable(up[0].name));
+    }
+
+    // The end of a search is heard: the focus goes to the results, which give the count of
+    // meetings found; an empty Find box moves nothing.
+    void aSearchThatEndsIsAnnounced_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("count");
+        QTest::newRow("one meeting") << "lines"
+                                     << "1 meeting found";
+        QTest::newRow("none") << "nowhere to be found"
+                              << "0 meetings found";
+        QTest::newRow("empty box") << ""
+                                   << "";
+    }
+    void aSearchThatEndsIsAnnounced()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, count);
+        StartedApp s;
+        QVERIFY(s.Start());
+        Corpus c(s);
+        s.Frame().OnCommand(cmd::DayList);
+        s.Frame().activateWindow();
+        Caption(s.Frame())->FindEdit()->setFocus();
+        QTRY_VERIFY(Caption(s.Frame())->FindEdit()->hasFocus());
+        Find(s, text);
+        SearchResultList* list = ResultList(s.Frame());
+        const Announcements announced;
+        QTest::keyClick(Caption(s.Frame())->FindEdit(), Qt::Key_Return);
+        QCOMPARE(list->accessibleDescription(), count);
+        if (text.isEmpty()) {
+            QVERIFY(Caption(s.Frame())->FindEdit()->hasFocus());
+            return;
+        }
+        QVERIFY(list->hasFocus());
+        QCOMPARE(list->currentRow(), 0);
+        QVERIFY(!announced.Focus().isEmpty());
+        const QAccessibleInterface* heard = announced.Focus().last().item;
+        QCOMPARE(heard, QAccessible::queryAccessibleInterface(list));
+        QCOMPARE(heard->text(QAccessible::Description), count);
+    }
+
     void goInTheDetailViewSearchesTheMeetingShown()
     {
         StartedApp s;
@@ -266,8 +345,12 @@ private slots:
         Caption(s.Frame())->GoButton()->click();
         QVERIFY(ResultList(s.Frame())->count() > 0);
         Find(s, "");
-        QVERIFY(!OpensModal([&] { Caption(s.Frame())->AdvancedSearchButton()->click(); }));
-        QVERIFY(ResultList(s.Frame())->count() > 0); // Adv Search left the list alone
+        // Adv Search opens its dialog to take the text; searching there for nothing leaves
+        // the list alone.
+        auto came = AnswerNextSearchDlg({}, true);
+        Caption(s.Frame())->AdvancedSearchButton()->click();
+        QVERIFY(*came);
+        QVERIFY(ResultList(s.Frame())->count() > 0);
         Caption(s.Frame())->GoButton()->click();
         QCOMPARE(ResultList(s.Frame())->count(), 0);
     }

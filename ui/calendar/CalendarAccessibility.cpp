@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/calendar/CalendarAccessibility.h"
 
+#include "core/store/CalendarQueries.h"
 #include "core/store/MeetingStore.h"
 #include "core/store/TextForms.h"
 #include "ui/calendar/CalendarAgendaList.h"
@@ -25,27 +26,39 @@ QString Q(const std::string& s)
     return QString::fromStdString(s);
 }
 
-// A cell or row of a table list in the list's own coordinates.
-QRect CellRect(const QTableView* list, int row, int firstColumn, int lastColumn)
+// "Tuesday 3/5/2024".
+QString DayText(const qul::DateTime& when)
 {
-    const QAbstractItemModel* model = list->model();
-    const QRect first = list->visualRect(model->index(row, firstColumn));
-    const QRect last = list->visualRect(model->index(row, lastColumn));
-    return first.united(last).translated(list->viewport()->pos());
+    // DayOfWeek counts from Sunday, QLocale from Monday.
+    const int qtDay = when.DayOfWeek() == 1 ? Qt::Sunday : when.DayOfWeek() - 1;
+    return QCoreApplication::translate("CalendarAccessibility", "%1 %2")
+        .arg(QLocale().dayName(qtDay),
+             dateforms::ShortDate(QDate(when.Year(), when.Month(), when.Day())));
 }
 
-accessible::Item MeetingItem(const qul::Meeting& m, const QRect& rect, bool selected)
+// An hour or slot: the meetings in it, or its time when it is free.
+accessible::Item SlotItem(const qul::DateTime& time, const std::vector<qul::Meeting>& meetings,
+                          bool selected)
 {
-    return {MeetingName(Q(m.title), m.dateTime), Q(m.venue), rect, selected};
+    if (meetings.empty())
+        return {QCoreApplication::translate("CalendarAccessibility", "%1 %2")
+                    .arg(DayText(time), dateforms::Time(time)),
+                QString(), selected};
+    QStringList names;
+    QStringList venues;
+    for (const qul::Meeting& m : meetings) {
+        names << MeetingName(Q(m.title), m.dateTime);
+        if (!m.venue.empty())
+            venues << Q(m.venue);
+    }
+    return {names.join(QLatin1String("; ")), venues.join(QLatin1String("; ")), selected};
 }
 } // namespace
 
 QString MeetingName(const QString& title, const qul::DateTime& when)
 {
-    // DayOfWeek counts from Sunday, QLocale from Monday.
-    const int qtDay = when.DayOfWeek() == 1 ? Qt::Sunday : when.DayOfWeek() - 1;
     return QCoreApplication::translate("CalendarAccessibility", "%1, %2 %3")
-        .arg(title, QLocale().dayName(qtDay), dateforms::Time(when));
+        .arg(title, DayText(when), dateforms::Time(when));
 }
 
 void Expose(CalendarDayList* day, CalendarWeekList* week, CalendarMonthList* month,
@@ -56,65 +69,58 @@ void Expose(CalendarDayList* day, CalendarWeekList* week, CalendarMonthList* mon
     month->setAccessibleName(QCoreApplication::translate("CalendarAccessibility", "Month"));
     agenda->setAccessibleName(QCoreApplication::translate("CalendarAccessibility", "Agenda"));
 
-    accessible::ExposeItems(day, QAccessible::ListItem, [day, &store] {
-        QList<accessible::Item> items;
-        for (const auto& [code, entry] : day->Grid()) {
-            const int hour = code / 100;
-            const qul::Meeting m = store.GetMeeting(entry.key);
-            items.append(MeetingItem(m, CellRect(day, hour, 0, day->columnCount() - 1),
-                                     day->SelectionMark() == hour));
-        }
-        return items;
+    accessible::ExposeItems(day, QAccessible::ListItem, [day, &store](const QModelIndex& index) {
+        const int hour = index.row();
+        std::vector<qul::Meeting> meetings;
+        for (const auto& [code, entry] : day->Grid())
+            if (code / 100 == hour)
+                meetings.push_back(store.GetMeeting(entry.key));
+        return SlotItem(day->Shown().StartOfDay().WithTime(hour, 0, 0), meetings,
+                        day->SelectionMark() == hour);
     });
 
-    accessible::ExposeItems(week, QAccessible::Cell, [week, &store] {
-        QList<accessible::Item> items;
+    accessible::ExposeItems(week, QAccessible::Cell, [week, &store](const QModelIndex& index) {
+        const int hour = index.row();
+        if (index.column() == 0) // the hour labels
+            return accessible::Item{dateforms::Time(week->Shown().WithTime(hour, 0, 0)), QString(),
+                                    false};
+        std::vector<qul::Meeting> meetings;
+        bool selected = false;
         for (const auto& [code, key] : week->Grid()) {
-            const int hour = code / 100;
-            const int column =
-                code / 10 % 10 + 1; // the week's first day is column 1, after the hours
-            const qul::Meeting m = store.GetMeeting(key);
-            items.append(
-                MeetingItem(m, CellRect(week, hour, column, column), key == week->SelectedKey()));
+            if (code / 100 != hour || code / 10 % 10 + 1 != index.column())
+                continue; // the week's first day is column 1, after the hours
+            meetings.push_back(store.GetMeeting(key));
+            selected = selected || key == week->SelectedKey();
         }
-        return items;
+        return SlotItem(callayout::WeekCellTime(week->Shown(), hour, index.column()), meetings,
+                        selected);
     });
 
-    accessible::ExposeItems(month, QAccessible::Cell, [month] {
-        QList<accessible::Item> items;
+    accessible::ExposeItems(month, QAccessible::Cell, [month, &store](const QModelIndex& index) {
         const qul::MonthGrid& grid = month->Grid();
-        const QModelIndex current = month->currentIndex();
-        for (int i = 0; i < int(grid.cells.size()); ++i) {
-            const qul::MonthGridCell& cell = grid.cells[i];
-            const QDate date(cell.date.Year(), cell.date.Month(), cell.date.Day());
-            const int row = i / kDaysPerWeek;
-            const int column = i % kDaysPerWeek;
-            const QString dayText = QLocale().toString(date, QLocale::LongFormat);
-            const QString name =
-                cell.count == 0 ? dayText
-                : cell.count == 1
-                    ? QCoreApplication::translate("CalendarAccessibility", "%1, one meeting")
-                          .arg(dayText)
-                    : QCoreApplication::translate("CalendarAccessibility", "%1, %2 meetings")
-                          .arg(dayText)
-                          .arg(cell.count);
-            items.append({name, QString(), CellRect(month, row, column, column),
-                          current.row() == row && current.column() == column});
-        }
-        return items;
+        const size_t cell = size_t(index.row() * kDaysPerWeek + index.column());
+        if (cell >= grid.cells.size())
+            return accessible::Item();
+        const qul::DateTime date = grid.cells[cell].date;
+        const QString dayText = DayText(date);
+        const bool selected = month->currentIndex() == index;
+        const QString titles = Q(qul::GetDayTitles(store.ByDate(), date))
+                                   .split(QLatin1String("\r\n"), Qt::SkipEmptyParts)
+                                   .join(QLatin1String("; "));
+        if (titles.isEmpty())
+            return accessible::Item{dayText, QString(), selected};
+        return accessible::Item{
+            QCoreApplication::translate("CalendarAccessibility", "%1: %2").arg(dayText, titles),
+            QString(), selected};
     });
 
-    accessible::ExposeItems(agenda, QAccessible::ListItem, [agenda] {
-        QList<accessible::Item> items;
+    accessible::ExposeItems(agenda, QAccessible::ListItem, [agenda](const QModelIndex& index) {
         const auto& rows = agenda->Model().Rows();
-        for (int i = 0; i < int(rows.size()); ++i) {
-            const qul::MonthListRow& row = rows[i];
-            const QRect rect = agenda->visualRect(agenda->model()->index(i, 0))
-                                   .translated(agenda->viewport()->pos());
-            items.append({MeetingName(Q(row.title), row.dateTime), Q(row.venue), rect,
-                          agenda->SelectionMark() == i});
-        }
-        return items;
+        if (index.row() >= int(rows.size()))
+            return accessible::Item();
+        const qul::MonthListRow& row = rows[size_t(index.row())];
+        return accessible::Item{MeetingName(Q(row.title), row.dateTime), Q(row.venue),
+                                agenda->SelectionMark() == index.row()};
     });
 }
 

@@ -18,6 +18,8 @@ public:
 
     QWidget* Widget() override { return this; }
     int SelectionMark() const { return m_mark; }
+    // The day (or a day of the week) the list shows.
+    const qul::DateTime& Shown() const { return m_date; }
     bool Dragging() const { return m_drag.Active(); }
     // The text the pointer's tooltip shows; empty for none.
     const QString& ToolTipText() const { return m_toolTip; }

@@ -1,20 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/common/AccessibleItems.h"
 
+#include <QAbstractItemView>
 #include <QAccessibleWidget>
 #include <QHash>
+#include <QHeaderView>
 #include <QPointer>
-#include <QWidget>
+#include <QTableView>
 
 namespace accessible {
 
 namespace {
 
-// Kept as a hidden child of the list: what the factory finds the list's items by.
+// Kept as a hidden child of the view: what the factory finds the view's items by.
 class SourceHolder : public QObject {
 public:
-    SourceHolder(QWidget* list, QAccessible::Role role, ItemSource items)
-        : QObject(list), role(role), items(std::move(items))
+    SourceHolder(QAbstractItemView* view, QAccessible::Role role, ItemSource items)
+        : QObject(view), role(role), items(std::move(items))
     {
     }
     QAccessible::Role role;
@@ -30,13 +32,53 @@ SourceHolder* HolderOf(QObject* object)
     return nullptr;
 }
 
+// Where a child stands: a cell of the model, or a header section (row or column -1).
+struct Place {
+    int row = -1;
+    int column = -1;
+};
+
+// The numbering the item views use in their events: a table counts its header row and
+// header column as cells before the model's, row by row; a list counts its rows.
+class Numbering {
+public:
+    explicit Numbering(const QAbstractItemView* view)
+        : m_table(qobject_cast<const QTableView*>(view)), m_model(view->model())
+    {
+    }
+    int Count() const
+    {
+        if (!m_model)
+            return 0;
+        return m_table ? (m_model->rowCount() + 1) * Stride() : m_model->rowCount();
+    }
+    Place PlaceOf(int child) const
+    {
+        if (!m_table)
+            return {child, 0};
+        return {child / Stride() - 1, child % Stride() - 1};
+    }
+    int ChildOf(const QModelIndex& index) const
+    {
+        if (!index.isValid())
+            return -1;
+        return m_table ? (index.row() + 1) * Stride() + index.column() + 1 : index.row();
+    }
+
+private:
+    int Stride() const { return m_model->columnCount() + 1; }
+
+    const QTableView* m_table;
+    const QAbstractItemModel* m_model;
+};
+
 class ListInterface;
 
-// One painted row or cell; it reads its item from the list at every query, so it follows
-// a refill, and turns invalid when the list has fewer items than its index.
+// One child of the view; it reads what it shows from the view at every query, so it follows
+// a refill, and turns invalid when the view has fewer children than its number.
 class ItemInterface : public QAccessibleInterface {
 public:
-    ItemInterface(ListInterface* list, int index) : m_list(list), m_index(index) {}
+    ItemInterface(ListInterface* list, int child) : m_list(list), m_child(child) {}
 
     bool isValid() const override;
     QObject* object() const override { return nullptr; }
@@ -53,21 +95,20 @@ public:
     QAccessible::Role role() const override;
     QAccessible::State state() const override;
 
-    int Index() const { return m_index; }
-
 private:
-    std::optional<Item> Current() const;
+    Place Where() const;
+    QModelIndex Index() const;
+    const QHeaderView* Header() const;
 
     ListInterface* m_list;
-    int m_index;
+    int m_child;
 };
 
-// The list itself: its child widgets (viewport, header, scroll bars) as usual, then one
-// child per painted item.
+// The view itself: its children are the cells it paints, numbered as its events number them.
 class ListInterface : public QAccessibleWidget {
 public:
-    ListInterface(QWidget* list, SourceHolder* holder)
-        : QAccessibleWidget(list, holder->role == QAccessible::Cell ? QAccessible::Table
+    ListInterface(QAbstractItemView* view, SourceHolder* holder)
+        : QAccessibleWidget(view, holder->role == QAccessible::Cell ? QAccessible::Table
                                                                     : QAccessible::List),
           m_holder(holder)
     {
@@ -78,46 +119,43 @@ public:
             QAccessible::deleteAccessibleInterface(id);
     }
 
-    QList<Item> Items() const { return m_holder ? m_holder->items() : QList<Item>(); }
+    QAbstractItemView* View() const { return static_cast<QAbstractItemView*>(widget()); }
+    Numbering Numbers() const { return Numbering(View()); }
+    Item ItemAt(const QModelIndex& index) const
+    {
+        return m_holder && index.isValid() ? m_holder->items(index) : Item();
+    }
     QAccessible::Role ItemRole() const { return m_holder ? m_holder->role : QAccessible::Cell; }
 
-    int childCount() const override
-    {
-        return QAccessibleWidget::childCount() + int(Items().size());
-    }
+    int childCount() const override { return Numbers().Count(); }
     QAccessibleInterface* child(int index) const override
     {
-        const int widgets = QAccessibleWidget::childCount();
-        if (index < widgets)
-            return QAccessibleWidget::child(index);
-        const int item = index - widgets;
-        if (item >= Items().size())
+        if (index < 0 || index >= childCount())
             return nullptr;
-        auto it = m_children.constFind(item);
+        auto it = m_children.constFind(index);
         if (it != m_children.constEnd())
             return QAccessible::accessibleInterface(*it);
-        auto* created = new ItemInterface(const_cast<ListInterface*>(this), item);
-        m_children.insert(item, QAccessible::registerAccessibleInterface(created));
+        auto* created = new ItemInterface(const_cast<ListInterface*>(this), index);
+        m_children.insert(index, QAccessible::registerAccessibleInterface(created));
         return created;
     }
     int indexOfChild(const QAccessibleInterface* child) const override
     {
         for (auto it = m_children.constBegin(); it != m_children.constEnd(); ++it)
             if (QAccessible::accessibleInterface(*it) == child)
-                return QAccessibleWidget::childCount() + it.key();
-        return QAccessibleWidget::indexOfChild(child);
+                return it.key();
+        return -1;
     }
     QAccessibleInterface* childAt(int x, int y) const override
     {
-        const QList<Item> items = Items();
-        const QPoint local = widget()->mapFromGlobal(QPoint(x, y));
-        for (int i = 0; i < items.size(); ++i)
-            if (items[i].rect.contains(local))
-                return child(QAccessibleWidget::childCount() + i);
-        return QAccessibleWidget::childAt(x, y);
+        const QAbstractItemView* view = View();
+        const QModelIndex index = view->indexAt(view->viewport()->mapFromGlobal(QPoint(x, y)));
+        return child(Numbers().ChildOf(index));
     }
-
-    using QAccessibleWidget::widget;
+    QAccessibleInterface* focusChild() const override
+    {
+        return child(Numbers().ChildOf(View()->currentIndex()));
+    }
 
 private:
     QPointer<SourceHolder> m_holder;
@@ -126,7 +164,7 @@ private:
 
 bool ItemInterface::isValid() const
 {
-    return m_list->isValid() && m_index < m_list->Items().size();
+    return m_list->isValid() && m_child < m_list->childCount();
 }
 
 QWindow* ItemInterface::window() const
@@ -139,73 +177,122 @@ QAccessibleInterface* ItemInterface::parent() const
     return m_list;
 }
 
-std::optional<Item> ItemInterface::Current() const
+Place ItemInterface::Where() const
 {
-    const QList<Item> items = m_list->Items();
-    if (m_index >= items.size())
-        return std::nullopt;
-    return items[m_index];
+    return m_list->Numbers().PlaceOf(m_child);
+}
+
+QModelIndex ItemInterface::Index() const
+{
+    const Place at = Where();
+    const QAbstractItemModel* model = m_list->View()->model();
+    return model && at.row >= 0 && at.column >= 0 ? model->index(at.row, at.column) : QModelIndex();
+}
+
+// The header the child is a section of; none for a cell or the corner.
+const QHeaderView* ItemInterface::Header() const
+{
+    const auto* table = qobject_cast<const QTableView*>(m_list->View());
+    const Place at = Where();
+    if (!table || (at.row < 0) == (at.column < 0))
+        return nullptr;
+    return at.row < 0 ? table->horizontalHeader() : table->verticalHeader();
 }
 
 QString ItemInterface::text(QAccessible::Text t) const
 {
-    const std::optional<Item> item = Current();
-    if (!item)
+    if (!isValid())
         return {};
+    if (const QHeaderView* header = Header()) {
+        const Place at = Where();
+        const int section = header->orientation() == Qt::Horizontal ? at.column : at.row;
+        return t == QAccessible::Name ? header->model()
+                                            ->headerData(section, header->orientation())
+                                            .toString()
+                                            .trimmed()
+                                      : QString();
+    }
+    const Item item = m_list->ItemAt(Index());
     if (t == QAccessible::Name)
-        return item->name;
+        return item.name;
     if (t == QAccessible::Description)
-        return item->description;
+        return item.description;
     return {};
 }
 
 QRect ItemInterface::rect() const
 {
-    const std::optional<Item> item = Current();
-    if (!item)
+    if (!isValid())
         return {};
-    const QWidget* list = m_list->widget();
-    return QRect(list->mapToGlobal(item->rect.topLeft()), item->rect.size());
+    const QAbstractItemView* view = m_list->View();
+    if (const QHeaderView* header = Header()) {
+        const Place at = Where();
+        const bool across = header->orientation() == Qt::Horizontal;
+        const int section = across ? at.column : at.row;
+        const int start = header->sectionViewportPosition(section);
+        const int size = header->sectionSize(section);
+        const QRect local = across ? QRect(start, 0, size, header->height())
+                                   : QRect(0, start, header->width(), size);
+        return QRect(header->viewport()->mapToGlobal(local.topLeft()), local.size());
+    }
+    const QModelIndex index = Index();
+    if (!index.isValid())
+        return {};
+    const QRect local = view->visualRect(index);
+    return QRect(view->viewport()->mapToGlobal(local.topLeft()), local.size());
 }
 
 QAccessible::Role ItemInterface::role() const
 {
+    if (const QHeaderView* header = Header())
+        return header->orientation() == Qt::Horizontal ? QAccessible::ColumnHeader
+                                                       : QAccessible::RowHeader;
     return m_list->ItemRole();
 }
 
 QAccessible::State ItemInterface::state() const
 {
     QAccessible::State s;
-    s.selectable = true;
-    const std::optional<Item> item = Current();
-    if (!item)
+    if (!isValid())
         return s;
-    s.selected = item->selected;
-    const QWidget* list = m_list->widget();
-    s.invisible = !list->isVisible();
-    s.offscreen = !list->rect().intersects(item->rect);
+    const QAbstractItemView* view = m_list->View();
+    if (const QHeaderView* header = Header()) {
+        s.invisible = !header->isVisible();
+        return s;
+    }
+    const QModelIndex index = Index();
+    if (!index.isValid()) {
+        s.invisible = true;
+        return s;
+    }
+    s.selectable = true;
+    s.focusable = true;
+    s.selected = m_list->ItemAt(index).selected;
+    s.focused = view->hasFocus() && view->currentIndex() == index;
+    s.invisible = !view->isVisible();
+    s.offscreen = !view->viewport()->rect().intersects(view->visualRect(index));
     return s;
 }
 
 QAccessibleInterface* Factory(const QString&, QObject* object)
 {
-    auto* widget = qobject_cast<QWidget*>(object);
-    SourceHolder* holder = widget ? HolderOf(widget) : nullptr;
-    return holder ? new ListInterface(widget, holder) : nullptr;
+    auto* view = qobject_cast<QAbstractItemView*>(object);
+    SourceHolder* holder = view ? HolderOf(view) : nullptr;
+    return holder ? new ListInterface(view, holder) : nullptr;
 }
 } // namespace
 
-void ExposeItems(QWidget* list, QAccessible::Role role, ItemSource items)
+void ExposeItems(QAbstractItemView* view, QAccessible::Role role, ItemSource items)
 {
     static const bool installed = [] {
         QAccessible::installFactory(Factory);
         return true;
     }();
     Q_UNUSED(installed);
-    new SourceHolder(list, role, std::move(items));
+    new SourceHolder(view, role, std::move(items));
     // An item view asks for its interface while it is built (its change events do): the one
     // made then knows nothing of the items and goes, so that the next query makes ours.
-    QAccessibleInterface* made = QAccessible::queryAccessibleInterface(list);
+    QAccessibleInterface* made = QAccessible::queryAccessibleInterface(view);
     if (made && !dynamic_cast<ListInterface*>(made))
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
 }

@@ -34,6 +34,7 @@ DocumentItemDlg::DocumentItemDlg(const qul::MeetingDocument& document, QWidget* 
     m_browse = editor::MakeButton(QStringLiteral("..."), this);
     m_browse->setObjectName(QStringLiteral("browseButton"));
     m_browse->setToolTip(tr("Choose the file"));
+    m_browse->setAccessibleName(m_browse->toolTip()); // "..." says nothing when read aloud
     m_browse->setStyleSheet(m_browse->styleSheet() +
                             QStringLiteral("QPushButton { min-width: 0px; padding: 3px; }"));
     m_browse->setFixedWidth(kBrowseWidth);

@@ -195,11 +195,16 @@ SearchResultList::SearchResultList(QWidget* parent) : QListWidget(parent)
 void SearchResultList::ClearResults()
 {
     clear();
+    setAccessibleDescription(QString());
 }
 
 void SearchResultList::SetResults(const qul::SearchResults& rows, const QString& scope)
 {
     clear();
+    const auto meetings =
+        std::ranges::count(rows, qul::SearchRowKind::Meeting, &qul::SearchRow::kind);
+    setAccessibleDescription(meetings == 1 ? tr("1 meeting found")
+                                           : tr("%1 meetings found").arg(meetings));
     for (const qul::SearchRow& r : rows) {
         auto* item = new QListWidgetItem(QString::fromStdString(r.text), this);
         item->setData(KindRole, static_cast<int>(r.kind));
@@ -224,6 +229,8 @@ void SearchResultList::SetResults(const qul::SearchResults& rows, const QString&
             tip += u'\n' + parts.join(QString());
         }
         item->setToolTip(tip);
+        // A screen reader says what the row paints, the date and the match included.
+        item->setData(Qt::AccessibleTextRole, QString(tip).replace(u'\n', QLatin1String(", ")));
     }
 }
 

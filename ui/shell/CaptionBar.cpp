@@ -36,6 +36,7 @@ QToolButton* MakeButton(QWidget* parent, const QString& text, const QString& tip
     auto* b = new QToolButton(parent);
     b->setObjectName(QString::fromLatin1(name));
     b->setText(text);
+    b->setAccessibleName(text.trimmed()); // the padding is layout, not words to be read
     b->setToolTip(tip);
     b->setIcon(CaptionIcon(icon));
     b->setIconSize(QSize(kIconSize, kIconSize));

@@ -35,8 +35,7 @@ void FrameSearch::Go()
 
 void FrameSearch::Advanced()
 {
-    if (m_caption.FindText().isEmpty())
-        return;
+    // An empty find box is filled in the dialog.
     AdvanceSearchDlg dlg(m_app.SearchOptions(), m_caption.FindText(), m_views.Window());
     if (dlg.exec() != QDialog::Accepted)
         return;
@@ -70,4 +69,10 @@ void FrameSearch::Run(bool advanced)
     m_results.SetResults(qul::RunSearch(m_store, m_app.SearchOptions(), request),
                          DescribeSearchScope(coverage, title));
     emit searched();
+    // Focus on the results is what a screen reader says when a search ends: the list with the
+    // count of meetings found, then its first row.
+    if (m_results.isVisible()) {
+        m_results.setCurrentRow(0);
+        m_results.setFocus(Qt::OtherFocusReason);
+    }
 }

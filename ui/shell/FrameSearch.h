@@ -22,9 +22,10 @@ public:
                 CaptionBar& caption, SearchResultList& results, const DetailView& detail,
                 FrameViews& views);
 
-    // The Go button: a plain search, or an empty list for an empty find box.
+    // The Go button: a plain search, or an empty list for an empty find box. A search that
+    // ran gives the keyboard focus to its results.
     void Go();
-    // The options dialog first, then the search with them.
+    // The options dialog first, then the search with them and its text.
     void Advanced();
 
 signals:

@@ -3,6 +3,7 @@
 
 #include "core/store/FollowUp.h"
 #include "core/store/MeetingStore.h"
+#include "core/store/TextForms.h"
 #include "ui/calendar/CalendarPage.h"
 #include "ui/common/CommandGuard.h"
 #include "ui/common/MeetingEditorService.h"
@@ -125,10 +126,20 @@ void MeetingLifeCycle::EditTodos(const std::string& key)
     m_views.CalendarPane().Refill();
 }
 
+QString MeetingLifeCycle::DeleteQuestion(const std::string& key) const
+{
+    if (!m_store.Contains(key))
+        return UiString(kDeleteQuestion);
+    const qul::Meeting m = m_store.GetMeeting(key);
+    return tr("Are you sure you want to delete the meeting \"%1\" of %2?")
+        .arg(QString::fromStdString(m.title),
+             QString::fromStdString(qul::DateTimeText(m.dateTime)));
+}
+
 void MeetingLifeCycle::Remove(const std::string& key)
 {
     QWidget* window = m_views.Window();
-    if (!msg::Ask(window, UiString(kDeleteQuestion)))
+    if (!msg::Ask(window, DeleteQuestion(key)))
         return;
     const qul::MeetingFileSet before = m_store.ReadFiles(key);
     const bool deleted = guard::Run(window, tr("The meeting could not be deleted."),

@@ -43,6 +43,8 @@ public:
     void TodosChanged(const qul::MeetingFileSet& before);
 
 private:
+    // The question before a delete, naming the meeting by title, date and time.
+    QString DeleteQuestion(const std::string& key) const;
     // Whether there is an editor; says so when not.
     bool HasEditor();
     // Writes a meeting with `create`, then opens the wizard on it: finished, the meeting is

@@ -128,15 +128,9 @@ QuickViewPane::QuickViewPane(const CommandTable& commands, QuickViewModel& quick
     setModel(&m_rows);
     setCurrentIndex(m_rows.index(0, 0));
     setAccessibleName(tr("Quick View"));
-    accessible::ExposeItems(this, QAccessible::ListItem, [this] {
-        QList<accessible::Item> items;
-        for (int row = 0; row < m_rows.rowCount(); ++row) {
-            const QModelIndex index = m_rows.index(row, 0);
-            items.append({index.data(Qt::DisplayRole).toString(), QString(),
-                          visualRect(index).translated(viewport()->pos()),
-                          currentIndex().row() == row});
-        }
-        return items;
+    accessible::ExposeItems(this, QAccessible::ListItem, [this](const QModelIndex& index) {
+        return accessible::Item{index.data(Qt::DisplayRole).toString(), QString(),
+                                currentIndex() == index};
     });
 
     // A relisting keeps the current row, and brings a pane that had to scroll back to the top.
