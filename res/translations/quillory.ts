@@ -982,12 +982,15 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Meeting Detai&amp;l</source>
         <source>(None)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&amp;From template</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Meeting Detai&amp;l</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

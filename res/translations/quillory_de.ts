@@ -983,14 +983,16 @@
         <translation>&amp;Titel</translation>
     </message>
     <message>
-        <source>Meeting Detai&amp;l</source>
-        <translation>Bes&amp;prechungsangaben</translation>
         <source>(None)</source>
         <translation>(Keine)</translation>
     </message>
     <message>
         <source>&amp;From template</source>
         <translation>Aus Vo&amp;rlage</translation>
+    </message>
+    <message>
+        <source>Meeting Detai&amp;l</source>
+        <translation>Bes&amp;prechungsangaben</translation>
     </message>
 </context>
 <context>
