@@ -178,7 +178,7 @@ private slots:
         s.Frame().OnCommand(view);
         QAccessibleInterface* frame = QAccessible::queryAccessibleInterface(&s.Frame());
         QAccessibleInterface* item =
-            FindItem(frame, QStringLiteral("Budget review, Tuesday 3/5/2024 10:00"));
+            FindItem(frame, QStringLiteral("Budget review, Tuesday 3/5/2024 10:00 AM"));
         QVERIFY(item);
         QCOMPARE(int(item->role()), role);
         QVERIFY(item->parent());
@@ -201,7 +201,7 @@ private slots:
                  item);
         QCOMPARE(item->parent()->child(item->parent()->indexOfChild(item)), item);
         if (view != cmd::DayList) // the day shown is Tuesday: the next day's meeting is not in it
-            QVERIFY(FindItem(frame, QStringLiteral("Stand-up, Wednesday 3/6/2024 09:00")));
+            QVERIFY(FindItem(frame, QStringLiteral("Stand-up, Wednesday 3/6/2024 9:00 AM")));
     }
 
     // The mark set by a click is what a screen reader hears as selected, and a refill that
@@ -214,7 +214,7 @@ private slots:
         s.Frame().OnCommand(cmd::Agenda);
         QAccessibleInterface* frame = QAccessible::queryAccessibleInterface(&s.Frame());
         QAccessibleInterface* row =
-            FindItem(frame, QStringLiteral("Budget review, Tuesday 3/5/2024 10:00"));
+            FindItem(frame, QStringLiteral("Budget review, Tuesday 3/5/2024 10:00 AM"));
         QVERIFY(row);
         QVERIFY(!row->state().selected);
         auto* agenda = qobject_cast<QAbstractItemView*>(row->parent()->object());
@@ -225,7 +225,7 @@ private slots:
         s.Store().DeleteMeeting(key);
         s.Page().Refill();
         QVERIFY(!row->isValid());
-        QVERIFY(!FindItem(frame, QStringLiteral("Budget review, Tuesday 3/5/2024 10:00")));
+        QVERIFY(!FindItem(frame, QStringLiteral("Budget review, Tuesday 3/5/2024 10:00 AM")));
     }
 
     // A screen reader reads the words of a button, not the spaces that pad it nor the dots
@@ -258,8 +258,8 @@ private slots:
         QTest::addColumn<int>("column");
         QTest::addColumn<int>("key");
         QTest::addColumn<QString>("heard");
-        const QString budget = QStringLiteral("Budget review, Tuesday 3/5/2024 10:00");
-        const QString standUp = QStringLiteral("Stand-up, Wednesday 3/6/2024 09:00");
+        const QString budget = QStringLiteral("Budget review, Tuesday 3/5/2024 10:00 AM");
+        const QString standUp = QStringLiteral("Stand-up, Wednesday 3/6/2024 9:00 AM");
         const int agenda = cmd::Agenda;
         const int day = cmd::DayList;
         const int week = cmd::Week;
@@ -268,9 +268,9 @@ private slots:
         QTest::newRow("agenda up") << agenda << 1 << 0 << int(Qt::Key_Up) << budget;
         QTest::newRow("day down onto a meeting") << day << 9 << 0 << int(Qt::Key_Down) << budget;
         QTest::newRow("day up to a free hour")
-            << day << 10 << 0 << int(Qt::Key_Up) << QStringLiteral("Tuesday 3/5/2024 09:00");
-        QTest::newRow("week right to a free slot")
-            << week << 10 << 3 << int(Qt::Key_Right) << QStringLiteral("Wednesday 3/6/2024 10:00");
+            << day << 10 << 0 << int(Qt::Key_Up) << QStringLiteral("Tuesday 3/5/2024 9:00 AM");
+        QTest::newRow("week right to a free slot") << week << 10 << 3 << int(Qt::Key_Right)
+                                                   << QStringLiteral("Wednesday 3/6/2024 10:00 AM");
         QTest::newRow("week left") << week << 10 << 4 << int(Qt::Key_Left) << budget;
         QTest::newRow("week up") << week << 10 << 4 << int(Qt::Key_Up) << standUp;
         QTest::newRow("week down") << week << 9 << 3 << int(Qt::Key_Down) << budget;

@@ -3,6 +3,7 @@
 #include "core/store/MeetingFiles.h"
 #include "core/store/MeetingStore.h"
 #include "tests/ui/UiTestSupport.h"
+#include "ui/common/DateForms.h"
 #include "ui/common/ImportListDlg.h"
 #include "ui/common/Theme.h"
 #include "ui/editor/AgendaItemDlg.h"
@@ -506,11 +507,15 @@ private slots:
         }
     }
 
-    void pickerShowsTheDesignFormat()
+    // The date and time as every list shows them: the locale's short date with a four-digit
+    // year and its clock.
+    void pickerShowsTheLocalesForm()
     {
         const std::string key = NewMeeting();
         auto sheet = OpenSheet(MeetingSheet::ModifyMode, key);
-        QCOMPARE(sheet->Details()->DatePicker()->text(), QStringLiteral("15 Mar, 2006  10:45 AM"));
+        QCOMPARE(sheet->Details()->DatePicker()->text(),
+                 dateforms::DateAndTime(DateTime::FromParts(2006, 3, 15, 10, 45)));
+        QVERIFY(sheet->Details()->DatePicker()->text().contains(QStringLiteral("2006")));
     }
 
     void notesImport_data()

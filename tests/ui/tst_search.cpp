@@ -278,7 +278,7 @@ private slots:
         const QList<Announcements::Heard> up = heardAfter(Qt::Key_Up);
         QCOMPARE(list->currentRow(), 1);
         QCOMPARE(up.size(), 1);
-        QVERIFY2(up[0].name.startsWith("Budget review budget (1 Occurrence), Tue 3/5/24, 10:00"),
+        QVERIFY2(up[0].name.startsWith("Budget review budget (1 Occurrence), Tue 3/5/2024, 10:00"),
                  qPrintable(up[0].name));
     }
 
