@@ -162,8 +162,8 @@ void MainFrame::CreatePanes()
     m_second = sizes.second;
     m_quick = new QuickViewPane(*m_commands, *m_quickView, m_splitter);
     connect(m_quick, &QuickViewPane::meetingChosen, this, &MainFrame::ShowMeetingDetail);
-    // The folder headings stay whole at the smallest window, in every language.
-    m_navigation->setMinimumWidth(std::max(pane::kMinimumWidth, m_navigation->HeadingsWidth()));
+    // The navigation bar's minimum is its widest folder heading (its size hint), so that the
+    // headings stay whole at the smallest window in every language.
     m_quick->setMinimumWidth(pane::kMinimumWidth);
     m_detail->setMinimumWidth(pane::kMinimumWidth);
     m_search = std::make_unique<FrameSearch>(m_app, m_store, *m_follower, *m_caption,

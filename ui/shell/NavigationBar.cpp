@@ -108,16 +108,23 @@ void NavigationBar::SetStyle(Look look)
 
 int NavigationBar::HeadingsWidth() const
 {
-    // The headings are bold, with the style sheet's padding and border round them, and the
-    // toolbox's own margin beside the text.
-    constexpr int kHeadingRoom = 2 * 4 + 2 + 12;
-    QFont bold = font();
-    bold.setBold(true);
-    const QFontMetrics metrics(bold);
+    // The headings are bold, with the style sheet's padding and border round them, the
+    // toolbox's own margins beside the text, and the frame of the bar.
+    constexpr int kHeadingRoom = 2 * 4 + 2 + 12 + 2 * 6 + 32;
     int widest = 0;
-    for (int i = 0; i < count(); ++i)
-        widest = std::max(widest, metrics.horizontalAdvance(itemText(i)));
+    for (const QAbstractButton* tab : findChildren<QAbstractButton*>(
+             QStringLiteral("qt_toolbox_toolboxbutton"), Qt::FindDirectChildrenOnly)) {
+        QFont bold = tab->font();
+        bold.setBold(true);
+        widest = std::max(widest, QFontMetrics(bold).horizontalAdvance(tab->text()));
+    }
     return widest + kHeadingRoom;
+}
+
+QSize NavigationBar::minimumSizeHint() const
+{
+    // Asked when the window is laid out, after the style and its fonts are in place.
+    return {HeadingsWidth(), QToolBox::minimumSizeHint().height()};
 }
 
 void NavigationBar::resizeEvent(QResizeEvent* event)

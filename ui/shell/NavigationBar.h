@@ -24,6 +24,7 @@ public:
     bool Compact() const { return m_compact; }
     // The width the widest folder heading needs whole, in the language shown.
     int HeadingsWidth() const;
+    QSize minimumSizeHint() const override;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
