@@ -3,6 +3,7 @@
 
 #include "core/store/TodoText.h"
 
+#include "ui/common/DateForms.h"
 #include "ui/common/EditorText.h"
 #include "ui/common/SheetLook.h"
 
@@ -51,6 +52,7 @@ TodoItemDlg::TodoItemDlg(const qul::TodoItem& item, QWidget* parent, const QStri
     m_hasDue->setObjectName(QStringLiteral("dueBox"));
     m_due = new QDateEdit(this);
     m_due->setObjectName(QStringLiteral("dueDate"));
+    m_due->setDisplayFormat(dateforms::ShortDateFormat(locale()));
     m_due->setCalendarPopup(true);
     if (parts.due)
         m_due->setDate(editor::ToQDate(*parts.due));

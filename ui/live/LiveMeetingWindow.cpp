@@ -140,6 +140,7 @@ void LiveMeetingWindow::BuildLayout()
     m_hasDue->setObjectName(QStringLiteral("dueCheck"));
     m_due = new QDateEdit(this);
     m_due->setObjectName(QStringLiteral("dueDate"));
+    m_due->setDisplayFormat(dateforms::ShortDateFormat(locale()));
     m_due->setCalendarPopup(true);
     m_due->setDate(editor::ToQDate(m_store.GetMeeting(m_key).dateTime.AddDays(kDueDays)));
     m_due->setEnabled(false);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/search/AdvanceSearchDlg.h"
 
+#include "ui/common/DateForms.h"
 #include "ui/common/SheetLook.h"
 
 #include <QCheckBox>
@@ -35,6 +36,7 @@ QDateEdit* MakePicker(const qul::DateTime& value, const char* name, QWidget* par
 {
     auto* picker = new QDateEdit(ToQDate(value), parent);
     picker->setObjectName(QString::fromLatin1(name));
+    picker->setDisplayFormat(dateforms::ShortDateFormat(picker->locale()));
     picker->setCalendarPopup(true);
     picker->setMinimumWidth(kPickerWidth);
     // Hidden pickers keep their place, so the dialog does not jump when the box is ticked.
