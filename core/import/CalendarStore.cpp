@@ -24,14 +24,8 @@ std::string AsText(const Bytes& bytes)
 
 std::string DefaultCalendarStoreRoot()
 {
-    std::string base;
-    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data == '/')
-        base = data;
-    else if (const char* home = std::getenv("HOME"); home && *home)
-        base = JoinPath(home, ".local/share");
-    else
-        return {};
-    return JoinPath(base, "quillory/calendar-store");
+    const std::string base = UserDataFolder();
+    return base.empty() ? std::string() : JoinPath(base, "quillory/calendar-store");
 }
 
 bool InCalendarFolder(const std::string& root, const std::string& path)

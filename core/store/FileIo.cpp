@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
@@ -393,6 +394,15 @@ bool MakeDirectories(const std::string& path)
     std::error_code ec;
     std::filesystem::create_directories(path, ec);
     return IsDirectory(path);
+}
+
+std::string UserDataFolder()
+{
+    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data == '/')
+        return data;
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return JoinPath(home, ".local/share");
+    return {};
 }
 
 std::string JoinPath(const std::string& dir, const std::string& name)

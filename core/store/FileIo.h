@@ -118,5 +118,7 @@ bool PathExists(const std::string& path);
 // Creates the folder and its parents; an existing folder is no error.
 bool MakeDirectories(const std::string& path);
 std::string JoinPath(const std::string& dir, const std::string& name);
+// The user's data folder ($XDG_DATA_HOME, else ~/.local/share); empty when neither is set.
+std::string UserDataFolder();
 
 } // namespace qul

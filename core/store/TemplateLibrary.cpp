@@ -50,14 +50,8 @@ TemplateLibrary::TemplateLibrary(std::string folder, FileSink& sink)
 
 std::string TemplateLibrary::DefaultFolder()
 {
-    std::string base;
-    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data == '/')
-        base = data;
-    else if (const char* home = std::getenv("HOME"); home && *home)
-        base = JoinPath(home, ".local/share");
-    else
-        return {};
-    return JoinPath(base, "quillory/templates");
+    const std::string base = UserDataFolder();
+    return base.empty() ? std::string() : JoinPath(base, "quillory/templates");
 }
 
 std::string TemplateLibrary::FileName(const std::string& name)

@@ -7,6 +7,7 @@
 #include "ui/calendar/CalendarView.h"
 #include "ui/common/CommandGuard.h"
 #include "ui/common/CommandTable.h"
+#include "ui/common/DateForms.h"
 #include "ui/common/MeetingOperations.h"
 
 #include <QCoreApplication>
@@ -44,8 +45,8 @@ int RunSlotMenu(QWidget* parent, const QPoint& globalPos, const qul::DateTime& s
     menu.addSection(QCoreApplication::translate("calcmd", "%1 – %2 (%3)",
                                                 "a slot's first and last time and the number of "
                                                 "its meetings")
-                        .arg(calpaint::TimeText(slotStart, locale),
-                             calpaint::TimeText(slotStart.AddSeconds(slotMinutes * 60), locale),
+                        .arg(dateforms::Time(slotStart, locale),
+                             dateforms::Time(slotStart.AddSeconds(slotMinutes * 60), locale),
                              QString::number(entries.size())));
     for (size_t i = 0; i < entries.size(); ++i) {
         QString text = calpaint::MeetingLine(entries[i], locale);

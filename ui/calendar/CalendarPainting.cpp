@@ -13,7 +13,6 @@
 #include <QHash>
 #include <QLocale>
 #include <QPainter>
-#include <QRegularExpression>
 #include <QStyleOptionViewItem>
 #include <QTime>
 #include <QWidget>
@@ -234,14 +233,9 @@ QStringList WrapText(const QFontMetrics& metrics, const QString& text, int first
     return out;
 }
 
-QString TimeText(const qul::DateTime& when, const QLocale& locale)
-{
-    return dateforms::Time(when, locale);
-}
-
 QString MeetingLine(const qul::CalendarEntry& entry, const QLocale& locale)
 {
-    return TimeText(entry.dateTime, locale) + QLatin1Char(' ') +
+    return dateforms::Time(entry.dateTime, locale) + QLatin1Char(' ') +
            QString::fromStdString(entry.title);
 }
 

@@ -99,8 +99,6 @@ void DrawHourLabel(QPainter& painter, const QRect& rect, int hour, const QWidget
 // when the text goes on.
 QStringList WrapText(const QFontMetrics& metrics, const QString& text, int firstWidth, int width,
                      int lines);
-// A time of day in the locale's short form, without seconds.
-QString TimeText(const qul::DateTime& when, const QLocale& locale);
 // A meeting's line in the week and month cells: its time in the locale's short form and title.
 QString MeetingLine(const qul::CalendarEntry& entry, const QLocale& locale);
 // The last line of a cell that cannot show all its meetings.

@@ -5,7 +5,6 @@
 #include "ui/common/EditorText.h"
 
 #include <QCoreApplication>
-#include <QRegularExpression>
 
 QString DescribeSearchScope(const qul::SearchCoverage& coverage, const QString& meetingTitle,
                             const QLocale& locale)
