@@ -323,6 +323,9 @@ private slots:
                                  << QDate(2024, 3, 5) << "March 5, 2024";
         QTest::newRow("arrow") << "en_US" << int(cmd::DayList) << int(Qt::Key_Up) << ""
                                << QDate(2024, 4, 5) << "April 5, 2024";
+        // The window starts with the focus in the picker, showing the month's name.
+        QTest::newRow("at start") << "en_US" << 0 << 0 << "11/14/2026" << QDate(2026, 11, 14)
+                                  << "November 14, 2026";
     }
     void pickerTakesATypedDate()
     {
@@ -335,14 +338,19 @@ private slots:
         StartedApp s;
         QVERIFY(s.Start());
         QVERIFY(QTest::qWaitForWindowExposed(&s.Frame()));
-        s.Frame().OnCommand(command);
         DatePicker* picker = s.Frame().Picker();
-        picker->setLocale(QLocale(locale));
-        picker->ShowFormFor(s.Page().Mode());
-        Caption(s.Frame())->FindEdit()->setFocus(Qt::OtherFocusReason);
-        picker->setFocus(Qt::TabFocusReason);
-        QTRY_VERIFY(picker->hasFocus());
-        QCOMPARE(picker->displayFormat(), dateforms::ShortDateFormat(QLocale(locale)));
+        if (command) {
+            s.Frame().OnCommand(command);
+            picker->setLocale(QLocale(locale));
+            picker->ShowFormFor(s.Page().Mode());
+            Caption(s.Frame())->FindEdit()->setFocus(Qt::OtherFocusReason);
+            picker->setFocus(Qt::TabFocusReason);
+            QTRY_VERIFY(picker->hasFocus());
+            QCOMPARE(picker->displayFormat(), dateforms::ShortDateFormat(QLocale(locale)));
+        } else {
+            QVERIFY(QTest::qWaitForWindowActive(&s.Frame()));
+            QTRY_VERIFY(picker->hasFocus());
+        }
         if (key)
             QTest::keyClick(picker, Qt::Key(key));
         QTest::keyClicks(picker, typed);

@@ -83,6 +83,12 @@ void DatePicker::keyPressEvent(QKeyEvent* event)
         event->accept();
         return;
     }
+    // A date typed over a month's name goes in the numeric form, from its first part.
+    const QString shortForm = dateforms::ShortDateFormat(locale());
+    if (typed.size() == 1 && typed.front().isDigit() && displayFormat() != shortForm) {
+        setDisplayFormat(shortForm);
+        setSelectedSection(sectionAt(0));
+    }
     QDateEdit::keyPressEvent(event);
 }
 

@@ -9,8 +9,9 @@
 
 // The toolbar's picker of the date the calendar views show. Beside the date it keeps a time of
 // day, which the steps through the calendar and the meetings added from a view take. Reached
-// by the keyboard it shows the locale's short numeric date, whose parts a typed date fills in
-// order ("11/14/2026", "14.11.2026"); the month's name would take digits as another month.
+// by the keyboard, or typed into with a digit, it shows the locale's short numeric date, whose
+// parts a typed date fills in order ("11/14/2026", "14.11.2026"): the month's name took the
+// digits as another month. Leaving it shows the view's form again.
 class DatePicker : public QDateEdit {
     Q_OBJECT
 public:
