@@ -8,6 +8,7 @@
 #include "core/store/MeetingStore.h"
 #include "tests/ui/ShellFixture.h"
 #include "ui/calendar/TodoListView.h"
+#include "ui/common/FocusOutline.h"
 #include "ui/common/ImportListDlg.h"
 #include "ui/common/Theme.h"
 #include "ui/editor/MeetingSheet.h"
@@ -387,6 +388,64 @@ private slots:
                      qPrintable(name + QLatin1String(": ") + back.order.join(QLatin1Char(' '))));
             QCOMPARE(back.unseen, QStringList());
             QCOMPARE(Reversed(back), forward.order);
+        }
+        sheet.Window()->close();
+    }
+
+    // Every stop on every page of the editor shows the focus, in every look: lists with rows
+    // and without, and the read-only boxes under them, which have no cursor to show it.
+    void editorShowsTheFocusOnEveryPage_data()
+    {
+        QTest::addColumn<int>("style");
+        QTest::addColumn<bool>("items");
+        for (const auto& [style, styleName] :
+             {std::pair{int(Look::Style2003), "Style 2003"},
+              std::pair{int(Look::StyleXP), "Style XP"}, std::pair{int(Look::System), "System"}}) {
+            QTest::addRow("%s, with items", styleName) << style << true;
+            QTest::addRow("%s, empty", styleName) << style << false;
+        }
+    }
+    void editorShowsTheFocusOnEveryPage()
+    {
+        QFETCH(int, style);
+        QFETCH(bool, items);
+        SetCurrentStyle(Look(style));
+        QTemporaryDir dir;
+        const qul::FixedClock clock(kStartTime);
+        qul::MeetingStore store(dir.path().toStdString(), clock);
+        qul::Meeting m;
+        m.title = "Budget review";
+        m.dateTime = kStartTime;
+        const std::string key = store.CreateMeeting(m);
+        const std::string folder = dir.path().toStdString();
+        if (items) {
+            qul::WriteItemFile<qul::AgendaFormat>(folder, key, {{kStartTime, "Opening"}});
+            qul::WriteItemFile<qul::TodoFormat>(folder, key,
+                                                {{"Send the report", qul::PriorityHigh, 0}});
+            qul::WriteItemFile<qul::AttendeesFormat>(folder, key, {"Ada Lovelace"});
+            qul::WriteItemFile<qul::MinutesFormat>(folder, key, {"Budget agreed"});
+            qul::WriteItemFile<qul::DocumentsFormat>(folder, key, {{"Plan", "/tmp/plan.txt"}});
+        }
+        qul::UnavailableCalendarStore calendar;
+        MeetingSheet sheet(MeetingSheet::ModifyMode, {&store, key, false, &calendar, &calendar},
+                           nullptr);
+        QVERIFY(ShowAndActivate(sheet.Window()));
+        QStringList unchanged;
+        for (int page = 0; page < sheet.Tabs()->count(); ++page) {
+            sheet.Tabs()->setCurrentIndex(page);
+            sheet.Tabs()->tabBar()->setFocus(Qt::TabFocusReason);
+            TabOnceRound();
+            for (const QString& stop : WalkTabChain().unchanged)
+                unchanged << sheet.Tabs()->tabText(page) + QLatin1String(": ") + stop;
+        }
+        QVERIFY2(unchanged.isEmpty(), qPrintable(unchanged.join(QLatin1Char('\n'))));
+        // The frames drawn for them are no objects a screen reader meets.
+        const QList<FocusOutline*> outlines = sheet.Window()->findChildren<FocusOutline*>();
+        QVERIFY(!outlines.isEmpty());
+        for (FocusOutline* outline : outlines) {
+            QAccessibleInterface* area = QAccessible::queryAccessibleInterface(outline->parent());
+            for (int c = 0; c < area->childCount(); ++c)
+                QVERIFY(area->child(c)->object() != outline);
         }
         sheet.Window()->close();
     }
