@@ -5,6 +5,7 @@
 #include "core/import/NotesStore.h"
 #include "core/store/MeetingFiles.h"
 #include "tests/ui/ShellFixture.h"
+#include "ui/calendar/CalendarDayList.h"
 #include "ui/calendar/CalendarMonthList.h"
 #include "ui/calendar/CalendarPage.h"
 #include "ui/calendar/TodoListModel.h"
@@ -268,18 +269,20 @@ private slots:
         QTest::newRow("agenda up") << agenda << 1 << 0 << int(Qt::Key_Up) << budget;
         QTest::newRow("day down onto a meeting") << day << 9 << 0 << int(Qt::Key_Down) << budget;
         QTest::newRow("day up to a free hour")
-            << day << 10 << 0 << int(Qt::Key_Up) << QStringLiteral("Tuesday 3/5/2024 9:00 AM");
-        QTest::newRow("week right to a free slot") << week << 10 << 3 << int(Qt::Key_Right)
-                                                   << QStringLiteral("Wednesday 3/6/2024 10:00 AM");
+            << day << 10 << 0 << int(Qt::Key_Up)
+            << QStringLiteral("Tuesday 3/5/2024 9:00 AM, no meetings");
+        QTest::newRow("week right to a free slot")
+            << week << 10 << 3 << int(Qt::Key_Right)
+            << QStringLiteral("Wednesday 3/6/2024 10:00 AM, no meetings");
         QTest::newRow("week left") << week << 10 << 4 << int(Qt::Key_Left) << budget;
         QTest::newRow("week up") << week << 10 << 4 << int(Qt::Key_Up) << standUp;
         QTest::newRow("week down") << week << 9 << 3 << int(Qt::Key_Down) << budget;
-        QTest::newRow("month left")
-            << month << 5 << 0 << int(Qt::Key_Left) << QStringLiteral("Monday 3/4/2024");
+        QTest::newRow("month left") << month << 5 << 0 << int(Qt::Key_Left)
+                                    << QStringLiteral("Monday 3/4/2024, no meetings");
         QTest::newRow("month right") << month << 5 << 0 << int(Qt::Key_Right)
                                      << QStringLiteral("Wednesday 3/6/2024: Stand-up");
-        QTest::newRow("month down")
-            << month << 5 << 0 << int(Qt::Key_Down) << QStringLiteral("Tuesday 3/12/2024");
+        QTest::newRow("month down") << month << 5 << 0 << int(Qt::Key_Down)
+                                    << QStringLiteral("Tuesday 3/12/2024, no meetings");
         QTest::newRow("month up") << month << 12 << 0 << int(Qt::Key_Up)
                                   << QStringLiteral("Tuesday 3/5/2024: Budget review");
         QTest::newRow("quick view down")
@@ -340,6 +343,170 @@ private slots:
             QCOMPARE(h.item->parent(), QAccessible::queryAccessibleInterface(list));
             QVERIFY(h.item->state().focused);
             QVERIFY(h.item->rect().contains(current.center()));
+        }
+    }
+
+    // Week and month read as tables: a screen reader walks them by row and column and reads
+    // the headers of the cell it stands on; every cell has a name, a free one too, and knows
+    // its place, which is the child the focus events announce.
+    void gridsAnswerAsTables_data()
+    {
+        QTest::addColumn<int>("view");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("columns");
+        QTest::addColumn<int>("day"); // of March 2024
+        QTest::addColumn<int>("hour");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("columnHeader");
+        QTest::addColumn<QString>("rowHeader"); // empty for none
+        QTest::addColumn<bool>("opens");
+        const int week = cmd::Week;
+        const int month = cmd::Month;
+        QTest::newRow("week, a meeting")
+            << week << 24 << 8 << 5 << 10
+            << QStringLiteral("Budget review, Tuesday 3/5/2024 10:00 AM")
+            << QStringLiteral("Tuesday 3/5/2024") << QStringLiteral("10:00 AM") << true;
+        QTest::newRow("week, a free slot")
+            << week << 24 << 8 << 4 << 9 << QStringLiteral("Monday 3/4/2024 9:00 AM, no meetings")
+            << QStringLiteral("Monday 3/4/2024") << QStringLiteral("9:00 AM") << false;
+        QTest::newRow("month, a day with a meeting")
+            << month << 6 << 7 << 5 << -1 << QStringLiteral("Tuesday 3/5/2024: Budget review")
+            << QStringLiteral("Tuesday") << QString() << true;
+        QTest::newRow("month, a free day")
+            << month << 6 << 7 << 9 << -1 << QStringLiteral("Saturday 3/9/2024, no meetings")
+            << QStringLiteral("Saturday") << QString() << true;
+    }
+    void gridsAnswerAsTables()
+    {
+        QFETCH(int, view);
+        QFETCH(int, rows);
+        QFETCH(int, columns);
+        QFETCH(int, day);
+        QFETCH(int, hour);
+        QFETCH(QString, name);
+        QFETCH(QString, columnHeader);
+        QFETCH(QString, rowHeader);
+        QFETCH(bool, opens);
+        StartedApp s;
+        s.AddMeeting("Budget review", kBudgetReview);
+        QVERIFY(s.Start());
+        s.Frame().OnCommand(view);
+        auto* list = qobject_cast<QAbstractItemView*>(s.Page().List(s.Page().Mode())->Widget());
+        QVERIFY(list);
+        QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(list);
+        QVERIFY(grid);
+        QAccessibleTableInterface* table = grid->tableInterface();
+        QVERIFY(table);
+        QCOMPARE(table->rowCount(), rows);
+        QCOMPARE(table->columnCount(), columns);
+
+        const qul::DateTime date = qul::DateTime::FromParts(2024, 3, day, 0, 0);
+        const QModelIndex index = hour < 0 ? MarchCell(qobject_cast<CalendarMonthList*>(list), day)
+                                           : list->model()->index(hour, qul::WeekColumn(date));
+        QVERIFY(index.isValid());
+        QAccessibleInterface* cell = table->cellAt(index.row(), index.column());
+        QVERIFY(cell);
+        QCOMPARE(cell->text(QAccessible::Name), name);
+        QCOMPARE(int(cell->role()), int(QAccessible::Cell));
+        QCOMPARE(grid->child(grid->indexOfChild(cell)), cell);
+        QCOMPARE(cell->parent(), grid);
+        QCOMPARE(table->columnDescription(index.column()), columnHeader);
+        QAccessibleTableCellInterface* place = cell->tableCellInterface();
+        QVERIFY(place);
+        QCOMPARE(place->table(), grid);
+        const auto names = [](const QList<QAccessibleInterface*>& headers) {
+            QStringList all;
+            for (QAccessibleInterface* h : headers)
+                all << h->text(QAccessible::Name);
+            return all;
+        };
+        QCOMPARE(names(place->columnHeaderCells()), QStringList{columnHeader});
+        QCOMPARE(place->columnHeaderCells().first()->role(), QAccessible::ColumnHeader);
+        QCOMPARE(names(place->rowHeaderCells()),
+                 rowHeader.isEmpty() ? QStringList() : QStringList{rowHeader});
+        QCOMPARE(table->rowDescription(index.row()), rowHeader);
+        // An empty slot has nothing to open; a day opens in the day list.
+        QCOMPARE(cell->actionInterface() != nullptr, opens);
+
+        for (int r = 0; r < rows; ++r) {
+            for (int c = 0; c < columns; ++c) {
+                QAccessibleInterface* each = table->cellAt(r, c);
+                QVERIFY(each && each->tableCellInterface());
+                QCOMPARE(each->tableCellInterface()->rowIndex(), r);
+                QCOMPARE(each->tableCellInterface()->columnIndex(), c);
+                QVERIFY2(!each->text(QAccessible::Name).isEmpty(),
+                         qPrintable(QStringLiteral("%1,%2").arg(r).arg(c)));
+            }
+        }
+        QVERIFY(!table->cellAt(rows, 0));
+
+        s.Frame().activateWindow();
+        list->setFocus();
+        QTRY_VERIFY(list->hasFocus());
+        list->setCurrentIndex(index);
+        QCOMPARE(grid->focusChild(), cell);
+        QVERIFY(cell->state().focusable);
+        QVERIFY(cell->state().focused);
+    }
+
+    // The day list reads like the grids: every hour is there, the free ones say they are free.
+    void dayListNamesEveryHour()
+    {
+        StartedApp s;
+        s.AddMeeting("Budget review", kBudgetReview);
+        QVERIFY(s.Start());
+        s.Frame().OnCommand(cmd::DayList);
+        auto* list = qobject_cast<CalendarDayList*>(s.Page().List(ViewMode::Day)->Widget());
+        QVERIFY(list);
+        QAccessibleInterface* day = QAccessible::queryAccessibleInterface(list);
+        QVERIFY(!day->tableInterface()); // a list of hours, not a table
+        for (int hour = 0; hour < 24; ++hour) {
+            list->setCurrentIndex(list->model()->index(hour, 0));
+            const QString name = day->focusChild()->text(QAccessible::Name);
+            if (hour == 10)
+                QCOMPARE(name, QStringLiteral("Budget review, Tuesday 3/5/2024 10:00 AM"));
+            else
+                QVERIFY2(name.startsWith(QLatin1String("Tuesday 3/5/2024 ")) &&
+                             name.endsWith(QLatin1String(", no meetings")),
+                         qPrintable(name));
+        }
+    }
+
+    // A meeting is focusable and its default action opens it as Enter does; a day of the month,
+    // free or not, opens in the day list.
+    void defaultActionOpensTheItem_data()
+    {
+        QTest::addColumn<int>("view");
+        QTest::addColumn<QString>("name");
+        const QString budget = QStringLiteral("Budget review, Tuesday 3/5/2024 10:00 AM");
+        QTest::newRow("agenda row") << int(cmd::Agenda) << budget;
+        QTest::newRow("day hour") << int(cmd::DayList) << budget;
+        QTest::newRow("week cell") << int(cmd::Week) << budget;
+        QTest::newRow("month day")
+            << int(cmd::Month) << QStringLiteral("Saturday 3/9/2024, no meetings");
+    }
+    void defaultActionOpensTheItem()
+    {
+        QFETCH(int, view);
+        QFETCH(QString, name);
+        StartedApp s;
+        const std::string key = s.AddMeeting("Budget review", kBudgetReview);
+        QVERIFY(s.Start());
+        s.Frame().OnCommand(view);
+        QAccessibleInterface* item =
+            FindItem(QAccessible::queryAccessibleInterface(&s.Frame()), name);
+        QVERIFY(item);
+        QVERIFY(item->state().focusable);
+        QAccessibleActionInterface* action = item->actionInterface();
+        QVERIFY(action);
+        QCOMPARE(action->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+        action->doAction(QAccessibleActionInterface::pressAction());
+        if (view == cmd::Month) {
+            QCOMPARE(s.Page().Mode(), ViewMode::Day);
+            QCOMPARE(s.Page().SelectedDate().Day(), 9);
+        } else {
+            QCOMPARE(s.Page().Mode(), ViewMode::Detail);
+            QCOMPARE(Detail(s.Frame())->ShownKey(), key);
         }
     }
 };

@@ -1,13 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Keyboard use of the main window and the dialogs outside the editor: unique "&" letters,
-// a Tab order that follows the window, and a visible focus on every control Tab reaches, in
-// both styles.
+// Keyboard use of the main window and the dialogs: unique "&" letters, a Tab order that
+// follows the window and that Tab and Shift+Tab both leave from every control, the editor's
+// pages too, and a visible focus on every control Tab reaches, in every look.
 
+#include "core/import/NotesStore.h"
 #include "core/store/MeetingFiles.h"
+#include "core/store/MeetingStore.h"
 #include "tests/ui/ShellFixture.h"
 #include "ui/calendar/TodoListView.h"
+#include "ui/common/FocusOutline.h"
 #include "ui/common/ImportListDlg.h"
 #include "ui/common/Theme.h"
+#include "ui/editor/MeetingSheet.h"
 #include "ui/export/ExportMeetingDlg.h"
 #include "ui/search/AdvanceSearchDlg.h"
 #include "ui/search/SearchResultList.h"
@@ -17,6 +21,9 @@
 #include "ui/shell/NavigationBar.h"
 
 #include <QDateEdit>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableView>
 #include <QToolButton>
 #include <QtTest>
 #include <functional>
@@ -35,36 +42,58 @@ QString NameOf(const QWidget* w)
                                      : w->objectName();
 }
 
-// Presses Tab round the chain of the active window from its focus widget until the focus is
-// back there. Each control is pictured while it has the focus and again once Tab has moved
-// on: `order` lists the controls in the order Tab reached them, `unchanged` those whose two
-// pictures are the same, so that nothing showed where the focus was.
+// Presses Tab (or Shift+Tab) round the chain of the active window from its focus widget
+// until the focus is back there. Each control is pictured while it has the focus and again
+// once the key has moved on: `order` lists the controls in the order the key reached them,
+// `unchanged` those whose two pictures are the same, so that nothing showed where the focus
+// was; `unseen` those reached while hidden or disabled; `closed` says the focus came back.
 struct TabWalk {
     QStringList order;
     QStringList unchanged;
+    QStringList unseen;
+    bool closed = false;
 };
-TabWalk WalkTabChain()
+enum class Direction { Forward, Backward };
+TabWalk WalkTabChain(Direction direction = Direction::Forward, int mostSteps = 60)
 {
-    constexpr int kMostSteps = 60;
     TabWalk walk;
     QWidget* start = QApplication::focusWidget();
     QWidget* last = nullptr;
     bool left = false;
-    for (int step = 0; step < kMostSteps; ++step) {
+    for (int step = 0; step < mostSteps; ++step) {
         QWidget* w = QApplication::focusWidget();
-        if (!w || (left && w == start))
+        if (!w)
             break;
+        if (left && w == start) {
+            walk.closed = true;
+            break;
+        }
         left = left || w != start;
         // A control with fields of its own (the date picker) keeps the focus for a few Tabs.
-        if (w != last)
+        if (w != last) {
             walk.order << NameOf(w);
+            if (!w->isVisible() || !w->isEnabled() || w->window() != start->window())
+                walk.unseen << NameOf(w);
+        }
         last = w;
         const QImage focused = w->grab().toImage();
-        QTest::keyClick(w, Qt::Key_Tab);
+        if (direction == Direction::Forward)
+            QTest::keyClick(w, Qt::Key_Tab);
+        else
+            QTest::keyClick(w, Qt::Key_Tab, Qt::ShiftModifier);
         if (QApplication::focusWidget() != w && w->grab().toImage() == focused)
             walk.unchanged << NameOf(w);
     }
     return walk;
+}
+
+// The stops of a walk back, in the order of the walk forward from the same start.
+QStringList Reversed(const TabWalk& back)
+{
+    QStringList order = back.order.mid(0, 1);
+    for (qsizetype i = back.order.size() - 1; i > 0; --i)
+        order << back.order[i];
+    return order;
 }
 
 // Every Tab stop has been left once with the window's keyboard-focus look on, so that the
@@ -141,7 +170,8 @@ struct KeyboardApp {
         }
         if (!s.Start())
             return false;
-        s.Frame().OnCommand(Look(style) == Look::Style2003 ? cmd::Style2003 : cmd::StyleXP);
+        const int looks[] = {cmd::Style2003, cmd::StyleXP, cmd::StyleSystem};
+        s.Frame().OnCommand(looks[style]);
         const int views[] = {cmd::Agenda, cmd::DayList, cmd::Week, cmd::Month};
         if (ViewMode(mode) == ViewMode::Detail)
             s.Frame().ShowMeetingDetail(key);
@@ -176,7 +206,7 @@ std::span<const std::pair<QString, const char*>> Languages(bool german)
     return std::span(kLanguages).first(german ? 2 : 1);
 }
 
-void AddStyleAndModeRows(bool german = false, bool todos = false)
+void AddStyleAndModeRows(bool german = false, bool todos = false, bool system = false)
 {
     QTest::addColumn<int>("style");
     QTest::addColumn<int>("mode");
@@ -184,8 +214,11 @@ void AddStyleAndModeRows(bool german = false, bool todos = false)
     QTest::addColumn<QString>("language");
     const char* const modes[] = {"agenda", "day", "week", "month", "meeting page"};
     for (const auto& [language, prefix] : Languages(german))
-        for (const auto& [style, styleName] : {std::pair{int(Look::Style2003), "Style 2003"},
-                                               std::pair{int(Look::StyleXP), "Style XP"}}) {
+        for (const auto& [style, styleName] :
+             {std::pair{int(Look::Style2003), "Style 2003"},
+              std::pair{int(Look::StyleXP), "Style XP"}, std::pair{int(Look::System), "System"}}) {
+            if (Look(style) == Look::System && !system)
+                continue;
             for (int mode = int(ViewMode::Agenda); mode <= int(ViewMode::Detail); ++mode)
                 QTest::addRow("%s%s, %s", prefix, styleName, modes[mode])
                     << style << mode << true << language;
@@ -255,7 +288,7 @@ private slots:
     // Tab goes round the window from the toolbar's date picker through the caption bar, the
     // navigation bar and the panes to the search results, and every stop shows the focus:
     // the To-Dos table showed none, with rows or without.
-    void everyTabStopShowsItsFocus_data() { AddStyleAndModeRows(false, true); }
+    void everyTabStopShowsItsFocus_data() { AddStyleAndModeRows(false, true, true); }
     void everyTabStopShowsItsFocus()
     {
         QFETCH(int, style);
@@ -278,6 +311,143 @@ private slots:
             filters + QStringList{"quickView", "searchResults"};
         QCOMPARE(walk.order, expected);
         QCOMPARE(walk.unchanged, QStringList());
+        QVERIFY(walk.closed);
+    }
+
+    // Neither Tab nor Shift+Tab is caught anywhere in the window: from the pane of each view
+    // both come back to it, the one by the reverse of the other's way, and pass no control
+    // that is hidden or disabled.
+    void tabRingClosesBothWays_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("meetings");
+        const char* const modes[] = {"agenda", "day", "week", "month", "meeting page", "to-dos"};
+        for (int mode = int(ViewMode::Agenda); mode <= int(ViewMode::Todos); ++mode)
+            QTest::addRow("%s", modes[mode]) << mode << true;
+        QTest::addRow("empty agenda") << int(ViewMode::Agenda) << false;
+        QTest::addRow("no to-dos") << int(ViewMode::Todos) << false;
+    }
+    void tabRingClosesBothWays()
+    {
+        QFETCH(int, mode);
+        QFETCH(bool, meetings);
+        KeyboardApp k;
+        QVERIFY(k.Start(int(Look::Style2003), mode, meetings));
+        QVERIFY(ShowAndActivate(&k.s.Frame()));
+        QWidget* pane = ViewMode(mode) == ViewMode::Todos
+                            ? static_cast<QWidget*>(k.s.Page().Todos()->Table())
+                            : k.Pane();
+        pane->setFocus(Qt::TabFocusReason);
+        QTRY_COMPARE(QApplication::focusWidget(), pane);
+        const TabWalk forward = WalkTabChain(Direction::Forward);
+        QVERIFY2(forward.closed, qPrintable(forward.order.join(QLatin1Char(' '))));
+        QCOMPARE(forward.unseen, QStringList());
+        QVERIFY(forward.order.size() > 10);
+        const TabWalk back = WalkTabChain(Direction::Backward);
+        QVERIFY2(back.closed, qPrintable(back.order.join(QLatin1Char(' '))));
+        QCOMPARE(back.unseen, QStringList());
+        QCOMPARE(Reversed(back), forward.order);
+    }
+
+    // The same in the meeting editor, on each of its pages: from the page's tab both keys pass
+    // through the page's own controls and the buttons and come back.
+    void editorTabRingClosesBothWays()
+    {
+        QTemporaryDir dir;
+        const qul::FixedClock clock(kStartTime);
+        qul::MeetingStore store(dir.path().toStdString(), clock);
+        qul::Meeting m;
+        m.title = "Budget review";
+        m.dateTime = kStartTime;
+        const std::string key = store.CreateMeeting(m);
+        qul::WriteItemFile<qul::TodoFormat>(dir.path().toStdString(), key,
+                                            {{"Send the report", qul::PriorityHigh, 0}});
+        qul::UnavailableCalendarStore calendar;
+        MeetingSheet sheet(MeetingSheet::ModifyMode, {&store, key, false, &calendar, &calendar},
+                           nullptr);
+        QVERIFY(ShowAndActivate(sheet.Window()));
+        for (int page = 0; page < sheet.Tabs()->count(); ++page) {
+            const QString name = sheet.Tabs()->tabText(page);
+            sheet.Tabs()->setCurrentIndex(page);
+            QTabBar* tabs = sheet.Tabs()->tabBar();
+            tabs->setFocus(Qt::TabFocusReason);
+            QTRY_COMPARE(QApplication::focusWidget(), tabs);
+            const TabWalk forward = WalkTabChain(Direction::Forward, 100);
+            QVERIFY2(forward.closed,
+                     qPrintable(name + QLatin1String(": ") + forward.order.join(QLatin1Char(' '))));
+            QVERIFY2(forward.unseen.isEmpty(), qPrintable(name + QLatin1String(": ") +
+                                                          forward.unseen.join(QLatin1Char(' '))));
+            QVERIFY2(forward.order.size() > 3, qPrintable(name));
+            // Some stop lies on the page itself.
+            bool onPage = false;
+            for (QWidget* w : sheet.Tabs()->currentWidget()->findChildren<QWidget*>())
+                onPage = onPage || forward.order.contains(NameOf(w));
+            QVERIFY2(onPage, qPrintable(name));
+            const TabWalk back = WalkTabChain(Direction::Backward, 100);
+            QVERIFY2(back.closed,
+                     qPrintable(name + QLatin1String(": ") + back.order.join(QLatin1Char(' '))));
+            QCOMPARE(back.unseen, QStringList());
+            QCOMPARE(Reversed(back), forward.order);
+        }
+        sheet.Window()->close();
+    }
+
+    // Every stop on every page of the editor shows the focus, in every look: lists with rows
+    // and without, and the read-only boxes under them, which have no cursor to show it.
+    void editorShowsTheFocusOnEveryPage_data()
+    {
+        QTest::addColumn<int>("style");
+        QTest::addColumn<bool>("items");
+        for (const auto& [style, styleName] :
+             {std::pair{int(Look::Style2003), "Style 2003"},
+              std::pair{int(Look::StyleXP), "Style XP"}, std::pair{int(Look::System), "System"}}) {
+            QTest::addRow("%s, with items", styleName) << style << true;
+            QTest::addRow("%s, empty", styleName) << style << false;
+        }
+    }
+    void editorShowsTheFocusOnEveryPage()
+    {
+        QFETCH(int, style);
+        QFETCH(bool, items);
+        SetCurrentStyle(Look(style));
+        QTemporaryDir dir;
+        const qul::FixedClock clock(kStartTime);
+        qul::MeetingStore store(dir.path().toStdString(), clock);
+        qul::Meeting m;
+        m.title = "Budget review";
+        m.dateTime = kStartTime;
+        const std::string key = store.CreateMeeting(m);
+        const std::string folder = dir.path().toStdString();
+        if (items) {
+            qul::WriteItemFile<qul::AgendaFormat>(folder, key, {{kStartTime, "Opening"}});
+            qul::WriteItemFile<qul::TodoFormat>(folder, key,
+                                                {{"Send the report", qul::PriorityHigh, 0}});
+            qul::WriteItemFile<qul::AttendeesFormat>(folder, key, {"Ada Lovelace"});
+            qul::WriteItemFile<qul::MinutesFormat>(folder, key, {"Budget agreed"});
+            qul::WriteItemFile<qul::DocumentsFormat>(folder, key, {{"Plan", "/tmp/plan.txt"}});
+        }
+        qul::UnavailableCalendarStore calendar;
+        MeetingSheet sheet(MeetingSheet::ModifyMode, {&store, key, false, &calendar, &calendar},
+                           nullptr);
+        QVERIFY(ShowAndActivate(sheet.Window()));
+        QStringList unchanged;
+        for (int page = 0; page < sheet.Tabs()->count(); ++page) {
+            sheet.Tabs()->setCurrentIndex(page);
+            sheet.Tabs()->tabBar()->setFocus(Qt::TabFocusReason);
+            TabOnceRound();
+            for (const QString& stop : WalkTabChain().unchanged)
+                unchanged << sheet.Tabs()->tabText(page) + QLatin1String(": ") + stop;
+        }
+        QVERIFY2(unchanged.isEmpty(), qPrintable(unchanged.join(QLatin1Char('\n'))));
+        // The frames drawn for them are no objects a screen reader meets.
+        const QList<FocusOutline*> outlines = sheet.Window()->findChildren<FocusOutline*>();
+        QVERIFY(!outlines.isEmpty());
+        for (FocusOutline* outline : outlines) {
+            QAccessibleInterface* area = QAccessible::queryAccessibleInterface(outline->parent());
+            for (int c = 0; c < area->childCount(); ++c)
+                QVERIFY(area->child(c)->object() != outline);
+        }
+        sheet.Window()->close();
     }
 
     void everyDialogControlShowsItsFocus_data() { AddStyleAndDialogRows(); }

@@ -210,6 +210,11 @@ void CalendarAgendaList::mouseDoubleClickEvent(QMouseEvent* event)
     Open(KeyOf(m_currentRow));
 }
 
+void CalendarAgendaList::OpenRow(int row)
+{
+    Open(KeyOf(row));
+}
+
 void CalendarAgendaList::Open(const std::string& key)
 {
     if (!key.empty())

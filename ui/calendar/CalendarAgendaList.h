@@ -45,6 +45,8 @@ public:
 
     const AgendaModel& Model() const { return m_model; }
     int SelectionMark() const { return m_model.Mark(); }
+    // Shows the row's meeting, as a double-click on it does.
+    void OpenRow(int row);
 
 signals:
     void selectionChanged();

@@ -205,6 +205,11 @@ CommandTarget CalendarDayList::TargetAt(int hour) const
     return target;
 }
 
+void CalendarDayList::OpenHour(int hour)
+{
+    Open(TargetAt(hour).key, hour, 0);
+}
+
 void CalendarDayList::Open(const std::string& key, int hour, int minute)
 {
     if (!key.empty())
@@ -274,7 +279,7 @@ void CalendarDayList::keyPressEvent(QKeyEvent* event)
             ShowSlot(hour, -1,
                      viewport()->mapToGlobal(visualRect(model()->index(hour, 0)).center()));
         else
-            Open(TargetAt(hour).key, hour, 0);
+            OpenHour(hour);
     } else if (event->matches(QKeySequence::Delete)) {
         m_context.commands.TriggerOn(cmd::Delete, TargetAt(hour));
     } else {

@@ -34,6 +34,9 @@ public:
     const std::string& SelectedKey() const { return m_selectedKey; }
     // The meeting the marked hour's commands act on.
     std::string SelectionKey() const override;
+    // What Enter does on the hour when its meetings all fit: views the one clicked last (else
+    // the first), or adds one on the hour when it has none.
+    void OpenHour(int hour);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;

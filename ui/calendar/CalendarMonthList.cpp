@@ -162,11 +162,15 @@ void CalendarMonthList::keyPressEvent(QKeyEvent* event)
 {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (enter && currentRow() >= 0 && currentColumn() >= 0) {
-        m_context.operations.OpenDayView(
-            MonthCellDate(m_grid, currentRow() * kDaysPerWeek + currentColumn()));
+        OpenDayAt(currentRow(), currentColumn());
         return;
     }
     CalendarGridList::keyPressEvent(event);
+}
+
+void CalendarMonthList::OpenDayAt(int row, int column)
+{
+    m_context.operations.OpenDayView(MonthCellDate(m_grid, row * kDaysPerWeek + column));
 }
 
 void CalendarMonthList::UpdateToolTip(const QPoint& viewportPos)

@@ -19,6 +19,8 @@ public:
     int CellAt(const QPoint& viewportPos) const;
     const qul::MonthGrid& Grid() const { return m_grid; }
     CalendarHeader* Header() const { return m_header; }
+    // Opens the cell's day in the day list, as Enter and a double-click do.
+    void OpenDayAt(int row, int column);
 
 protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;

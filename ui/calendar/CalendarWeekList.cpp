@@ -303,6 +303,11 @@ void CalendarWeekList::OpenCell(int row, int column, const std::string& key)
         m_context.operations.AddMeetingAt(WeekCellTime(m_date, row, column));
 }
 
+void CalendarWeekList::OpenCellAt(int row, int column)
+{
+    OpenCell(row, column, TargetKey(row, column));
+}
+
 bool CalendarWeekList::Overflows(int row, int column) const
 {
     const int count = static_cast<int>(m_cells[CellIndex(row, column)].size());
@@ -354,7 +359,7 @@ void CalendarWeekList::keyPressEvent(QKeyEvent* event)
         ShowCell(row, column,
                  viewport()->mapToGlobal(visualRect(model()->index(row, column)).center()));
     else if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
-        OpenCell(row, column, TargetKey(row, column));
+        OpenCellAt(row, column);
     else if (event->matches(QKeySequence::Delete))
         m_context.commands.TriggerOn(cmd::Delete,
                                      {TargetKey(row, column), WeekCellTime(m_date, row, column)});

@@ -36,6 +36,9 @@ public:
     // The meeting the keyboard's cell acts on, once the user chose a cell.
     std::string SelectionKey() const override;
     CalendarHeader* Header() const { return m_header; }
+    // What Enter does on a day cell when its meetings all fit: views the one clicked last (else
+    // the first), or adds one at the cell's day and hour when it has none.
+    void OpenCellAt(int row, int column);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;

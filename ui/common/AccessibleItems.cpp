@@ -5,6 +5,7 @@
 #include <QAccessibleWidget>
 #include <QHash>
 #include <QHeaderView>
+#include <QKeySequence>
 #include <QPointer>
 #include <QTableView>
 
@@ -15,12 +16,14 @@ namespace {
 // Kept as a hidden child of the view: what the factory finds the view's items by.
 class SourceHolder : public QObject {
 public:
-    SourceHolder(QAbstractItemView* view, QAccessible::Role role, ItemSource items)
-        : QObject(view), role(role), items(std::move(items))
+    SourceHolder(QAbstractItemView* view, QAccessible::Role role, ItemSource items,
+                 HeaderSource headers)
+        : QObject(view), role(role), items(std::move(items)), headers(std::move(headers))
     {
     }
     QAccessible::Role role;
     ItemSource items;
+    HeaderSource headers;
 };
 
 SourceHolder* HolderOf(QObject* object)
@@ -64,6 +67,13 @@ public:
             return -1;
         return m_table ? (index.row() + 1) * Stride() + index.column() + 1 : index.row();
     }
+    // Only a table has header sections among its children.
+    int ChildOfHeader(Qt::Orientation orientation, int section) const
+    {
+        if (!m_table)
+            return -1;
+        return orientation == Qt::Horizontal ? section + 1 : (section + 1) * Stride();
+    }
 
 private:
     int Stride() const { return m_model->columnCount() + 1; }
@@ -76,9 +86,13 @@ class ListInterface;
 
 // One child of the view; it reads what it shows from the view at every query, so it follows
 // a refill, and turns invalid when the view has fewer children than its number.
-class ItemInterface : public QAccessibleInterface {
+class ItemInterface : public QAccessibleInterface,
+                      public QAccessibleTableCellInterface,
+                      public QAccessibleActionInterface {
 public:
     ItemInterface(ListInterface* list, int child) : m_list(list), m_child(child) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override;
 
     bool isValid() const override;
     QObject* object() const override { return nullptr; }
@@ -95,7 +109,21 @@ public:
     QAccessible::Role role() const override;
     QAccessible::State state() const override;
 
+    bool isSelected() const override;
+    QList<QAccessibleInterface*> columnHeaderCells() const override;
+    QList<QAccessibleInterface*> rowHeaderCells() const override;
+    int columnIndex() const override { return Where().column; }
+    int rowIndex() const override { return Where().row; }
+    int columnExtent() const override { return 1; }
+    int rowExtent() const override { return 1; }
+    QAccessibleInterface* table() const override;
+
+    QStringList actionNames() const override;
+    void doAction(const QString& actionName) override;
+    QStringList keyBindingsForAction(const QString& actionName) const override;
+
 private:
+    QList<QAccessibleInterface*> HeaderCells(Qt::Orientation orientation, int section) const;
     Place Where() const;
     QModelIndex Index() const;
     const QHeaderView* Header() const;
@@ -105,7 +133,9 @@ private:
 };
 
 // The view itself: its children are the cells it paints, numbered as its events number them.
-class ListInterface : public QAccessibleWidget {
+// A table of cells is a table to assistive tools too; the selection is the view's own mark,
+// which they cannot change.
+class ListInterface : public QAccessibleWidget, public QAccessibleTableInterface {
 public:
     ListInterface(QAbstractItemView* view, SourceHolder* holder)
         : QAccessibleWidget(view, holder->role == QAccessible::Cell ? QAccessible::Table
@@ -126,6 +156,24 @@ public:
         return m_holder && index.isValid() ? m_holder->items(index) : Item();
     }
     QAccessible::Role ItemRole() const { return m_holder ? m_holder->role : QAccessible::Cell; }
+    const QTableView* Table() const
+    {
+        return ItemRole() == QAccessible::Cell ? qobject_cast<const QTableView*>(View()) : nullptr;
+    }
+    QString HeaderName(Qt::Orientation orientation, int section) const
+    {
+        if (m_holder && m_holder->headers)
+            return m_holder->headers(orientation, section);
+        const QAbstractItemModel* model = View()->model();
+        return model ? model->headerData(section, orientation).toString().trimmed() : QString();
+    }
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TableInterface && Table())
+            return static_cast<QAccessibleTableInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
 
     int childCount() const override { return Numbers().Count(); }
     QAccessibleInterface* child(int index) const override
@@ -156,6 +204,46 @@ public:
     {
         return child(Numbers().ChildOf(View()->currentIndex()));
     }
+
+    QAccessibleInterface* caption() const override { return nullptr; }
+    QAccessibleInterface* summary() const override { return nullptr; }
+    QAccessibleInterface* cellAt(int row, int column) const override
+    {
+        const QAbstractItemModel* model = View()->model();
+        return model ? child(Numbers().ChildOf(model->index(row, column))) : nullptr;
+    }
+    int selectedCellCount() const override { return int(selectedCells().size()); }
+    QList<QAccessibleInterface*> selectedCells() const override
+    {
+        QList<QAccessibleInterface*> cells;
+        for (int row = 0; row < rowCount(); ++row)
+            for (int column = 0; column < columnCount(); ++column)
+                if (ItemAt(View()->model()->index(row, column)).selected)
+                    cells << cellAt(row, column);
+        return cells;
+    }
+    QString columnDescription(int column) const override
+    {
+        return HeaderName(Qt::Horizontal, column);
+    }
+    QString rowDescription(int row) const override { return HeaderName(Qt::Vertical, row); }
+    int selectedColumnCount() const override { return 0; }
+    int selectedRowCount() const override { return 0; }
+    int columnCount() const override
+    {
+        return View()->model() ? View()->model()->columnCount() : 0;
+    }
+    int rowCount() const override { return View()->model() ? View()->model()->rowCount() : 0; }
+    QList<int> selectedColumns() const override { return {}; }
+    QList<int> selectedRows() const override { return {}; }
+    bool isColumnSelected(int) const override { return false; }
+    bool isRowSelected(int) const override { return false; }
+    bool selectRow(int) override { return false; }
+    bool selectColumn(int) override { return false; }
+    bool unselectRow(int) override { return false; }
+    bool unselectColumn(int) override { return false; }
+    // The children read the model afresh at every query: nothing to bring up to date.
+    void modelChange(QAccessibleTableModelChangeEvent*) override {}
 
 private:
     QPointer<SourceHolder> m_holder;
@@ -206,10 +294,7 @@ QString ItemInterface::text(QAccessible::Text t) const
     if (const QHeaderView* header = Header()) {
         const Place at = Where();
         const int section = header->orientation() == Qt::Horizontal ? at.column : at.row;
-        return t == QAccessible::Name ? header->model()
-                                            ->headerData(section, header->orientation())
-                                            .toString()
-                                            .trimmed()
+        return t == QAccessible::Name ? m_list->HeaderName(header->orientation(), section)
                                       : QString();
     }
     const Item item = m_list->ItemAt(Index());
@@ -274,6 +359,67 @@ QAccessible::State ItemInterface::state() const
     return s;
 }
 
+void* ItemInterface::interface_cast(QAccessible::InterfaceType type)
+{
+    if (type == QAccessible::TableCellInterface && m_list->Table() && Index().isValid())
+        return static_cast<QAccessibleTableCellInterface*>(this);
+    if (type == QAccessible::ActionInterface && m_list->ItemAt(Index()).press)
+        return static_cast<QAccessibleActionInterface*>(this);
+    return nullptr;
+}
+
+bool ItemInterface::isSelected() const
+{
+    return m_list->ItemAt(Index()).selected;
+}
+
+QList<QAccessibleInterface*> ItemInterface::HeaderCells(Qt::Orientation orientation,
+                                                        int section) const
+{
+    if (!isValid() || m_list->HeaderName(orientation, section).isEmpty())
+        return {};
+    return {m_list->child(m_list->Numbers().ChildOfHeader(orientation, section))};
+}
+
+QList<QAccessibleInterface*> ItemInterface::columnHeaderCells() const
+{
+    return HeaderCells(Qt::Horizontal, Where().column);
+}
+
+QList<QAccessibleInterface*> ItemInterface::rowHeaderCells() const
+{
+    return HeaderCells(Qt::Vertical, Where().row);
+}
+
+QAccessibleInterface* ItemInterface::table() const
+{
+    return m_list;
+}
+
+QStringList ItemInterface::actionNames() const
+{
+    if (!isValid() || !m_list->ItemAt(Index()).press)
+        return {};
+    return {pressAction()};
+}
+
+void ItemInterface::doAction(const QString& actionName)
+{
+    if (actionName != pressAction() || !isValid())
+        return;
+    // Taken before it runs: opening a meeting may refill the view and its items.
+    const std::function<void()> press = m_list->ItemAt(Index()).press;
+    if (press)
+        press();
+}
+
+QStringList ItemInterface::keyBindingsForAction(const QString& actionName) const
+{
+    if (actionName != pressAction())
+        return {};
+    return {QKeySequence(Qt::Key_Return).toString(QKeySequence::NativeText)};
+}
+
 QAccessibleInterface* Factory(const QString&, QObject* object)
 {
     auto* view = qobject_cast<QAbstractItemView*>(object);
@@ -282,14 +428,15 @@ QAccessibleInterface* Factory(const QString&, QObject* object)
 }
 } // namespace
 
-void ExposeItems(QAbstractItemView* view, QAccessible::Role role, ItemSource items)
+void ExposeItems(QAbstractItemView* view, QAccessible::Role role, ItemSource items,
+                 HeaderSource headers)
 {
     static const bool installed = [] {
         QAccessible::installFactory(Factory);
         return true;
     }();
     Q_UNUSED(installed);
-    new SourceHolder(view, role, std::move(items));
+    new SourceHolder(view, role, std::move(items), std::move(headers));
     // An item view asks for its interface while it is built (its change events do): the one
     // made then knows nothing of the items and goes, so that the next query makes ours.
     QAccessibleInterface* made = QAccessible::queryAccessibleInterface(view);

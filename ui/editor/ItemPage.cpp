@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/editor/ItemPage.h"
 
+#include "ui/common/FocusOutline.h"
 #include "ui/common/ImageStrip.h"
 #include "ui/common/SheetLook.h"
 
@@ -41,6 +42,8 @@ ItemPage::ItemPage(const EditorContext& context, QAbstractItemView* view, QWidge
 {
     m_view->setParent(this);
     m_view->setMinimumSize(kListMinWidth, kListMinHeight);
+    // Its rows draw no focus, and an empty list has none to draw it on.
+    new FocusOutline(m_view);
     connect(m_view->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this] { MarkChanged(); });
 
@@ -108,6 +111,7 @@ QPlainTextEdit* ItemPage::AddTextBox(const QString& objectName)
     box->setTabChangesFocus(true);
     box->setAccessibleName(tr("Full Text of the Marked Row"));
     box->setFixedHeight(kTextBoxHeight);
+    new FocusOutline(box); // read-only: no cursor shows the focus
     SetBelowList(box);
     return box;
 }

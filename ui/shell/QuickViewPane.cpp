@@ -129,8 +129,8 @@ QuickViewPane::QuickViewPane(const CommandTable& commands, QuickViewModel& quick
     setCurrentIndex(m_rows.index(0, 0));
     setAccessibleName(tr("Quick View"));
     accessible::ExposeItems(this, QAccessible::ListItem, [this](const QModelIndex& index) {
-        return accessible::Item{index.data(Qt::DisplayRole).toString(), QString(),
-                                currentIndex() == index};
+        return accessible::Item{
+            index.data(Qt::DisplayRole).toString(), QString(), currentIndex() == index, {}};
     });
 
     // A relisting keeps the current row, and brings a pane that had to scroll back to the top.
