@@ -4,6 +4,7 @@
 // the keyboard through a list announced with what the screen shows there.
 #include "core/import/NotesStore.h"
 #include "core/store/MeetingFiles.h"
+#include "core/store/TextForms.h"
 #include "tests/ui/ShellFixture.h"
 #include "ui/calendar/CalendarMonthList.h"
 #include "ui/calendar/CalendarPage.h"
@@ -114,6 +115,7 @@ private slots:
         QTest::newRow("day") << int(cmd::DayList);
         QTest::newRow("week") << int(cmd::Week);
         QTest::newRow("month") << int(cmd::Month);
+        QTest::newRow("to-dos") << int(cmd::TodoList);
     }
     void everyControlHasAName()
     {
@@ -154,6 +156,55 @@ private slots:
             QVERIFY2(unnamed.isEmpty(), qPrintable(sheet.Tabs()->tabText(page) + QLatin1Char('\n') +
                                                    unnamed.join(QLatin1Char('\n'))));
         }
+        sheet.Window()->close();
+    }
+
+    // The editor's lists read a row as they paint it: the agenda's time with its text, the
+    // document's name with its path; the to-do's picture columns read their words, under
+    // headers named for what they show.
+    void editorRowsSayWhatTheyShow()
+    {
+        QTemporaryDir dir;
+        const qul::FixedClock clock(kStartTime);
+        qul::MeetingStore store(dir.path().toStdString(), clock);
+        qul::Meeting m;
+        m.title = "Budget review";
+        m.dateTime = kBudgetReview;
+        const std::string key = store.CreateMeeting(m);
+        const std::string folder = dir.path().toStdString();
+        qul::WriteItemFile<qul::AgendaFormat>(folder, key,
+                                              {{kBudgetReview.WithTime(10, 30, 0), "Opening"}});
+        qul::WriteItemFile<qul::DocumentsFormat>(folder, key, {{"Plan", "/home/ada/Plan.odt"}});
+        qul::WriteItemFile<qul::TodoFormat>(
+            folder, key,
+            {{"Call the vendor", qul::PriorityHigh, 1}, {"Draft", qul::PriorityLow, 0}});
+        qul::UnavailableCalendarStore calendar;
+        MeetingSheet sheet(MeetingSheet::ModifyMode, {&store, key, false, &calendar, &calendar},
+                           nullptr);
+        sheet.Window()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(sheet.Window()));
+        const auto namesOn = [&sheet](MeetingSheet::PageIndex page) {
+            sheet.Tabs()->setCurrentIndex(int(page));
+            auto* view = sheet.Page(page)->findChild<QAbstractItemView*>();
+            // Read once the rows are laid out, as a screen reader meets them.
+            if (!QTest::qWaitFor(
+                    [view] { return !view->visualRect(view->model()->index(0, 0)).isEmpty(); }))
+                return QStringList();
+            QAccessibleInterface* list = QAccessible::queryAccessibleInterface(view);
+            QStringList names;
+            for (int c = 0; list && c < list->childCount(); ++c)
+                names << list->child(c)->text(QAccessible::Name);
+            return names;
+        };
+        const QString time =
+            QString::fromStdString(qul::TimeText(kBudgetReview.WithTime(10, 30, 0)));
+        QCOMPARE(namesOn(MeetingSheet::AgendaTab), QStringList{time + ", Opening"});
+        QCOMPARE(namesOn(MeetingSheet::DocumentsTab), QStringList{"Plan, /home/ada/Plan.odt"});
+        // A tree lists its header sections first, then the cells row by row (text order).
+        const QStringList todo = namesOn(MeetingSheet::TodoTab);
+        QCOMPARE(todo.mid(0, 3), (QStringList{"Priority", "Done", "Todo"}));
+        QCOMPARE(todo.mid(5, 3), (QStringList{"High priority", "Done", "Call the vendor"}));
+        QCOMPARE(todo.mid(10, 3), (QStringList{"Low priority", "Open", "Draft"}));
         sheet.Window()->close();
     }
 
