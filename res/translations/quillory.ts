@@ -116,6 +116,10 @@
         <source>A&amp;genda</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>the Marked Agenda Item</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Application</name>
@@ -152,6 +156,10 @@
     </message>
     <message>
         <source>Att&amp;endees</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the Marked Attendee</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -466,13 +474,13 @@
         <source>The meeting&apos;s page could not be shown.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Calendar</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DocumentItemDlg</name>
-    <message>
-        <source>Document </source>
-        <translation type="unfinished"></translation>
-    </message>
     <message>
         <source>Choose the file</source>
         <translation type="unfinished"></translation>
@@ -509,6 +517,10 @@
         <source>The file &apos;%1&apos; does not exist. Keep this path?</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Document</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DocumentPage</name>
@@ -530,6 +542,10 @@
     </message>
     <message>
         <source>Docume&amp;nt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the Marked Document</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -727,6 +743,16 @@
     </message>
     <message>
         <source>Full Text of the Marked Row</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify %1</source>
+        <extracomment>%1 is what the button acts on, such as &quot;the Marked Agenda Item&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete %1</source>
+        <extracomment>%1 is what the button acts on, such as &quot;the Marked Agenda Item&quot;</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1165,6 +1191,10 @@
         <source>Discard the changes to this minute?</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Minute</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MinutesPage</name>
@@ -1182,6 +1212,10 @@
     </message>
     <message>
         <source>Minute&amp;s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the Marked Minute</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2051,6 +2085,10 @@ Please contact support@quillory.tarvelin.org for further queries.</source>
     </message>
     <message>
         <source>&amp;Todo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the Marked To-Do</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -12,7 +12,10 @@
 #include "ui/calendar/TodoListView.h"
 #include "ui/common/Commands.h"
 #include "ui/editor/DocumentItemDlg.h"
+#include "ui/editor/ItemPage.h"
 #include "ui/editor/MeetingSheet.h"
+#include "ui/editor/TextItemDlg.h"
+#include "ui/editor/TodoItemDlg.h"
 #include "ui/shell/QuickViewPane.h"
 
 #include <QAbstractButton>
@@ -297,6 +300,118 @@ private slots:
         DocumentItemDlg document(qul::MeetingDocument{}, nullptr);
         QCOMPARE(nameOf(document.findChild<QWidget*>(QStringLiteral("browseButton"))),
                  QStringLiteral("Choose the file"));
+    }
+
+    // A dialog is titled for what it edits, not with the program's name nor padding.
+    void itemDialogsAreTitledForWhatTheyEdit_data()
+    {
+        QTest::addColumn<std::function<QDialog*()>>("make");
+        QTest::addColumn<QString>("title");
+        const std::function<QDialog*()> minute = [] { return new MinuteItemDlg("", nullptr); };
+        const std::function<QDialog*()> todo = [] {
+            return new TodoItemDlg(qul::TodoItem{}, nullptr);
+        };
+        const std::function<QDialog*()> document = [] {
+            return new DocumentItemDlg(qul::MeetingDocument{}, nullptr);
+        };
+        QTest::newRow("minute") << minute << "Minute";
+        QTest::newRow("to-do") << todo << "Todo";
+        QTest::newRow("document") << document << "Document";
+    }
+    void itemDialogsAreTitledForWhatTheyEdit()
+    {
+        QFETCH(std::function<QDialog*()>, make);
+        QFETCH(QString, title);
+        const std::unique_ptr<QDialog> dlg(make());
+        QCOMPARE(dlg->windowTitle(), title);
+        QCOMPARE(QAccessible::queryAccessibleInterface(dlg.get())->text(QAccessible::Name), title);
+    }
+
+    // The editor's short Mod and Del are read in full, with what they act on; the captions
+    // and their letters stay as they are.
+    void editorButtonsAreReadInFull_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("marked");
+        QTest::newRow("agenda") << int(MeetingSheet::AgendaTab) << "the Marked Agenda Item";
+        QTest::newRow("to-do") << int(MeetingSheet::TodoTab) << "the Marked To-Do";
+        QTest::newRow("attendees") << int(MeetingSheet::AttendeesTab) << "the Marked Attendee";
+        QTest::newRow("minutes") << int(MeetingSheet::MinutesTab) << "the Marked Minute";
+        QTest::newRow("documents") << int(MeetingSheet::DocumentsTab) << "the Marked Document";
+    }
+    void editorButtonsAreReadInFull()
+    {
+        QFETCH(int, page);
+        QFETCH(QString, marked);
+        QTemporaryDir dir;
+        const qul::FixedClock clock(kStartTime);
+        qul::MeetingStore store(dir.path().toStdString(), clock);
+        qul::Meeting m;
+        m.title = "Budget review";
+        m.dateTime = kBudgetReview;
+        const std::string key = store.CreateMeeting(m);
+        qul::UnavailableCalendarStore calendar;
+        MeetingSheet sheet(MeetingSheet::ModifyMode, {&store, key, false, &calendar, &calendar},
+                           nullptr);
+        auto* items = qobject_cast<ItemPage*>(sheet.Page(MeetingSheet::PageIndex(page)));
+        QVERIFY(items);
+        const std::pair<const char*, QString> buttons[] = {{"modButton", "Modify " + marked},
+                                                           {"delButton", "Delete " + marked}};
+        for (const auto& [name, spoken] : buttons) {
+            QPushButton* button = items->Button(QString::fromLatin1(name));
+            QVERIFY(button);
+            QCOMPARE(QAccessible::queryAccessibleInterface(button)->text(QAccessible::Name),
+                     spoken);
+        }
+        QCOMPARE(items->Button("modButton")->text(), "&Mod");
+        QCOMPARE(items->Button("delButton")->text(), "&Del");
+    }
+
+    // The view's name in the caption leads to the day view through the shared command.
+    void captionViewButtonShowsTheDay()
+    {
+        StartedApp s;
+        QVERIFY(s.Start());
+        s.Frame().OnCommand(cmd::Week);
+        QSignalSpy dayView(s.Frame().Action(cmd::DayList), &QAction::triggered);
+        auto* button = Caption(s.Frame())->findChild<QAbstractButton*>(QStringLiteral("view"));
+        QVERIFY(button);
+        button->click();
+        QCOMPARE(dayView.count(), 1);
+        QCOMPARE(s.Page().Mode(), ViewMode::Day);
+        QVERIFY(s.Frame().Action(cmd::DayList)->isChecked());
+        QCOMPARE(Caption(s.Frame())->ViewName().trimmed(), "Day View");
+    }
+
+    // The calendar sits in a pane named for it, not in a read-only text; a meeting's page
+    // shown in its place is the text named for the details.
+    void calendarIsNotInsideTheDetailsText()
+    {
+        StartedApp s;
+        const std::string key = s.AddMeeting("Budget review", kBudgetReview);
+        QVERIFY(s.Start());
+        s.Frame().OnCommand(cmd::Week);
+        QAccessibleInterface* list =
+            QAccessible::queryAccessibleInterface(s.Page().List(s.Page().Mode())->Widget());
+        QVERIFY(list);
+        QAccessibleInterface* frame = nullptr;
+        for (QAccessibleInterface* up = list->parent(); up; up = up->parent()) {
+            QVERIFY2(up->role() != QAccessible::EditableText && !up->state().readOnly,
+                     qPrintable(Describe(up)));
+            if (up->object() == Detail(s.Frame()))
+                frame = up;
+        }
+        QVERIFY(frame);
+        QCOMPARE(frame->role(), QAccessible::Pane);
+        QCOMPARE(frame->text(QAccessible::Name), "Calendar");
+
+        s.Frame().ShowMeetingDetail(key);
+        QAccessibleInterface* page = QAccessible::queryAccessibleInterface(Detail(s.Frame()));
+        QCOMPARE(page->text(QAccessible::Name), "Meeting Details");
+        QVERIFY(page->textInterface());
+        QVERIFY(page->textInterface()
+                    ->text(0, page->textInterface()->characterCount())
+                    .contains("Budget review"));
     }
 
     // An arrow key moves the current row or cell; a screen reader has to hear that one, by

@@ -74,6 +74,7 @@ CaptionBar::CaptionBar(QWidget* parent) : QWidget(parent)
     m_go = MakeButton(this, tr("Go") + pad, tr("Click to begin Search") + pad, kGoIcon, "go");
     m_advanced = MakeButton(this, tr("Adv Search"), tr("Advanced Search") + pad,
                             kAdvancedSearchIcon, "advancedSearch");
+    connect(m_view, &QToolButton::clicked, this, &CaptionBar::viewClicked);
     connect(m_find, &QLineEdit::returnPressed, this, &CaptionBar::goClicked);
     connect(m_go, &QToolButton::clicked, this, &CaptionBar::goClicked);
     connect(m_advanced, &QToolButton::clicked, this, &CaptionBar::advancedSearchClicked);
