@@ -654,6 +654,10 @@
         <source>SCRL</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>GuardedApplication</name>

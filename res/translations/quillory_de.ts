@@ -654,6 +654,10 @@
         <source>SCRL</source>
         <translation>ROLL</translation>
     </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
 </context>
 <context>
     <name>GuardedApplication</name>

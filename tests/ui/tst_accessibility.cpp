@@ -11,6 +11,7 @@
 #include "ui/calendar/TodoListModel.h"
 #include "ui/calendar/TodoListView.h"
 #include "ui/common/Commands.h"
+#include "ui/common/Feedback.h"
 #include "ui/editor/DocumentItemDlg.h"
 #include "ui/editor/ItemPage.h"
 #include "ui/editor/MeetingSheet.h"
@@ -22,6 +23,7 @@
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QScrollBar>
+#include <QStatusBar>
 #include <QtTest>
 
 using namespace qul::uitest;
@@ -412,6 +414,23 @@ private slots:
         QVERIFY(page->textInterface()
                     ->text(0, page->textInterface()->characterCount())
                     .contains("Budget review"));
+    }
+
+    // How long work ended reaches a screen reader through the named status bar, each time
+    // anew; the progress shown meanwhile is not announced.
+    void outcomesAreAnnouncedByTheStatusBar()
+    {
+        StartedApp s;
+        QVERIFY(s.Start());
+        QStatusBar* bar = s.Frame().statusBar();
+        const Announcements announced;
+        feedback::Status(QStringLiteral("Reading..."));
+        const QString imported = QStringLiteral("Imported 2 meeting(s)");
+        feedback::Outcome(imported);
+        feedback::Outcome(imported);
+        QCOMPARE(bar->currentMessage(), imported);
+        QCOMPARE(QAccessible::queryAccessibleInterface(bar)->text(QAccessible::Name), "Status");
+        QCOMPARE(announced.DescriptionsOf(bar), (QStringList{imported, imported}));
     }
 
     // An arrow key moves the current row or cell; a screen reader has to hear that one, by
