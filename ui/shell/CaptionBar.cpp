@@ -98,9 +98,11 @@ void CaptionBar::ApplyTheme()
     for (QWidget* child : findChildren<QWidget*>())
         if (child != m_find)
             child->setPalette(pal);
-    // The focus frame in the text colour, which stands out on the caption.
-    setStyleSheet(QStringLiteral("QToolButton:focus { border-color: %1; }")
-                      .arg(CurrentTheme().captionText.name()));
+    // The focus frame in the text colour, which stands out on the caption; a hovered or
+    // pressed button takes the mark's light colour, and the mark's words with it.
+    setStyleSheet(QStringLiteral("QToolButton:focus { border-color: %1; }"
+                                 "QToolButton:hover, QToolButton:pressed { color: %2; }")
+                      .arg(CurrentTheme().captionText.name(), CurrentTheme().highlightText.name()));
     update();
 }
 
@@ -138,8 +140,8 @@ void CaptionBar::paintEvent(QPaintEvent*)
     QPainter p(this);
     p.save();
     QLinearGradient fill(0, 0, 0, height());
-    fill.setColorAt(0, theme.caption.lighter(125));
-    fill.setColorAt(1, theme.caption);
+    fill.setColorAt(0, theme.captionTop);
+    fill.setColorAt(1, theme.captionBottom);
     p.fillRect(rect(), fill);
     p.setPen(theme.border);
     p.drawLine(0, height() - 1, width(), height() - 1);

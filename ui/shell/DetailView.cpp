@@ -269,7 +269,7 @@ std::unique_ptr<QTextDocument> DetailView::PageDocument(const std::string& key)
         const qul::Meeting m = m_context.store.GetMeeting(key);
         doc->setHtml(MeetingSummaryHtml(
             QString::fromStdString(m.title), QString::fromStdString(qul::DateTimeText(m.dateTime)),
-            QString::fromStdString(m.venue), CurrentTheme().caption, why));
+            QString::fromStdString(m.venue), CurrentTheme().captionOnBase, why));
     } else {
         doc->setBaseUrl(QUrl::fromLocalFile(folder + QLatin1Char('/')));
         doc->setHtml(html);
@@ -328,7 +328,7 @@ void DetailView::ShowSummary(const std::string& key, const QString& why)
     const qul::Meeting m = m_context.store.GetMeeting(key);
     setHtml(MeetingSummaryHtml(QString::fromStdString(m.title),
                                QString::fromStdString(qul::DateTimeText(m.dateTime)),
-                               QString::fromStdString(m.venue), CurrentTheme().caption, why));
+                               QString::fromStdString(m.venue), CurrentTheme().captionOnBase, why));
 }
 
 void DetailView::resizeEvent(QResizeEvent* event)
