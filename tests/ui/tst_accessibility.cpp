@@ -17,11 +17,13 @@
 #include "ui/editor/MeetingSheet.h"
 #include "ui/editor/TextItemDlg.h"
 #include "ui/editor/TodoItemDlg.h"
+#include "ui/live/LiveMeetingWindow.h"
 #include "ui/shell/QuickViewPane.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAccessible>
+#include <QHeaderView>
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QtTest>
@@ -162,6 +164,37 @@ private slots:
                                                    unnamed.join(QLatin1Char('\n'))));
         }
         sheet.Window()->close();
+    }
+
+    // Every list and table says what it lists: those of each view of the main window and
+    // those of the live meeting.
+    void everyListHasAName()
+    {
+        StartedApp s;
+        const std::string key = s.AddMeeting("Budget review", kBudgetReview);
+        QVERIFY(s.Start());
+        QStringList unnamed;
+        const auto check = [&unnamed](QWidget* window, const QString& where) {
+            // A header is read as the header cells of its table.
+            for (QAbstractItemView* view : window->findChildren<QAbstractItemView*>())
+                if (view->isVisible() && !qobject_cast<QHeaderView*>(view) &&
+                    QAccessible::queryAccessibleInterface(view)->text(QAccessible::Name).isEmpty())
+                    unnamed << where + QLatin1String(": ") + view->objectName();
+        };
+        for (int view : {int(cmd::Agenda), int(cmd::DayList), int(cmd::Week), int(cmd::Month),
+                         int(cmd::TodoList)}) {
+            s.Frame().OnCommand(view);
+            check(&s.Frame(), QStringLiteral("view %1").arg(view));
+        }
+        s.Frame().ShowMeetingDetail(key);
+        s.Frame().OnCommand(cmd::RunMeeting);
+        auto* live = s.Frame().findChild<LiveMeetingWindow*>();
+        QVERIFY(live);
+        live->show();
+        QVERIFY(QTest::qWaitForWindowExposed(live));
+        check(live, QStringLiteral("live meeting"));
+        QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QLatin1Char('\n'))));
+        live->close();
     }
 
     // The editor's lists read a row as they paint it: the agenda's time with its text, the
