@@ -116,6 +116,10 @@
         <source>A&amp;genda</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>the Marked Agenda Item</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Application</name>
@@ -152,6 +156,10 @@
     </message>
     <message>
         <source>Att&amp;endees</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the Marked Attendee</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -474,13 +482,13 @@
         <source>The meeting&apos;s page could not be shown.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Calendar</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DocumentItemDlg</name>
-    <message>
-        <source>Document </source>
-        <translation type="unfinished"></translation>
-    </message>
     <message>
         <source>Choose the file</source>
         <translation type="unfinished"></translation>
@@ -517,6 +525,10 @@
         <source>The file &apos;%1&apos; does not exist. Keep this path?</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Document</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DocumentPage</name>
@@ -538,6 +550,10 @@
     </message>
     <message>
         <source>Docume&amp;nt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the Marked Document</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -646,6 +662,10 @@
         <source>SCRL</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>GuardedApplication</name>
@@ -735,6 +755,16 @@
     </message>
     <message>
         <source>Full Text of the Marked Row</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify %1</source>
+        <extracomment>%1 is what the button acts on, such as &quot;the Marked Agenda Item&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete %1</source>
+        <extracomment>%1 is what the button acts on, such as &quot;the Marked Agenda Item&quot;</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1173,6 +1203,10 @@
         <source>Discard the changes to this minute?</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Minute</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MinutesPage</name>
@@ -1190,6 +1224,10 @@
     </message>
     <message>
         <source>Minute&amp;s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the Marked Minute</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1920,6 +1958,34 @@ Please contact support@quillory.tarvelin.org for further queries.</source>
         <source>Due</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Priority</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Low priority</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Normal priority</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>High priority</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No priority</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TodoListModel</name>
@@ -1961,6 +2027,10 @@ Please contact support@quillory.tarvelin.org for further queries.</source>
     </message>
     <message>
         <source>Due</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2006,6 +2076,10 @@ Please contact support@quillory.tarvelin.org for further queries.</source>
         <source>Everyone</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>To-Dos</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TodoPage</name>
@@ -2023,6 +2097,10 @@ Please contact support@quillory.tarvelin.org for further queries.</source>
     </message>
     <message>
         <source>&amp;Todo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the Marked To-Do</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -116,6 +116,10 @@
         <source>A&amp;genda</source>
         <translation>Ta&amp;gesordnung</translation>
     </message>
+    <message>
+        <source>the Marked Agenda Item</source>
+        <translation>den markierten Tagesordnungspunkt</translation>
+    </message>
 </context>
 <context>
     <name>Application</name>
@@ -153,6 +157,10 @@
     <message>
         <source>Att&amp;endees</source>
         <translation>Teilneh&amp;mer</translation>
+    </message>
+    <message>
+        <source>the Marked Attendee</source>
+        <translation>den markierten Teilnehmer</translation>
     </message>
 </context>
 <context>
@@ -474,13 +482,13 @@
         <source>The meeting&apos;s page could not be shown.</source>
         <translation>Die Seite der Besprechung konnte nicht angezeigt werden.</translation>
     </message>
+    <message>
+        <source>Calendar</source>
+        <translation>Kalender</translation>
+    </message>
 </context>
 <context>
     <name>DocumentItemDlg</name>
-    <message>
-        <source>Document </source>
-        <translation>Dokument </translation>
-    </message>
     <message>
         <source>Choose the file</source>
         <translation>Datei auswählen</translation>
@@ -517,6 +525,10 @@
         <source>The file &apos;%1&apos; does not exist. Keep this path?</source>
         <translation>Die Datei „%1“ existiert nicht. Diesen Pfad trotzdem behalten?</translation>
     </message>
+    <message>
+        <source>Document</source>
+        <translation>Dokument</translation>
+    </message>
 </context>
 <context>
     <name>DocumentPage</name>
@@ -539,6 +551,10 @@
     <message>
         <source>Docume&amp;nt</source>
         <translation>Dok&amp;ument</translation>
+    </message>
+    <message>
+        <source>the Marked Document</source>
+        <translation>das markierte Dokument</translation>
     </message>
 </context>
 <context>
@@ -646,6 +662,10 @@
         <source>SCRL</source>
         <translation>ROLL</translation>
     </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
 </context>
 <context>
     <name>GuardedApplication</name>
@@ -737,6 +757,16 @@
     <message>
         <source>Full Text of the Marked Row</source>
         <translation>Vollständiger Text der markierten Zeile</translation>
+    </message>
+    <message>
+        <source>Modify %1</source>
+        <extracomment>%1 is what the button acts on, such as &quot;the Marked Agenda Item&quot;</extracomment>
+        <translation>%1 ändern</translation>
+    </message>
+    <message>
+        <source>Delete %1</source>
+        <extracomment>%1 is what the button acts on, such as &quot;the Marked Agenda Item&quot;</extracomment>
+        <translation>%1 löschen</translation>
     </message>
 </context>
 <context>
@@ -1174,6 +1204,10 @@
         <source>Discard the changes to this minute?</source>
         <translation>Die Änderungen an diesem Protokollpunkt verwerfen?</translation>
     </message>
+    <message>
+        <source>Minute</source>
+        <translation>Protokollpunkt</translation>
+    </message>
 </context>
 <context>
     <name>MinutesPage</name>
@@ -1192,6 +1226,10 @@
     <message>
         <source>Minute&amp;s</source>
         <translation>Proto&amp;koll</translation>
+    </message>
+    <message>
+        <source>the Marked Minute</source>
+        <translation>den markierten Protokollpunkt</translation>
     </message>
 </context>
 <context>
@@ -1942,6 +1980,34 @@ Bei weiteren Fragen wenden Sie sich bitte an support@quillory.tarvelin.org.</tra
         <source>Due</source>
         <translation>Fällig</translation>
     </message>
+    <message>
+        <source>Priority</source>
+        <translation>Priorität</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Erledigt</translation>
+    </message>
+    <message>
+        <source>Low priority</source>
+        <translation>Niedrige Priorität</translation>
+    </message>
+    <message>
+        <source>Normal priority</source>
+        <translation>Normale Priorität</translation>
+    </message>
+    <message>
+        <source>High priority</source>
+        <translation>Hohe Priorität</translation>
+    </message>
+    <message>
+        <source>No priority</source>
+        <translation>Keine Priorität</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Offen</translation>
+    </message>
 </context>
 <context>
     <name>TodoListModel</name>
@@ -1984,6 +2050,10 @@ Bei weiteren Fragen wenden Sie sich bitte an support@quillory.tarvelin.org.</tra
     <message>
         <source>Due</source>
         <translation>Fällig</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Offen</translation>
     </message>
 </context>
 <context>
@@ -2028,6 +2098,10 @@ Bei weiteren Fragen wenden Sie sich bitte an support@quillory.tarvelin.org.</tra
         <source>Everyone</source>
         <translation>Alle</translation>
     </message>
+    <message>
+        <source>To-Dos</source>
+        <translation>Aufgaben</translation>
+    </message>
 </context>
 <context>
     <name>TodoPage</name>
@@ -2046,6 +2120,10 @@ Bei weiteren Fragen wenden Sie sich bitte an support@quillory.tarvelin.org.</tra
     <message>
         <source>&amp;Todo</source>
         <translation>&amp;Aufgabe</translation>
+    </message>
+    <message>
+        <source>the Marked To-Do</source>
+        <translation>die markierte Aufgabe</translation>
     </message>
 </context>
 <context>

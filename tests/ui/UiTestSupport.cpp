@@ -80,10 +80,24 @@ Announcements::~Announcements()
 
 void Announcements::Handle(QAccessibleEvent* event)
 {
-    if (!s_announcements || event->type() != QAccessible::Focus)
+    if (!s_announcements)
         return;
     QAccessibleInterface* item = event->accessibleInterface();
-    s_announcements->m_focus.append({item, item ? item->text(QAccessible::Name) : QString()});
+    if (event->type() == QAccessible::Focus)
+        s_announcements->m_focus.append({item, item ? item->text(QAccessible::Name) : QString()});
+    else if (event->type() == QAccessible::DescriptionChanged)
+        s_announcements->m_descriptions.append(
+            {item, item ? item->text(QAccessible::Description) : QString()});
+}
+
+QStringList Announcements::DescriptionsOf(QObject* object) const
+{
+    const QAccessibleInterface* wanted = QAccessible::queryAccessibleInterface(object);
+    QStringList said;
+    for (const Heard& h : m_descriptions)
+        if (h.item == wanted)
+            said << h.name;
+    return said;
 }
 
 LanguageScope::LanguageScope(const QString& language) : m_firstDayOfWeek(FirstDayOfWeek())

@@ -20,7 +20,8 @@ class QMessageBox;
 namespace qul::uitest {
 
 // The focus events that assistive tools would get while it lives, each with the name its item
-// gave at that moment; accessibility is on meanwhile.
+// gave at that moment, and the changes of a description, each with the new description;
+// accessibility is on meanwhile.
 class Announcements {
 public:
     struct Heard {
@@ -33,6 +34,9 @@ public:
     Announcements(const Announcements&) = delete;
     Announcements& operator=(const Announcements&) = delete;
     const QList<Heard>& Focus() const { return m_focus; }
+    const QList<Heard>& Descriptions() const { return m_descriptions; }
+    // The descriptions the object announced, in order.
+    QStringList DescriptionsOf(QObject* object) const;
 
 private:
     static void Handle(QAccessibleEvent* event);
@@ -40,6 +44,7 @@ private:
     QAccessible::UpdateHandler m_previous;
     bool m_wasActive;
     QList<Heard> m_focus;
+    QList<Heard> m_descriptions;
 };
 
 // The program's translation for `language` (e.g. "de") installed for the life of the object,

@@ -4,6 +4,7 @@
 // the keyboard through a list announced with what the screen shows there.
 #include "core/import/NotesStore.h"
 #include "core/store/MeetingFiles.h"
+#include "core/store/TextForms.h"
 #include "tests/ui/ShellFixture.h"
 #include "ui/calendar/CalendarDayList.h"
 #include "ui/calendar/CalendarMonthList.h"
@@ -11,14 +12,21 @@
 #include "ui/calendar/TodoListModel.h"
 #include "ui/calendar/TodoListView.h"
 #include "ui/common/Commands.h"
+#include "ui/common/Feedback.h"
 #include "ui/editor/DocumentItemDlg.h"
+#include "ui/editor/ItemPage.h"
 #include "ui/editor/MeetingSheet.h"
+#include "ui/editor/TextItemDlg.h"
+#include "ui/editor/TodoItemDlg.h"
+#include "ui/live/LiveMeetingWindow.h"
 #include "ui/shell/QuickViewPane.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAccessible>
+#include <QHeaderView>
 #include <QScrollBar>
+#include <QStatusBar>
 #include <QtTest>
 
 using namespace qul::uitest;
@@ -115,6 +123,7 @@ private slots:
         QTest::newRow("day") << int(cmd::DayList);
         QTest::newRow("week") << int(cmd::Week);
         QTest::newRow("month") << int(cmd::Month);
+        QTest::newRow("to-dos") << int(cmd::TodoList);
     }
     void everyControlHasAName()
     {
@@ -155,6 +164,86 @@ private slots:
             QVERIFY2(unnamed.isEmpty(), qPrintable(sheet.Tabs()->tabText(page) + QLatin1Char('\n') +
                                                    unnamed.join(QLatin1Char('\n'))));
         }
+        sheet.Window()->close();
+    }
+
+    // Every list and table says what it lists: those of each view of the main window and
+    // those of the live meeting.
+    void everyListHasAName()
+    {
+        StartedApp s;
+        const std::string key = s.AddMeeting("Budget review", kBudgetReview);
+        QVERIFY(s.Start());
+        QStringList unnamed;
+        const auto check = [&unnamed](QWidget* window, const QString& where) {
+            // A header is read as the header cells of its table.
+            for (QAbstractItemView* view : window->findChildren<QAbstractItemView*>())
+                if (view->isVisible() && !qobject_cast<QHeaderView*>(view) &&
+                    QAccessible::queryAccessibleInterface(view)->text(QAccessible::Name).isEmpty())
+                    unnamed << where + QLatin1String(": ") + view->objectName();
+        };
+        for (int view : {int(cmd::Agenda), int(cmd::DayList), int(cmd::Week), int(cmd::Month),
+                         int(cmd::TodoList)}) {
+            s.Frame().OnCommand(view);
+            check(&s.Frame(), QStringLiteral("view %1").arg(view));
+        }
+        s.Frame().ShowMeetingDetail(key);
+        s.Frame().OnCommand(cmd::RunMeeting);
+        auto* live = s.Frame().findChild<LiveMeetingWindow*>();
+        QVERIFY(live);
+        live->show();
+        QVERIFY(QTest::qWaitForWindowExposed(live));
+        check(live, QStringLiteral("live meeting"));
+        QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QLatin1Char('\n'))));
+        live->close();
+    }
+
+    // The editor's lists read a row as they paint it: the agenda's time with its text, the
+    // document's name with its path; the to-do's picture columns read their words, under
+    // headers named for what they show.
+    void editorRowsSayWhatTheyShow()
+    {
+        QTemporaryDir dir;
+        const qul::FixedClock clock(kStartTime);
+        qul::MeetingStore store(dir.path().toStdString(), clock);
+        qul::Meeting m;
+        m.title = "Budget review";
+        m.dateTime = kBudgetReview;
+        const std::string key = store.CreateMeeting(m);
+        const std::string folder = dir.path().toStdString();
+        qul::WriteItemFile<qul::AgendaFormat>(folder, key,
+                                              {{kBudgetReview.WithTime(10, 30, 0), "Opening"}});
+        qul::WriteItemFile<qul::DocumentsFormat>(folder, key, {{"Plan", "/home/ada/Plan.odt"}});
+        qul::WriteItemFile<qul::TodoFormat>(
+            folder, key,
+            {{"Call the vendor", qul::PriorityHigh, 1}, {"Draft", qul::PriorityLow, 0}});
+        qul::UnavailableCalendarStore calendar;
+        MeetingSheet sheet(MeetingSheet::ModifyMode, {&store, key, false, &calendar, &calendar},
+                           nullptr);
+        sheet.Window()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(sheet.Window()));
+        const auto namesOn = [&sheet](MeetingSheet::PageIndex page) {
+            sheet.Tabs()->setCurrentIndex(int(page));
+            auto* view = sheet.Page(page)->findChild<QAbstractItemView*>();
+            // Read once the rows are laid out, as a screen reader meets them.
+            if (!QTest::qWaitFor(
+                    [view] { return !view->visualRect(view->model()->index(0, 0)).isEmpty(); }))
+                return QStringList();
+            QAccessibleInterface* list = QAccessible::queryAccessibleInterface(view);
+            QStringList names;
+            for (int c = 0; list && c < list->childCount(); ++c)
+                names << list->child(c)->text(QAccessible::Name);
+            return names;
+        };
+        const QString time =
+            QString::fromStdString(qul::TimeText(kBudgetReview.WithTime(10, 30, 0)));
+        QCOMPARE(namesOn(MeetingSheet::AgendaTab), QStringList{time + ", Opening"});
+        QCOMPARE(namesOn(MeetingSheet::DocumentsTab), QStringList{"Plan, /home/ada/Plan.odt"});
+        // A tree lists its header sections first, then the cells row by row (text order).
+        const QStringList todo = namesOn(MeetingSheet::TodoTab);
+        QCOMPARE(todo.mid(0, 3), (QStringList{"Priority", "Done", "Todo"}));
+        QCOMPARE(todo.mid(5, 3), (QStringList{"High priority", "Done", "Call the vendor"}));
+        QCOMPARE(todo.mid(10, 3), (QStringList{"Low priority", "Open", "Draft"}));
         sheet.Window()->close();
     }
 
@@ -247,6 +336,135 @@ private slots:
         DocumentItemDlg document(qul::MeetingDocument{}, nullptr);
         QCOMPARE(nameOf(document.findChild<QWidget*>(QStringLiteral("browseButton"))),
                  QStringLiteral("Choose the file"));
+    }
+
+    // A dialog is titled for what it edits, not with the program's name nor padding.
+    void itemDialogsAreTitledForWhatTheyEdit_data()
+    {
+        QTest::addColumn<std::function<QDialog*()>>("make");
+        QTest::addColumn<QString>("title");
+        const std::function<QDialog*()> minute = [] { return new MinuteItemDlg("", nullptr); };
+        const std::function<QDialog*()> todo = [] {
+            return new TodoItemDlg(qul::TodoItem{}, nullptr);
+        };
+        const std::function<QDialog*()> document = [] {
+            return new DocumentItemDlg(qul::MeetingDocument{}, nullptr);
+        };
+        QTest::newRow("minute") << minute << "Minute";
+        QTest::newRow("to-do") << todo << "Todo";
+        QTest::newRow("document") << document << "Document";
+    }
+    void itemDialogsAreTitledForWhatTheyEdit()
+    {
+        QFETCH(std::function<QDialog*()>, make);
+        QFETCH(QString, title);
+        const std::unique_ptr<QDialog> dlg(make());
+        QCOMPARE(dlg->windowTitle(), title);
+        QCOMPARE(QAccessible::queryAccessibleInterface(dlg.get())->text(QAccessible::Name), title);
+    }
+
+    // The editor's short Mod and Del are read in full, with what they act on; the captions
+    // and their letters stay as they are.
+    void editorButtonsAreReadInFull_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("marked");
+        QTest::newRow("agenda") << int(MeetingSheet::AgendaTab) << "the Marked Agenda Item";
+        QTest::newRow("to-do") << int(MeetingSheet::TodoTab) << "the Marked To-Do";
+        QTest::newRow("attendees") << int(MeetingSheet::AttendeesTab) << "the Marked Attendee";
+        QTest::newRow("minutes") << int(MeetingSheet::MinutesTab) << "the Marked Minute";
+        QTest::newRow("documents") << int(MeetingSheet::DocumentsTab) << "the Marked Document";
+    }
+    void editorButtonsAreReadInFull()
+    {
+        QFETCH(int, page);
+        QFETCH(QString, marked);
+        QTemporaryDir dir;
+        const qul::FixedClock clock(kStartTime);
+        qul::MeetingStore store(dir.path().toStdString(), clock);
+        qul::Meeting m;
+        m.title = "Budget review";
+        m.dateTime = kBudgetReview;
+        const std::string key = store.CreateMeeting(m);
+        qul::UnavailableCalendarStore calendar;
+        MeetingSheet sheet(MeetingSheet::ModifyMode, {&store, key, false, &calendar, &calendar},
+                           nullptr);
+        auto* items = qobject_cast<ItemPage*>(sheet.Page(MeetingSheet::PageIndex(page)));
+        QVERIFY(items);
+        const std::pair<const char*, QString> buttons[] = {{"modButton", "Modify " + marked},
+                                                           {"delButton", "Delete " + marked}};
+        for (const auto& [name, spoken] : buttons) {
+            QPushButton* button = items->Button(QString::fromLatin1(name));
+            QVERIFY(button);
+            QCOMPARE(QAccessible::queryAccessibleInterface(button)->text(QAccessible::Name),
+                     spoken);
+        }
+        QCOMPARE(items->Button("modButton")->text(), "&Mod");
+        QCOMPARE(items->Button("delButton")->text(), "&Del");
+    }
+
+    // The view's name in the caption leads to the day view through the shared command.
+    void captionViewButtonShowsTheDay()
+    {
+        StartedApp s;
+        QVERIFY(s.Start());
+        s.Frame().OnCommand(cmd::Week);
+        QSignalSpy dayView(s.Frame().Action(cmd::DayList), &QAction::triggered);
+        auto* button = Caption(s.Frame())->findChild<QAbstractButton*>(QStringLiteral("view"));
+        QVERIFY(button);
+        button->click();
+        QCOMPARE(dayView.count(), 1);
+        QCOMPARE(s.Page().Mode(), ViewMode::Day);
+        QVERIFY(s.Frame().Action(cmd::DayList)->isChecked());
+        QCOMPARE(Caption(s.Frame())->ViewName().trimmed(), "Day View");
+    }
+
+    // The calendar sits in a pane named for it, not in a read-only text; a meeting's page
+    // shown in its place is the text named for the details.
+    void calendarIsNotInsideTheDetailsText()
+    {
+        StartedApp s;
+        const std::string key = s.AddMeeting("Budget review", kBudgetReview);
+        QVERIFY(s.Start());
+        s.Frame().OnCommand(cmd::Week);
+        QAccessibleInterface* list =
+            QAccessible::queryAccessibleInterface(s.Page().List(s.Page().Mode())->Widget());
+        QVERIFY(list);
+        QAccessibleInterface* frame = nullptr;
+        for (QAccessibleInterface* up = list->parent(); up; up = up->parent()) {
+            QVERIFY2(up->role() != QAccessible::EditableText && !up->state().readOnly,
+                     qPrintable(Describe(up)));
+            if (up->object() == Detail(s.Frame()))
+                frame = up;
+        }
+        QVERIFY(frame);
+        QCOMPARE(frame->role(), QAccessible::Pane);
+        QCOMPARE(frame->text(QAccessible::Name), "Calendar");
+
+        s.Frame().ShowMeetingDetail(key);
+        QAccessibleInterface* page = QAccessible::queryAccessibleInterface(Detail(s.Frame()));
+        QCOMPARE(page->text(QAccessible::Name), "Meeting Details");
+        QVERIFY(page->textInterface());
+        QVERIFY(page->textInterface()
+                    ->text(0, page->textInterface()->characterCount())
+                    .contains("Budget review"));
+    }
+
+    // How long work ended reaches a screen reader through the named status bar, each time
+    // anew; the progress shown meanwhile is not announced.
+    void outcomesAreAnnouncedByTheStatusBar()
+    {
+        StartedApp s;
+        QVERIFY(s.Start());
+        QStatusBar* bar = s.Frame().statusBar();
+        const Announcements announced;
+        feedback::Status(QStringLiteral("Reading..."));
+        const QString imported = QStringLiteral("Imported 2 meeting(s)");
+        feedback::Outcome(imported);
+        feedback::Outcome(imported);
+        QCOMPARE(bar->currentMessage(), imported);
+        QCOMPARE(QAccessible::queryAccessibleInterface(bar)->text(QAccessible::Name), "Status");
+        QCOMPARE(announced.DescriptionsOf(bar), (QStringList{imported, imported}));
     }
 
     // An arrow key moves the current row or cell; a screen reader has to hear that one, by

@@ -465,8 +465,11 @@ private slots:
         const auto restore = qScopeGuard([] { feedback::SetOpener({}); });
         auto told = std::make_shared<std::shared_ptr<QString>>();
         SaveAsInNextDialog(path, [told] { *told = AnswerNextMessageBox(QMessageBox::Ok); });
+        const Announcements announced;
         QCOMPARE(exporting::ExportMeetingAs(&s.Frame(), s.Store(), key, ExportMeetingDlg::Pdf),
                  path);
+        QCOMPARE(announced.DescriptionsOf(s.Frame().statusBar()),
+                 QStringList{QStringLiteral("Exported 'Budget review' to ") + path});
         QVERIFY(QFile::exists(path));
         QVERIFY(*told);
         const QString text = **told;

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QStatusBar>
 #include <QTreeWidget>
+#include <optional>
 
 using namespace qul;
 using namespace qul::uitest;
@@ -93,8 +94,13 @@ void TestImport::tickedEventBecomesAMeeting()
             QVERIFY(list->topLevelItem(0)->font(1).bold());
         },
         true, seen);
+    std::optional<Announcements> announced(std::in_place);
     s.Frame().OnCommand(cmd::ImportFromOutlook);
     QVERIFY(*seen);
+    // The outcome is announced, not only painted.
+    QCOMPARE(announced->DescriptionsOf(s.Frame().statusBar()),
+             QStringList{QStringLiteral("Imported 1 meeting(s)")});
+    announced.reset();
 
     QCOMPARE(s.Store().Size(), size_t(1));
     const Meeting m = s.Store().Meetings().begin()->second;

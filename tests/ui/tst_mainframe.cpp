@@ -891,9 +891,13 @@ private slots:
         settings::WriteSyncSettings(
             {{}, {}, QStringLiteral("http://127.0.0.1:9/"), QStringLiteral("ana"), false});
         QVERIFY(s.Start());
+        const Announcements announced;
         s.Frame().OnCommand(cmd::Synchronize);
         QTRY_COMPARE(s.Frame().statusBar()->currentMessage(),
                      QStringLiteral("Synchronized with http://127.0.0.1:9/"));
+        // Only the end is announced, not each step on the way.
+        QCOMPARE(announced.DescriptionsOf(s.Frame().statusBar()),
+                 QStringList{QStringLiteral("Synchronized with http://127.0.0.1:9/")});
         const QString config =
             s.sandbox.ConfigDir() + QStringLiteral("/quillory/vdirsyncer/config");
         QFile recorded(calls);

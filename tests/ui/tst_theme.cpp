@@ -5,12 +5,16 @@
 #include "ui/calendar/CalendarAgendaList.h"
 #include "ui/common/Commands.h"
 #include "ui/common/Theme.h"
+#include "ui/shell/CaptionBar.h"
 
 #include <QDirIterator>
 #include <QRegularExpression>
+#include <QToolButton>
 #include <QtTest>
 
 using namespace qul::uitest;
+
+Q_DECLARE_METATYPE(Theme)
 
 namespace {
 
@@ -153,6 +157,110 @@ private slots:
         // ones.
         QVERIFY(t.highlight != t.base);
         QVERIFY(t.offHours != t.face);
+    }
+
+    // Every pair of words and ground the theme paints, in every look, against the least
+    // contrast for body text: the program paints no large text that could do with less.
+    void everyTextPairIsReadable_data()
+    {
+        QTest::addColumn<Theme>("theme");
+        QTest::newRow("Style 2003") << Theme::ForStyle(Look::Style2003);
+        QTest::newRow("Style XP") << Theme::ForStyle(Look::StyleXP);
+        QTest::newRow("System, light desktop") << Theme::FromPalette(DesktopLike(false));
+        QTest::newRow("System, dark desktop") << Theme::FromPalette(DesktopLike(true));
+    }
+    void everyTextPairIsReadable()
+    {
+        QFETCH(Theme, theme);
+        const QList<Theme::TextPair> pairs = theme.TextPairs();
+        QVERIFY(pairs.size() > 10);
+        QStringList faint;
+        for (const Theme::TextPair& p : pairs)
+            if (ContrastRatio(p.text, p.background) < kReadable)
+                faint << QStringLiteral("%1: %2 on %3 is %4")
+                             .arg(QString::fromLatin1(p.what), p.text.name(), p.background.name())
+                             .arg(ContrastRatio(p.text, p.background), 0, 'f', 2);
+        QVERIFY2(faint.isEmpty(), qPrintable(faint.join(QLatin1Char('\n'))));
+    }
+
+    // The application's palette carries the readable colours: selected words, greyed ones
+    // (the keyboard indicators) and the hint of an empty box.
+    void paletteTakesTheReadableColours_data()
+    {
+        QTest::addColumn<int>("look");
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("Style 2003") << int(Look::Style2003) << false;
+        QTest::newRow("Style XP") << int(Look::StyleXP) << false;
+        QTest::newRow("System, light desktop") << int(Look::System) << false;
+        QTest::newRow("System, dark desktop") << int(Look::System) << true;
+    }
+    void paletteTakesTheReadableColours()
+    {
+        QFETCH(int, look);
+        QFETCH(bool, dark);
+        DesktopPaletteScope scope(DesktopLike(dark));
+        SetCurrentStyle(Look(look));
+        const QPalette p = QApplication::palette();
+        const struct {
+            const char* what;
+            QPalette::ColorGroup group;
+            QPalette::ColorRole text;
+            QPalette::ColorRole background;
+        } pairs[] = {
+            {"selected", QPalette::Active, QPalette::HighlightedText, QPalette::Highlight},
+            {"greyed on a bar", QPalette::Disabled, QPalette::WindowText, QPalette::Window},
+            {"greyed in a box", QPalette::Disabled, QPalette::Text, QPalette::Base},
+            {"hint", QPalette::Active, QPalette::PlaceholderText, QPalette::Base},
+        };
+        for (const auto& pair : pairs) {
+            const QColor text = p.color(pair.group, pair.text);
+            const QColor ground = p.color(QPalette::Active, pair.background);
+            QVERIFY2(ContrastRatio(text, ground) >= kReadable,
+                     qPrintable(QStringLiteral("%1: %2 on %3 is %4")
+                                    .arg(QString::fromLatin1(pair.what), text.name(), ground.name())
+                                    .arg(ContrastRatio(text, ground))));
+        }
+    }
+
+    // The caption bar paints its words on the theme's readable gradient, and a hovered
+    // button there takes the mark's words with the mark's ground.
+    void captionWordsReadEvenHovered_data()
+    {
+        QTest::addColumn<int>("look");
+        QTest::newRow("Style 2003") << int(Look::Style2003);
+        QTest::newRow("Style XP") << int(Look::StyleXP);
+        QTest::newRow("System") << int(Look::System);
+    }
+    void captionWordsReadEvenHovered()
+    {
+        QFETCH(int, look);
+        DesktopPaletteScope scope(DesktopLike(false));
+        StartedApp s;
+        QVERIFY(s.Start());
+        SetCurrentStyle(Look(look));
+        const Theme& theme = CurrentTheme();
+        CaptionBar* caption = Caption(s.Frame());
+        caption->ApplyTheme();
+        const QImage bar = caption->grab().toImage();
+        for (int y : {0, bar.height() / 2, bar.height() - 2}) {
+            const QColor ground(bar.pixel(bar.width() / 2, y));
+            QVERIFY2(ContrastRatio(theme.captionText, ground) >= kReadable,
+                     qPrintable(ground.name()));
+        }
+        QToolButton* advanced = caption->AdvancedSearchButton();
+        advanced->setAttribute(Qt::WA_UnderMouse, true);
+        const QImage hovered = advanced->grab().toImage();
+        advanced->setAttribute(Qt::WA_UnderMouse, false);
+        // The ground is the mark's colour; the words, right of the icon and inside the frame,
+        // are the pixels that stand out most from it.
+        const QColor ground(hovered.pixel(hovered.width() - 3, hovered.height() / 2));
+        QCOMPARE(ground, theme.highlight);
+        const QRect words = hovered.rect().adjusted(advanced->iconSize().width() + 6, 3, -3, -3);
+        double best = 1;
+        for (int y = words.top(); y <= words.bottom(); ++y)
+            for (int x = words.left(); x <= words.right(); ++x)
+                best = std::max(best, ContrastRatio(QColor(hovered.pixel(x, y)), ground));
+        QVERIFY2(best >= kReadable, qPrintable(QString::number(best)));
     }
 
     void fixedLooksKeepTheirColours()

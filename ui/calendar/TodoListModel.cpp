@@ -76,6 +76,9 @@ QVariant TodoListModel::data(const QModelIndex& index, int role) const
     case DoneColumn:
         if (role == Qt::CheckStateRole)
             return item.done ? Qt::Checked : Qt::Unchecked;
+        // A bare check box says nothing to a screen reader.
+        if (role == Qt::AccessibleTextRole)
+            return item.done ? tr("Done") : tr("Open");
         if (role == SortRole)
             return item.done ? 1 : 0;
         break;

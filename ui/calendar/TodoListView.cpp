@@ -201,6 +201,7 @@ TodoListView::TodoListView(CalendarContext context, QWidget* parent)
     auto* table = new TodoTable(this);
     m_table = table;
     m_table->setObjectName(QStringLiteral("todoTable"));
+    m_table->setAccessibleName(tr("To-Dos"));
     m_table->setModel(m_filter);
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);

@@ -4,6 +4,7 @@
 #include "core/store/FileIo.h"
 #include "ui/common/Messages.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
@@ -12,6 +13,7 @@
 #include <QProcess>
 #include <QSaveFile>
 #include <QUrl>
+#include <QWidget>
 
 #include <cerrno>
 #include <cstring>
@@ -35,6 +37,22 @@ Notifier& Notifier::Instance()
 void Status(const QString& text)
 {
     emit Notifier::Instance().Status(text);
+}
+
+void Outcome(const QString& text)
+{
+    emit Notifier::Instance().Outcome(text);
+}
+
+void Announce(QWidget* object, const QString& text)
+{
+    // A new text announces itself as it is set; the same one again must be told.
+    if (object->accessibleDescription() != text) {
+        object->setAccessibleDescription(text);
+        return;
+    }
+    QAccessibleEvent changed(object, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&changed);
 }
 
 void SetOpener(Opener opener)

@@ -48,6 +48,15 @@ QColor Readable(QColor colour, const QColor& background)
     return colour;
 }
 
+// The caption colour darkened (or, under dark words, lightened) until its words read well,
+// shading on to a deeper tone of it.
+void SetCaptionGradient(Theme& t)
+{
+    t.captionTop = Readable(t.caption, t.captionText);
+    t.captionBottom =
+        t.captionText.lightness() < 128 ? t.captionTop.lighter(115) : t.captionTop.darker(125);
+}
+
 Theme MakeTheme(Look look)
 {
     const QColor white(255, 255, 255);
@@ -70,7 +79,8 @@ Theme MakeTheme(Look look)
     t.base = white;
     t.text = black;
     t.captionOnBase = t.caption.darker(150); // the caption colours are too pale on white
-    t.disabledText = QColor(128, 128, 128);
+    t.disabledText = Readable(Readable(QColor(128, 128, 128), t.face), t.base);
+    t.placeholderText = Readable(QColor(128, 128, 128), t.base);
     t.rowLine = QColor(132, 130, 132);
     t.titleText = QColor(61, 110, 196);
     t.countText = QColor(17, 89, 142);
@@ -85,6 +95,7 @@ Theme MakeTheme(Look look)
     t.headerLightEdge = white;
     t.headerDarkEdge = QColor(100, 100, 100);
     t.flatButtons = true;
+    SetCaptionGradient(t);
     return t;
 }
 
@@ -126,7 +137,9 @@ Theme Theme::FromPalette(const QPalette& p)
     t.highlightText = t.text;
     t.border = p.color(QPalette::Highlight);
     t.captionOnBase = Readable(t.caption, t.base);
-    t.disabledText = p.color(QPalette::Disabled, QPalette::Text);
+    t.disabledText =
+        Readable(Readable(p.color(QPalette::Disabled, QPalette::Text), t.face), t.base);
+    t.placeholderText = Readable(p.color(QPalette::PlaceholderText), t.base);
     t.rowLine = p.color(QPalette::Mid);
     t.titleText = Readable(p.color(QPalette::Link), t.base);
     t.countText = t.titleText;
@@ -140,7 +153,31 @@ Theme Theme::FromPalette(const QPalette& p)
     t.headerLightEdge = p.color(QPalette::Light);
     t.headerDarkEdge = p.color(QPalette::Dark);
     t.flatButtons = true;
+    SetCaptionGradient(t);
     return t;
+}
+
+QList<Theme::TextPair> Theme::TextPairs() const
+{
+    return {
+        {"list text", text, base},
+        {"dialog and bar text", text, face},
+        {"marked row", highlightText, highlight},
+        {"hovered caption button", highlightText, highlight},
+        {"selected text", captionText, captionTop},
+        {"caption bar and folder headings", captionText, captionTop},
+        {"caption bar and folder headings, lower edge", captionText, captionBottom},
+        {"search heading", captionOnBase, base},
+        {"meeting title", titleText, base},
+        {"month count", countText, base},
+        {"overdue to-do", warningText, base},
+        {"off hour", text, offHours},
+        {"column header top", headerText, headerTop},
+        {"column header bottom", headerText, headerBottom},
+        {"greyed text on a bar", disabledText, face},
+        {"greyed text in a box", disabledText, base},
+        {"hint in an empty box", placeholderText, base},
+    };
 }
 
 QString Theme::StyleSheet() const
@@ -197,11 +234,15 @@ void SetCurrentStyle(Look look)
         palette = QApplication::style()->standardPalette();
         palette.setColor(QPalette::Window, theme.face);
         palette.setColor(QPalette::Button, theme.face);
-        palette.setColor(QPalette::Highlight, theme.caption);
-        palette.setColor(QPalette::HighlightedText, theme.captionText);
         palette.setColor(QPalette::Base, theme.base);
         palette.setColor(QPalette::Text, theme.text);
     }
+    // Selected, greyed and hinted words stay readable, in every look.
+    palette.setColor(QPalette::Highlight, theme.captionTop);
+    palette.setColor(QPalette::HighlightedText, theme.captionText);
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        palette.setColor(QPalette::Disabled, role, theme.disabledText);
+    palette.setColor(QPalette::PlaceholderText, theme.placeholderText);
     QApplication::setPalette(palette);
     qApp->setStyleSheet(theme.StyleSheet());
     for (QWidget* w : QApplication::allWidgets())

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QColor>
+#include <QList>
 #include <QPalette>
 #include <QString>
 
@@ -18,23 +19,26 @@ enum class Look { Style2003 = 0, StyleXP = 1, System = 2 };
 class Theme {
 public:
     Look look = Look::Style2003;
-    QColor face;        // dialog and bar background
-    QColor caption;     // caption bars, lines of the calendar views, headers
-    QColor captionText; // text on the caption colour
-    QColor highlight;   // selection mark
+    QColor face;          // dialog and bar background
+    QColor caption;       // caption bars, lines of the calendar views, headers
+    QColor captionText;   // text on the caption colour
+    QColor captionTop;    // gradient under the caption bar's and the folders' words: the
+    QColor captionBottom; // caption colour as dark as white words need it
+    QColor highlight;     // selection mark
     QColor highlightText;
     QColor border;
-    QColor base;          // background of lists and calendar cells
-    QColor text;          // text on the base colour
-    QColor captionOnBase; // the caption colour where it is text on the base colour
-    QColor disabledText;
-    QColor rowLine;     // the grey line under editor rows
-    QColor titleText;   // meeting titles in the calendar lists
-    QColor countText;   // meeting counts of the month cells
-    QColor warningText; // on the base colour: what is late, such as an overdue to-do
-    QColor boxFrame;    // the box round a day's meetings
-    QColor offHours;    // day and week rows outside working hours
-    QColor headerTop;   // gradient of the calendar column headers
+    QColor base;            // background of lists and calendar cells
+    QColor text;            // text on the base colour
+    QColor captionOnBase;   // the caption colour where it is text on the base colour
+    QColor disabledText;    // on the face and the base colour
+    QColor placeholderText; // hint in an empty text box, on the base colour
+    QColor rowLine;         // the grey line under editor rows
+    QColor titleText;       // meeting titles in the calendar lists
+    QColor countText;       // meeting counts of the month cells
+    QColor warningText;     // on the base colour: what is late, such as an overdue to-do
+    QColor boxFrame;        // the box round a day's meetings
+    QColor offHours;        // day and week rows outside working hours
+    QColor headerTop;       // gradient of the calendar column headers
     QColor headerBottom;
     QColor headerText;
     QColor headerLightEdge;
@@ -47,6 +51,15 @@ public:
     static Theme FromPalette(const QPalette& palette);
     // A style sheet giving buttons, bars and tabs the look of this theme.
     QString StyleSheet() const;
+
+    // A text colour and what it is painted on.
+    struct TextPair {
+        const char* what;
+        QColor text;
+        QColor background;
+    };
+    // Every pair of the theme in which words are painted; gradients by their lighter stop.
+    QList<TextPair> TextPairs() const;
 };
 
 // The theme of the running program (Style 2003 until SetCurrentStyle is called).

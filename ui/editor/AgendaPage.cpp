@@ -34,7 +34,8 @@ AgendaPage::AgendaPage(const EditorContext& context, QWidget* parent)
       m_picture(RowPicture(kAgendaBitmap, kPictureWidth))
 {
     m_textBox = AddTextBox(QStringLiteral("agendaText"));
-    AddListButtons({.deleteQuestion = tr("Delete the selected Meeting agenda?")});
+    AddListButtons({.deleteQuestion = tr("Delete the selected Meeting agenda?"),
+                    .marked = tr("the Marked Agenda Item")});
 }
 
 editor::ListRow AgendaPage::Row(int i) const

@@ -38,7 +38,9 @@ AttendeesPage::AttendeesPage(const EditorContext& context, QWidget* parent)
     SetBelowList(m_name);
     // Enter in the entry box adds the name and does not press the sheet's default button.
     m_name->installEventFilter(this);
-    AddListButtons({.deleteQuestion = tr("Delete the selected Meeting Attendee?"), .moves = true});
+    AddListButtons({.deleteQuestion = tr("Delete the selected Meeting Attendee?"),
+                    .marked = tr("the Marked Attendee"),
+                    .moves = true});
     connect(AddButton(tr("&Import"), QStringLiteral("importButton")), &QPushButton::clicked, this,
             &AttendeesPage::OnImport);
     Delegate()->SetEditHandler([this](int row, const QString& text) { OnEdited(row, text); });

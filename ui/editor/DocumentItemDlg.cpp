@@ -24,7 +24,7 @@ constexpr int kBrowseWidth = 32;
 DocumentItemDlg::DocumentItemDlg(const qul::MeetingDocument& document, QWidget* parent)
     : QDialog(parent)
 {
-    setWindowTitle(tr("Document "));
+    setWindowTitle(tr("Document"));
     auto* layout = new QVBoxLayout(this);
     auto* form = new QFormLayout;
     m_name = new QLineEdit(editor::ToQString(document.name), this);

@@ -45,7 +45,9 @@ QPixmap FileTypePicture(const QString& path, int size)
 DocumentPage::DocumentPage(const EditorContext& context, QWidget* parent)
     : FileItemPage(context, DocumentsLook(), parent)
 {
-    AddListButtons({.deleteQuestion = tr("Delete the selected Meeting Document?"), .moves = true});
+    AddListButtons({.deleteQuestion = tr("Delete the selected Meeting Document?"),
+                    .marked = tr("the Marked Document"),
+                    .moves = true});
     connect(AddButton(tr("&Open"), QStringLiteral("openButton")), &QPushButton::clicked, this,
             &DocumentPage::OnOpen);
     // A double-click anywhere in the list opens the marked document.

@@ -77,9 +77,15 @@ void ItemPage::AddListButtons(const ListButtons& buttons)
 {
     connect(AddButton(tr("&Add"), QStringLiteral("addButton")), &QPushButton::clicked, this,
             [this] { OnAdd(); });
-    connect(AddButton(tr("&Mod"), QStringLiteral("modButton")), &QPushButton::clicked, this,
-            [this] { OnMod(); });
-    connect(AddButton(tr("&Del"), QStringLiteral("delButton")), &QPushButton::clicked, this,
+    QPushButton* mod = AddButton(tr("&Mod"), QStringLiteral("modButton"));
+    QPushButton* del = AddButton(tr("&Del"), QStringLiteral("delButton"));
+    // The short captions are read aloud in full, with what they act on.
+    //: %1 is what the button acts on, such as "the Marked Agenda Item"
+    mod->setAccessibleName(tr("Modify %1").arg(buttons.marked));
+    //: %1 is what the button acts on, such as "the Marked Agenda Item"
+    del->setAccessibleName(tr("Delete %1").arg(buttons.marked));
+    connect(mod, &QPushButton::clicked, this, [this] { OnMod(); });
+    connect(del, &QPushButton::clicked, this,
             [this, question = buttons.deleteQuestion] { DeleteMarked(question); });
     if (!buttons.moves)
         return;

@@ -32,6 +32,7 @@ protected:
 
     struct ListButtons {
         QString deleteQuestion;
+        QString marked;     // what Mod and Del act on, for their spoken names
         bool moves = false; // Up and Down follow Del
     };
     // Add and Mod call OnAdd and OnMod; Del asks the question and deletes the marked row on

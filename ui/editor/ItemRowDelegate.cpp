@@ -139,6 +139,11 @@ void FillRows(QAbstractItemView* view, QStandardItemModel* model, const QList<Li
         }
         item->setData(rows[i].text, Qt::DisplayRole);
         item->setData(rows[i].heading, HeadingRole);
+        // A screen reader reads the heading too: an agenda row's time, a document's name.
+        item->setData(rows[i].heading.isEmpty()
+                          ? QVariant()
+                          : QVariant(rows[i].heading + QLatin1String(", ") + rows[i].text),
+                      Qt::AccessibleTextRole);
         item->setData(rows[i].picture, Qt::DecorationRole);
     }
     SetSelectionMark(view, mark);

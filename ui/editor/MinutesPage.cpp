@@ -24,7 +24,9 @@ MinutesPage::MinutesPage(const EditorContext& context, QWidget* parent)
     : FileItemPage(context, MinutesLook(), parent),
       m_picture(RowPicture(kMinuteBitmap, kPictureWidth))
 {
-    AddListButtons({.deleteQuestion = tr("Delete the selected Meeting Minute?"), .moves = true});
+    AddListButtons({.deleteQuestion = tr("Delete the selected Meeting Minute?"),
+                    .marked = tr("the Marked Minute"),
+                    .moves = true});
 }
 
 editor::ListRow MinutesPage::Row(int i) const

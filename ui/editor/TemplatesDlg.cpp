@@ -23,6 +23,7 @@ TemplatesDlg::TemplatesDlg(qul::TemplateLibrary& library, QWidget* parent)
     m_list->setObjectName(QStringLiteral("templateList"));
     auto* label = new QLabel(tr("&Templates"), this);
     label->setBuddy(m_list);
+    m_list->setAccessibleName(QString(label->text()).remove(QLatin1Char('&'))); // not by its buddy
     m_rename = editor::MakeButton(tr("Re&name..."), this);
     m_rename->setObjectName(QStringLiteral("renameButton"));
     m_delete = editor::MakeButton(tr("&Delete"), this);

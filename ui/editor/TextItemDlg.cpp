@@ -2,7 +2,6 @@
 #include "ui/editor/TextItemDlg.h"
 
 #include "ui/common/EditorText.h"
-#include "ui/common/Messages.h"
 #include "ui/common/SheetLook.h"
 
 #include <QDialogButtonBox>
@@ -53,7 +52,7 @@ void TextItemDlg::accept()
 }
 
 MinuteItemDlg::MinuteItemDlg(const qul::Minute& minute, QWidget* parent)
-    : TextItemDlg(msg::Title(), tr("&Minute"), minute, tr("Discard the changes to this minute?"),
+    : TextItemDlg(tr("Minute"), tr("&Minute"), minute, tr("Discard the changes to this minute?"),
                   parent)
 {
 }

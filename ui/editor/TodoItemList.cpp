@@ -121,7 +121,24 @@ TodoItemList::TodoItemList(QWidget* parent)
         if (index.isValid())
             emit CellClicked(index.row(), index.column());
     });
+    // The picture columns show no words; a screen reader needs them.
+    m_model->setHeaderData(PriorityColumn, Qt::Horizontal, tr("Priority"), Qt::AccessibleTextRole);
+    m_model->setHeaderData(DoneColumn, Qt::Horizontal, tr("Done"), Qt::AccessibleTextRole);
     ShowSort(kInitialTodoSort);
+}
+
+QString TodoItemList::PriorityName(int priority)
+{
+    switch (priority) {
+    case qul::PriorityLow:
+        return tr("Low priority");
+    case qul::PriorityNormal:
+        return tr("Normal priority");
+    case qul::PriorityHigh:
+        return tr("High priority");
+    default:
+        return tr("No priority");
+    }
 }
 
 void TodoItemList::ShowItems(const qul::TodoList& items)
@@ -134,9 +151,13 @@ void TodoItemList::ShowItems(const qul::TodoList& items)
         m_model->setData(m_model->index(row, PriorityColumn),
                          knownPriority ? m_rowPictures.value(item.priority) : QPixmap(),
                          Qt::DecorationRole);
+        m_model->setData(m_model->index(row, PriorityColumn), PriorityName(item.priority),
+                         Qt::AccessibleTextRole);
         m_model->setData(m_model->index(row, DoneColumn),
                          m_rowPictures.value(item.done != 0 ? kDonePicture : kOpenPicture),
                          Qt::DecorationRole);
+        m_model->setData(m_model->index(row, DoneColumn), item.done != 0 ? tr("Done") : tr("Open"),
+                         Qt::AccessibleTextRole);
         const qul::TodoText text = qul::TodoText::Parse(item.text);
         m_model->setData(m_model->index(row, TextColumn), editor::OneLine(text.task));
         m_model->setData(m_model->index(row, OwnerColumn), editor::OneLine(text.owner));

@@ -47,6 +47,8 @@ public:
     void ShowItems(const qul::TodoList& items);
     // The header pictures of the sort.
     void ShowSort(TodoSort sort);
+    // What the priority picture stands for, read aloud in its place.
+    static QString PriorityName(int priority);
 
 signals:
     void HeaderClicked(int column);

@@ -14,7 +14,9 @@ TodoPage::TodoPage(const EditorContext& context, QWidget* parent)
       m_list(static_cast<TodoItemList*>(View()))
 {
     m_textBox = AddTextBox(QStringLiteral("todoText"));
-    AddListButtons({.deleteQuestion = tr("Delete the selected Meeting Todo?"), .moves = true});
+    AddListButtons({.deleteQuestion = tr("Delete the selected Meeting Todo?"),
+                    .marked = tr("the Marked To-Do"),
+                    .moves = true});
     connect(m_list, &TodoItemList::HeaderClicked, this,
             [this](int column) { SortBy(NextTodoSort(m_sort, column)); });
     connect(m_list, &TodoItemList::CellClicked, this, &TodoPage::OnCellClicked);

@@ -189,7 +189,7 @@ QString ExportMeetingAs(QWidget* parent, const qul::MeetingStore& store, const s
             " (%n character(s) printed as a replacement mark: no installed font "
             "has them)",
             nullptr, replaced);
-    feedback::Status(status);
+    feedback::Outcome(status);
     feedback::OpenFile(parent, path);
     return path;
 }

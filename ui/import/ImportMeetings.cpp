@@ -56,7 +56,7 @@ void RunImportMeetings(QWidget* parent, qul::CalendarStore& calendar, qul::Meeti
                 if (m.error)
                     throw *m.error;
             });
-    feedback::Status(
+    feedback::Outcome(
         QCoreApplication::translate("importing", "Imported %n meeting(s)", nullptr, imported));
 }
 

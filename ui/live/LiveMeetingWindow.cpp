@@ -167,6 +167,11 @@ void LiveMeetingWindow::BuildLayout()
     auto* presentLabel = new QLabel(tr("Presen&t (tick who is here):"), this);
     presentLabel->setBuddy(m_attendance);
     auto* minutesLabel = new QLabel(tr("Minutes"), this);
+    // Labels without a letter are no buddies: the lists take their words as names.
+    m_agenda->setAccessibleName(agendaLabel->text());
+    m_minutes->setAccessibleName(minutesLabel->text());
+    // A list is not named by its buddy as a box is.
+    m_attendance->setAccessibleName(QString(presentLabel->text()).remove(QLatin1Char('&')));
 
     auto* left = new QVBoxLayout;
     left->addWidget(agendaLabel);

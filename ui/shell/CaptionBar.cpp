@@ -74,6 +74,7 @@ CaptionBar::CaptionBar(QWidget* parent) : QWidget(parent)
     m_go = MakeButton(this, tr("Go") + pad, tr("Click to begin Search") + pad, kGoIcon, "go");
     m_advanced = MakeButton(this, tr("Adv Search"), tr("Advanced Search") + pad,
                             kAdvancedSearchIcon, "advancedSearch");
+    connect(m_view, &QToolButton::clicked, this, &CaptionBar::viewClicked);
     connect(m_find, &QLineEdit::returnPressed, this, &CaptionBar::goClicked);
     connect(m_go, &QToolButton::clicked, this, &CaptionBar::goClicked);
     connect(m_advanced, &QToolButton::clicked, this, &CaptionBar::advancedSearchClicked);
@@ -97,9 +98,11 @@ void CaptionBar::ApplyTheme()
     for (QWidget* child : findChildren<QWidget*>())
         if (child != m_find)
             child->setPalette(pal);
-    // The focus frame in the text colour, which stands out on the caption.
-    setStyleSheet(QStringLiteral("QToolButton:focus { border-color: %1; }")
-                      .arg(CurrentTheme().captionText.name()));
+    // The focus frame in the text colour, which stands out on the caption; a hovered or
+    // pressed button takes the mark's light colour, and the mark's words with it.
+    setStyleSheet(QStringLiteral("QToolButton:focus { border-color: %1; }"
+                                 "QToolButton:hover, QToolButton:pressed { color: %2; }")
+                      .arg(CurrentTheme().captionText.name(), CurrentTheme().highlightText.name()));
     update();
 }
 
@@ -137,8 +140,8 @@ void CaptionBar::paintEvent(QPaintEvent*)
     QPainter p(this);
     p.save();
     QLinearGradient fill(0, 0, 0, height());
-    fill.setColorAt(0, theme.caption.lighter(125));
-    fill.setColorAt(1, theme.caption);
+    fill.setColorAt(0, theme.captionTop);
+    fill.setColorAt(1, theme.captionBottom);
     p.fillRect(rect(), fill);
     p.setPen(theme.border);
     p.drawLine(0, height() - 1, width(), height() - 1);

@@ -28,6 +28,7 @@ public:
     void ApplyTheme();
 
 signals:
+    void viewClicked();
     void goClicked();
     void advancedSearchClicked();
 

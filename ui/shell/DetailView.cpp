@@ -14,6 +14,7 @@
 #include "ui/common/MeetingOperations.h"
 #include "ui/common/Theme.h"
 
+#include <QAccessibleWidget>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -27,9 +28,42 @@
 #include <QTextList>
 #include <QUrl>
 
+namespace {
+
+// While the calendar covers the page, the pane is the calendar's frame, not a text to read.
+class CalendarFrameInterface : public QAccessibleWidget {
+public:
+    explicit CalendarFrameInterface(QWidget* view) : QAccessibleWidget(view, QAccessible::Pane) {}
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Name ? DetailView::tr("Calendar") : QAccessibleWidget::text(t);
+    }
+};
+
+QAccessibleInterface* CalendarFrameFactory(const QString&, QObject* object)
+{
+    auto* view = qobject_cast<DetailView*>(object);
+    return view && view->CalendarShown() ? new CalendarFrameInterface(view) : nullptr;
+}
+
+// The interface made for the other content goes: the next query makes the one for this.
+void RenewInterface(DetailView* view)
+{
+    QAccessibleInterface* made = QAccessible::queryAccessibleInterface(view);
+    if (made && (dynamic_cast<CalendarFrameInterface*>(made) != nullptr) != view->CalendarShown())
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+}
+
+} // namespace
+
 DetailView::DetailView(CalendarContext context, const qul::DateTime& now, QWidget* parent)
     : QTextBrowser(parent), m_context(context)
 {
+    static const bool installed = [] {
+        QAccessible::installFactory(CalendarFrameFactory);
+        return true;
+    }();
+    Q_UNUSED(installed);
     setObjectName(QStringLiteral("detailView"));
     setAccessibleName(tr("Meeting Details"));
     // The page brings its own paper colours but leaves most text in the default colour: it
@@ -55,6 +89,7 @@ void DetailView::ShowCalendar()
     m_sheet->show();
     // The covered page takes no focus, so Tab goes straight into the calendar.
     setFocusPolicy(Qt::NoFocus);
+    RenewInterface(this);
 }
 
 void DetailView::HideCalendar()
@@ -63,11 +98,12 @@ void DetailView::HideCalendar()
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_sheet->hide();
     setFocusPolicy(m_pageFocus);
+    RenewInterface(this);
 }
 
 bool DetailView::CalendarShown() const
 {
-    return !m_sheet->isHidden();
+    return m_sheet && !m_sheet->isHidden(); // asked while it is being made, too
 }
 
 QString MeetingSummaryHtml(const QString& title, const QString& when, const QString& venue,
@@ -233,7 +269,7 @@ std::unique_ptr<QTextDocument> DetailView::PageDocument(const std::string& key)
         const qul::Meeting m = m_context.store.GetMeeting(key);
         doc->setHtml(MeetingSummaryHtml(
             QString::fromStdString(m.title), QString::fromStdString(qul::DateTimeText(m.dateTime)),
-            QString::fromStdString(m.venue), CurrentTheme().caption, why));
+            QString::fromStdString(m.venue), CurrentTheme().captionOnBase, why));
     } else {
         doc->setBaseUrl(QUrl::fromLocalFile(folder + QLatin1Char('/')));
         doc->setHtml(html);
@@ -292,7 +328,7 @@ void DetailView::ShowSummary(const std::string& key, const QString& why)
     const qul::Meeting m = m_context.store.GetMeeting(key);
     setHtml(MeetingSummaryHtml(QString::fromStdString(m.title),
                                QString::fromStdString(qul::DateTimeText(m.dateTime)),
-                               QString::fromStdString(m.venue), CurrentTheme().caption, why));
+                               QString::fromStdString(m.venue), CurrentTheme().captionOnBase, why));
 }
 
 void DetailView::resizeEvent(QResizeEvent* event)

@@ -55,7 +55,7 @@ private:
     void OpenLink(const QUrl& url);
 
     CalendarContext m_context;
-    CalendarSheet* m_sheet;
+    CalendarSheet* m_sheet = nullptr;
     std::string m_key;
     std::string m_programFolder;
     std::string m_cacheFolder;

@@ -90,8 +90,14 @@ void FrameBars::CreateStatusBar(QMainWindow& window, const CommandTable& command
     QStatusBar* bar = window.statusBar();
     bar->setObjectName(QStringLiteral("statusBar"));
     bar->showMessage(tr("Ready"));
+    bar->setAccessibleName(tr("Status"));
     QObject::connect(&feedback::Notifier::Instance(), &feedback::Notifier::Status, bar,
                      [bar](const QString& text) { bar->showMessage(text); });
+    QObject::connect(&feedback::Notifier::Instance(), &feedback::Notifier::Outcome, bar,
+                     [bar](const QString& text) {
+                         bar->showMessage(text);
+                         feedback::Announce(bar, text);
+                     });
     // The message pane goes back to "Ready" when a menu's empty status tip clears it.
     QObject::connect(bar, &QStatusBar::messageChanged, bar, [bar](const QString& message) {
         if (message.isEmpty())

@@ -168,6 +168,8 @@ void MainFrame::CreatePanes()
     m_detail->setMinimumWidth(pane::kMinimumWidth);
     m_search = std::make_unique<FrameSearch>(m_app, m_store, *m_follower, *m_caption,
                                              *m_searchResults, *m_detail, Views());
+    // The view's name leads back to the day, as the toolbar's Day View does.
+    connect(m_caption, &CaptionBar::viewClicked, Action(cmd::DayList), &QAction::trigger);
     connect(m_caption, &CaptionBar::goClicked, m_search.get(), &FrameSearch::Go);
     connect(m_caption, &CaptionBar::advancedSearchClicked, m_search.get(), &FrameSearch::Advanced);
     connect(m_searchResults, &SearchResultList::advancedSearchRequested, m_search.get(),

@@ -102,7 +102,7 @@ void NavigationBar::SetStyle(Look look)
                        "y2:1, stop:0 %2, stop:1 %3); color: %4; border: 1px solid %5; "
                        "padding: 4px; font-weight: bold; }"
                        "NavigationBar::tab:selected { color: %4; }")
-            .arg(theme.face.name(), theme.caption.lighter(125).name(), theme.caption.name(),
+            .arg(theme.face.name(), theme.captionTop.name(), theme.captionBottom.name(),
                  theme.captionText.name(), theme.border.name()));
 }
 

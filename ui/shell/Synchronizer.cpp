@@ -7,6 +7,7 @@
 #include "core/sync/CalendarPublisher.h"
 #include "core/sync/SyncConfiguration.h"
 #include "core/sync/SyncRunner.h"
+#include "ui/common/Feedback.h"
 #include "ui/common/Messages.h"
 
 #include <QProcess>
@@ -62,7 +63,7 @@ void Synchronizer::Run()
     if (!sync.program.isEmpty()) {
         // Started directly with its arguments: no shell sees the configured text.
         if (QProcess::startDetached(sync.program, QProcess::splitCommand(sync.arguments)))
-            m_status->showMessage(tr("Started %1 to synchronize").arg(sync.program));
+            feedback::Outcome(tr("Started %1 to synchronize").arg(sync.program));
         else
             msg::Failure(m_window, tr("The synchronization could not be started."), sync.program,
                          tr("The program could not be started."));
@@ -75,15 +76,14 @@ void Synchronizer::Run()
     // The calendar store is a set of vdir folders: vdirsyncer pairs them with a server.
     const QString vdirsyncer = QStandardPaths::findExecutable(QStringLiteral("vdirsyncer"));
     if (vdirsyncer.isEmpty()) {
-        m_status->showMessage(
-            tr("Nothing to synchronize with: no synchronization program is set up."));
+        feedback::Outcome(tr("Nothing to synchronize with: no synchronization program is set up."));
         return;
     }
     const QString command = QStringLiteral("vdirsyncer sync");
     m_status->showMessage(tr("Started %1 to synchronize").arg(command));
     RunStep({vdirsyncer.toStdString(), "sync"}, {}, command, [this, command] {
         m_busy = false;
-        m_status->showMessage(tr("Synchronized with %1").arg(command));
+        feedback::Outcome(tr("Synchronized with %1").arg(command));
     });
 }
 
@@ -141,7 +141,7 @@ void Synchronizer::Finish(const QString& server, const QStringList& notes)
     m_calendar.Open(m_calendar.Root());
     QStringList said = {tr("Synchronized with %1").arg(server)};
     said << notes;
-    m_status->showMessage(said.join(QLatin1Char(' ')));
+    feedback::Outcome(said.join(QLatin1Char(' ')));
     emit synchronized();
 }
 
