@@ -161,6 +161,10 @@ void MeetingIndex::OpenOrStartOver()
             }
             if (version == kVersion)
                 return;
+            if (version == kVersion - 1) {
+                AddStartIndex();
+                return;
+            }
             if (version != 0)
                 throw IndexError("another version");
             CreateSchema();
@@ -188,6 +192,7 @@ void MeetingIndex::CreateSchema()
                "WITHOUT ROWID;"
                "CREATE TABLE records(id INTEGER PRIMARY KEY, bytes BLOB);"
                "CREATE INDEX meetings_misnamed ON meetings(named) WHERE named = 0 AND large = 0;"
+               "CREATE INDEX meetings_too_large ON meetings(large) WHERE large = 1;"
                "CREATE TABLE items(id INTEGER PRIMARY KEY AUTOINCREMENT, "
                "name TEXT NOT NULL, size INTEGER NOT NULL, inode INTEGER NOT NULL, "
                "mtime INTEGER NOT NULL, ctime INTEGER NOT NULL, racy INTEGER NOT NULL, "
@@ -202,8 +207,25 @@ void MeetingIndex::CreateSchema()
                "CREATE TABLE folder(which INTEGER PRIMARY KEY, size INTEGER NOT NULL, "
                "inode INTEGER NOT NULL, mtime INTEGER NOT NULL, ctime INTEGER NOT NULL, "
                "racy INTEGER NOT NULL);");
-    m_db->Exec("PRAGMA user_version = " + std::to_string(kVersion));
+    AddStartIndexIn();
     t.Commit();
+}
+
+void MeetingIndex::AddStartIndex()
+{
+    SqliteTransaction t(*m_db);
+    m_db->Exec("CREATE INDEX IF NOT EXISTS meetings_too_large ON meetings(large) WHERE large = 1");
+    AddStartIndexIn();
+    t.Commit();
+}
+
+void MeetingIndex::AddStartIndexIn()
+{
+    // A range reads the rows of its dates alone; with the name beside the date, the keys of a
+    // range need no row of the table at all.
+    m_db->Exec("CREATE INDEX IF NOT EXISTS meetings_by_start ON meetings(start, large);"
+               "PRAGMA user_version = " +
+               std::to_string(kVersion));
 }
 
 void MeetingIndex::SpareMemory()
@@ -470,10 +492,12 @@ void MeetingIndex::ForEachMeetingFile(
     const std::function<void(std::string_view name, const std::span<const std::byte>* bytes)>& f,
     std::optional<std::pair<int64_t, int64_t>> starting)
 {
+    // Two parts, so that each takes its own index instead of the whole table.
     SqliteStatement s(*m_db, starting ? "SELECT m.name, m.large, r.bytes FROM meetings m "
                                         "LEFT JOIN records r ON r.id = m.record "
-                                        "WHERE m.start >= ?1 AND m.start < ?2 OR m.large = 1 "
-                                        "ORDER BY m.name"
+                                        "WHERE m.start >= ?1 AND m.start < ?2 AND m.large = 0 "
+                                        "UNION ALL SELECT name, large, NULL FROM meetings "
+                                        "WHERE large = 1 ORDER BY 1"
                                       : "SELECT m.name, m.large, r.bytes FROM meetings m "
                                         "LEFT JOIN records r ON r.id = m.record ORDER BY m.name");
     if (starting)

@@ -552,6 +552,38 @@ TEST_F(IndexTest, RangesTakeTheirRecordsAndTellOfFilesTooLarge)
     }
 }
 
+// An index of the version before keeps what it holds and gains the index of starts, so that
+// nobody's first start after an update reads the whole folder again.
+TEST_F(IndexTest, AnIndexOfTheVersionBeforeIsKeptAndGivenTheIndexOfStarts)
+{
+    const DateTime from = kFirstDay.AddSeconds(3600);
+    auto store = Open(true);
+    for (int day = 0; day < 4; ++day)
+        store->CreateMeeting(Titled("day", from.AddDays(day)));
+    store.reset();
+    {
+        SqliteDatabase db(indexPath);
+        db.Exec("DROP INDEX meetings_by_start; DROP INDEX meetings_too_large; "
+                "PRAGMA user_version = " +
+                std::to_string(MeetingIndex::kVersion - 1));
+    }
+    const int64_t records = AskIndex("SELECT count(*) FROM records");
+    {
+        MeetingIndex index(indexPath, dir.Path());
+        EXPECT_FALSE(index.StartedAfresh());
+        EXPECT_EQ(index
+                      .MeetingFilesStarting(from.AddDays(1).SerialSeconds(),
+                                            from.AddDays(3).SerialSeconds())
+                      .size(),
+                  2u);
+    }
+    EXPECT_EQ(AskIndex("PRAGMA user_version"), MeetingIndex::kVersion);
+    EXPECT_EQ(AskIndex("SELECT count(*) FROM records"), records);
+    EXPECT_EQ(AskIndex("SELECT count(*) FROM sqlite_master WHERE type = 'index' AND name IN "
+                       "('meetings_by_start', 'meetings_too_large')"),
+              2);
+}
+
 // A check stopped early (the window closing while it loads) keeps what it took; the next
 // one goes on from there and misses nothing.
 TEST_F(IndexTest, AStoppedCheckKeepsWhatItTookAndTheNextFinishes)
