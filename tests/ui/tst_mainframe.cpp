@@ -8,10 +8,12 @@
 #include "ui/calendar/CalendarPainting.h"
 #include "ui/calendar/CalendarSheet.h"
 #include "ui/calendar/CalendarWeekList.h"
+#include "ui/common/DateForms.h"
 #include "ui/common/MeetingEditorService.h"
 #include "ui/search/SearchResultBar.h"
 #include "ui/search/SearchResultList.h"
 #include "ui/shell/CaptionBar.h"
+#include "ui/shell/DatePicker.h"
 #include "ui/shell/DetailView.h"
 #include "ui/shell/NavigationBar.h"
 #include "ui/shell/PaneLayout.h"
@@ -297,6 +299,60 @@ private slots:
         QCOMPARE(s.Frame().PickerValue(), qul::DateTime::FromParts(2024, 4, 10, 9, 30));
         // Changing the date refills the calendar for it.
         QCOMPARE(s.Page().SelectedDate(), qul::DateTime::FromParts(2024, 4, 10, 9, 30));
+    }
+
+    // Reached by the keyboard the picker shows the short numeric date, whose parts a typed
+    // date fills in order: over the month's name, digits went into the month and the date
+    // landed on another day. Leaving it shows the view's form again; an emptied part gives
+    // the old date back.
+    void pickerTakesATypedDate_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<int>("command");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QDate>("expected");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("day") << "en_US" << int(cmd::DayList) << 0 << "11/14/2026"
+                             << QDate(2026, 11, 14) << "November 14, 2026";
+        QTest::newRow("month") << "en_US" << int(cmd::Month) << 0 << "1/2/2025" << QDate(2025, 1, 2)
+                               << "January 2025";
+        QTest::newRow("german") << "de_DE" << int(cmd::Week) << 0 << "14.11.2026"
+                                << QDate(2026, 11, 14) << "14. November 2026";
+        QTest::newRow("emptied") << "en_US" << int(cmd::DayList) << int(Qt::Key_Delete) << ""
+                                 << QDate(2024, 3, 5) << "March 5, 2024";
+        QTest::newRow("arrow") << "en_US" << int(cmd::DayList) << int(Qt::Key_Up) << ""
+                               << QDate(2024, 4, 5) << "April 5, 2024";
+    }
+    void pickerTakesATypedDate()
+    {
+        QFETCH(QString, locale);
+        QFETCH(int, command);
+        QFETCH(int, key);
+        QFETCH(QString, typed);
+        QFETCH(QDate, expected);
+        QFETCH(QString, shown);
+        StartedApp s;
+        QVERIFY(s.Start());
+        QVERIFY(QTest::qWaitForWindowExposed(&s.Frame()));
+        s.Frame().OnCommand(command);
+        DatePicker* picker = s.Frame().Picker();
+        picker->setLocale(QLocale(locale));
+        picker->ShowFormFor(s.Page().Mode());
+        Caption(s.Frame())->FindEdit()->setFocus(Qt::OtherFocusReason);
+        picker->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(picker->hasFocus());
+        QCOMPARE(picker->displayFormat(), dateforms::ShortDateFormat(QLocale(locale)));
+        if (key)
+            QTest::keyClick(picker, Qt::Key(key));
+        QTest::keyClicks(picker, typed);
+        QTest::keyClick(picker, Qt::Key_Return);
+        Caption(s.Frame())->FindEdit()->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(!picker->hasFocus());
+        QCOMPARE(picker->date(), expected);
+        QCOMPARE(picker->text(), shown);
+        const qul::DateTime selected = s.Page().SelectedDate();
+        QCOMPARE(QDate(selected.Year(), selected.Month(), selected.Day()), expected);
     }
 
     void updateRules_data()

@@ -412,7 +412,7 @@ void MainFrame::OnViewSwitched(ViewMode mode)
 
 QString MainFrame::PickerFormat() const
 {
-    return m_picker->displayFormat();
+    return m_picker->ViewForm();
 }
 
 qul::DateTime MainFrame::PickerValue() const

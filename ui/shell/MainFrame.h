@@ -94,7 +94,7 @@ public:
     QString PickerFormat() const;
 
     CalendarPage* Page() const;
-    QDateEdit* Picker() const { return m_picker; }
+    DatePicker* Picker() const { return m_picker; }
     QToolBar* ToolBar() const { return m_toolBar; }
 
 protected:
