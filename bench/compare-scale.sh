@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # quillory-cli at 25,000 and 100,000 meetings side by side, in one run with a warm page cache:
-# `show KEY` and `day` with and without a watcher (`quillory-cli watch`), and the peak memory of
-# a search of every meeting. The corpora and their index are kept under $QUILLORY_BENCH_DIR.
+# `show KEY` and `day` with and without a watcher (`quillory-cli watch`), the peak memory of
+# a search of every meeting, and that of the window (quillory-bench-paint, offscreen) until it
+# has loaded, beside an empty folder. The corpora and their index are kept under
+# $QUILLORY_BENCH_DIR.
 # usage: bench/compare-scale.sh [BIN_DIR] [TEXT]
 set -euo pipefail
 bin="$(realpath "${1:-build/bin}")"
@@ -29,6 +31,15 @@ best() {
 # Peak resident memory of one run, in MB.
 peak() { /usr/bin/time -f %M "$@" 2>&1 >/dev/null | tail -1 | awk '{ printf "%.0f", $1 / 1024 }'; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", (b > 0 ? a / b : 0) }'; }
+window() {
+    if [ -x "$bin/quillory-bench-paint" ]; then
+        QT_QPA_PLATFORM=offscreen peak "$bin/quillory-bench-paint" "$1"
+    else
+        echo 0
+    fi
+}
+mkdir -p "$runtime/empty"
+window_empty=$(window "$runtime/empty")
 
 for count in 25000 100000; do
     dir="$root/corpus-$count"
@@ -42,6 +53,7 @@ for count in 25000 100000; do
     show=$(best "$cli" show "$key" --dir "$dir")
     days=$(best "$cli" day "$day" --dir "$dir")
     search=$(peak "$cli" search "$text" --dir "$dir")
+    window_mb=$(window "$dir")
 
     "$cli" watch --dir "$dir" &
     watcher=$!
@@ -59,4 +71,5 @@ for count in 25000 100000; do
     echo "$count meetings: show KEY ${show_w} ms with a watcher, ${show} ms without: $(ratio "$show_w" "$show")x"
     echo "$count meetings: day ${days_w} ms with a watcher, ${days} ms without: $(ratio "$days_w" "$days")x"
     echo "$count meetings: search \"$text\" peaks at ${search_w} MB with a watcher, ${search} MB without"
+    echo "$count meetings: the window peaks at ${window_mb} MB, ${window_empty} MB on an empty folder: $(ratio "$window_mb" "$window_empty")x"
 done

@@ -124,6 +124,43 @@ std::string TrigramQuery(std::string_view pattern)
 
 } // namespace
 
+namespace {
+
+// A file the index holds, with its stamp then and now.
+struct KnownRow {
+    std::string name;
+    IndexStamp stamp;
+    bool racy = false;
+    bool seen = false;
+    std::optional<IndexStamp> now; // as the folder has it
+};
+
+// Asks the folder for the stamps of the rows it still names; most of a check, so spread over
+// the cores.
+void StampRows(int dirFd, std::vector<KnownRow>& rows)
+{
+    const size_t parts = PartsFor(rows.size(), 2048);
+    RunParts(parts, [&](size_t part) {
+        const auto [first, last] = PartRange(rows.size(), parts, part);
+        for (size_t i = first; i < last; ++i)
+            if (rows[i].seen)
+                rows[i].now = StatAt(dirFd, rows[i].name.c_str());
+    });
+}
+
+void SortOut(std::vector<KnownRow>& rows, std::vector<std::pair<std::string, IndexStamp>>& toTake,
+             std::vector<std::string>& toRemove)
+{
+    for (KnownRow& row : rows) {
+        if (!row.now)
+            toRemove.push_back(std::move(row.name));
+        else if (row.stamp != *row.now || row.racy)
+            toTake.emplace_back(std::move(row.name), *row.now);
+    }
+}
+
+} // namespace
+
 MeetingIndex::MeetingIndex(std::string databasePath, std::string folder)
     : m_path(std::move(databasePath)), m_folder(std::move(folder))
 {
@@ -161,6 +198,10 @@ void MeetingIndex::OpenOrStartOver()
             }
             if (version == kVersion)
                 return;
+            if (version == kVersion - 1) {
+                AddStartIndex();
+                return;
+            }
             if (version != 0)
                 throw IndexError("another version");
             CreateSchema();
@@ -188,6 +229,7 @@ void MeetingIndex::CreateSchema()
                "WITHOUT ROWID;"
                "CREATE TABLE records(id INTEGER PRIMARY KEY, bytes BLOB);"
                "CREATE INDEX meetings_misnamed ON meetings(named) WHERE named = 0 AND large = 0;"
+               "CREATE INDEX meetings_too_large ON meetings(large) WHERE large = 1;"
                "CREATE TABLE items(id INTEGER PRIMARY KEY AUTOINCREMENT, "
                "name TEXT NOT NULL, size INTEGER NOT NULL, inode INTEGER NOT NULL, "
                "mtime INTEGER NOT NULL, ctime INTEGER NOT NULL, racy INTEGER NOT NULL, "
@@ -202,8 +244,25 @@ void MeetingIndex::CreateSchema()
                "CREATE TABLE folder(which INTEGER PRIMARY KEY, size INTEGER NOT NULL, "
                "inode INTEGER NOT NULL, mtime INTEGER NOT NULL, ctime INTEGER NOT NULL, "
                "racy INTEGER NOT NULL);");
-    m_db->Exec("PRAGMA user_version = " + std::to_string(kVersion));
+    AddStartIndexIn();
     t.Commit();
+}
+
+void MeetingIndex::AddStartIndex()
+{
+    SqliteTransaction t(*m_db);
+    m_db->Exec("CREATE INDEX IF NOT EXISTS meetings_too_large ON meetings(large) WHERE large = 1");
+    AddStartIndexIn();
+    t.Commit();
+}
+
+void MeetingIndex::AddStartIndexIn()
+{
+    // A range reads the rows of its dates alone; with the name beside the date, the keys of a
+    // range need no row of the table at all.
+    m_db->Exec("CREATE INDEX IF NOT EXISTS meetings_by_start ON meetings(start, large);"
+               "PRAGMA user_version = " +
+               std::to_string(kVersion));
 }
 
 void MeetingIndex::SpareMemory()
@@ -289,45 +348,24 @@ bool MeetingIndex::TakeNamesIn(IndexedFiles which, const std::set<std::string>& 
 bool MeetingIndex::UpdateAll(IndexedFiles which, const std::atomic<bool>* stop)
 {
     const bool meetings = which == IndexedFiles::Meetings;
-    struct Row {
-        std::string name;
-        IndexStamp stamp;
-        bool racy;
-        bool seen = false;
-        std::optional<IndexStamp> now; // as the folder has it
-    };
-    std::vector<Row> rows;
-    {
-        SqliteStatement count(*m_db, meetings ? "SELECT count(*) FROM meetings"
-                                              : "SELECT count(*) FROM items");
-        if (count.Step())
-            rows.reserve(size_t(count.Int(0)));
-        SqliteStatement s(*m_db, meetings
-                                     ? "SELECT name, size, inode, mtime, ctime, racy FROM meetings"
-                                     : "SELECT name, size, inode, mtime, ctime, racy FROM items");
-        while (s.Step())
-            rows.push_back({std::string(s.Text(0)),
-                            {s.Int(1), s.Int(2), s.Int(3), s.Int(4)},
-                            s.Int(5) != 0,
-                            false,
-                            {}});
-    }
-    if (!meetings && !rows.empty()) {
+    if (!meetings) {
         // Entries left behind make every query read more; once they are many, the text
         // index is started over and every item file read again.
         int64_t orphans = 0;
+        int64_t items = 0;
         {
-            SqliteStatement s(*m_db, "SELECT orphans FROM counts");
-            if (s.Step())
+            SqliteStatement s(*m_db, "SELECT orphans, (SELECT count(*) FROM items) FROM counts");
+            if (s.Step()) {
                 orphans = s.Int(0);
+                items = s.Int(1);
+            }
         }
-        if (orphans > 1024 && size_t(orphans) > rows.size() / 4) {
+        if (items > 0 && orphans > 1024 && orphans > items / 4) {
             SqliteTransaction t(*m_db);
             m_db->Exec("INSERT INTO item_text(item_text) VALUES('delete-all'); "
                        "DELETE FROM items; DELETE FROM folder WHERE which = 1; "
                        "UPDATE counts SET orphans = 0");
             t.Commit();
-            rows.clear();
         }
     }
     // Files come and go by name only with the folder's own stamp changing: while it stays,
@@ -350,19 +388,68 @@ bool MeetingIndex::UpdateAll(IndexedFiles which, const std::atomic<bool>* stop)
     }
 
     // What differs is gathered first, so that a check that finds nothing writes nothing.
-    std::vector<std::string> newNames; // names the index does not hold yet
-    std::vector<std::optional<IndexStamp>> newIndexStamps;
-    if (DIR* dir = ::opendir(m_folder.c_str())) {
-        const int fd = ::dirfd(dir);
-        if (namesKnown) {
-            for (Row& row : rows)
-                row.seen = true;
-        } else {
+    std::vector<std::pair<std::string, IndexStamp>> toTake;
+    std::vector<std::string> toRemove;
+    const auto readRow = [](const SqliteStatement& s, bool seen) {
+        return KnownRow{std::string(s.Text(0)),
+                        {s.Int(1), s.Int(2), s.Int(3), s.Int(4)},
+                        s.Int(5) != 0,
+                        seen,
+                        {}};
+    };
+    DIR* dir = ::opendir(m_folder.c_str());
+    const int fd = dir ? ::dirfd(dir) : -1;
+    if (dir && namesKnown) {
+        // The rows a part at a time, so that a check of a large folder holds few at once.
+        constexpr int64_t kPart = 8192;
+        SqliteStatement s(*m_db, meetings ? "SELECT name, size, inode, mtime, ctime, racy, 0 "
+                                            "FROM meetings WHERE name > ?1 ORDER BY name "
+                                            "LIMIT ?2"
+                                          : "SELECT name, size, inode, mtime, ctime, racy, id "
+                                            "FROM items WHERE id > ?1 ORDER BY id LIMIT ?2");
+        std::string afterName;
+        int64_t afterId = -1;
+        std::vector<KnownRow> rows;
+        for (;;) {
+            rows.clear();
+            s.Reset();
+            if (meetings)
+                s.Bind(1, afterName);
+            else
+                s.Bind(1, afterId);
+            s.Bind(2, kPart);
+            while (s.Step()) {
+                rows.push_back(readRow(s, true));
+                afterId = s.Int(6);
+            }
+            if (rows.empty())
+                break;
+            afterName = rows.back().name;
+            StampRows(fd, rows);
+            SortOut(rows, toTake, toRemove);
+            if (int64_t(rows.size()) < kPart)
+                break;
+        }
+    } else {
+        std::vector<KnownRow> rows;
+        {
+            SqliteStatement count(*m_db, meetings ? "SELECT count(*) FROM meetings"
+                                                  : "SELECT count(*) FROM items");
+            if (count.Step())
+                rows.reserve(size_t(count.Int(0)));
+            SqliteStatement s(
+                *m_db, meetings ? "SELECT name, size, inode, mtime, ctime, racy FROM meetings"
+                                : "SELECT name, size, inode, mtime, ctime, racy FROM items");
+            while (s.Step())
+                rows.push_back(readRow(s, false));
+        }
+        std::vector<std::string> newNames; // names the index does not hold yet
+        {
             std::unordered_map<std::string_view, size_t> byName;
             byName.reserve(rows.size());
             for (size_t i = 0; i < rows.size(); ++i)
                 byName.emplace(rows[i].name, i);
-            while (const dirent* e = ::readdir(dir)) {
+            while (const dirent* e = dir ? ::readdir(dir) : nullptr) {
                 if (!Wanted(KindOfName(e->d_name), which) || e->d_type == DT_DIR)
                     continue;
                 if (const auto it = byName.find(e->d_name); it != byName.end())
@@ -371,34 +458,20 @@ bool MeetingIndex::UpdateAll(IndexedFiles which, const std::atomic<bool>* stop)
                     newNames.emplace_back(e->d_name);
             }
         }
-        newIndexStamps.resize(newNames.size());
-        // Asking for the stamps is most of a check: spread over the cores.
-        const size_t total = rows.size() + newNames.size();
-        const size_t parts = PartsFor(total, 2048);
-        RunParts(parts, [&](size_t part) {
-            const auto [first, last] = PartRange(total, parts, part);
-            for (size_t i = first; i < last; ++i) {
-                if (i < rows.size()) {
-                    if (rows[i].seen)
-                        rows[i].now = StatAt(fd, rows[i].name.c_str());
-                } else {
-                    newIndexStamps[i - rows.size()] = StatAt(fd, newNames[i - rows.size()].c_str());
-                }
-            }
-        });
+        std::vector<KnownRow> added(newNames.size());
+        for (size_t i = 0; i < newNames.size(); ++i) {
+            added[i].name = std::move(newNames[i]);
+            added[i].seen = true;
+        }
+        StampRows(fd, rows);
+        StampRows(fd, added);
+        SortOut(rows, toTake, toRemove);
+        for (KnownRow& row : added)
+            if (row.now)
+                toTake.emplace_back(std::move(row.name), *row.now);
+    }
+    if (dir)
         ::closedir(dir);
-    }
-    std::vector<std::pair<std::string, IndexStamp>> toTake;
-    std::vector<std::string> toRemove;
-    for (Row& row : rows) {
-        if (!row.now)
-            toRemove.push_back(std::move(row.name));
-        else if (row.stamp != *row.now || row.racy)
-            toTake.emplace_back(std::move(row.name), *row.now);
-    }
-    for (size_t i = 0; i < newNames.size(); ++i)
-        if (newIndexStamps[i])
-            toTake.emplace_back(std::move(newNames[i]), *newIndexStamps[i]);
     if (toTake.empty() && toRemove.empty() && (folderSame || !folderNow))
         return false;
 
@@ -470,10 +543,12 @@ void MeetingIndex::ForEachMeetingFile(
     const std::function<void(std::string_view name, const std::span<const std::byte>* bytes)>& f,
     std::optional<std::pair<int64_t, int64_t>> starting)
 {
+    // Two parts, so that each takes its own index instead of the whole table.
     SqliteStatement s(*m_db, starting ? "SELECT m.name, m.large, r.bytes FROM meetings m "
                                         "LEFT JOIN records r ON r.id = m.record "
-                                        "WHERE m.start >= ?1 AND m.start < ?2 OR m.large = 1 "
-                                        "ORDER BY m.name"
+                                        "WHERE m.start >= ?1 AND m.start < ?2 AND m.large = 0 "
+                                        "UNION ALL SELECT name, large, NULL FROM meetings "
+                                        "WHERE large = 1 ORDER BY 1"
                                       : "SELECT m.name, m.large, r.bytes FROM meetings m "
                                         "LEFT JOIN records r ON r.id = m.record ORDER BY m.name");
     if (starting)

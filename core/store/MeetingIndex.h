@@ -37,9 +37,10 @@ enum class IndexedFiles { Meetings, Items };
 class MeetingIndex {
 public:
     // Bumped whenever what is stored changes; a database of another version is started over.
-    static constexpr int kVersion = 5;
+    static constexpr int kVersion = 6;
 
-    // Opens the database, starting it over when it is unreadable or of another version.
+    // Opens the database, starting it over when it is unreadable or of another version; one
+    // of the version before is kept and given what it lacks.
     // Throws IndexError when it cannot be opened or created, or when its folder is a link,
     // belongs to another user or can be written by others. Its files are made 0600.
     MeetingIndex(std::string databasePath, std::string folder);
@@ -106,6 +107,10 @@ public:
 private:
     void OpenOrStartOver();
     void CreateSchema();
+    // From the version before: the same tables, with the index of meeting starts added.
+    void AddStartIndex();
+    // The index of starts and the version, inside a transaction the caller holds.
+    void AddStartIndexIn();
     void Close();
     bool UpdateAll(IndexedFiles which, const std::atomic<bool>* stop);
     bool TakeNames(IndexedFiles which, const std::set<std::string>& names);

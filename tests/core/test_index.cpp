@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 #include <optional>
 #include <random>
+#include <set>
 #include <sqlite3.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -26,6 +27,7 @@
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
+#include <unordered_set>
 
 namespace qul {
 namespace {
@@ -550,6 +552,83 @@ TEST_F(IndexTest, RangesTakeTheirRecordsAndTellOfFilesTooLarge)
         EXPECT_EQ(ranged.Notices().TakeTooLarge(),
                   std::vector<std::string>{FilePath(dir.Path(), kMeetingFile, "X")});
     }
+}
+
+// An index of the version before keeps what it holds and gains the index of starts, so that
+// nobody's first start after an update reads the whole folder again.
+TEST_F(IndexTest, AnIndexOfTheVersionBeforeIsKeptAndGivenTheIndexOfStarts)
+{
+    const DateTime from = kFirstDay.AddSeconds(3600);
+    auto store = Open(true);
+    for (int day = 0; day < 4; ++day)
+        store->CreateMeeting(Titled("day", from.AddDays(day)));
+    store.reset();
+    {
+        SqliteDatabase db(indexPath);
+        db.Exec("DROP INDEX meetings_by_start; DROP INDEX meetings_too_large; "
+                "PRAGMA user_version = " +
+                std::to_string(MeetingIndex::kVersion - 1));
+    }
+    const int64_t records = AskIndex("SELECT count(*) FROM records");
+    {
+        MeetingIndex index(indexPath, dir.Path());
+        EXPECT_FALSE(index.StartedAfresh());
+        EXPECT_EQ(index
+                      .MeetingFilesStarting(from.AddDays(1).SerialSeconds(),
+                                            from.AddDays(3).SerialSeconds())
+                      .size(),
+                  2u);
+    }
+    EXPECT_EQ(AskIndex("PRAGMA user_version"), MeetingIndex::kVersion);
+    EXPECT_EQ(AskIndex("SELECT count(*) FROM records"), records);
+    EXPECT_EQ(AskIndex("SELECT count(*) FROM sqlite_master WHERE type = 'index' AND name IN "
+                       "('meetings_by_start', 'meetings_too_large')"),
+              2);
+}
+
+// While the folder's names stay, a check looks at the files a part at a time: a file rewritten
+// in place in any part is taken again, and no other.
+TEST_F(IndexTest, ACheckOfKnownNamesFindsRewritesInEveryPart)
+{
+    constexpr int kFiles = 8300; // more than one part
+    const auto key = [](int i) { return std::to_string(100000 + i); };
+    const auto write = [&](int i, const std::string& title) {
+        Meeting m = Titled(title, kFirstDay.AddSeconds(60 * i));
+        m.key = key(i);
+        test::WriteInPlace(FilePath(dir.Path(), kMeetingFile, m.key), EncodeMeeting(m));
+        test::WriteInPlace(FilePath(dir.Path(), kAgendaFile, m.key),
+                           EncodeItems<AgendaFormat>({{kFirstDay, title + " " + m.key}}));
+    };
+    for (int i = 0; i < kFiles; ++i)
+        write(i, "point");
+    {
+        MeetingIndex index(indexPath, dir.Path());
+        index.Update(IndexedFiles::Meetings);
+        index.Update(IndexedFiles::Items);
+    }
+    AgeIndex();
+    SqliteDatabase(indexPath).Exec("UPDATE folder SET racy = 0");
+    std::set<std::string> meetingNames;
+    std::unordered_set<std::string> agendaNames;
+    for (const int i : {0, 8191, 8192, kFiles - 1}) {
+        write(i, "moved");
+        meetingNames.insert(
+            FilePath(dir.Path(), kMeetingFile, key(i)).substr(dir.Path().size() + 1));
+        agendaNames.insert(FilePath(dir.Path(), kAgendaFile, key(i)).substr(dir.Path().size() + 1));
+    }
+    MeetingIndex index(indexPath, dir.Path());
+    EXPECT_TRUE(index.Update(IndexedFiles::Meetings));
+    EXPECT_EQ(std::set<std::string>(index.LastTaken().begin(), index.LastTaken().end()),
+              meetingNames);
+    EXPECT_TRUE(index.Update(IndexedFiles::Items));
+    EXPECT_EQ(std::unordered_set<std::string>(index.LastTaken().begin(), index.LastTaken().end()),
+              agendaNames);
+    EXPECT_EQ(index.ItemFilesMatching("moved"), agendaNames);
+    EXPECT_EQ(index
+                  .MeetingFilesStarting(kFirstDay.SerialSeconds(),
+                                        kFirstDay.AddSeconds(60 * kFiles).SerialSeconds())
+                  .size(),
+              size_t(kFiles));
 }
 
 // A check stopped early (the window closing while it loads) keeps what it took; the next

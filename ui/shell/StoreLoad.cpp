@@ -18,6 +18,9 @@ StoreLoad::Steps StoreLoad::ReadingFrom(const qul::DateTime& first)
             loaded.LoadAll();
             return;
         }
+        // Pages of the index mapped or cached would stay in the window's memory, and the
+        // window reads the records once: the searches after read few pages.
+        loaded.SpareIndexMemory();
         loaded.LoadRange(first, first.AddDays(kFirstDays), &control.stop);
         if (control.stop)
             return;
