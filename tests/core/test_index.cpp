@@ -8,6 +8,7 @@
 #include "core/store/WatcherClient.h"
 #include "tests/support/TestSupport.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
@@ -608,22 +609,29 @@ TEST_F(IndexTest, ACheckOfKnownNamesFindsRewritesInEveryPart)
     }
     AgeIndex();
     SqliteDatabase(indexPath).Exec("UPDATE folder SET racy = 0");
-    std::set<std::string> meetingNames;
-    std::unordered_set<std::string> agendaNames;
+    // Sorted lists, not sets: a file at a part's edge must be taken once, not twice.
+    std::vector<std::string> meetingNames;
+    std::vector<std::string> agendaNames;
     for (const int i : {0, 8191, 8192, kFiles - 1}) {
         write(i, "moved");
-        meetingNames.insert(
+        meetingNames.push_back(
             FilePath(dir.Path(), kMeetingFile, key(i)).substr(dir.Path().size() + 1));
-        agendaNames.insert(FilePath(dir.Path(), kAgendaFile, key(i)).substr(dir.Path().size() + 1));
+        agendaNames.push_back(
+            FilePath(dir.Path(), kAgendaFile, key(i)).substr(dir.Path().size() + 1));
     }
+    std::sort(meetingNames.begin(), meetingNames.end());
+    std::sort(agendaNames.begin(), agendaNames.end());
+    const auto sorted = [](std::vector<std::string> names) {
+        std::sort(names.begin(), names.end());
+        return names;
+    };
     MeetingIndex index(indexPath, dir.Path());
     EXPECT_TRUE(index.Update(IndexedFiles::Meetings));
-    EXPECT_EQ(std::set<std::string>(index.LastTaken().begin(), index.LastTaken().end()),
-              meetingNames);
+    EXPECT_EQ(sorted(index.LastTaken()), meetingNames);
     EXPECT_TRUE(index.Update(IndexedFiles::Items));
-    EXPECT_EQ(std::unordered_set<std::string>(index.LastTaken().begin(), index.LastTaken().end()),
-              agendaNames);
-    EXPECT_EQ(index.ItemFilesMatching("moved"), agendaNames);
+    EXPECT_EQ(sorted(index.LastTaken()), agendaNames);
+    EXPECT_EQ(index.ItemFilesMatching("moved"),
+              std::unordered_set<std::string>(agendaNames.begin(), agendaNames.end()));
     EXPECT_EQ(index
                   .MeetingFilesStarting(kFirstDay.SerialSeconds(),
                                         kFirstDay.AddSeconds(60 * kFiles).SerialSeconds())
