@@ -667,6 +667,24 @@ private slots:
         QVERIFY(cell->state().focused);
     }
 
+    // A grid not yet shown has no day: its cells were read as days of December 1899.
+    void gridsNotYetShownNameNoDay()
+    {
+        StartedApp s;
+        QVERIFY(s.Start());
+        QCOMPARE(s.Page().Mode(), ViewMode::Day);
+        for (ViewMode mode : {ViewMode::Week, ViewMode::Month}) {
+            QAccessibleInterface* grid =
+                QAccessible::queryAccessibleInterface(s.Page().List(mode)->Widget());
+            QVERIFY(grid && grid->tableInterface());
+            QAccessibleTableInterface* table = grid->tableInterface();
+            for (int r = 0; r < table->rowCount(); ++r)
+                for (int c = 0; c < table->columnCount(); ++c)
+                    QCOMPARE(table->cellAt(r, c)->text(QAccessible::Name), QString());
+            QCOMPARE(table->columnDescription(1), QString());
+        }
+    }
+
     // The day list reads like the grids: every hour is there, the free ones say they are free.
     void dayListNamesEveryHour()
     {

@@ -40,6 +40,12 @@ QString DayText(const qul::DateTime& when)
         .arg(Weekday(when), dateforms::ShortDate(QDate(when.Year(), when.Month(), when.Day())));
 }
 
+// A view not yet shown has no day: its cells would be read as in December 1899.
+bool Filled(const CalendarGridList* list)
+{
+    return list->Shown() != qul::DateTime();
+}
+
 // A free hour, slot or day says so, so that it is not taken for a cell left unread.
 QString Free(const QString& when)
 {
@@ -84,6 +90,8 @@ void Expose(CalendarDayList* day, CalendarWeekList* week, CalendarMonthList* mon
     agenda->setAccessibleName(QCoreApplication::translate("CalendarAccessibility", "Agenda"));
 
     accessible::ExposeItems(day, QAccessible::ListItem, [day, &store](const QModelIndex& index) {
+        if (!Filled(day))
+            return accessible::Item();
         const int hour = index.row();
         std::vector<qul::Meeting> meetings;
         for (const auto& [code, entry] : day->Grid())
@@ -96,6 +104,8 @@ void Expose(CalendarDayList* day, CalendarWeekList* week, CalendarMonthList* mon
     accessible::ExposeItems(
         week, QAccessible::Cell,
         [week, &store](const QModelIndex& index) {
+            if (!Filled(week))
+                return accessible::Item();
             const int hour = index.row();
             if (index.column() == 0) // the hour labels
                 return accessible::Item{
@@ -113,6 +123,8 @@ void Expose(CalendarDayList* day, CalendarWeekList* week, CalendarMonthList* mon
                             selected, [week, hour, column] { week->OpenCellAt(hour, column); });
         },
         [week](Qt::Orientation orientation, int section) {
+            if (!Filled(week))
+                return QString();
             // The strip shows "Tue 5" and the label column the hour alone: the names say the whole
             // date and the time.
             if (orientation == Qt::Vertical)
@@ -127,7 +139,7 @@ void Expose(CalendarDayList* day, CalendarWeekList* week, CalendarMonthList* mon
         [month, &store](const QModelIndex& index) {
             const qul::MonthGrid& grid = month->Grid();
             const size_t cell = size_t(index.row() * kDaysPerWeek + index.column());
-            if (cell >= grid.cells.size())
+            if (!Filled(month) || cell >= grid.cells.size())
                 return accessible::Item();
             const qul::DateTime date = grid.cells[cell].date;
             const QString dayText = DayText(date);
@@ -147,7 +159,8 @@ void Expose(CalendarDayList* day, CalendarWeekList* week, CalendarMonthList* mon
         [month](Qt::Orientation orientation, int section) {
             // The strip's letters as whole names; the weeks have no heading.
             const qul::MonthGrid& grid = month->Grid();
-            if (orientation == Qt::Vertical || size_t(section) >= grid.cells.size())
+            if (!Filled(month) || orientation == Qt::Vertical ||
+                size_t(section) >= grid.cells.size())
                 return QString();
             return Weekday(grid.cells[size_t(section)].date);
         });

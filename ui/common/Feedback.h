@@ -27,8 +27,8 @@ signals:
 
 // Shows `text` in the frame's status bar, if there is a frame.
 void Status(const QString& text);
-// How long work ended (an import, an export, a synchronization): shown as Status shows it
-// and announced, since assistive tools do not read the status bar's pixels.
+// How a long piece of work ended (an import, an export, a synchronization): shown as Status
+// shows it and announced, since assistive tools do not read the status bar's pixels.
 void Outcome(const QString& text);
 // Tells assistive tools `text` as the object's description, changed anew even when the same
 // text comes twice. The frame's status bar announces every outcome this way.
