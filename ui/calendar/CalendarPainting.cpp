@@ -24,7 +24,6 @@ constexpr int kFocusInset = 3; // inside the 2-pixel edge lines
 constexpr int kMeridiemPixels = 8;
 constexpr int kMeridiemIndent = 2;
 constexpr int kMeridiemAlpha = 150;
-constexpr int kMoreDarker = 150;
 
 struct StripSource {
     int bitmapId;
@@ -246,7 +245,8 @@ QString MoreText(int more)
 
 QColor MoreColour()
 {
-    return CurrentTheme().caption.darker(kMoreDarker);
+    // The caption colour made readable, also on a dark desktop's cells.
+    return CurrentTheme().captionOnBase;
 }
 
 } // namespace calpaint

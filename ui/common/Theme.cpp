@@ -168,6 +168,8 @@ QList<Theme::TextPair> Theme::TextPairs() const
         {"caption bar and folder headings", captionText, captionTop},
         {"caption bar and folder headings, lower edge", captionText, captionBottom},
         {"search heading", captionOnBase, base},
+        {"\"+N more\" in a cell", captionOnBase, face},
+        {"\"+N more\" in an off hour", captionOnBase, offHours},
         {"meeting title", titleText, base},
         {"month count", countText, base},
         {"overdue to-do", warningText, base},
