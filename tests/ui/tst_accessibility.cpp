@@ -5,6 +5,7 @@
 #include "core/import/NotesStore.h"
 #include "core/store/MeetingFiles.h"
 #include "core/store/TextForms.h"
+#include "tests/ui/OneMeetingFolder.h"
 #include "tests/ui/ShellFixture.h"
 #include "ui/calendar/CalendarDayList.h"
 #include "ui/calendar/CalendarMonthList.h"
@@ -143,13 +144,9 @@ private slots:
     // Every page of the meeting editor, with its lists and icon-only buttons.
     void editorPagesNameEveryControl()
     {
-        QTemporaryDir dir;
-        const qul::FixedClock clock(kStartTime);
-        qul::MeetingStore store(dir.path().toStdString(), clock);
-        qul::Meeting m;
-        m.title = "Budget review";
-        m.dateTime = kBudgetReview;
-        const std::string key = store.CreateMeeting(m);
+        OneMeetingFolder meeting(kStartTime, kBudgetReview);
+        qul::MeetingStore& store = meeting.store;
+        const std::string& key = meeting.key;
         qul::UnavailableCalendarStore calendar;
         MeetingSheet sheet(MeetingSheet::ModifyMode, {&store, key, false, &calendar, &calendar},
                            nullptr);
@@ -203,14 +200,10 @@ private slots:
     // headers named for what they show.
     void editorRowsSayWhatTheyShow()
     {
-        QTemporaryDir dir;
-        const qul::FixedClock clock(kStartTime);
-        qul::MeetingStore store(dir.path().toStdString(), clock);
-        qul::Meeting m;
-        m.title = "Budget review";
-        m.dateTime = kBudgetReview;
-        const std::string key = store.CreateMeeting(m);
-        const std::string folder = dir.path().toStdString();
+        OneMeetingFolder meeting(kStartTime, kBudgetReview);
+        qul::MeetingStore& store = meeting.store;
+        const std::string& key = meeting.key;
+        const std::string folder = meeting.Folder();
         qul::WriteItemFile<qul::AgendaFormat>(folder, key,
                                               {{kBudgetReview.WithTime(10, 30, 0), "Opening"}});
         qul::WriteItemFile<qul::DocumentsFormat>(folder, key, {{"Plan", "/home/ada/Plan.odt"}});
@@ -379,13 +372,9 @@ private slots:
     {
         QFETCH(int, page);
         QFETCH(QString, marked);
-        QTemporaryDir dir;
-        const qul::FixedClock clock(kStartTime);
-        qul::MeetingStore store(dir.path().toStdString(), clock);
-        qul::Meeting m;
-        m.title = "Budget review";
-        m.dateTime = kBudgetReview;
-        const std::string key = store.CreateMeeting(m);
+        OneMeetingFolder meeting(kStartTime, kBudgetReview);
+        qul::MeetingStore& store = meeting.store;
+        const std::string& key = meeting.key;
         qul::UnavailableCalendarStore calendar;
         MeetingSheet sheet(MeetingSheet::ModifyMode, {&store, key, false, &calendar, &calendar},
                            nullptr);

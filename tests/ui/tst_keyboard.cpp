@@ -6,6 +6,7 @@
 #include "core/import/NotesStore.h"
 #include "core/store/MeetingFiles.h"
 #include "core/store/MeetingStore.h"
+#include "tests/ui/OneMeetingFolder.h"
 #include "tests/ui/ShellFixture.h"
 #include "ui/calendar/TodoListView.h"
 #include "ui/common/FocusOutline.h"
@@ -353,14 +354,10 @@ private slots:
     // through the page's own controls and the buttons and come back.
     void editorTabRingClosesBothWays()
     {
-        QTemporaryDir dir;
-        const qul::FixedClock clock(kStartTime);
-        qul::MeetingStore store(dir.path().toStdString(), clock);
-        qul::Meeting m;
-        m.title = "Budget review";
-        m.dateTime = kStartTime;
-        const std::string key = store.CreateMeeting(m);
-        qul::WriteItemFile<qul::TodoFormat>(dir.path().toStdString(), key,
+        OneMeetingFolder meeting(kStartTime, kStartTime);
+        qul::MeetingStore& store = meeting.store;
+        const std::string& key = meeting.key;
+        qul::WriteItemFile<qul::TodoFormat>(meeting.Folder(), key,
                                             {{"Send the report", qul::PriorityHigh, 0}});
         qul::UnavailableCalendarStore calendar;
         MeetingSheet sheet(MeetingSheet::ModifyMode, {&store, key, false, &calendar, &calendar},
@@ -410,14 +407,10 @@ private slots:
         QFETCH(int, style);
         QFETCH(bool, items);
         SetCurrentStyle(Look(style));
-        QTemporaryDir dir;
-        const qul::FixedClock clock(kStartTime);
-        qul::MeetingStore store(dir.path().toStdString(), clock);
-        qul::Meeting m;
-        m.title = "Budget review";
-        m.dateTime = kStartTime;
-        const std::string key = store.CreateMeeting(m);
-        const std::string folder = dir.path().toStdString();
+        OneMeetingFolder meeting(kStartTime, kStartTime);
+        qul::MeetingStore& store = meeting.store;
+        const std::string& key = meeting.key;
+        const std::string folder = meeting.Folder();
         if (items) {
             qul::WriteItemFile<qul::AgendaFormat>(folder, key, {{kStartTime, "Opening"}});
             qul::WriteItemFile<qul::TodoFormat>(folder, key,
